@@ -1,0 +1,29 @@
+#pragma once
+
+#include "tessil/Arithmetic.h"
+
+#include <cstdint>
+
+namespace Lumora {
+
+/// The quotient for a mean of integers: halves go away from zero. The divisor must not be zero.
+constexpr int RoundDiv(std::int64_t dividend, std::int64_t divisor)
+{
+    return static_cast<int>(Tsl::DivideRoundAwayFromZero(dividend, divisor));
+}
+
+/// The difference of two counts relative to their mean, from -2 to 2; 0 when both are 0.
+float SafeRatio(int first, int second);
+
+/// The font size of a piece of text in tenths of a point: its own, or else that of the text around it, or else
+/// 10 points. An unknown size is 0.
+constexpr int FontSizeWithFallback(int ownSize, int surroundingSize)
+{
+    constexpr int DefaultSize = 100;
+    if (ownSize != 0) {
+        return ownSize;
+    }
+    return surroundingSize != 0 ? surroundingSize : DefaultSize;
+}
+
+} // namespace Lumora

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "tessil/Geometry.h"
+
+namespace Lumora {
+
+/// The host measures the layout of a page in 1/7200 inch.
+constexpr int HostUnitsPerInch = 7200;
+
+/// What becomes of a rectangle that shrinks to less than one unit.
+enum class TinyRect { MayVanish, KeepNonEmpty };
+
+/// Multiplies each coordinate by the fraction, with halves rounded away from zero.
+Tsl::CRect ScaleRect(const Tsl::CRect& rect, int numerator, int denominator, TinyRect tinyRect = TinyRect::MayVanish);
+
+/// From pixels to 1/7200 inch.
+inline Tsl::CRect ScaleRectTo7200(const Tsl::CRect& rect, int resolution)
+{
+    return ScaleRect(rect, HostUnitsPerInch, resolution);
+}
+
+} // namespace Lumora
