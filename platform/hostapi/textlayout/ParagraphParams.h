@@ -1,0 +1,56 @@
+#pragma once
+
+#include "hostapi/image/Color.h"
+#include "tessil/Rational.h"
+
+namespace TextLayout {
+
+/// The side of the page, whatever the paragraph's direction.
+enum class ParagraphAlignment { Left, Center, Right };
+
+/// How lines are stretched to the paragraph's width, if they are.
+enum class Justification { None, BetweenWords, Cjk, Thai, Arabic };
+
+struct CLineSpacing {
+    /// From baseline to baseline in 1/7200 inch; 0 when unknown.
+    int distance = 0;
+    /// To the height of the font.
+    Tsl::rational ratio = 1;
+    /// The distance applies, rather than the ratio.
+    bool isExact = false;
+
+    friend bool operator==(const CLineSpacing&, const CLineSpacing&) = default;
+};
+
+/// The place of a drop capital. The paragraph knows how many characters it has.
+struct CDropCapLayout {
+    /// The number of lines beside it; 0 without a drop capital.
+    int lineCount = 0;
+    /// Both in 1/7200 inch. The offset is how far its baseline lies above that of the last line beside it.
+    int distanceToText = 0;
+    int verticalOffset = 0;
+
+    friend bool operator==(const CDropCapLayout&, const CDropCapLayout&) = default;
+};
+
+/// The layout of a paragraph or of a paragraph style. Lengths are in 1/7200 inch.
+struct CParagraphParams {
+    ParagraphAlignment alignment = ParagraphAlignment::Left;
+    Justification justification = Justification::None;
+    bool isRightToLeft = false;
+
+    int leftIndent = 0;
+    int rightIndent = 0;
+    /// Relative to the indent on the side where the lines start; negative for a hanging one.
+    int firstLineIndent = 0;
+    int spaceBefore = 0;
+    int spaceAfter = 0;
+    CLineSpacing lineSpacing;
+
+    Image::CColor backgroundColor;
+    CDropCapLayout dropCap;
+
+    friend bool operator==(const CParagraphParams&, const CParagraphParams&) = default;
+};
+
+} // namespace TextLayout
