@@ -11,7 +11,7 @@ struct CBlockId {
     std::array<std::uint32_t, 4> words{};
 
     constexpr bool IsNull() const { return *this == CBlockId{}; }
-    constexpr int HashKey() const { return static_cast<int>(words[0]); }
+    constexpr std::uint32_t HashKey() const { return words[0]; }
 
     friend constexpr auto operator<=>(const CBlockId&, const CBlockId&) = default;
 };

@@ -30,7 +30,7 @@ public:
     /// False for both special values.
     constexpr bool IsRgb() const { return value >> 24 == 0; }
 
-    constexpr int HashKey() const { return static_cast<int>(value); }
+    constexpr std::uint32_t HashKey() const { return value; }
     friend constexpr bool operator==(CColor, CColor) = default;
 
 private:

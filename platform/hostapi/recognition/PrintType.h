@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tessil/Flags.h"
+
 #include <cstdint>
 
 namespace DocumentProcessing {
@@ -13,6 +15,7 @@ enum class PrintType : std::uint32_t {
     Stencil = 1 << 3,
     Handwritten = 1 << 13
 };
+TSL_DECLARE_FLAGS(PrintType);
 
 enum class HandwritingStyle { Boxed, Separated, Cursive };
 

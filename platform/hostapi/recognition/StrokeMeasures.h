@@ -35,9 +35,9 @@ struct CStrokeMeasures {
     /// Measured on the grey image; where they are not zero, they hold over the levels.
     std::int32_t exactInkArea = 0;
     std::int16_t exactStemThickness = 0;
-    /// The mean lengths of the runs of ink along rows and along columns, in tenths of a pixel.
-    std::int16_t horizontalRun = 0;
-    std::int16_t verticalRun = 0;
+    /// How far the ink lies from its centre along each axis, in tenths of a pixel.
+    std::int16_t horizontalSpread = 0;
+    std::int16_t verticalSpread = 0;
     /// Below 40 without serifs, from 50 with them, or NoSerifMeasure.
     std::uint8_t serifMeasure = NoSerifMeasure;
     CjkStyle cjkStyle = CjkStyle::Unknown;
