@@ -1,0 +1,55 @@
+#include "lists/markers/EnumerationGrammar.h"
+
+#include "glotta/Unicode.h"
+
+#include <algorithm>
+
+namespace Lumora {
+
+CEnumerationGrammar::CEnumerationGrammar(std::string_view prefixNames, std::string_view suffixNames)
+    : prefixSet(Glotta::Unicode::CreateSetFromNames(prefixNames)),
+      suffixSet(Glotta::Unicode::CreateSetFromNames(suffixNames)),
+      hasPrefix(!prefixSet.IsEmpty()),
+      hasSuffix(!suffixSet.IsEmpty())
+{
+}
+
+CEnumerationGrammar CEnumerationGrammar::FromKeywords(std::initializer_list<std::u16string_view> keywords)
+{
+    CEnumerationGrammar grammar("", "");
+    for (const std::u16string_view keyword : keywords) {
+        grammar.prefixStrings.Add(keyword);
+        grammar.hasPrefix = true;
+    }
+    return grammar;
+}
+
+std::optional<int> CEnumerationGrammar::SkipPrefix(std::u16string_view text) const
+{
+    if (!hasPrefix) {
+        return 0;
+    }
+    if (!prefixStrings.IsEmpty()) {
+        return SkipKeyword(text);
+    }
+    if (text.size() < 2 || !prefixSet.Has(text[0])) {
+        return std::nullopt;
+    }
+    return Tsl::IsSpace(text[1]) ? 2 : 1;
+}
+
+std::optional<int> CEnumerationGrammar::SkipKeyword(std::u16string_view text) const
+{
+    std::optional<int> end;
+    for (const std::u16string_view keyword : prefixStrings) {
+        if (text.size() > keyword.size() && text.starts_with(keyword)) {
+            end = std::max(end.value_or(0), static_cast<int>(keyword.size()));
+        }
+    }
+    while (end && *end < std::ssize(text) && Tsl::IsSpace(text[*end])) {
+        ++*end;
+    }
+    return end;
+}
+
+} // namespace Lumora

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "tessil/Array.h"
+#include "tessil/UnicodeSet.h"
+#include "tessil/UnicodeString.h"
+
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace Lumora {
+
+/// One way to decorate a marker: what stands before its value and what after.
+class CEnumerationGrammar {
+public:
+    /// Both sets are lists of Glotta character names. A set that is not empty asks for one of its characters.
+    CEnumerationGrammar(std::string_view prefixNames, std::string_view suffixNames);
+    /// A grammar that asks for one of the words before the value, and for nothing after it.
+    static CEnumerationGrammar FromKeywords(std::initializer_list<std::u16string_view> keywords);
+
+    const Tsl::CUnicodeSet& PrefixSet() const { return prefixSet; }
+    const Tsl::CUnicodeSet& SuffixSet() const { return suffixSet; }
+    bool HasPrefix() const { return hasPrefix; }
+    bool HasSuffix() const { return hasSuffix; }
+    bool IsBare() const { return !hasPrefix && !hasSuffix; }
+
+    /// Where the value begins, past the prefix and its spaces; nothing when the text lacks the prefix.
+    std::optional<int> SkipPrefix(std::u16string_view text) const;
+
+private:
+    Tsl::CUnicodeSet prefixSet;
+    Tsl::CUnicodeSet suffixSet;
+    Tsl::CArray<Tsl::CUnicodeString> prefixStrings;
+    // Asked for every grammar on every line, so not worked out from the sets each time.
+    bool hasPrefix;
+    bool hasSuffix;
+
+    std::optional<int> SkipKeyword(std::u16string_view text) const;
+};
+
+using CEnumerationGrammars = std::span<const CEnumerationGrammar>;
+
+} // namespace Lumora
