@@ -6,7 +6,7 @@
 #include "hostapi/recognition/PdfTextRun.h"
 #include "hostapi/recognition/StrokeMeasures.h"
 #include "hostapi/textlayout/RecognitionVariants.h"
-#include "hostapi/textlayout/TabKinds.h"
+#include "hostapi/textlayout/TabStops.h"
 #include "tessil/Geometry.h"
 #include "tessil/Object.h"
 #include "tessil/UnicodeString.h"
