@@ -1,0 +1,145 @@
+#include "host/objects/recognition/RecognizedText.h"
+
+#include <algorithm>
+
+namespace Host {
+
+namespace {
+
+constexpr char16_t LineBreak = u'\n';
+
+} // namespace
+
+const TextLayout::CRecognizedCharParams& CRecognizedText::GetParams(int index) const
+{
+    TSL_ASSERT(IsValidIndex(index));
+    return charParams[index];
+}
+
+void CRecognizedText::SetParams(int index, const CRecognizedCharParams& params)
+{
+    TSL_ASSERT(IsValidIndex(index));
+    charParams[index] = params;
+}
+
+void CRecognizedText::InsertChar(int index, char16_t code, const CRecognizedCharParams& params)
+{
+    TSL_ASSERT(code != LineBreak);
+    CLine& line = lines[Insert(index, code, params)];
+    if (!line.isRectSet) {
+        line.rect |= charParams[index].rect;
+    }
+}
+
+void CRecognizedText::InsertLineBreak(int index, const CRecognizedCharParams& params)
+{
+    const int lineIndex = Insert(index, LineBreak, params);
+    if (index + 1 < lines[lineIndex].End()) {
+        SplitLine(lineIndex, index + 1);
+    }
+}
+
+void CRecognizedText::ReplaceChar(int index, char16_t code, const CRecognizedCharParams& params)
+{
+    TSL_ASSERT(chars[index] != LineBreak && code != LineBreak);
+    charParams[index] = params;
+    chars[index] = code;
+}
+
+void CRecognizedText::DeleteChar(int index)
+{
+    const int lineIndex = FindLine(index);
+    if (chars[index] == LineBreak && lineIndex + 1 < lines.Size()) {
+        JoinWithNextLine(lineIndex);
+    }
+    chars.DeleteAt(index);
+    charParams.erase(charParams.begin() + index);
+    ResizeLine(lineIndex, -1);
+    if (lines[lineIndex].length == 0) {
+        lines.DeleteAt(lineIndex);
+    }
+}
+
+void CRecognizedText::Clear()
+{
+    chars.DeleteAll();
+    charParams.clear();
+    lines.DeleteAll();
+}
+
+int CRecognizedText::FindLine(int index) const
+{
+    TSL_ASSERT(IsValidIndex(index));
+    return static_cast<int>(std::ranges::upper_bound(lines, index, {}, &CLine::start) - lines.begin()) - 1;
+}
+
+void CRecognizedText::SetLineGeometry(int lineIndex, const Tsl::CRect& rect, bool hasGlyphRects)
+{
+    CLine& line = lines[lineIndex];
+    line.rect = rect;
+    line.hasGlyphRects = hasGlyphRects;
+    line.isRectSet = true;
+}
+
+int CRecognizedText::Insert(int index, char16_t code, const CRecognizedCharParams& params)
+{
+    TSL_ASSERT(0 <= index && index <= GetLength());
+    const bool isAppended = index == GetLength();
+    if (isAppended && (chars.IsEmpty() || chars.Last() == LineBreak)) {
+        lines.AddNew().start = index;
+    }
+    const int lineIndex = isAppended ? lines.Size() - 1 : FindLine(index);
+    charParams.insert(charParams.begin() + index, params);
+    chars.InsertAt(code, index);
+    ResizeLine(lineIndex, 1);
+    return lineIndex;
+}
+
+void CRecognizedText::ResizeLine(int lineIndex, int change)
+{
+    lines[lineIndex].length += change;
+    for (int later = lineIndex + 1; later < lines.Size(); ++later) {
+        lines[later].start += change;
+    }
+}
+
+void CRecognizedText::SplitLine(int lineIndex, int index)
+{
+    CLine& tail = lines[lineIndex];
+    CLine head;
+    head.start = tail.start;
+    head.length = index - tail.start;
+    head.rect = UniteCharRects(head.start, index - 1);
+
+    tail.start = index;
+    tail.length -= head.length;
+    // A line that merely got an empty line in front of it keeps its geometry.
+    if (head.length > 1) {
+        tail.rect = UniteCharRects(tail.start, tail.End());
+        tail.hasGlyphRects = false;
+        tail.isRectSet = false;
+    }
+    lines.InsertAt(head, lineIndex);
+}
+
+void CRecognizedText::JoinWithNextLine(int lineIndex)
+{
+    CLine& line = lines[lineIndex];
+    const CLine& next = lines[lineIndex + 1];
+    line.length += next.length;
+    line.rect |= next.rect;
+    line.hasGlyphRects |= next.hasGlyphRects;
+    line.isRectSet |= next.isRectSet;
+    lines.DeleteAt(lineIndex + 1);
+}
+
+Tsl::CRect CRecognizedText::UniteCharRects(int start, int end) const
+{
+    Tsl::CRect rect;
+    for (int index = start; index < end; ++index) {
+        rect |= charParams[index].rect;
+    }
+    return rect;
+}
+
+} // namespace Host

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "hostapi/textlayout/RecognizedText.h"
+
+#include <deque>
+
+namespace Host {
+
+class CRecognizedText final : public TextLayout::IRecognizedText {
+public:
+    using CRecognizedCharParams = TextLayout::CRecognizedCharParams;
+
+    explicit CRecognizedText(const DocumentProcessing::CBlockId& id = {}) : blockId(id) {}
+
+    const DocumentProcessing::CBlockId& GetBlockId() const override { return blockId; }
+    const TextLayout::CRecognizedTextProperties& GetProperties() const override { return properties; }
+    void SetProperties(const TextLayout::CRecognizedTextProperties& value) override { properties = value; }
+
+    int GetLength() const override { return chars.Length(); }
+    std::u16string_view GetChars() const override { return chars; }
+    char16_t GetChar(int index) const override { return chars[index]; }
+    const CRecognizedCharParams& GetParams(int index) const override;
+    void SetParams(int index, const CRecognizedCharParams& params) override;
+
+    void InsertChar(int index, char16_t code, const CRecognizedCharParams& params) override;
+    void InsertLineBreak(int index, const CRecognizedCharParams& params) override;
+    void ReplaceChar(int index, char16_t code, const CRecognizedCharParams& params) override;
+    void DeleteChar(int index) override;
+    void Clear() override;
+
+    int GetLineCount() const override { return lines.Size(); }
+    const TextLayout::CRecognizedTextLine& GetLine(int lineIndex) const override { return lines[lineIndex]; }
+    int FindLine(int index) const override;
+    void SetLineGeometry(int lineIndex, const Tsl::CRect& rect, bool hasGlyphRects) override;
+
+private:
+    struct CLine : TextLayout::CRecognizedTextLine {
+        bool isRectSet = false;
+
+        int End() const { return start + length; }
+    };
+
+    bool IsValidIndex(int index) const { return 0 <= index && index < GetLength(); }
+    /// Returns the index of the line that took the character.
+    int Insert(int index, char16_t code, const CRecognizedCharParams& params);
+    void ResizeLine(int lineIndex, int change);
+    void SplitLine(int lineIndex, int index);
+    void JoinWithNextLine(int lineIndex);
+    Tsl::CRect UniteCharRects(int start, int end) const;
+
+    DocumentProcessing::CBlockId blockId;
+    TextLayout::CRecognizedTextProperties properties;
+    Tsl::CUnicodeString chars;
+    /// These are large, and a deque grows without copying them or keeping spare room.
+    std::deque<CRecognizedCharParams> charParams;
+    Tsl::CArray<CLine> lines;
+};
+
+} // namespace Host

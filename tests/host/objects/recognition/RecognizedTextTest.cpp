@@ -1,0 +1,148 @@
+#include "host/objects/recognition/RecognizedText.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+#include <vector>
+
+namespace Host {
+namespace {
+
+using testing::ElementsAre;
+using TextLayout::CRecognizedCharParams;
+using Tsl::CRect;
+
+CRecognizedCharParams At(const CRect& rect)
+{
+    CRecognizedCharParams params;
+    params.rect = rect;
+    return params;
+}
+
+void Insert(CRecognizedText& text, int index, char16_t code, const CRecognizedCharParams& params = {})
+{
+    if (code == u'\n') {
+        text.InsertLineBreak(index, params);
+    } else {
+        text.InsertChar(index, code, params);
+    }
+}
+
+std::vector<CRect> LineRects(const CRecognizedText& text)
+{
+    std::vector<CRect> rects;
+    for (int i = 0; i < text.GetLineCount(); ++i) {
+        rects.push_back(text.GetLine(i).rect);
+    }
+    return rects;
+}
+
+void ExpectLinesToFollowBreaks(const CRecognizedText& text)
+{
+    int lineCount = 0;
+    int start = 0;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        ASSERT_EQ(text.FindLine(i), lineCount);
+        if (text.GetChar(i) == u'\n' || i + 1 == text.GetLength()) {
+            ASSERT_EQ(text.GetLine(lineCount).start, start);
+            ASSERT_EQ(text.GetLine(lineCount).length, i + 1 - start);
+            start = i + 1;
+            ++lineCount;
+        }
+    }
+    ASSERT_EQ(text.GetLineCount(), lineCount);
+}
+
+TEST(RecognizedText, KeepsParametersAndLinesThroughRandomEdits)
+{
+    std::mt19937 random(1);
+    CRecognizedText text;
+    std::u16string chars;
+    std::vector<int> tags;
+    CRecognizedCharParams params;
+    for (int step = 0; step < 4000 && !HasFailure(); ++step) {
+        SCOPED_TRACE(step);
+        params.baseline = step;
+        const int index = random() % (chars.size() + 1);
+        // Deleting grows more likely with the length, so the text stays short and is sometimes empty.
+        if (index == text.GetLength() || random() % 16 > chars.size()) {
+            const char16_t code = u"ab\n"[random() % 3];
+            Insert(text, index, code, params);
+            chars.insert(index, 1, code);
+            tags.insert(tags.begin() + index, step);
+        } else if (chars[index] == u'a') {
+            text.ReplaceChar(index, u'c', params);
+            chars[index] = u'c';
+            tags[index] = step;
+        } else {
+            text.DeleteChar(index);
+            chars.erase(index, 1);
+            tags.erase(tags.begin() + index);
+        }
+
+        ASSERT_EQ(text.GetChars(), chars);
+        for (int i = 0; i < text.GetLength(); ++i) {
+            ASSERT_EQ(text.GetParams(i).baseline, tags[i]);
+        }
+        ExpectLinesToFollowBreaks(text);
+    }
+}
+
+TEST(RecognizedText, ALineKeepsItsGeometryWhenOthersArePutBeforeIt)
+{
+    const CRect given{0, 100, 50, 130};
+    CRecognizedText text;
+    text.AppendChar(u'a', At({10, 110, 20, 120}));
+    text.AppendLineBreak({});
+    text.SetLineGeometry(0, given, true);
+
+    text.InsertChar(0, u'\t', At({-40, 110, 10, 120}));
+    text.InsertLineBreak(0, {});
+    text.InsertChar(0, u'b', At({10, 10, 20, 20}));
+    text.InsertChar(1, u'c', At({20, 5, 30, 20}));
+
+    EXPECT_EQ(text.GetChars(), u"bc\n\ta\n");
+    EXPECT_THAT(LineRects(text), ElementsAre(CRect{10, 5, 30, 20}, given));
+    EXPECT_TRUE(text.GetLine(1).hasGlyphRects);
+
+    text.InsertLineBreak(1, {});
+    EXPECT_THAT(LineRects(text), ElementsAre(CRect{10, 10, 20, 20}, CRect{20, 5, 30, 20}, given));
+    text.DeleteChar(3);
+    EXPECT_THAT(LineRects(text), ElementsAre(CRect{10, 10, 20, 20}, CRect{0, 5, 50, 130}));
+}
+
+TEST(RecognizedText, TakesACopyOfItsOwnParameters)
+{
+    CRecognizedText text;
+    for (int x = 0; x < 9; ++x) {
+        text.AppendChar(u'a', At({x, 0, x + 1, 1}));
+    }
+
+    text.InsertChar(5, u'b', text.GetParams(6));
+
+    EXPECT_EQ(text.GetParams(5).rect.left, 6);
+    EXPECT_EQ(text.GetParams(7).rect.left, 6);
+}
+
+TEST(RecognizedText, ABadEditIsAnInternalErrorAndChangesNothing)
+{
+    CRecognizedText text;
+    text.AppendChar(u'a', {});
+    text.AppendLineBreak({});
+
+    EXPECT_THROW(text.InsertChar(3, u'b', {}), Tsl::CInternalError);
+    EXPECT_THROW(text.InsertChar(2, u'\n', {}), Tsl::CInternalError);
+    EXPECT_THROW(text.InsertLineBreak(-1, {}), Tsl::CInternalError);
+    EXPECT_THROW(text.ReplaceChar(1, u'b', {}), Tsl::CInternalError);
+    EXPECT_THROW(text.ReplaceChar(2, u'b', {}), Tsl::CInternalError);
+    EXPECT_THROW(text.DeleteChar(2), Tsl::CInternalError);
+    EXPECT_THROW(text.SetParams(2, {}), Tsl::CInternalError);
+    EXPECT_THROW(text.GetParams(-1), Tsl::CInternalError);
+    EXPECT_THROW(text.SetLineGeometry(1, {}, false), Tsl::CInternalError);
+
+    EXPECT_EQ(text.GetChars(), u"a\n");
+    ExpectLinesToFollowBreaks(text);
+}
+
+} // namespace
+} // namespace Host
