@@ -1,0 +1,33 @@
+#pragma once
+
+#include "host/ocr/OcrPage.h"
+#include "host/ocr/hocr/HocrPage.h"
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+// From hOCR to described pages, which BuildHostPage takes on. Bad input is a CInputError.
+
+namespace Host {
+
+/// All pages of a document in memory. The image file's bytes, unless empty, serve every page.
+std::vector<COcrPage> ReadHocr(std::string_view hocr, std::string_view image = {});
+
+/// An hOCR file that has been parsed. Its pages are fitted one at a time, on any threads, so that only the images
+/// being worked on are in memory.
+class CHocrFile {
+public:
+    explicit CHocrFile(const std::filesystem::path& path);
+
+    int PageCount() const { return static_cast<int>(pages.size()); }
+
+    /// Uses the page's image if a file of that name lies beside the hOCR file.
+    COcrPage ReadPage(int index) const;
+
+private:
+    std::filesystem::path folder;
+    std::vector<CHocrPage> pages;
+};
+
+} // namespace Host

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "host/ocr/LetterMeasures.h"
+#include "hostapi/image/Color.h"
+#include "tessil/Geometry.h"
+
+#include <string>
+#include <vector>
+
+// A recognised page as plain values: what the hOCR reader and the typesetter both produce, and what BuildHostPage
+// turns into the host's objects. Boxes are in image pixels.
+
+namespace Host {
+
+constexpr int FullConfidence = 100;
+
+/// What the recogniser itself says about a letter. Weight that is not marked is left to the library to find.
+struct COcrMarks {
+    bool isBold = false;
+    bool isNotBold = false;
+    bool isItalic = false;
+    bool isUnderlined = false;
+    bool isStruckOut = false;
+    bool isSubscript = false;
+    bool isSuperscript = false;
+    bool isSmallCapital = false;
+    bool isDropCapital = false;
+};
+
+struct COcrLetter {
+    char32_t code = 0;
+    /// Never empty.
+    Tsl::CRect box;
+    CStrokeMeasures strokes;
+    COcrMarks marks;
+    Image::CColor color = Image::BlackColor;
+    int confidence = FullConfidence;
+};
+
+struct COcrWord {
+    /// In logical order; at least one, and no spaces.
+    std::vector<COcrLetter> letters;
+    /// The y just below the letters that stand on the baseline, on the page turned so that the text is upright.
+    int baseline = 0;
+    /// An ISO 639 code of two or three letters, or a name such as "chi_sim" or "zh-TW".
+    std::string language = "en";
+    int confidence = FullConfidence;
+    /// Scripts that write no spaces are cut into words all the same.
+    bool isFollowedBySpace = true;
+};
+
+struct COcrLine {
+    /// In any order: their boxes say where they stand.
+    std::vector<COcrWord> words;
+    /// In pixels; at least 1.
+    int xHeight = 1;
+};
+
+/// Where the tops of a text's letters point in the image. Columns of vertical writing count as lines with their tops
+/// to the right.
+enum class TextTop { Up, Left, Down, Right };
+
+struct COcrText {
+    std::vector<COcrLine> lines;
+    TextTop top = TextTop::Up;
+    bool isVerticalWriting = false;
+    /// Light letters on a dark ground.
+    bool isInverted = false;
+    Image::CColor backgroundColor = Image::WhiteColor;
+};
+
+struct COcrCell {
+    /// Indexes into the table's grid lines.
+    Tsl::CRect span;
+    COcrText text;
+};
+
+struct COcrTable {
+    /// The x of each vertical and the y of each horizontal grid line, the outer ones included.
+    std::vector<int> columnEdges;
+    std::vector<int> rowEdges;
+    std::vector<COcrCell> cells;
+    bool isRuled = true;
+};
+
+enum class OcrBlockKind { Text, Table, Picture, Separator };
+
+struct COcrBlock {
+    OcrBlockKind kind = OcrBlockKind::Text;
+    /// A separator runs along the longer side of its box and is as thick as the shorter one.
+    Tsl::CRect box;
+    COcrText text;
+    COcrTable table;
+};
+
+struct COcrPage {
+    Tsl::CSize size;
+    /// In dots per inch.
+    int resolution = 300;
+    std::vector<COcrBlock> blocks;
+    bool hasColor = false;
+    Image::CColor paperColor = Image::WhiteColor;
+};
+
+} // namespace Host

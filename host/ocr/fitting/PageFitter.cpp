@@ -1,0 +1,298 @@
+#include "host/ocr/fitting/PageFitter.h"
+
+#include "host/ocr/LetterShape.h"
+#include "host/ocr/Median.h"
+#include "host/ocr/fitting/WordFitter.h"
+#include "host/ocr/fitting/WordImage.h"
+
+#include <unicode/ubidi.h>
+
+#include <cmath>
+#include <numeric>
+
+namespace Host {
+
+namespace {
+
+using DocumentProcessing::BottomKind;
+using DocumentProcessing::TopKind;
+
+/// Words hardly overlap on a real page. Beyond this many times its area the rest are estimated, to bound the time.
+constexpr int MaxPageAreasToSearch = 3;
+
+/// So many letters must agree before a measured baseline or x-height replaces the recogniser's.
+constexpr int MinWitnessCount = 3;
+/// In x-heights. Letters further from the baseline are raised or lowered.
+constexpr float MaxBaselineDrift = 0.25F;
+
+std::optional<int> Consensus(std::vector<int> witnesses)
+{
+    return std::ssize(witnesses) >= MinWitnessCount ? Median(std::move(witnesses)) : std::nullopt;
+}
+
+/// Above zero when more letters are written from right to left than from left to right.
+int RightToLeftBalance(const CHocrWord& word)
+{
+    int balance = 0;
+    for (const CHocrLetter& letter : word.letters) {
+        const Direction direction = GetDirection(letter.code);
+        balance += direction == Direction::RightToLeft ? 1 : direction == Direction::LeftToRight ? -1 : 0;
+    }
+    return balance;
+}
+
+bool IsRightToLeft(const CHocrLine& line)
+{
+    return std::transform_reduce(line.words.begin(), line.words.end(), 0, std::plus(), RightToLeftBalance) > 0;
+}
+
+/// Digits keep their order inside a word that runs from right to left.
+void ReorderFromRightToLeft(std::vector<COcrLetter*>& letters)
+{
+    constexpr char16_t HebrewAlef = 0x05D0;
+    std::u16string text;
+    for (const COcrLetter* letter : letters) {
+        const char16_t standIn = GetDirection(letter->code) == Direction::RightToLeft ? HebrewAlef : u'a';
+        text += U_IS_BMP(letter->code) ? static_cast<char16_t>(letter->code) : standIn;
+    }
+    const icu::LocalUBiDiPointer bidi(ubidi_open());
+    std::vector<std::int32_t> logicalIndexes(text.size());
+    UErrorCode status = U_ZERO_ERROR;
+    ubidi_setPara(bidi.getAlias(), text.data(), static_cast<int>(text.size()), UBIDI_RTL, nullptr, &status);
+    ubidi_getVisualMap(bidi.getAlias(), logicalIndexes.data(), &status);
+    if (U_SUCCESS(status)) {
+        std::ranges::transform(logicalIndexes, letters.begin(), [logical = letters](int i) { return logical[i]; });
+    }
+}
+
+bool LeansOnPrevious(const COcrWord& word, std::size_t index)
+{
+    return index > 0 && IsCombiningMark(word.letters[index].code);
+}
+
+std::vector<COcrLetter*> GetSpacingLetters(COcrWord& word, bool isRightToLeft)
+{
+    std::vector<COcrLetter*> letters;
+    letters.reserve(word.letters.size());
+    for (std::size_t i = 0; i < word.letters.size(); ++i) {
+        if (!LeansOnPrevious(word, i)) {
+            letters.push_back(&word.letters[i]);
+        }
+    }
+    if (isRightToLeft) {
+        ReorderFromRightToLeft(letters);
+    }
+    return letters;
+}
+
+void PlaceCombiningMarks(COcrWord& word)
+{
+    for (std::size_t i = 0; i < word.letters.size(); ++i) {
+        if (LeansOnPrevious(word, i)) {
+            const char32_t mark = word.letters[i].code;
+            word.letters[i] = word.letters[i - 1];
+            word.letters[i].code = mark;
+        }
+    }
+}
+
+/// The guide lines that a word's box suggests, given which letters it holds.
+CGuideLines GuessGuides(const CHocrWord& word, const Tsl::CRect& box)
+{
+    CLetterShape extent = GetLetterShape(word.letters.front().code);
+    for (const CHocrLetter& letter : word.letters) {
+        const CLetterShape shape = GetLetterShape(letter.code);
+        extent.top = std::max(extent.top, shape.top);
+        extent.bottom = std::min(extent.bottom, shape.bottom);
+    }
+    const float xHeight = static_cast<float>(box.Height()) / (extent.top - extent.bottom);
+    return {.baseline = box.bottom + static_cast<int>(std::lround(extent.bottom * xHeight)),
+            .xHeight = std::max(1, static_cast<int>(std::lround(xHeight)))};
+}
+
+CGuideLines GuessGuides(const CHocrLine& line, const CUprightFrame& frame)
+{
+    std::vector<int> baselines;
+    std::vector<int> xHeights;
+    for (const CHocrWord& word : line.words) {
+        const CGuideLines guides = GuessGuides(word, frame.ToUpright(word.box));
+        // A long word is a better witness than a lone sign.
+        baselines.insert(baselines.end(), word.letters.size(), guides.baseline);
+        xHeights.insert(xHeights.end(), word.letters.size(), guides.xHeight);
+    }
+    return {Median(std::move(baselines)).value(), Median(std::move(xHeights)).value()};
+}
+
+CGuideLines GetGuides(const CHocrLine& line, const CGuideLines& guessed, const Tsl::CRect& wordBox)
+{
+    CGuideLines guides{guessed.baseline, line.xHeight.value_or(guessed.xHeight)};
+    if (line.baseline) {
+        const double rise = line.baseline->slope * (wordBox.CenterPoint().x - line.box.left);
+        guides.baseline = line.box.bottom + static_cast<int>(std::lround(line.baseline->offset + rise));
+    }
+    return guides;
+}
+
+/// How far below the word's baseline the letters end that should stand on it.
+std::vector<int> GetBaselineErrors(const COcrWord& word, int xHeight)
+{
+    std::vector<int> errors;
+    for (const COcrLetter& letter : word.letters) {
+        const int error = letter.box.bottom - word.baseline;
+        if (GetLetterShape(letter.code).bottomKind == BottomKind::Baseline &&
+            std::abs(error) <= MaxBaselineDrift * static_cast<float>(xHeight)) {
+            errors.push_back(error);
+        }
+    }
+    return errors;
+}
+
+/// The recogniser's baseline is one straight line, and often a pixel or two off.
+void CorrectBaselines(COcrLine& line)
+{
+    int error = 0;
+    for (COcrWord& word : line.words) {
+        error = Consensus(GetBaselineErrors(word, line.xHeight)).value_or(error);
+        word.baseline += error;
+    }
+}
+
+void CorrectXHeight(COcrLine& line)
+{
+    std::vector<int> heights;
+    for (const COcrWord& word : line.words) {
+        for (const COcrLetter& letter : word.letters) {
+            const CLetterShape shape = GetLetterShape(letter.code);
+            if (shape.topKind == TopKind::XHeight && shape.bottomKind == BottomKind::Baseline) {
+                heights.push_back(letter.box.Height());
+            }
+        }
+    }
+    line.xHeight = Consensus(std::move(heights)).value_or(line.xHeight);
+}
+
+/// The recogniser cuts Chinese and Japanese into words although no spaces were printed.
+void JoinUnspacedWords(COcrLine& line)
+{
+    for (std::size_t i = 1; i < line.words.size(); ++i) {
+        const COcrLetter& before = line.words[i - 1].letters.back();
+        const COcrLetter& after = line.words[i].letters.front();
+        const bool isWideGap = after.box.left - before.box.right > 2 * line.xHeight;
+        line.words[i - 1].isFollowedBySpace =
+            isWideGap || !IsWrittenWithoutSpaces(before.code) || !IsWrittenWithoutSpaces(after.code);
+    }
+}
+
+/// What a word was printed on.
+struct CGround {
+    Image::CColor color = Image::WhiteColor;
+    bool isInverted = false;
+
+    int Brightness() const { return color.Red() + color.Green() + color.Blue(); }
+    bool operator<(const CGround& other) const { return Brightness() < other.Brightness(); }
+};
+
+CGround MiddleGround(std::vector<CGround> grounds)
+{
+    std::stable_sort(grounds.begin(), grounds.end());
+    return grounds.empty() ? CGround{} : grounds[grounds.size() / 2];
+}
+
+class CPageFitter {
+public:
+    CPageFitter(const CHocrPage& page, const CScan* scan) : page(page), scan(scan) {}
+
+    COcrPage Fit();
+
+private:
+    const CHocrPage& page;
+    const CScan* scan;
+    std::int64_t searchedArea = 0;
+    /// One for each word that has been fitted.
+    std::vector<CGround> grounds;
+
+    COcrText FitText(const CHocrBlock& block);
+    COcrLine FitLine(const CHocrLine& source, const CUprightFrame& frame);
+    COcrWord FitWord(const CHocrWord& source, const CUprightFrame& frame, const CGuideLines& guides,
+                     bool isRightToLeft);
+};
+
+COcrPage CPageFitter::Fit()
+{
+    COcrPage result{.size = page.size, .resolution = page.resolution, .hasColor = scan != nullptr && scan->HasColor()};
+    for (const CHocrBlock& block : page.blocks) {
+        result.blocks.push_back({.kind = block.kind, .box = block.box, .text = FitText(block)});
+    }
+    std::erase_if(grounds, [](const CGround& ground) { return ground.isInverted; });
+    result.paperColor = MiddleGround(grounds).color;
+    return result;
+}
+
+COcrText CPageFitter::FitText(const CHocrBlock& block)
+{
+    const CUprightFrame frame(block.top, page.size);
+    const std::ptrdiff_t firstGround = std::ssize(grounds);
+    COcrText text{.top = block.top};
+    for (const CHocrLine& line : block.lines) {
+        text.lines.push_back(FitLine(line, frame));
+    }
+    const CGround ground = MiddleGround({grounds.begin() + firstGround, grounds.end()});
+    text.isInverted = ground.isInverted;
+    text.backgroundColor = ground.color;
+    return text;
+}
+
+COcrLine CPageFitter::FitLine(const CHocrLine& source, const CUprightFrame& frame)
+{
+    const CGuideLines guessed = source.baseline && source.xHeight ? CGuideLines{} : GuessGuides(source, frame);
+    const bool isLineRightToLeft = IsRightToLeft(source);
+    COcrLine line{.xHeight = source.xHeight.value_or(guessed.xHeight)};
+    for (const CHocrWord& word : source.words) {
+        const int balance = RightToLeftBalance(word);
+        const bool isRightToLeft = balance != 0 ? balance > 0 : isLineRightToLeft;
+        line.words.push_back(FitWord(word, frame, GetGuides(source, guessed, word.box), isRightToLeft));
+    }
+    CorrectBaselines(line);
+    CorrectXHeight(line);
+    JoinUnspacedWords(line);
+    for (COcrWord& word : line.words) {
+        for (COcrLetter& letter : word.letters) {
+            letter.box = frame.ToImage(letter.box);
+        }
+    }
+    return line;
+}
+
+/// The boxes of the result are upright.
+COcrWord CPageFitter::FitWord(const CHocrWord& source, const CUprightFrame& frame, const CGuideLines& guides,
+                              bool isRightToLeft)
+{
+    COcrWord word{.baseline = guides.baseline, .language = source.language, .confidence = source.confidence};
+    word.letters.reserve(source.letters.size());
+    for (const CHocrLetter& letter : source.letters) {
+        word.letters.push_back({.code = letter.code,
+                                .box = frame.ToUpright(letter.box.value_or(Tsl::CRect())),
+                                .marks = letter.marks,
+                                .confidence = letter.confidence});
+    }
+    const Tsl::CRect box = frame.ToUpright(source.box);
+    const std::vector<COcrLetter*> letters = GetSpacingLetters(word, isRightToLeft);
+    EstimateLetters(letters, box, guides);
+    searchedArea += box.Area();
+    if (scan != nullptr && searchedArea <= MaxPageAreasToSearch * page.size.Area()) {
+        const CWordImage image(*scan, frame, box);
+        FitLettersToInk(letters, image, guides);
+        grounds.push_back({image.PaperColor(), image.IsInverted()});
+    }
+    PlaceCombiningMarks(word);
+    return word;
+}
+
+} // namespace
+
+COcrPage FitPage(const CHocrPage& page, const CScan* scan)
+{
+    return CPageFitter(page, scan).Fit();
+}
+
+} // namespace Host

@@ -1,0 +1,97 @@
+#include "host/ocr/fitting/WordImage.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Host {
+
+namespace {
+
+constexpr int Margin = 2;
+/// Fainter marks are the grain of the paper.
+constexpr int MinContrast = 48;
+
+} // namespace
+
+CWordImage::CWordImage(const CScan& scan, const CUprightFrame& frame, const Tsl::CRect& wordBox)
+    : scan(scan), box(wordBox.Inflated(Margin, Margin) & frame.Bounds())
+{
+    const auto scanIndexOf = [&](int x, int y) {
+        const Tsl::CRect pixel = frame.ToImage({x, y, x + 1, y + 1});
+        return scan.IndexOf(pixel.left, pixel.top);
+    };
+    origin = scanIndexOf(box.left, box.top);
+    stepRight = scanIndexOf(box.left + 1, box.top) - origin;
+    stepDown = scanIndexOf(box.left, box.top + 1) - origin;
+
+    CopyGreys();
+    const Tsl::CPoint paper = FindPaper();
+    paperColor = ColorAt(paper);
+    TurnGreysIntoInk(scan.Greys()[ScanIndexOf(paper)]);
+}
+
+void CWordImage::CopyGreys()
+{
+    ink.resize(box.Area());
+    const int width = box.Width();
+    std::uint8_t* target = ink.data();
+    for (int y = box.top; y < box.bottom; ++y, target += width) {
+        const std::uint8_t* source = scan.Greys() + ScanIndexOf({box.left, y});
+        if (stepRight == 1) {
+            std::copy_n(source, width, target);
+            continue;
+        }
+        for (int x = 0; x < width; ++x) {
+            target[x] = source[x * stepRight];
+        }
+    }
+}
+
+/// The pixel with the median grey of those on the edge of the margin.
+Tsl::CPoint CWordImage::FindPaper() const
+{
+    std::array<int, 256> counts{};
+    std::array<Tsl::CPoint, 256> places;
+    const auto count = [&](int x, int y) {
+        const std::uint8_t grey = Row(y)[x - box.left];
+        ++counts[grey];
+        places[grey] = {x, y};
+    };
+    for (int x = box.left; x < box.right; ++x) {
+        count(x, box.top);
+        count(x, box.bottom - 1);
+    }
+    for (int y = box.top; y < box.bottom; ++y) {
+        count(box.left, y);
+        count(box.right - 1, y);
+    }
+    int grey = 0;
+    for (int darker = counts[0]; darker < box.Width() + box.Height(); darker += counts[grey]) {
+        ++grey;
+    }
+    return places[grey];
+}
+
+void CWordImage::TurnGreysIntoInk(int paperGrey)
+{
+    std::uint8_t darkest = 255;
+    std::uint8_t lightest = 0;
+    for (const std::uint8_t grey : ink) {
+        darkest = std::min(darkest, grey);
+        lightest = std::max(lightest, grey);
+    }
+    isInverted = lightest - paperGrey > paperGrey - darkest;
+    const int contrast = isInverted ? lightest - paperGrey : darkest - paperGrey;
+
+    std::array<std::uint8_t, 256> inkOfGrey{};
+    if (std::abs(contrast) >= MinContrast) {
+        for (int grey = darkest; grey <= lightest; ++grey) {
+            inkOfGrey[grey] = static_cast<std::uint8_t>(std::max(0, 255 * (grey - paperGrey) / contrast));
+        }
+    }
+    for (std::uint8_t& pixel : ink) {
+        pixel = inkOfGrey[pixel];
+    }
+}
+
+} // namespace Host

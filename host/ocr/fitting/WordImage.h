@@ -1,0 +1,45 @@
+#pragma once
+
+#include "host/ocr/LetterMeasures.h"
+#include "host/ocr/UprightFrame.h"
+#include "host/ocr/scan/Scan.h"
+
+#include <vector>
+
+namespace Host {
+
+/// The pixels of one word with a margin round them, turned upright and stretched from paper to full ink, whatever the
+/// colours of the two. Positions are upright page coordinates. Borrows the scan.
+class CWordImage {
+public:
+    CWordImage(const CScan& scan, const CUprightFrame& frame, const Tsl::CRect& wordBox);
+
+    const Tsl::CRect& Box() const { return box; }
+    /// The ink of a row, from the left edge of the box.
+    const std::uint8_t* Row(int y) const { return &ink[static_cast<std::size_t>(y - box.top) * box.Width()]; }
+
+    Image::CColor ColorAt(Tsl::CPoint point) const { return scan.ColorAt(ScanIndexOf(point)); }
+    Image::CColor PaperColor() const { return paperColor; }
+    bool IsInverted() const { return isInverted; }
+
+private:
+    const CScan& scan;
+    Tsl::CRect box;
+    /// The way through the scan: where the box begins, and what one pixel to the right or down adds.
+    std::ptrdiff_t origin = 0;
+    std::ptrdiff_t stepRight = 0;
+    std::ptrdiff_t stepDown = 0;
+    std::vector<std::uint8_t> ink;
+    Image::CColor paperColor;
+    bool isInverted = false;
+
+    std::ptrdiff_t ScanIndexOf(Tsl::CPoint point) const
+    {
+        return origin + (point.x - box.left) * stepRight + (point.y - box.top) * stepDown;
+    }
+    void CopyGreys();
+    Tsl::CPoint FindPaper() const;
+    void TurnGreysIntoInk(int paperGrey);
+};
+
+} // namespace Host

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "host/ocr/OcrPage.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What an hOCR file says about a page, checked but not yet improved. Boxes are in image pixels, never empty, and lie
+// inside the page.
+
+namespace Host {
+
+struct CHocrLetter {
+    char32_t code = 0;
+    std::optional<Tsl::CRect> box;
+    COcrMarks marks;
+    int confidence = FullConfidence;
+};
+
+struct CHocrWord {
+    Tsl::CRect box;
+    /// In logical order; at least one, and no spaces.
+    std::vector<CHocrLetter> letters;
+    std::string language;
+    int confidence = FullConfidence;
+};
+
+/// A straight line that starts at the left edge of a text line's box.
+struct CHocrBaseline {
+    double slope = 0;
+    /// From the bottom of the box; negative is above it.
+    double offset = 0;
+};
+
+struct CHocrLine {
+    Tsl::CRect box;
+    std::optional<CHocrBaseline> baseline;
+    std::optional<int> xHeight;
+    /// At least one.
+    std::vector<CHocrWord> words;
+};
+
+struct CHocrBlock {
+    OcrBlockKind kind = OcrBlockKind::Text;
+    Tsl::CRect box;
+    TextTop top = TextTop::Up;
+    /// At least one in a text block.
+    std::vector<CHocrLine> lines;
+};
+
+struct CHocrPage {
+    Tsl::CSize size;
+    int resolution = 0;
+    /// Without its folder; empty when the page names no image.
+    std::string imageName;
+    /// Which picture it is in an image file that holds several.
+    int imageIndex = 0;
+    std::vector<CHocrBlock> blocks;
+};
+
+} // namespace Host

@@ -1,0 +1,71 @@
+#include "host/ocr/InputError.h"
+#include "host/ocr/scan/ImageDecoders.h"
+
+#include <leptonica/allheaders.h>
+
+#include <vector>
+
+namespace Host {
+
+namespace {
+
+struct CPixDeleter {
+    void operator()(PIX* pix) const { pixDestroy(&pix); }
+};
+using CPix = std::unique_ptr<PIX, CPixDeleter>;
+
+CPix Check(PIX* pix)
+{
+    if (pix == nullptr) {
+        throw CInputError("the image is damaged or of an unknown format");
+    }
+    return CPix(pix);
+}
+
+CPix ReadPix(std::string_view bytes, int index)
+{
+    // Leptonica would print its own account of every failure.
+    [[maybe_unused]] static const int formerSeverity = setMsgSeverity(L_SEVERITY_NONE);
+
+    constexpr std::size_t SignatureSize = 12;
+    const auto* data = reinterpret_cast<const l_uint8*>(bytes.data());
+    int format = IFF_UNKNOWN;
+    if (bytes.size() < SignatureSize || findFileFormatBuffer(data, &format) != 0) {
+        return Check(nullptr);
+    }
+    // A page keeps its number in the document even when it has an image file to itself.
+    const bool hasPicture = L_FORMAT_IS_TIFF(format) && index > 0;
+    PIX* picture = hasPicture ? pixReadMemTiff(data, bytes.size(), index) : nullptr;
+    return Check(picture != nullptr ? picture : pixReadMem(data, bytes.size()));
+}
+
+} // namespace
+
+CScan DecodeAnyImage(std::string_view bytes, int index, Tsl::CSize expectedSize)
+{
+    CPix pix = ReadPix(bytes, index);
+    CheckImageSize({pixGetWidth(pix.get()), pixGetHeight(pix.get())}, expectedSize);
+    CScan scan(expectedSize);
+    pix = Check(pixRemoveAlpha(pix.get()));
+    const bool isGrey = pixGetDepth(pix.get()) <= 16 && pixGetColormap(pix.get()) == nullptr;
+    pix = Check(isGrey ? pixConvertTo8(pix.get(), 0) : pixConvertTo32(pix.get()));
+
+    std::vector<std::uint8_t> row;
+    for (int y = 0; y < expectedSize.height; ++y) {
+        l_uint32* words = pixGetData(pix.get()) + static_cast<std::ptrdiff_t>(y) * pixGetWpl(pix.get());
+        row.clear();
+        for (int x = 0; x < expectedSize.width; ++x) {
+            if (isGrey) {
+                row.push_back(GET_DATA_BYTE(words, x));
+                continue;
+            }
+            for (const int channel : {COLOR_RED, COLOR_GREEN, COLOR_BLUE}) {
+                row.push_back(GET_DATA_BYTE(words + x, channel));
+            }
+        }
+        isGrey ? scan.SetGreyRow(y, row.data()) : scan.SetColorRow(y, row.data());
+    }
+    return scan;
+}
+
+} // namespace Host

@@ -1,0 +1,108 @@
+#include "host/ocr/scan/Scan.h"
+
+#include "host/ocr/InputError.h"
+#include "host/ocr/scan/ImageDecoders.h"
+
+#include <algorithm>
+#include <string>
+
+namespace Host {
+
+namespace {
+
+constexpr int Channels = 3;
+constexpr std::int64_t MaxPixelCount = 300'000'000;
+
+std::string Describe(Tsl::CSize size)
+{
+    return std::to_string(size.width) + " by " + std::to_string(size.height);
+}
+
+/// Stores the green channel, and tells whether the other two are the same.
+bool TakeGreys(const std::uint8_t* pixels, int count, std::uint8_t* greys)
+{
+    unsigned differences = 0;
+    for (int x = 0; x < count; ++x, pixels += Channels) {
+        greys[x] = pixels[1];
+        differences |= (pixels[0] ^ pixels[1]) | (pixels[2] ^ pixels[1]);
+    }
+    return differences == 0;
+}
+
+bool IsUniform(const std::uint8_t* bytes, int count)
+{
+    return std::equal(bytes + 1, bytes + count, bytes);
+}
+
+std::uint8_t Luma(const std::uint8_t* pixel)
+{
+    return static_cast<std::uint8_t>((77 * pixel[0] + 150 * pixel[1] + 29 * pixel[2]) / 256);
+}
+
+} // namespace
+
+CScan::CScan(Tsl::CSize size) : size(size)
+{
+    if (IndexOf(0, size.height) > MaxPixelCount) {
+        throw CInputError("the image is too large");
+    }
+    greys = std::make_unique_for_overwrite<std::uint8_t[]>(IndexOf(0, size.height));
+}
+
+CScan CScan::Decode(std::string_view bytes, int index, Tsl::CSize expectedSize)
+{
+    return IsPlainPng(bytes) ? DecodePlainPng(bytes, expectedSize) : DecodeAnyImage(bytes, index, expectedSize);
+}
+
+void CScan::SetGreyRow(int y, const std::uint8_t* row)
+{
+    std::copy_n(row, size.width, &greys[IndexOf(0, y)]);
+    if (HasColor()) {
+        CopyGreysToColors(IndexOf(0, y), IndexOf(0, y + 1));
+    }
+}
+
+void CScan::SetColorRow(int y, const std::uint8_t* pixels)
+{
+    const std::ptrdiff_t start = IndexOf(0, y);
+    if (!HasColor()) {
+        if (IsUniform(pixels, Channels * size.width)) {
+            std::fill_n(&greys[start], size.width, pixels[0]);
+            return;
+        }
+        if (TakeGreys(pixels, size.width, &greys[start])) {
+            return;
+        }
+        colors = std::make_unique_for_overwrite<std::uint8_t[]>(Channels * IndexOf(0, size.height));
+        CopyGreysToColors(0, start);
+    }
+    std::copy_n(pixels, Channels * size.width, &colors[Channels * start]);
+    for (std::ptrdiff_t x = 0; x < size.width; ++x) {
+        greys[start + x] = Luma(pixels + Channels * x);
+    }
+}
+
+Image::CColor CScan::ColorAt(std::ptrdiff_t index) const
+{
+    if (!HasColor()) {
+        return {greys[index], greys[index], greys[index]};
+    }
+    const std::uint8_t* pixel = &colors[Channels * index];
+    return {pixel[0], pixel[1], pixel[2]};
+}
+
+void CScan::CopyGreysToColors(std::ptrdiff_t begin, std::ptrdiff_t end)
+{
+    for (std::ptrdiff_t index = begin; index < end; ++index) {
+        std::fill_n(&colors[Channels * index], Channels, greys[index]);
+    }
+}
+
+void CheckImageSize(Tsl::CSize size, Tsl::CSize expectedSize)
+{
+    if (size != expectedSize) {
+        throw CInputError("the image is " + Describe(size) + " pixels, but its page is " + Describe(expectedSize));
+    }
+}
+
+} // namespace Host

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "hostapi/image/Color.h"
+#include "tessil/Geometry.h"
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+namespace Host {
+
+/// A page image in grey, with its colours as well when it has any. Its rows are set once each, from the top.
+class CScan {
+public:
+    explicit CScan(Tsl::CSize size);
+
+    /// Reads picture `index` of an image file, or its only picture. A damaged file or a picture that does not have
+    /// the expected size is a CInputError.
+    static CScan Decode(std::string_view bytes, int index, Tsl::CSize expectedSize);
+
+    void SetGreyRow(int y, const std::uint8_t* greys);
+    /// Three bytes to a pixel: red, green, blue.
+    void SetColorRow(int y, const std::uint8_t* pixels);
+
+    Tsl::CSize Size() const { return size; }
+    bool HasColor() const { return colors != nullptr; }
+
+    /// The rows follow each other without a gap.
+    const std::uint8_t* Greys() const { return greys.get(); }
+    std::ptrdiff_t IndexOf(int x, int y) const { return static_cast<std::ptrdiff_t>(y) * size.width + x; }
+    Image::CColor ColorAt(std::ptrdiff_t index) const;
+
+private:
+    Tsl::CSize size;
+    std::unique_ptr<std::uint8_t[]> greys;
+    /// Made at the first pixel that is not grey: most files with three channels never have one.
+    std::unique_ptr<std::uint8_t[]> colors;
+
+    void CopyGreysToColors(std::ptrdiff_t begin, std::ptrdiff_t end);
+};
+
+/// Throws the CInputError for an image that does not belong to its page.
+void CheckImageSize(Tsl::CSize size, Tsl::CSize expectedSize);
+
+} // namespace Host
