@@ -1,0 +1,21 @@
+#pragma once
+
+#include "tessil/UnicodeString.h"
+
+namespace Tsl {
+
+namespace FileSystem {
+
+/// The folder part of a path: everything before its last separator.
+CUnicodeString GetDrivePath(std::u16string_view path);
+/// `path` taken relative to `folder`; an absolute `path` is left as it is.
+CUnicodeString Merge(std::u16string_view folder, std::u16string_view path);
+
+} // namespace FileSystem
+
+/// The data folder of this name that is installed with the programs and libraries in `moduleFolder`.
+CUnicodeString GetSharedFilesFolder(std::u16string_view moduleFolder, std::u16string_view name);
+/// Lets a host keep the folder of this name elsewhere. An empty path restores the installed place.
+void SetSharedFilesFolder(std::u16string_view name, std::u16string_view path);
+
+} // namespace Tsl

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "tessil/UnicodeString.h"
+
+#include <array>
+#include <cstdint>
+
+namespace Tsl {
+
+class CArchive;
+
+/// A 16-byte globally unique identifier; all zeros stands for none.
+struct CGuid {
+    /// Identifiers are random, so maps keyed by them are walked in insertion order.
+    static constexpr bool IsHashUnstable = true;
+
+    std::uint32_t data1 = 0;
+    std::uint16_t data2 = 0;
+    std::uint16_t data3 = 0;
+    std::array<std::uint8_t, 8> data4{};
+
+    /// A new random identifier.
+    static CGuid Create();
+
+    bool IsNull() const { return *this == CGuid{}; }
+    /// The 38 characters "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}", in upper case.
+    CUnicodeString ToString() const;
+    std::uint32_t HashKey() const { return data1; }
+    void Serialize(CArchive& archive);
+
+    bool operator==(const CGuid&) const = default;
+};
+
+} // namespace Tsl

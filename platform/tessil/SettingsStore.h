@@ -1,0 +1,24 @@
+#pragma once
+
+#include "tessil/UnicodeString.h"
+
+#include <optional>
+
+namespace Tsl {
+
+// The process-wide store of setting texts, by section and name; case is ignored in both. The host fills it before the
+// first analysis, because whoever reads a setting caches its value (see `CCacheSetup`). Thread-safe.
+
+/// Adds the settings of an INI file in UTF-8: `[Section]` and `Name = text` lines, and comment lines that start with
+/// `;` or `#`. A file that cannot be read or has any other line raises a `CFileException` and adds nothing.
+void LoadSettings(std::u16string_view path);
+
+std::optional<CUnicodeString> GetSettingText(std::u16string_view section, std::u16string_view name);
+void SetSettingText(std::u16string_view section, std::u16string_view name, std::u16string_view text);
+
+/// Empties the store and makes every cached value stale, as if the process had just started.
+void ResetSettings();
+/// A positive number that changes with every reset; a cached value is good while this stays what it was.
+int GetSettingsGeneration();
+
+} // namespace Tsl
