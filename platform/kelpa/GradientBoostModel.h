@@ -1,0 +1,62 @@
+#pragma once
+
+#include "kelpa/Model.h"
+
+#include <vector>
+
+namespace Kelpa {
+
+/// A node of a decision tree as a trainer describes it. The root is node 0; children come after their parent.
+struct CTreeNode {
+    /// The feature that the node tests, or -1 in a leaf.
+    int feature = -1;
+    /// A leaf's share of the log-odds; otherwise the threshold, below which a vector goes left.
+    float value = 0;
+    int left = -1;
+    int right = -1;
+
+    bool IsLeaf() const { return feature < 0; }
+};
+
+/// Boosted trees, laid out in flat arrays so that several can be walked at once without a branch.
+class CGradientBoostModel final : public IGradientBoostModel {
+public:
+    static constexpr std::string_view Name = "Kelpa.GradientBoostModel";
+
+    /// The bias is the log-odds before the first tree.
+    explicit CGradientBoostModel(float bias = 0) : bias(bias) {}
+
+    void AddTree(std::span<const CTreeNode> tree);
+
+    std::string_view ClassName() const override { return Name; }
+    int TreeCount() const override { return static_cast<int>(trees.size()); }
+    int FeatureCount() const override { return featureCount; }
+    CClassificationResult Classify(std::span<const float> features) const override;
+    void Serialize(Tsl::CArchive& archive) override;
+
+private:
+    /// The right child follows the left one. A leaf is its own left child and has a threshold that nothing reaches.
+    struct CFlatNode {
+        int feature;
+        float threshold;
+        int left;
+        float leafValue;
+    };
+
+    struct CFlatTree {
+        int root;
+        int nodeCount;
+        int depth;
+    };
+
+    template<int Count>
+    float SumTrees(int firstTree, const float* features) const;
+    std::vector<CTreeNode> Describe(const CFlatTree& tree) const;
+
+    float bias;
+    int featureCount = 0;
+    std::vector<CFlatNode> nodes;
+    std::vector<CFlatTree> trees;
+};
+
+} // namespace Kelpa

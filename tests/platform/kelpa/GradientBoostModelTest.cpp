@@ -1,0 +1,99 @@
+#include "kelpa/GradientBoostModel.h"
+
+#include "tessil/Archive.h"
+#include "tests/support/RandomTrees.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+namespace Kelpa {
+namespace {
+
+float Walk(const std::vector<CTreeNode>& tree, std::span<const float> features)
+{
+    const CTreeNode* node = tree.data();
+    while (!node->IsLeaf()) {
+        node = &tree[features[node->feature] < node->value ? node->left : node->right];
+    }
+    return node->value;
+}
+
+std::vector<std::uint8_t> Store(Tsl::CPtr<IModel> model)
+{
+    Tsl::CMemoryFile file;
+    Tsl::CArchive archive = Tsl::CArchive::ForStoring(file);
+    SerializeModel(archive, model);
+    return {file.bytes.begin(), file.bytes.end()};
+}
+
+Tsl::CPtr<IModel> Load(std::span<const std::uint8_t> bytes)
+{
+    const Tsl::CMemoryFile file{Tsl::CArray<std::uint8_t>(bytes)};
+    Tsl::CArchive archive = Tsl::CArchive::ForLoading(file);
+    Tsl::CPtr<IModel> model;
+    SerializeModel(archive, model);
+    return model;
+}
+
+TEST(GradientBoostModel, AgreesWithAPlainWalkBeforeAndAfterStoring)
+{
+    constexpr int FeatureCount = 12;
+    CRandom random(1);
+    const auto model = Tsl::MakeObject<CGradientBoostModel>(0.25F);
+    std::vector<std::vector<CTreeNode>> trees;
+    for (int i = 0; i < 21; ++i) {
+        model->AddTree(trees.emplace_back(RandomTree(random, i % 7, FeatureCount)));
+    }
+    const Tsl::CPtr<IModel> loaded = Load(Store(model));
+
+    for (int i = 0; i < 200; ++i) {
+        const std::vector<float> features = RandomFeatures(random, FeatureCount);
+        double logOdds = 0.25;
+        for (const auto& tree : trees) {
+            logOdds += Walk(tree, features);
+        }
+        const CClassificationResult result = model->Classify(features);
+        EXPECT_NEAR(result.Probability(1), 1 / (1 + std::exp(-logOdds)), 1e-6);
+        EXPECT_EQ(result.PreferredClass(), logOdds > 0 ? 1 : 0);
+        EXPECT_EQ(loaded->Classify(features).Probability(1), result.Probability(1));
+    }
+}
+
+TEST(GradientBoostModel, AValueAtTheThresholdOrBeyondGoesRight)
+{
+    CGradientBoostModel model;
+    model.AddTree(std::vector<CTreeNode>{{0, -1, 2, 1}, {.value = 5}, {.value = -5}});
+    model.AddTree(std::vector<CTreeNode>{{.value = 1}});
+
+    EXPECT_EQ(model.Classify(std::array{-1.5F}).PreferredClass(), 0);
+    EXPECT_EQ(model.Classify(std::array{-1.F}).PreferredClass(), 1);
+    EXPECT_EQ(model.Classify(std::array{INFINITY}).PreferredClass(), 1);
+    EXPECT_THROW(model.Classify({}), Tsl::CInternalError);
+}
+
+TEST(GradientBoostModel, ADamagedArchiveIsRefusedOrGivesAUsableModel)
+{
+    CRandom random(2);
+    const auto model = Tsl::MakeObject<CGradientBoostModel>();
+    model->AddTree(RandomTree(random, 3, 4));
+    const std::vector<std::uint8_t> bytes = Store(model);
+
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        EXPECT_THROW(Load(std::span(bytes).first(i)), Tsl::CException);
+        for (const int value : {0, 1, 0x7F, 0xFF}) {
+            std::vector<std::uint8_t> damaged = bytes;
+            damaged[i] = static_cast<std::uint8_t>(value);
+            try {
+                if (const auto loaded = Tsl::DynamicCast<IGradientBoostModel>(Load(damaged))) {
+                    EXPECT_GE(loaded->Classify(std::vector<float>(loaded->FeatureCount())).Probability(1), 0);
+                }
+            } catch (const Tsl::CException& error) {
+                EXPECT_EQ(dynamic_cast<const Tsl::CInternalError*>(&error), nullptr) << error.what();
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace Kelpa
