@@ -1,11 +1,9 @@
 #pragma once
 
+#include "hostapi/textlayout/Units.h"
 #include "tessil/Geometry.h"
 
 namespace Lumora {
-
-/// The host measures the layout of a page in 1/7200 inch.
-constexpr int HostUnitsPerInch = 7200;
 
 /// What becomes of a rectangle that shrinks to less than one unit.
 enum class TinyRect { MayVanish, KeepNonEmpty };
@@ -16,7 +14,7 @@ Tsl::CRect ScaleRect(const Tsl::CRect& rect, int numerator, int denominator, Tin
 /// From pixels to 1/7200 inch.
 inline Tsl::CRect ScaleRectTo7200(const Tsl::CRect& rect, int resolution)
 {
-    return ScaleRect(rect, HostUnitsPerInch, resolution);
+    return ScaleRect(rect, TextLayout::UnitsPerInch, resolution);
 }
 
 } // namespace Lumora

@@ -1,0 +1,30 @@
+#include "textmodel/letters/CharacterPredicates.h"
+
+#include "glotta/Unicode.h"
+#include "textmodel/letters/CjkUnicodeSets.h"
+
+namespace Lumora {
+
+bool IsLetterOrDigit(char16_t character)
+{
+    return Glotta::Unicode::GetLetters().Has(character) || Glotta::Unicode::GetDigits().Has(character);
+}
+
+bool IsUppercaseOrTitlecase(char16_t character)
+{
+    return Glotta::LettersSets::UppercaseLetters().Has(character) ||
+           Glotta::LettersSets::TitlecaseLetters().Has(character);
+}
+
+bool IsCjkCharacter(char16_t character)
+{
+    return CCjkUnicodeSets::GetInstance().characters.Has(character);
+}
+
+const Tsl::CUnicodeSet& DigitCharacters()
+{
+    static const Tsl::CUnicodeSet digits = Tsl::CUnicodeSet::FromRange(u'0', u'9');
+    return digits;
+}
+
+} // namespace Lumora
