@@ -1,5 +1,7 @@
 #include "host/objects/image/Region.h"
 
+#include "tessil/Archive.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -169,6 +171,16 @@ void CRegion::IntersectWith(const IRegion& other)
 void CRegion::Offset(int dx, int dy)
 {
     pixman_region32_translate(&pixels, dx, dy);
+}
+
+void CRegion::Serialize(Tsl::CArchive& archive)
+{
+    archive.SerializeVersion(0);
+    Tsl::CArray<CRect> rects = GetRects();
+    archive.Serialize(rects);
+    if (archive.IsLoading()) {
+        SetRects(rects);
+    }
 }
 
 std::span<const pixman_box32_t> CRegion::Boxes() const

@@ -43,6 +43,8 @@ public:
     void IntersectWith(const IRegion& other) override;
     void Offset(int dx, int dy) override;
 
+    void Serialize(Tsl::CArchive& archive) override;
+
 private:
     static const CRegion& Own(const IRegion& region) { return Tsl::CheckCast<const CRegion>(region); }
     std::span<const pixman_box32_t> Boxes() const;

@@ -1,0 +1,35 @@
+#include "host/objects/HostClasses.h"
+
+#include "host/objects/blocks/CheckmarkBlock.h"
+#include "host/objects/blocks/TextBlock.h"
+#include "host/objects/image/ImageTransformationServices.h"
+#include "host/objects/image/Region.h"
+#include "host/objects/recognition/RecognitionVariants.h"
+#include "host/objects/services/PredefinedLanguages.h"
+#include "tessil/Registry.h"
+
+namespace Host {
+
+namespace {
+
+/// Each class is registered once, under the name that its interface gives, until the process ends.
+template<class Class>
+void Register()
+{
+    static const Tsl::CClassRegistrar<Class> registrar(Class::ClassName);
+}
+
+} // namespace
+
+void RegisterHostClasses()
+{
+    Register<CRegion>();
+    Register<CImageTransformationServices>();
+    Register<CTextBlock>();
+    Register<CCheckmarkBlock>();
+    Register<CTextCharacterVariants>();
+    Register<CWordRecognitionVariants>();
+    Register<CPredefinedLanguages>();
+}
+
+} // namespace Host
