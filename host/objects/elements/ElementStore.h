@@ -1,0 +1,49 @@
+#pragma once
+
+#include "hostapi/textlayout/ElementStore.h"
+#include "hostapi/textlayout/PageElement.h"
+#include "hostapi/textlayout/ParagraphStyle.h"
+
+#include <map>
+
+namespace DocumentProcessing {
+class IBlock;
+}
+
+namespace Host {
+
+class CElementStore : public TextLayout::IElementStore {
+public:
+    /// A store with styles of its own.
+    CElementStore();
+    /// A store that shares the styles of a document, or has none.
+    explicit CElementStore(Tsl::CPtr<TextLayout::IStyleCollection> documentStyles);
+
+    void AttachToPage(const DocumentProcessing::IPage& page) override;
+
+    TextLayout::IPageElement* FindElement(const CBlockId& blockId) const override;
+    TextLayout::IText* FindText(const CBlockId& blockId) const override;
+
+    TextLayout::IText& GetOrCreateText(const CBlockId& blockId) override;
+    TextLayout::ITextTable& CreateTable(const CBlockId& blockId) override;
+    TextLayout::ITextPicture& CreatePicture(const CBlockId& blockId) override;
+    TextLayout::ITextBarcode& CreateBarcode(const CBlockId& blockId) override;
+    void RemoveElement(const CBlockId& blockId) override { elements.erase(blockId); }
+
+    TextLayout::IText& MoveParagraphs(const CBlockId& fromBlockId, int firstParagraph,
+                                      const CBlockId& toBlockId) override;
+
+    TextLayout::IStyleCollection* GetStyles() const override { return styles.Get(); }
+    bool HasFinalFormatting() const override { return hasFinalFormatting; }
+    void SetFinalFormatting(bool isFinal) override { hasFinalFormatting = isFinal; }
+
+private:
+    template<class Element> Element& Create(const CBlockId& blockId);
+    void CreateMissingTexts(const DocumentProcessing::IBlock& block);
+
+    std::map<CBlockId, Tsl::CPtr<TextLayout::IPageElement>> elements;
+    Tsl::CPtr<TextLayout::IStyleCollection> styles;
+    bool hasFinalFormatting = false;
+};
+
+} // namespace Host

@@ -1,0 +1,125 @@
+#include "host/objects/text/Text.h"
+
+#include "host/objects/recognition/RecognizedText.h"
+#include "host/objects/text/Paragraph.h"
+
+namespace Host {
+
+using namespace TextLayout;
+
+namespace {
+
+void CopyRecognizedText(const IRecognizedText& source, IRecognizedText& target)
+{
+    target.Clear();
+    target.SetProperties(source.GetProperties());
+    for (int i = 0; i < source.GetLength(); ++i) {
+        if (source.GetChar(i) == u'\n') {
+            target.AppendLineBreak(source.GetParams(i));
+        } else {
+            target.AppendChar(source.GetChar(i), source.GetParams(i));
+        }
+    }
+    for (int i = 0; i < source.GetLineCount(); ++i) {
+        const CRecognizedTextLine& line = source.GetLine(i);
+        target.SetLineGeometry(i, line.rect, line.hasGlyphRects);
+    }
+}
+
+} // namespace
+
+CText::CText(const DocumentProcessing::CBlockId& id)
+    : CPageElement(id), recognizedText(Tsl::MakeObject<CRecognizedText>(id))
+{
+    CText::AddParagraph().InsertParagraphMark(0, CCharParams());
+}
+
+CText::~CText()
+{
+    CText::Clear();
+}
+
+IRecognizedText& CText::GetRecognizedText() const
+{
+    return *recognizedText;
+}
+
+IParagraph& CText::GetParagraph(int index) const
+{
+    return *paragraphs[index];
+}
+
+IParagraph& CText::AddParagraph()
+{
+    return Adopt(Tsl::MakeObject<CParagraph>(), paragraphs.Size());
+}
+
+void CText::Clear()
+{
+    // Someone may still hold a reference to a paragraph.
+    for (const auto& paragraph : paragraphs) {
+        paragraph.Get()->SetOwner(nullptr);
+    }
+    paragraphs.DeleteAll();
+}
+
+int CText::FindBookmark(std::u16string_view name) const
+{
+    for (int i = 0; i < paragraphs.Size(); ++i) {
+        if (paragraphs[i]->HasBookmark(name)) {
+            return i;
+        }
+    }
+    return Tsl::NotFound;
+}
+
+void CText::MoveParagraphsTo(int firstParagraph, CText& target)
+{
+    TSL_ASSERT(&target != this && paragraphs.IsValidIndex(firstParagraph));
+    CopyRecognizedText(*recognizedText, *target.recognizedText);
+    target.role = role;
+    target.Clear();
+
+    const int count = paragraphs.Size() - firstParagraph;
+    for (const auto& paragraph : paragraphs.Span(firstParagraph, count)) {
+        target.Adopt(paragraph, target.paragraphs.Size());
+    }
+    paragraphs.DeleteAt(firstParagraph, count);
+}
+
+CParagraph& CText::InsertAfter(const CParagraph& paragraph)
+{
+    return Adopt(Tsl::MakeObject<CParagraph>(), IndexOf(paragraph) + 1);
+}
+
+Tsl::CPtr<CParagraph> CText::DetachNext(const CParagraph& paragraph)
+{
+    const int index = IndexOf(paragraph) + 1;
+    if (index == paragraphs.Size()) {
+        return nullptr;
+    }
+    Tsl::CPtr<CParagraph> next = paragraphs[index];
+    paragraphs.DeleteAt(index);
+    next->SetOwner(nullptr);
+    return next;
+}
+
+CParagraph& CText::Adopt(const Tsl::CPtr<CParagraph>& paragraph, int index)
+{
+    paragraphs.InsertAt(paragraph, index);
+    paragraph->SetOwner(this);
+    return *paragraph;
+}
+
+int CText::IndexOf(const CParagraph& paragraph) const
+{
+    // Most splits are at the end, while the text is being written.
+    for (int i = paragraphs.Size() - 1; i >= 0; --i) {
+        if (paragraphs[i] == &paragraph) {
+            return i;
+        }
+    }
+    TSL_FAIL();
+}
+
+} // namespace Host

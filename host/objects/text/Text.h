@@ -1,0 +1,44 @@
+#pragma once
+
+#include "host/objects/elements/PageElement.h"
+#include "hostapi/textlayout/Text.h"
+#include "tessil/Array.h"
+
+namespace Host {
+
+class CParagraph;
+
+class CText : public CPageElement<TextLayout::IText, TextLayout::PageElementType::Text> {
+public:
+    explicit CText(const DocumentProcessing::CBlockId& id);
+    ~CText() override;
+
+    TextLayout::IRecognizedText& GetRecognizedText() const override;
+
+    int GetParagraphCount() const override { return paragraphs.Size(); }
+    TextLayout::IParagraph& GetParagraph(int index) const override;
+    TextLayout::IParagraph& AddParagraph() override;
+    void Clear() override;
+    int FindBookmark(std::u16string_view name) const override;
+
+    TextLayout::TextRole GetRole() const override { return role; }
+    void SetRole(TextLayout::TextRole newRole) override { role = newRole; }
+
+    /// Replaces the target's paragraphs and recognised text, and gives it this text's role.
+    void MoveParagraphsTo(int firstParagraph, CText& target);
+
+    /// For a paragraph that is being split: a new, empty one right behind it.
+    CParagraph& InsertAfter(const CParagraph& paragraph);
+    /// For a paragraph that is being joined: takes the next one out of the text. Null when there is none.
+    Tsl::CPtr<CParagraph> DetachNext(const CParagraph& paragraph);
+
+private:
+    CParagraph& Adopt(const Tsl::CPtr<CParagraph>& paragraph, int index);
+    int IndexOf(const CParagraph& paragraph) const;
+
+    Tsl::CPtr<TextLayout::IRecognizedText> recognizedText;
+    Tsl::CObjectArray<CParagraph> paragraphs;
+    TextLayout::TextRole role = TextLayout::TextRole::Column;
+};
+
+} // namespace Host
