@@ -4,8 +4,13 @@
 #include "host/objects/blocks/TextBlock.h"
 #include "host/objects/image/ImageTransformationServices.h"
 #include "host/objects/image/Region.h"
+#include "host/objects/morphology/MorphologyEngine.h"
 #include "host/objects/recognition/RecognitionVariants.h"
 #include "host/objects/services/PredefinedLanguages.h"
+#include "host/objects/structure/PageInfo.h"
+#include "host/objects/text/CharParams.h"
+#include "host/objects/text/FontFormatting.h"
+#include "host/objects/text/Hyperlink.h"
 #include "tessil/Registry.h"
 
 namespace Host {
@@ -30,6 +35,11 @@ void RegisterHostClasses()
     Register<CTextCharacterVariants>();
     Register<CWordRecognitionVariants>();
     Register<CPredefinedLanguages>();
+    Register<CCharParams>();
+    Register<CFontFormatting>();
+    Register<CHyperlink>();
+    Register<CPageInfo>();
+    Register<CMorphologyEngine>();
 }
 
 } // namespace Host

@@ -19,7 +19,8 @@ CElementStore::CElementStore() : CElementStore(Tsl::MakeObject<CStyleCollection>
 
 CElementStore::CElementStore(Tsl::CPtr<IStyleCollection> documentStyles) : styles(std::move(documentStyles)) {}
 
-template<class Element> Element& CElementStore::Create(const CBlockId& blockId)
+template<class Element>
+Element& CElementStore::Create(const CBlockId& blockId)
 {
     TSL_ASSERT(!blockId.IsNull());
     const auto element = Tsl::MakeObject<Element>(blockId);

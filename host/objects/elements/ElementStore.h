@@ -38,7 +38,8 @@ public:
     void SetFinalFormatting(bool isFinal) override { hasFinalFormatting = isFinal; }
 
 private:
-    template<class Element> Element& Create(const CBlockId& blockId);
+    template<class Element>
+    Element& Create(const CBlockId& blockId);
     void CreateMissingTexts(const DocumentProcessing::IBlock& block);
 
     std::map<CBlockId, Tsl::CPtr<TextLayout::IPageElement>> elements;

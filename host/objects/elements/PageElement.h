@@ -6,7 +6,8 @@
 namespace Host {
 
 /// What all page elements have in common, under the interface of one type of them.
-template<class Interface, TextLayout::PageElementType Type> class CPageElement : public Interface {
+template<class Interface, TextLayout::PageElementType Type>
+class CPageElement : public Interface {
 public:
     explicit CPageElement(const DocumentProcessing::CBlockId& id) : blockId(id) {}
     CPageElement(const CPageElement&) = delete;

@@ -8,7 +8,9 @@ namespace Host {
 
 class CTextBarcode : public CPageElement<TextLayout::ITextBarcode, TextLayout::PageElementType::Barcode> {
 public:
-    explicit CTextBarcode(const DocumentProcessing::CBlockId& id) : CPageElement(id), text(Tsl::MakeObject<CText>(id)) {}
+    explicit CTextBarcode(const DocumentProcessing::CBlockId& id) : CPageElement(id), text(Tsl::MakeObject<CText>(id))
+    {
+    }
 
     TextLayout::IText& GetText() const override { return *text; }
 

@@ -30,7 +30,8 @@ public:
 
 private:
     /// A value for each place of a rectangular grid.
-    template<class T> class CGrid {
+    template<class T>
+    class CGrid {
     public:
         CGrid() = default;
         CGrid(int rows, int columns) : columnCount(columns), values(rows * columns) {}

@@ -30,7 +30,10 @@ public:
     TextLayout::IPageSection& AddSection(const Tsl::CRect& rect) override;
 
     std::span<const CBlockId> GetReadingOrder() const override { return readingOrder.Span(); }
-    void SetReadingOrder(std::span<const CBlockId> blockIds) override { readingOrder = Tsl::CArray<CBlockId>(blockIds); }
+    void SetReadingOrder(std::span<const CBlockId> blockIds) override
+    {
+        readingOrder = Tsl::CArray<CBlockId>(blockIds);
+    }
 
 private:
     /// The part that a reset drops.

@@ -7,7 +7,8 @@ using namespace TextLayout;
 namespace {
 
 /// Calls `visit` with a pointer to the member of each of the fields.
-template<class Visitor> void ForEachField(FontFields fields, Visitor visit)
+template<class Visitor>
+void ForEachField(FontFields fields, Visitor visit)
 {
     const auto visitIfChosen = [&](FontField field, auto member) {
         if (fields.Has(field)) {
@@ -27,12 +28,14 @@ template<class Visitor> void ForEachField(FontFields fields, Visitor visit)
     visitIfChosen(FontField::BackgroundColor, &CFontAttributes::backgroundColor);
 }
 
-template<class T> const T& Read(const CFontAttributes::CPerSlot<T>& values, FontSlot slot)
+template<class T>
+const T& Read(const CFontAttributes::CPerSlot<T>& values, FontSlot slot)
 {
     return values.at(static_cast<std::size_t>(slot == FontSlot::All ? FontSlot::Primary : slot));
 }
 
-template<class T> void Write(CFontAttributes::CPerSlot<T>& values, const T& value, FontSlot slot)
+template<class T>
+void Write(CFontAttributes::CPerSlot<T>& values, const T& value, FontSlot slot)
 {
     if (slot == FontSlot::All) {
         values.fill(value);

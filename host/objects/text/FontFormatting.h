@@ -18,7 +18,8 @@ struct CFontAttributes {
 
         bool operator==(const CFamily&) const = default;
     };
-    template<class T> using CPerSlot = std::array<T, 3>;
+    template<class T>
+    using CPerSlot = std::array<T, 3>;
 
     CPerSlot<CFamily> family;
     CPerSlot<int> size{DefaultSize, DefaultSize, DefaultSize};

@@ -196,7 +196,8 @@ void CParagraph::SetTabOffset(int position, int tabOffset)
     records[position].tabOffset = tabOffset;
 }
 
-template<class IsSame> CTextRange CParagraph::FindRunAround(int position, IsSame isSame) const
+template<class IsSame>
+CTextRange CParagraph::FindRunAround(int position, IsSame isSame) const
 {
     int start = position;
     while (start > 0 && isSame(records[start - 1], records[position])) {
@@ -231,7 +232,8 @@ CTextMark CParagraph::GetTextMark(int position) const
     if (!mark) {
         return {TextMarkKind::None, {}, {position, 0}};
     }
-    return {mark->kind, mark->name, FindRunAround(position, [](const auto& a, const auto& b) { return a.HasSameMark(b); })};
+    return {mark->kind, mark->name,
+            FindRunAround(position, [](const auto& a, const auto& b) { return a.HasSameMark(b); })};
 }
 
 void CParagraph::SetTextMark(CTextRange range, TextMarkKind kind, std::u16string_view name)

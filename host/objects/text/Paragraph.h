@@ -102,7 +102,8 @@ private:
     CText& GetOwner() const;
     void CheckRange(CTextRange range) const;
     std::shared_ptr<const CCharAttributes> ShareAttributes(int position, const ICharParams& charParams) const;
-    template<class IsSame> CTextRange FindRunAround(int position, IsSame isSame) const;
+    template<class IsSame>
+    CTextRange FindRunAround(int position, IsSame isSame) const;
 
     CCharRecord& Insert(int position, char16_t code, const ICharParams& charParams);
     CParagraph& SplitAt(int position);

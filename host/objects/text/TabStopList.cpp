@@ -57,8 +57,8 @@ int CTabStopList::AdaptOffset(int tabOffset, const CTabStopList& original) const
 
 CTabStop* CTabStopList::FindAt(int position)
 {
-    const auto found =
-        std::find_if(stops.begin(), stops.end(), [position](const CTabStop& stop) { return stop.position == position; });
+    const auto found = std::find_if(stops.begin(), stops.end(),
+                                    [position](const CTabStop& stop) { return stop.position == position; });
     return found == stops.end() ? nullptr : found;
 }
 
