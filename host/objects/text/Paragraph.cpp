@@ -56,6 +56,8 @@ IParagraph* CParagraph::InsertParagraphMark(int position, const ICharParams& cha
 {
     if (position == GetLength()) {
         Insert(position, ParagraphMarkChar, charParams);
+        // A finished paragraph seldom grows, and spare room would stay with the page for good.
+        records.SetBufferSize(records.Size());
         return nullptr;
     }
     TSL_ASSERT(owner != nullptr);
@@ -143,12 +145,12 @@ void CParagraph::ApplyCharParams(CTextRange range, const ICharParams& charParams
 {
     CheckRange(range);
     const CCharAttributes source = Tsl::CheckCast<const CCharParams>(charParams).GetAttributes();
-    std::shared_ptr<const CCharAttributes> before;
-    std::shared_ptr<CCharAttributes> after;
+    Tsl::CPtr<const CSharedAttributes> before;
+    Tsl::CPtr<CSharedAttributes> after;
     for (CCharRecord& record : records.Span(range.start, range.length)) {
         if (record.attributes != before) {
             before = record.attributes;
-            after = std::make_shared<CCharAttributes>(*before);
+            after = Tsl::MakeObject<CSharedAttributes>(*before);
             after->Apply(source, mask);
         }
         record.attributes = after;
@@ -239,7 +241,8 @@ CTextMark CParagraph::GetTextMark(int position) const
 void CParagraph::SetTextMark(CTextRange range, TextMarkKind kind, std::u16string_view name)
 {
     CheckRange(range);
-    const auto mark = kind == TextMarkKind::None ? nullptr : std::make_shared<const CMarkLabel>(CMarkLabel{kind, name});
+    const auto mark =
+        kind == TextMarkKind::None ? nullptr : Tsl::MakeObject<CShared<CMarkLabel>>(CMarkLabel{kind, name});
     for (CCharRecord& record : records.Span(range.start, range.length)) {
         record.mark = mark;
     }
@@ -269,13 +272,14 @@ void CParagraph::CheckRange(CTextRange range) const
 }
 
 /// The stored form of parameters for characters from the position on: that of the character before, if it is equal.
-std::shared_ptr<const CCharAttributes> CParagraph::ShareAttributes(int position, const ICharParams& charParams) const
+Tsl::CPtr<const CParagraph::CSharedAttributes> CParagraph::ShareAttributes(int position,
+                                                                           const ICharParams& charParams) const
 {
     const auto& source = Tsl::CheckCast<const CCharParams>(charParams);
     if (position > 0 && source.HasAttributes(*records[position - 1].attributes)) {
         return records[position - 1].attributes;
     }
-    return std::make_shared<const CCharAttributes>(source.GetAttributes());
+    return Tsl::MakeObject<CSharedAttributes>(source.GetAttributes());
 }
 
 CParagraph::CCharRecord& CParagraph::Insert(int position, char16_t code, const ICharParams& charParams)

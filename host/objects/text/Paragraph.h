@@ -87,10 +87,17 @@ private:
         bool operator==(const CMarkLabel&) const = default;
     };
 
+    /// A value that counts its own references, so that a character spends just one pointer on it.
+    template<class Value>
+    struct CShared final : Tsl::IObject, Value {
+        explicit CShared(Value value) : Value(std::move(value)) {}
+    };
+    using CSharedAttributes = CShared<CCharAttributes>;
+
     struct CCharRecord {
         /// Never null; the characters of a run share it.
-        std::shared_ptr<const CCharAttributes> attributes;
-        std::shared_ptr<const CMarkLabel> mark;
+        Tsl::CPtr<const CSharedAttributes> attributes;
+        Tsl::CPtr<const CShared<CMarkLabel>> mark;
         Tsl::CPtr<TextLayout::IHyperlink> hyperlink;
         std::unique_ptr<const TextLayout::CEmbeddedObject> object;
         int recognizedIndex = TextLayout::NoRecognizedIndex;
@@ -101,7 +108,7 @@ private:
 
     CText& GetOwner() const;
     void CheckRange(CTextRange range) const;
-    std::shared_ptr<const CCharAttributes> ShareAttributes(int position, const ICharParams& charParams) const;
+    Tsl::CPtr<const CSharedAttributes> ShareAttributes(int position, const ICharParams& charParams) const;
     template<class IsSame>
     CTextRange FindRunAround(int position, IsSame isSame) const;
 
