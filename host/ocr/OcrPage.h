@@ -83,7 +83,7 @@ struct COcrTable {
     bool isRuled = true;
 };
 
-enum class OcrBlockKind { Text, Table, Picture, Separator };
+enum class OcrBlockKind { Text, Table, Picture, Separator, Barcode };
 
 struct COcrBlock {
     OcrBlockKind kind = OcrBlockKind::Text;
@@ -91,6 +91,7 @@ struct COcrBlock {
     Tsl::CRect box;
     COcrText text;
     COcrTable table;
+    std::u16string barcodeText;
 };
 
 struct COcrPage {

@@ -1,0 +1,255 @@
+#include "host/json/ParagraphJson.h"
+
+#include "host/json/CharStyle.h"
+#include "host/json/FlowingText.h"
+#include "host/objects/text/CharParams.h"
+#include "hostapi/image/Region.h"
+#include "hostapi/textlayout/ElementStore.h"
+#include "hostapi/textlayout/Hyperlink.h"
+#include "hostapi/textlayout/PageElement.h"
+#include "hostapi/textlayout/Paragraph.h"
+#include "hostapi/textlayout/RecognizedCharParams.h"
+
+#include <cmath>
+
+namespace Host {
+
+namespace {
+
+using namespace TextLayout;
+
+constexpr std::u16string_view ListProbabilityPrefix = u"ListProbabilityBookmark";
+
+constexpr std::array AlignmentNames = {"left", "center", "right"};
+constexpr std::array TabAlignmentNames = {"start", "end", "center"};
+constexpr std::array TabLeaderNames = {"", "dots", "middle_dots", "hyphens", "underscores"};
+constexpr std::array FieldStyleNames = {"solid", "dotted"};
+constexpr std::array LinkKindNames = {"", "document", "file", "news", "web", "ftp", "gopher", "wais", "email"};
+constexpr std::array MarkKindNames = {"",           "footnote_anchor", "footnote_label", "page_number",
+                                      "page_count", "running_field",   "list_label",     "contents_page_number"};
+
+Json LengthIfAny(int units)
+{
+    return units != 0 ? LengthToJson(units) : Json();
+}
+
+class CParagraphWriter {
+public:
+    CParagraphWriter(const IParagraph& paragraph, const IElementStore& store)
+        : paragraph(paragraph), store(store), text(paragraph.GetChars())
+    {
+    }
+
+    Json Write(const std::string& id) const;
+
+private:
+    const IParagraph& paragraph;
+    const IElementStore& store;
+    CFlowingText text;
+
+    Json Span(CTextRange range) const;
+    Json Lines() const;
+    Json ListProbability() const;
+    void WriteLayout(Json& json) const;
+    Json DropCap() const;
+    Json TabStops() const;
+    Json Runs() const;
+    Json Links() const;
+    Json Objects() const;
+    Json Marks() const;
+    Json Bookmarks() const;
+};
+
+Json CParagraphWriter::Write(const std::string& id) const
+{
+    Json json = {{"id", id}, {"text", text.Utf8()}, {"lines", Lines()}};
+    SetIfAny(json, "list_probability", ListProbability());
+    WriteLayout(json);
+    SetIfAny(json, "drop_cap", DropCap());
+    SetIfAny(json, "tab_stops", TabStops());
+    SetIfAny(json, "runs", Runs());
+    SetIfAny(json, "links", Links());
+    SetIfAny(json, "objects", Objects());
+    SetIfAny(json, "marks", Marks());
+    SetIfAny(json, "bookmarks", Bookmarks());
+    return json;
+}
+
+Json CParagraphWriter::Span(CTextRange range) const
+{
+    const CTextRange found = text.Find(range);
+    Json span;
+    span["start"] = found.start;
+    span["length"] = found.length;
+    return span;
+}
+
+Json CParagraphWriter::Lines() const
+{
+    Json lines = Json::array();
+    for (const CTextRange line : paragraph.GetLineRanges()) {
+        Tsl::CRect box;
+        for (int position = line.start; position < line.End(); ++position) {
+            const CRecognizedCharParams* recognized = paragraph.GetRecognizedParams(position);
+            box |= recognized != nullptr ? recognized->rect : Tsl::CRect();
+        }
+        if (!box.IsEmpty()) {
+            lines.push_back(BoxToJson(box));
+        }
+    }
+    return lines;
+}
+
+Json CParagraphWriter::ListProbability() const
+{
+    constexpr double Precision = 10000;
+    const CBookmark* bookmark = paragraph.FindBookmarkAt(0, ListProbabilityPrefix);
+    const std::optional<double> probability =
+        bookmark != nullptr ? Tsl::ParseDouble(bookmark->name.View().substr(ListProbabilityPrefix.size()))
+                            : std::nullopt;
+    return probability ? Json(std::round(*probability * Precision) / Precision) : Json();
+}
+
+void CParagraphWriter::WriteLayout(Json& json) const
+{
+    const CParagraphParams& params = paragraph.GetParams();
+    json["alignment"] = NameOf(params.alignment, AlignmentNames);
+    SetIfAny(json, "justified", params.justification != Justification::None);
+    SetIfAny(json, "right_to_left", params.isRightToLeft);
+    SetIfAny(json, "left_indent", LengthIfAny(params.leftIndent));
+    SetIfAny(json, "right_indent", LengthIfAny(params.rightIndent));
+    SetIfAny(json, "first_line_indent", LengthIfAny(params.firstLineIndent));
+    SetIfAny(json, "space_before", LengthIfAny(params.spaceBefore));
+    SetIfAny(json, "space_after", LengthIfAny(params.spaceAfter));
+    SetIfAny(json, "line_spacing", LengthIfAny(params.lineSpacing.distance));
+    SetIfAny(json, "background", ColorToJson(params.backgroundColor));
+}
+
+Json CParagraphWriter::DropCap() const
+{
+    if (paragraph.GetDropCapLength() == 0) {
+        return nullptr;
+    }
+    const CDropCapLayout& layout = paragraph.GetParams().dropCap;
+    return {{"length", text.Find({0, paragraph.GetDropCapLength()}).length},
+            {"line_count", layout.lineCount},
+            {"distance", LengthToJson(layout.distanceToText)},
+            {"vertical_offset", LengthToJson(layout.verticalOffset)}};
+}
+
+Json CParagraphWriter::TabStops() const
+{
+    Json stops;
+    for (const CTabStop& stop : paragraph.GetTabStops()) {
+        stops.push_back(
+            {{"position", LengthToJson(stop.position)}, {"alignment", NameOf(stop.alignment, TabAlignmentNames)}});
+        SetIfAny(stops.back(), "leader", NameOf(stop.leader, TabLeaderNames));
+    }
+    return stops;
+}
+
+/// White space shows no style, so it stays in the run before it.
+Json CParagraphWriter::Runs() const
+{
+    const auto params = Tsl::MakeObject<CCharParams>();
+    const std::u16string_view chars = paragraph.GetCharsWithoutMark();
+    const int length = static_cast<int>(chars.size());
+    Json runs;
+    std::optional<CCharStyle> style;
+    int start = 0;
+    const auto endRun = [&](int end) {
+        if (style) {
+            runs.push_back(Span(CTextRange::Between(start, end)));
+            style->WriteInto(runs.back());
+            start = end;
+        }
+    };
+    for (int position = 0; position < length; ++position) {
+        if (Tsl::IsSpace(chars[position])) {
+            continue;
+        }
+        paragraph.GetCharParams(position, *params);
+        if (CCharStyle next = CCharStyle::Read(*params, paragraph.GetRecognizedParams(position)); next != style) {
+            endRun(position);
+            style = std::move(next);
+        }
+    }
+    endRun(length);
+    return runs;
+}
+
+Json CParagraphWriter::Links() const
+{
+    Json links;
+    for (int position = 0; position < paragraph.GetLength(); ++position) {
+        if (const IHyperlink* link = paragraph.GetHyperlink(position)) {
+            const CTextRange range = paragraph.GetHyperlinkRange(position);
+            links.push_back(Span(range));
+            links.back()["address"] = Tsl::ToUtf8(link->GetAddress());
+            SetIfAny(links.back(), "kind", NameOf(link->GetKind(), LinkKindNames));
+            position = range.End() - 1;
+        }
+    }
+    return links;
+}
+
+Json CParagraphWriter::Objects() const
+{
+    Json objects;
+    for (int position = 0; position < paragraph.GetLength(); ++position) {
+        const CEmbeddedObject* object = paragraph.GetObject(position);
+        if (object == nullptr) {
+            continue;
+        }
+        Json& json = objects.emplace_back(Span({position, 1}));
+        if (const auto* picture = std::get_if<CInlinePicture>(object)) {
+            const IPageElement* element = store.FindElement(picture->blockId);
+            json["type"] = "picture";
+            SetIfAny(json, "box", element != nullptr ? BoxToJson(element->GetRegion().GetBoundingRect()) : Json());
+        } else if (const auto* field = std::get_if<CEntryFieldObject>(object)) {
+            json["type"] = "entry_field";
+            json["style"] = NameOf(field->style, FieldStyleNames);
+            json["offset"] = LengthToJson(field->offset);
+            json["width"] = LengthToJson(field->width);
+        } else {
+            json["type"] = "check_box";
+            json["size"] = LengthToJson(std::get<CCheckBoxObject>(*object).size);
+        }
+    }
+    return objects;
+}
+
+Json CParagraphWriter::Marks() const
+{
+    Json marks;
+    for (int position = 0; position < paragraph.GetLength(); ++position) {
+        if (const CTextMark mark = paragraph.GetTextMark(position); mark.kind != TextMarkKind::None) {
+            marks.push_back(Span(mark.range));
+            marks.back()["kind"] = NameOf(mark.kind, MarkKindNames);
+            SetIfAny(marks.back(), "name", Tsl::ToUtf8(mark.name));
+            position = mark.range.End() - 1;
+        }
+    }
+    return marks;
+}
+
+Json CParagraphWriter::Bookmarks() const
+{
+    Json bookmarks;
+    for (int i = 0; i < paragraph.GetBookmarkCount(); ++i) {
+        if (const CBookmark& bookmark = paragraph.GetBookmark(i); !bookmark.name.StartsWith(ListProbabilityPrefix)) {
+            bookmarks.push_back(Span(bookmark.range));
+            bookmarks.back()["name"] = Tsl::ToUtf8(bookmark.name);
+        }
+    }
+    return bookmarks;
+}
+
+} // namespace
+
+Json ParagraphToJson(const IParagraph& paragraph, const std::string& id, const IElementStore& store)
+{
+    return CParagraphWriter(paragraph, store).Write(id);
+}
+
+} // namespace Host

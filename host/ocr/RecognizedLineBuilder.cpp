@@ -1,0 +1,251 @@
+#include "host/ocr/RecognizedLineBuilder.h"
+
+#include "glotta/Languages.h"
+#include "host/objects/recognition/RecognizerOutput.h"
+#include "host/ocr/LetterShape.h"
+
+#include <unicode/uchar.h>
+
+#include <algorithm>
+#include <span>
+
+namespace Host {
+
+namespace {
+
+using namespace DocumentProcessing;
+
+/// Shorter runs are an ellipsis with a full stop, or a part of a name.
+constexpr int MinLeaderDots = 5;
+constexpr int MinLeaderUnderscores = 4;
+
+// In x-heights.
+constexpr float MinSuperscriptRise = 0.35F;
+constexpr float MinSuperscriptHeight = 0.45F;
+
+/// A letter at its place in the line.
+struct CPlacedLetter {
+    const COcrWord* word = nullptr;
+    const COcrLetter* letter = nullptr;
+    /// As it looks on the page: a bracket in right-to-left text is the mirror image of its logical character.
+    char32_t code = 0;
+    /// Upright.
+    Tsl::CRect box;
+};
+using PlacedLetters = std::span<const CPlacedLetter>;
+
+int DoubledCenter(const CPlacedLetter& placed)
+{
+    return placed.box.left + placed.box.right;
+}
+
+bool IsRightToLeft(const COcrLetter& letter)
+{
+    return GetDirection(letter.code) == Direction::RightToLeft;
+}
+
+bool HasRightToLeftLetters(const COcrWord& word)
+{
+    return std::ranges::any_of(word.letters, IsRightToLeft);
+}
+
+/// Takes the letters of one word in logical order, from a line with right-to-left writing.
+void PutInVisualOrder(std::span<CPlacedLetter> letters)
+{
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        const bool runsLeftwards =
+            letters.size() == 1 || (i > 0 && DoubledCenter(letters[i]) < DoubledCenter(letters[i - 1])) ||
+            (i + 1 < letters.size() && DoubledCenter(letters[i + 1]) < DoubledCenter(letters[i]));
+        if (runsLeftwards) {
+            letters[i].code = static_cast<char32_t>(u_charMirror(static_cast<UChar32>(letters[i].code)));
+        }
+    }
+    // Letters that share a box, as a vowel mark does with its consonant, are reversed like the rest.
+    if (HasRightToLeftLetters(*letters.front().word)) {
+        std::ranges::reverse(letters);
+    }
+    std::ranges::stable_sort(letters, {}, DoubledCenter);
+}
+
+std::vector<CPlacedLetter> PlaceLetters(const COcrLine& line, const CUprightFrame& frame)
+{
+    std::vector<std::pair<int, const COcrWord*>> words;
+    std::size_t letterCount = 0;
+    for (const COcrWord& word : line.words) {
+        const Tsl::CRect box = frame.ToUpright(word.letters.front().box | word.letters.back().box);
+        words.emplace_back(box.left + box.right, &word);
+        letterCount += word.letters.size();
+    }
+    std::ranges::stable_sort(words, {}, [](const auto& entry) { return entry.first; });
+
+    const bool isBidirectional = std::ranges::any_of(line.words, HasRightToLeftLetters);
+    std::vector<CPlacedLetter> placed;
+    placed.reserve(letterCount);
+    for (const auto& [center, word] : words) {
+        for (const COcrLetter& letter : word->letters) {
+            placed.push_back({word, &letter, letter.code, frame.ToUpright(letter.box)});
+        }
+        if (isBidirectional) {
+            PutInVisualOrder(std::span(placed).last(word->letters.size()));
+        }
+    }
+    return placed;
+}
+
+/// How many letters at the start make a leader; 0 when they do not.
+std::size_t MeasureLeader(PlacedLetters letters)
+{
+    const char32_t code = letters.front().code;
+    if (code != U'.' && code != U'_') {
+        return 0;
+    }
+    const auto end = std::ranges::find_if(letters, [code](const CPlacedLetter& other) { return other.code != code; });
+    const auto length = end - letters.begin();
+    return length >= (code == U'.' ? MinLeaderDots : MinLeaderUnderscores) ? length : 0;
+}
+
+/// How many letters at the start belong to one word and to no leader.
+std::size_t MeasureWord(PlacedLetters letters)
+{
+    std::size_t length = 1;
+    while (length < letters.size() && letters[length].word == letters.front().word &&
+           MeasureLeader(letters.subspan(length)) == 0) {
+        ++length;
+    }
+    return length;
+}
+
+bool IsSmallAndRaised(const CPlacedLetter& placed, int xHeight)
+{
+    const auto inXHeights = [xHeight](int pixels) { return static_cast<float>(pixels) / static_cast<float>(xHeight); };
+    if (inXHeights(placed.word->baseline - placed.box.bottom) < MinSuperscriptRise ||
+        inXHeights(placed.box.Height()) < MinSuperscriptHeight || placed.letter->marks.isDropCapital) {
+        return false;
+    }
+    // Quotes, asterisks and many letters of uncased scripts stand high by their nature.
+    const auto code = static_cast<UChar32>(placed.code);
+    const int category = u_charType(code);
+    return category == U_LOWERCASE_LETTER || category == U_UPPERCASE_LETTER || category == U_DECIMAL_DIGIT_NUMBER ||
+           category == U_OTHER_NUMBER || std::u32string_view(U"()[]†‡§").find(placed.code) != std::u32string_view::npos;
+}
+
+RecognizedCharFlags GetFlags(const CPlacedLetter& placed, int xHeight)
+{
+    const COcrMarks& marks = placed.letter->marks;
+    RecognizedCharFlags flags;
+    flags.Set(RecognizedCharFlag::Bold, marks.isBold);
+    flags.Set(RecognizedCharFlag::NotBold, marks.isNotBold && !marks.isBold);
+    flags.Set(RecognizedCharFlag::Italic, marks.isItalic);
+    flags.Set(RecognizedCharFlag::Underline, marks.isUnderlined);
+    flags.Set(RecognizedCharFlag::StrikeOut, marks.isStruckOut);
+    flags.Set(RecognizedCharFlag::Subscript, marks.isSubscript);
+    flags.Set(RecognizedCharFlag::Superscript,
+              !marks.isSubscript && (marks.isSuperscript || IsSmallAndRaised(placed, xHeight)));
+    flags.Set(RecognizedCharFlag::SmallCapital, marks.isSmallCapital);
+    flags.Set(RecognizedCharFlag::EdgeLetter, marks.isDropCapital);
+    return flags;
+}
+
+void AddChars(const CPlacedLetter& placed, Glotta::LanguageId language, int xHeight, CWordVariant& variant)
+{
+    const COcrLetter& letter = *placed.letter;
+    const CLetterShape shape = GetLetterShape(placed.code);
+    const bool isSmallCapital = letter.marks.isSmallCapital && u_islower(static_cast<UChar32>(placed.code)) != 0;
+    CRecognizedChar recognized{.code = static_cast<char16_t>(placed.code),
+                               .language = language,
+                               .quality = static_cast<std::int16_t>(letter.confidence),
+                               .topKind = isSmallCapital ? TopKind::SmallCapital : shape.topKind,
+                               .bottomKind = isSmallCapital ? BottomKind::Baseline : shape.bottomKind,
+                               .flags = GetFlags(placed, xHeight),
+                               .rect = letter.box,
+                               .color = letter.color,
+                               .strokes = letter.strokes};
+    if (!U_IS_BMP(placed.code)) {
+        recognized.code = U16_LEAD(placed.code);
+        variant.chars.Add(recognized);
+        recognized.code = U16_TRAIL(placed.code);
+    }
+    variant.chars.Add(std::move(recognized));
+}
+
+WordStatus GetStatus(int confidence)
+{
+    constexpr int MinGoodConfidence = 50;
+    constexpr int MinDoubtfulConfidence = 30;
+    constexpr int MinPoorConfidence = 15;
+    if (confidence >= MinDoubtfulConfidence) {
+        return confidence >= MinGoodConfidence ? WordStatus::Good : WordStatus::Doubtful;
+    }
+    return confidence >= MinPoorConfidence ? WordStatus::Poor : WordStatus::Garbage;
+}
+
+CWordVariant MakeVariant(PlacedLetters letters, int xHeight)
+{
+    const COcrWord& word = *letters.front().word;
+    const Glotta::LanguageId language = GetLanguage(word);
+    CWordVariant variant{.status = GetStatus(word.confidence),
+                         .baseline = word.baseline,
+                         .languageName = Glotta::Languages::GetProperties(language).name};
+    variant.flags.Set(WordVariantFlag::RightToLeft, HasRightToLeftLetters(word));
+    variant.flags.Set(WordVariantFlag::NoSpaceAfter, !word.isFollowedBySpace);
+    variant.chars.SetBufferSize(static_cast<int>(letters.size()));
+    for (const CPlacedLetter& placed : letters) {
+        AddChars(placed, language, xHeight, variant);
+    }
+    return variant;
+}
+
+/// A tab takes its extent from its first character. It stands for all the room between its neighbours.
+CWordVariant MakeTab(PlacedLetters line, std::size_t begin, std::size_t end, const CUprightFrame& frame, int xHeight)
+{
+    const PlacedLetters leader = line.subspan(begin, end - begin);
+    Tsl::CRect box;
+    for (const CPlacedLetter& placed : leader) {
+        box |= placed.box;
+    }
+    box.left = begin > 0 ? std::min(box.left, line[begin - 1].box.right) : box.left;
+    box.right = end < line.size() ? std::max(box.right, line[end].box.left) : box.right;
+
+    CWordVariant variant = MakeVariant(leader, xHeight);
+    variant.flags = WordVariantFlag::Tab;
+    variant.chars.First().rect = frame.ToImage(box);
+    return variant;
+}
+
+} // namespace
+
+CRecognizedLine BuildRecognizedLine(const COcrLine& line, const CUprightFrame& frame)
+{
+    const std::vector<CPlacedLetter> placed = PlaceLetters(line, frame);
+    std::vector<CWordVariant> variants;
+    variants.reserve(line.words.size());
+    bool hasLeader = false;
+    for (std::size_t begin = 0; begin < placed.size();) {
+        const PlacedLetters rest = PlacedLetters(placed).subspan(begin);
+        const std::size_t leaderLength = MeasureLeader(rest);
+        const std::size_t length = leaderLength > 0 ? leaderLength : MeasureWord(rest);
+        if (leaderLength > 0 && !variants.empty()) {
+            variants.back().flags |= WordVariantFlag::NoSpaceAfter;
+        }
+        variants.push_back(leaderLength > 0 ? MakeTab(placed, begin, begin + length, frame, line.xHeight)
+                                            : MakeVariant(rest.first(length), line.xHeight));
+        hasLeader |= leaderLength > 0;
+        begin += length;
+    }
+
+    CRecognizedLine result;
+    result.words.SetBufferSize(static_cast<int>(variants.size()));
+    for (CWordVariant& variant : variants) {
+        // A recogniser has no faith in a word that runs into dots, but a line of contents is not noise.
+        variant.status = hasLeader ? WordStatus::Good : variant.status;
+        result.words.Add(MakeWord(std::move(variant)));
+    }
+    return result;
+}
+
+Glotta::LanguageId GetLanguage(const COcrWord& word)
+{
+    return Glotta::Languages::FindByCode(word.language).value_or(Glotta::Languages::English);
+}
+
+} // namespace Host
