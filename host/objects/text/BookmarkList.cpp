@@ -59,6 +59,7 @@ void CBookmarkList::FollowDeletion(CTextRange deleted)
         CTextRange& range = entry.bookmark.range;
         range = CTextRange::Between(follow(range.start), follow(range.End()));
     }
+    RejoinPiecesAt(deleted.start);
 }
 
 CBookmarkList CBookmarkList::SplitOff(int position)
@@ -83,25 +84,26 @@ CBookmarkList CBookmarkList::SplitOff(int position)
 void CBookmarkList::Append(CBookmarkList other, int position)
 {
     for (CEntry& entry : other.entries) {
-        CTextRange& range = entry.bookmark.range;
-        CEntry* head = entry.origin && range.start == 0 ? FindPieceEndingAt(position, entry.origin) : nullptr;
-        if (head != nullptr) {
-            head->bookmark.range.length += range.length;
-        } else {
-            range.start += position;
-            entries.Add(std::move(entry));
-        }
+        entries.AddNew(std::move(entry)).bookmark.range.start += position;
     }
+    RejoinPiecesAt(position);
 }
 
-CBookmarkList::CEntry* CBookmarkList::FindPieceEndingAt(int position, const std::shared_ptr<const void>& origin)
+void CBookmarkList::RejoinPiecesAt(int position)
 {
-    for (CEntry& entry : entries) {
-        if (entry.origin == origin && entry.bookmark.range.End() == position) {
-            return &entry;
+    for (int i = entries.Size() - 1; i >= 0; --i) {
+        const CEntry& tail = entries[i];
+        if (!tail.origin || tail.bookmark.range.start != position) {
+            continue;
+        }
+        const auto head = std::find_if(entries.begin(), entries.end(), [&](const CEntry& entry) {
+            return &entry != &tail && entry.origin == tail.origin && entry.bookmark.range.End() == position;
+        });
+        if (head != entries.end()) {
+            head->bookmark.range.length += tail.bookmark.range.length;
+            entries.DeleteAt(i);
         }
     }
-    return nullptr;
 }
 
 } // namespace Host

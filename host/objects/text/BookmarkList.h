@@ -33,7 +33,7 @@ private:
         std::shared_ptr<const void> origin;
     };
 
-    CEntry* FindPieceEndingAt(int position, const std::shared_ptr<const void>& origin);
+    void RejoinPiecesAt(int position);
 
     Tsl::CArray<CEntry> entries;
 };
