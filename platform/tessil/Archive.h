@@ -15,8 +15,9 @@ class rational;
 struct CRect;
 
 /// Stores values into a memory file, or loads them from one; a `Serialize...` operation serves both directions.
-/// Numbers are little-endian and unaligned. Data that ends early or cannot be right raises "ERR_BAD_ARCHIVE" with the
-/// file's name. Reading from a storing archive, or writing to a loading one, is an internal error.
+/// Storing only reads its values. Numbers are little-endian and unaligned. Data that ends early or cannot be right
+/// raises "ERR_BAD_ARCHIVE" with the file's name. Reading from a storing archive, or writing to a loading one, is an
+/// internal error.
 class CArchive {
 public:
     /// The file must outlive the archive. Storing appends to it.
@@ -44,7 +45,9 @@ public:
     {
         auto bits = flags.Bits();
         Serialize(bits);
-        flags = CFlags<Enum>::FromBits(bits);
+        if (IsLoading()) {
+            flags = CFlags<Enum>::FromBits(bits);
+        }
     }
     /// One byte; anything but 0 and 1 is refused.
     void Serialize(bool& value);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "tessil/Object.h"
+
+#include <span>
+#include <string_view>
+
+namespace DocumentProcessing {
+class IBlock;
+class IPage;
+class IPageContext;
+class IProgressCallback;
+} // namespace DocumentProcessing
+
+namespace Lumora {
+
+class ILumoraParams;
+
+/// The way into the library. Loading liblumora.so registers its classes, and the host creates them by name:
+/// `Tsl::CreateObject<ITextLumorizer>(ITextLumorizer::ClassName)`. Release them all before unloading the library.
+/// The object keeps nothing between calls, and different pages may be processed on different threads at once.
+class ITextLumorizer : public virtual Tsl::IObject {
+public:
+    static constexpr std::u16string_view ClassName = u"Lumora.TextLumorizer";
+
+    /// Analyses the given blocks of a recognised page and writes the results into the page's own objects.
+    /// The page and the parameters are required; the context and the callback may be null. An exception reaches the
+    /// caller unchanged, and leaves in the page whatever had been written by then.
+    virtual void ProcessPage(DocumentProcessing::IPage* page, std::span<DocumentProcessing::IBlock* const> blocks,
+                             const ILumoraParams* params, DocumentProcessing::IPageContext* context,
+                             DocumentProcessing::IProgressCallback* progress) const = 0;
+};
+
+} // namespace Lumora

@@ -1,0 +1,66 @@
+#include "entry/patterns/PatternsClassifier.h"
+
+#include "entry/patterns/ClassifierInterceptor.h"
+#include "entry/patterns/FeaturesVector.h"
+#include "lumora/PatternsCollection.h"
+
+namespace Lumora {
+
+namespace {
+
+/// More inputs than any shipped model has, so that reordering them needs no allocation.
+constexpr int UsualMaxInputCount = 512;
+
+} // namespace
+
+void CPatternsClassifier::Load(IPatternsCollection& collection, std::u16string_view name,
+                               Tsl::CArray<Tsl::CUnicodeString> callerNames)
+{
+    TSL_ASSERT(patterns == nullptr);
+    modelName = name;
+    featureNames = std::move(callerNames);
+    patterns = &collection.GetModelPatterns(name);
+    featuresMap = patterns->GetFeaturesMap(featureNames);
+}
+
+void CPatternsClassifier::Load(IPatternsCollection& collection, std::u16string_view name, const CFeaturesVector& sample,
+                               std::u16string_view prefix)
+{
+    Tsl::CArray<Tsl::CUnicodeString> names;
+    sample.GetFeatureNames(names, prefix);
+    Load(collection, name, std::move(names));
+}
+
+Kelpa::CClassificationResult CPatternsClassifier::Classify(std::span<const float> features,
+                                                           const Tsl::CRect& place) const
+{
+    TSL_ASSERT(patterns != nullptr);
+    TSL_ASSERT(features.size() == featureNames.size());
+    if (CClassifierInterceptor* interceptor = CClassifierInterceptor::Current()) {
+        if (const auto decision = interceptor->OnClassify(*this, features, place)) {
+            return *decision;
+        }
+    }
+
+    const auto* model = dynamic_cast<const Kelpa::IGradientBoostModel*>(patterns->GetModel());
+    TSL_ASSERT(model != nullptr);
+    if (featuresMap.isIdentity) {
+        return model->Classify(features);
+    }
+    Tsl::CFastArray<float, UsualMaxInputCount> inputs;
+    for (const int index : featuresMap.indexes) {
+        inputs.Add(index != Tsl::NotFound ? features[index] : MissingFeatureValue);
+    }
+    return model->Classify(inputs);
+}
+
+Kelpa::CClassificationResult CPatternsClassifier::Classify(const CFeaturesVector& features,
+                                                           const Tsl::CRect& place) const
+{
+    Kelpa::CFloatVector values;
+    values.Grow(featureNames.Size());
+    features.GetFeatureValues(values);
+    return Classify(values, place);
+}
+
+} // namespace Lumora

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "kelpa/Model.h"
+#include "lumora/ModelPatterns.h"
+#include "tessil/Geometry.h"
+
+namespace Lumora {
+
+class CFeaturesVector;
+class IPatternsCollection;
+
+/// One model of a collection, fitted to the caller's list of features: features that the model does not know are
+/// dropped, and inputs that the caller lacks get `MissingFeatureValue`. Once loaded, any number of threads may share
+/// it.
+class CPatternsClassifier {
+public:
+    static constexpr float MissingFeatureValue = -1;
+
+    /// A name that the collection lacks is not an error until the first classification.
+    void Load(IPatternsCollection& collection, std::u16string_view name, Tsl::CArray<Tsl::CUnicodeString> callerNames);
+    /// Takes the feature names from a vector of the class that will be classified.
+    void Load(IPatternsCollection& collection, std::u16string_view name, const CFeaturesVector& sample,
+              std::u16string_view prefix = {});
+
+    const Tsl::CUnicodeString& ModelName() const { return modelName; }
+    const Tsl::CArray<Tsl::CUnicodeString>& FeatureNames() const { return featureNames; }
+
+    /// The values follow the names given to `Load`. `place` is where the judged thing lies, in image pixels; only a
+    /// `CClassifierInterceptor` looks at it.
+    Kelpa::CClassificationResult Classify(std::span<const float> features, const Tsl::CRect& place = {}) const;
+    Kelpa::CClassificationResult Classify(const CFeaturesVector& features, const Tsl::CRect& place = {}) const;
+
+private:
+    Tsl::CUnicodeString modelName;
+    Tsl::CArray<Tsl::CUnicodeString> featureNames;
+    Tsl::CPtr<IModelPatterns> patterns;
+    CFeaturesMap featuresMap;
+};
+
+} // namespace Lumora

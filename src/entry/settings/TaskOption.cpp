@@ -1,0 +1,86 @@
+#include "entry/settings/TaskOption.h"
+
+#include "hostapi/services/TaskOptionsHost.h"
+#include "tessil/Registry.h"
+#include "tessil/SettingsStore.h"
+
+#include <mutex>
+
+namespace Lumora {
+
+namespace {
+
+constexpr std::u16string_view SettingsSection = u"Rk\\TaskOptions";
+
+constinit std::mutex taskOptionsSection;
+
+Tsl::CPtr<Rk::ITaskOptions> AskHost(std::u16string_view className)
+{
+    const auto host = Tsl::DynamicCast<Rk::ITaskOptionsHost>(Tsl::DoCreateObject(className));
+    TSL_ASSERT(host != nullptr);
+    return host->GetTaskOptions();
+}
+
+Tsl::CPtr<Rk::ITaskOptions> GetTaskOptionsHost()
+{
+    if (Tsl::IsRegisteredClassName(Rk::ITaskOptionsHost::ClassName)) {
+        return AskHost(Rk::ITaskOptionsHost::ClassName);
+    }
+    if (Tsl::IsRegisteredClassName(Rk::ITaskOptionsHost::LegacyClassName)) {
+        Tsl::Trace("WARNING: Accessing TaskOptions through the custom TaskProcessorHost.\r\n"
+                   "         This behavior will be removed in the future.\r\n"
+                   "         Please use TaskOptionsHost.\r\n");
+        return AskHost(Rk::ITaskOptionsHost::LegacyClassName);
+    }
+    return nullptr;
+}
+
+Tsl::CUnicodeString ReadOptionText(std::u16string_view name)
+{
+    if (const Tsl::CPtr<Rk::ITaskOptions> options = GetTaskOptionsHost()) {
+        return options->GetOption(name);
+    }
+    return Tsl::GetSettingText(SettingsSection, name).value_or(u"");
+}
+
+template<class T>
+std::optional<T> Parse(std::u16string_view text)
+{
+    if constexpr (std::is_same_v<T, bool>) {
+        return Tsl::ParseBool(text);
+    } else {
+        return Tsl::ParseDouble(text);
+    }
+}
+
+} // namespace
+
+template<class T>
+T CTaskOption<T>::Get() const
+{
+    const std::scoped_lock lock(taskOptionsSection);
+    if (const int generation = Tsl::GetSettingsGeneration(); loadedGeneration != generation) {
+        value = Load();
+        loadedGeneration = generation;
+    }
+    return value;
+}
+
+template<class T>
+T CTaskOption<T>::Load() const
+{
+    const Tsl::CUnicodeString text = ReadOptionText(name);
+    if (text.IsEmpty()) {
+        return defaultValue;
+    }
+    const std::optional<T> parsed = Parse<T>(text);
+    if (!parsed) {
+        Tsl::ThrowCheckError(ERR_RK_FRAMEWORK_TASKOPTION_PARSE_ERROR, Tsl::CUnicodeString(name) + u" = " + text);
+    }
+    return *parsed;
+}
+
+template class CTaskOption<bool>;
+template class CTaskOption<double>;
+
+} // namespace Lumora
