@@ -80,18 +80,21 @@ void CElementStore::CreateMissingTexts(const IBlock& block)
     for (const auto& child : block.GetChildren()) {
         CreateMissingTexts(*child);
     }
-    if (block.GetType() != BlockType::Text || FindText(block.GetId()) != nullptr) {
+    if (block.GetType() != BlockType::Text) {
         return;
     }
     const CTextOrientation orientation = Tsl::CheckCast<const ITextBlock>(block).GetProperties().orientation;
     if (orientation.direction == WritingDirection::NoText) {
         return;
     }
+    IText& text = GetOrCreateText(block.GetId());
+    if (!text.GetRegion().IsEmpty()) {
+        return;
+    }
     // A block that is never analysed still needs a place and an orientation.
-    CText& text = Create<CText>(block.GetId());
     text.SetRegion(block.GetRegion());
     text.SetShape(block.GetRegion());
-    CRecognizedTextProperties properties;
+    CRecognizedTextProperties properties = text.GetRecognizedText().GetProperties();
     properties.orientation = orientation;
     text.GetRecognizedText().SetProperties(properties);
 }

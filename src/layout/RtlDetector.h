@@ -1,0 +1,26 @@
+#pragma once
+
+#include <span>
+
+namespace DocumentProcessing {
+class IBlock;
+class IPage;
+} // namespace DocumentProcessing
+namespace TextLayout {
+class ITextTable;
+}
+
+namespace Lumora {
+
+/// Decides whether something is read from right to left, by a vote of its paragraphs.
+class CRtlDetector {
+public:
+    /// Sets the direction of the element of every table among the blocks. The cells' texts must have been written.
+    static void MarkTables(DocumentProcessing::IPage& page, std::span<DocumentProcessing::IBlock* const> blocks);
+
+    /// Never without a right-to-left paragraph, and always when such paragraphs hold most of the characters. In
+    /// between, the letters decide, and a tie goes to right-to-left.
+    static bool IsRtlText(const TextLayout::ITextTable& table);
+};
+
+} // namespace Lumora
