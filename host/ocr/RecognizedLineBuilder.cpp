@@ -21,6 +21,7 @@ constexpr int MinLeaderUnderscores = 4;
 
 // In x-heights.
 constexpr float MinSuperscriptRise = 0.35F;
+constexpr float MinSuperscriptTop = 1.15F;
 constexpr float MinSuperscriptHeight = 0.45F;
 
 /// A letter at its place in the line.
@@ -119,6 +120,7 @@ bool IsSmallAndRaised(const CPlacedLetter& placed, int xHeight)
 {
     const auto inXHeights = [xHeight](int pixels) { return static_cast<float>(pixels) / static_cast<float>(xHeight); };
     if (inXHeights(placed.word->baseline - placed.box.bottom) < MinSuperscriptRise ||
+        inXHeights(placed.word->baseline - placed.box.top) < MinSuperscriptTop ||
         inXHeights(placed.box.Height()) < MinSuperscriptHeight || placed.letter->marks.isDropCapital) {
         return false;
     }

@@ -81,11 +81,18 @@ CSliceMatcher::CSliceMatcher(std::span<const CLetterShape> shapes, SliceSpan sli
     widthScale = std::clamp(inkWidth / usualWidth, MinWidthScale, MaxWidthScale);
 }
 
-bool CSliceMatcher::MatchesOneToOne() const
+std::vector<SliceSpan> CSliceMatcher::MatchOneToOne() const
 {
-    return std::ranges::equal(shapes, slices, [this](const CLetterShape& shape, const CSlice& slice) {
+    const auto looksRight = [this](const CLetterShape& shape, const CSlice& slice) {
         return ShapeCost(shape, slice.box) <= MaxObviousMatchCost;
-    });
+    };
+    std::vector<SliceSpan> matches;
+    if (std::ranges::equal(shapes, slices, looksRight)) {
+        for (const CSlice& slice : slices) {
+            matches.emplace_back(&slice, 1);
+        }
+    }
+    return matches;
 }
 
 std::vector<SliceSpan> CSliceMatcher::Match() const

@@ -17,8 +17,8 @@ class CSliceMatcher {
 public:
     CSliceMatcher(std::span<const CLetterShape> shapes, SliceSpan slices, const CGuideLines& guides);
 
-    /// Whether there is one slice to a letter and each looks right, as in most words of clean print.
-    bool MatchesOneToOne() const;
+    /// Empty unless there is one slice to a letter and each looks right, as in most words of clean print.
+    std::vector<SliceSpan> MatchOneToOne() const;
 
     /// The best match, for each letter. Slices may be left over and letters may go without.
     std::vector<SliceSpan> Match() const;

@@ -14,8 +14,7 @@ namespace {
 constexpr float UsualLetterGap = 0.12F;
 constexpr float MaxKerning = 0.15F;
 constexpr float MaxWidthError = 0.7F;
-/// A letter whose ink is lower than this was read into a dot or a speck.
-constexpr float MinLetterHeight = 0.4F;
+constexpr float MaxDotSide = 0.4F;
 
 int Round(float value)
 {
@@ -46,14 +45,14 @@ bool HaveBelievableBoxes(std::span<COcrLetter* const> letters, std::span<const C
     return true;
 }
 
-/// The box is never empty and lies inside the word's.
-Tsl::CRect PlaceByShape(const CLetterShape& shape, int left, int right, const Tsl::CRect& wordBox,
+/// The box is never empty and lies inside the bounds.
+Tsl::CRect PlaceByShape(const CLetterShape& shape, int left, int right, const Tsl::CRect& bounds,
                         const CGuideLines& guides)
 {
-    const int x = std::clamp(left, wordBox.left, wordBox.right - 1);
-    const int y = std::clamp(Round(guides.YAt(shape.top)), wordBox.top, wordBox.bottom - 1);
-    return {x, y, std::clamp(right, x + 1, wordBox.right),
-            std::clamp(Round(guides.YAt(shape.bottom)), y + 1, wordBox.bottom)};
+    const int x = std::clamp(left, bounds.left, bounds.right - 1);
+    const int y = std::clamp(Round(guides.YAt(shape.top)), bounds.top, bounds.bottom - 1);
+    return {x, y, std::clamp(right, x + 1, bounds.right),
+            std::clamp(Round(guides.YAt(shape.bottom)), y + 1, bounds.bottom)};
 }
 
 void ShareWordBox(std::span<COcrLetter* const> letters, std::span<const CLetterShape> shapes, const Tsl::CRect& wordBox,
@@ -119,25 +118,33 @@ Tsl::CPoint CLetterImage::DarkestPoint() const
     return {box.left + index % box.Width(), box.top + index / box.Width()};
 }
 
-void MeasureInk(COcrLetter& letter, SliceSpan slices, const CWordImage& word, const CGuideLines& guides)
+void MeasureInk(COcrLetter& letter, SliceSpan slices, const CWordImage& word)
 {
     const CLetterImage image(word, slices);
     const CLetterMeasures measures = MeasureLetter(image.View(), letter.code).value();
-    const Tsl::CRect box = measures.box.Translated(image.Box().TopLeft());
+    letter.box = measures.box.Translated(image.Box().TopLeft());
+    letter.strokes = measures.strokes;
     letter.color = word.ColorAt(image.DarkestPoint());
-    const bool isMisread = guides.InXHeights(box.Height()) < MinLetterHeight && IsLetterOrDigit(letter.code) &&
-                           !IsWrittenWithoutSpaces(letter.code);
-    if (isMisread) {
-        // Its true height would pass for a tiny font.
-        const Tsl::CRect usual(box.left, Round(guides.YAt(GetLetterShape(letter.code).top)), box.right,
-                               guides.baseline);
-        letter.box = box | (usual & word.Box());
-        letter.confidence = 0;
+    letter.marks.isNotBold = false;
+}
+
+/// A recogniser often reads the dots of a leader as letters and digits, which would pass for a tiny font. Such digits
+/// become dots again. Such letters stay, since no letter may be lost, but with their usual height and no confidence.
+void MendMisreadDot(COcrLetter& letter, const Tsl::CRect& page, const CGuideLines& guides)
+{
+    const bool isDot = guides.InXHeights(std::max(letter.box.Width(), letter.box.Height())) < MaxDotSide &&
+                       guides.InXHeights(std::abs(letter.box.bottom - guides.baseline)) < MaxDotSide;
+    if (!isDot || !IsLetterOrDigit(letter.code)) {
         return;
     }
-    letter.box = box;
-    letter.strokes = measures.strokes;
-    letter.marks.isNotBold = false;
+    if (letter.code >= U'0' && letter.code <= U'9') {
+        letter.code = U'.';
+        return;
+    }
+    letter.box |= PlaceByShape(GetLetterShape(letter.code), letter.box.left, letter.box.right, page, guides);
+    letter.strokes = EstimateStrokes(letter.box.Size(), guides.xHeight);
+    letter.marks.isNotBold = true;
+    letter.confidence = 0;
 }
 
 /// A letter without ink of its own is most likely one half of a ligature, so it shares its neighbour's box.
@@ -176,20 +183,20 @@ void FitLettersToInk(std::span<COcrLetter* const> letters, const CWordImage& ima
     const std::vector<CLetterShape> shapes = GetShapes(letters);
     const std::vector<CBlob> blobs = FindBlobs(image, guides);
     std::vector<CSlice> slices = WholeBlobs(blobs);
-    if (CSliceMatcher(shapes, slices, guides).MatchesOneToOne()) {
-        for (std::size_t i = 0; i < letters.size(); ++i) {
-            MeasureInk(*letters[i], {&slices[i], 1}, image, guides);
-        }
-        return;
+    std::vector<SliceSpan> matches = CSliceMatcher(shapes, slices, guides).MatchOneToOne();
+    if (matches.empty()) {
+        slices = SliceBlobs(blobs, guides);
+        matches = CSliceMatcher(shapes, slices, guides).Match();
     }
-    slices = SliceBlobs(blobs, guides);
-    const std::vector<SliceSpan> matches = CSliceMatcher(shapes, slices, guides).Match();
     for (std::size_t i = 0; i < letters.size(); ++i) {
         if (!matches[i].empty()) {
-            MeasureInk(*letters[i], matches[i], image, guides);
+            MeasureInk(*letters[i], matches[i], image);
         }
     }
     PlaceLettersWithoutInk(letters, matches);
+    for (COcrLetter* letter : letters) {
+        MendMisreadDot(*letter, image.PageBox(), guides);
+    }
 }
 
 } // namespace Host

@@ -14,7 +14,7 @@ constexpr int MinContrast = 48;
 } // namespace
 
 CWordImage::CWordImage(const CScan& scan, const CUprightFrame& frame, const Tsl::CRect& wordBox)
-    : scan(scan), box(wordBox.Inflated(Margin, Margin) & frame.Bounds())
+    : scan(scan), pageBox(frame.Bounds()), box(wordBox.Inflated(Margin, Margin) & pageBox)
 {
     const auto scanIndexOf = [&](int x, int y) {
         const Tsl::CRect pixel = frame.ToImage({x, y, x + 1, y + 1});

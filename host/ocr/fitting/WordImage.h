@@ -15,6 +15,7 @@ public:
     CWordImage(const CScan& scan, const CUprightFrame& frame, const Tsl::CRect& wordBox);
 
     const Tsl::CRect& Box() const { return box; }
+    const Tsl::CRect& PageBox() const { return pageBox; }
     /// The ink of a row, from the left edge of the box.
     const std::uint8_t* Row(int y) const { return &ink[static_cast<std::size_t>(y - box.top) * box.Width()]; }
 
@@ -24,6 +25,7 @@ public:
 
 private:
     const CScan& scan;
+    Tsl::CRect pageBox;
     Tsl::CRect box;
     /// The way through the scan: where the box begins, and what one pixel to the right or down adds.
     std::ptrdiff_t origin = 0;

@@ -4,17 +4,14 @@
 
 #include <string_view>
 
-// The two ways behind CScan::Decode.
+// The ways behind CScan::Decode. The two commonest formats are streamed row by row, which takes a third of the time
+// that Leptonica needs for a whole colour image, and lets their errors be caught instead of printed.
 
 namespace Host {
 
-/// Whether the bytes begin a PNG file that is not interlaced.
-bool IsPlainPng(std::string_view bytes);
-
-/// Streams the rows through libpng, in a third of the time that it takes to build a whole colour image first.
-CScan DecodePlainPng(std::string_view bytes, Tsl::CSize expectedSize);
-
-/// Any format that Leptonica reads.
-CScan DecodeAnyImage(std::string_view bytes, int index, Tsl::CSize expectedSize);
+CScan DecodePng(std::string_view bytes, Tsl::CSize expectedSize);
+CScan DecodeJpeg(std::string_view bytes, Tsl::CSize expectedSize);
+/// Any other format that Leptonica reads.
+CScan DecodeOtherImage(std::string_view bytes, int index, Tsl::CSize expectedSize);
 
 } // namespace Host

@@ -3,6 +3,7 @@
 
 #include <leptonica/allheaders.h>
 
+#include <mutex>
 #include <vector>
 
 namespace Host {
@@ -25,7 +26,8 @@ CPix Check(PIX* pix)
 CPix ReadPix(std::string_view bytes, int index)
 {
     // Leptonica would print its own account of every failure.
-    [[maybe_unused]] static const int formerSeverity = setMsgSeverity(L_SEVERITY_NONE);
+    static std::once_flag silenced;
+    std::call_once(silenced, [] { leptSetStderrHandler([](const char*) {}); });
 
     constexpr std::size_t SignatureSize = 12;
     const auto* data = reinterpret_cast<const l_uint8*>(bytes.data());
@@ -41,7 +43,7 @@ CPix ReadPix(std::string_view bytes, int index)
 
 } // namespace
 
-CScan DecodeAnyImage(std::string_view bytes, int index, Tsl::CSize expectedSize)
+CScan DecodeOtherImage(std::string_view bytes, int index, Tsl::CSize expectedSize)
 {
     CPix pix = ReadPix(bytes, index);
     CheckImageSize({pixGetWidth(pix.get()), pixGetHeight(pix.get())}, expectedSize);
@@ -63,7 +65,7 @@ CScan DecodeAnyImage(std::string_view bytes, int index, Tsl::CSize expectedSize)
                 row.push_back(GET_DATA_BYTE(words + x, channel));
             }
         }
-        isGrey ? scan.SetGreyRow(y, row.data()) : scan.SetColorRow(y, row.data());
+        scan.SetRow(y, row);
     }
     return scan;
 }

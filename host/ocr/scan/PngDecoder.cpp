@@ -59,14 +59,25 @@ CScan CPngReader::Read(Tsl::CSize expectedSize)
     CheckImageSize(
         {static_cast<int>(png_get_image_width(png, info)), static_cast<int>(png_get_image_height(png, info))},
         expectedSize);
-    Run([this] { AskForOpaqueBytes(); });
-
     CScan scan(expectedSize);
-    std::vector<png_byte> row(png_get_rowbytes(png, info));
-    const auto setRow = png_get_channels(png, info) == 1 ? &CScan::SetGreyRow : &CScan::SetColorRow;
-    for (int y = 0; y < expectedSize.height; ++y) {
-        Run([&] { png_read_row(png, row.data(), nullptr); });
-        (scan.*setRow)(y, row.data());
+    int passCount = 1;
+    Run([&] {
+        passCount = png_set_interlace_handling(png);
+        AskForOpaqueBytes();
+    });
+
+    // Each pass of an interlaced image adds to all its rows; any other image needs only one row at a time.
+    const std::size_t rowSize = png_get_rowbytes(png, info);
+    const std::size_t rowStep = passCount > 1 ? rowSize : 0;
+    std::vector<png_byte> rows(rowSize + rowStep * (expectedSize.height - 1));
+    for (int pass = 1; pass <= passCount; ++pass) {
+        for (int y = 0; y < expectedSize.height; ++y) {
+            const std::span<png_byte> row(&rows[rowStep * y], rowSize);
+            Run([&] { png_read_row(png, row.data(), nullptr); });
+            if (pass == passCount) {
+                scan.SetRow(y, row);
+            }
+        }
     }
     return scan;
 }
@@ -92,14 +103,7 @@ void CPngReader::Feed(png_structp png, png_bytep buffer, std::size_t size)
 
 } // namespace
 
-bool IsPlainPng(std::string_view bytes)
-{
-    constexpr std::size_t InterlaceMethodOffset = 28;
-    return bytes.starts_with("\x89PNG\r\n\x1A\n") && bytes.size() > InterlaceMethodOffset &&
-           bytes[InterlaceMethodOffset] == PNG_INTERLACE_NONE;
-}
-
-CScan DecodePlainPng(std::string_view bytes, Tsl::CSize expectedSize)
+CScan DecodePng(std::string_view bytes, Tsl::CSize expectedSize)
 {
     return CPngReader(bytes).Read(expectedSize);
 }

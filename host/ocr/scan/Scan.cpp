@@ -2,6 +2,7 @@
 
 #include "host/ocr/InputError.h"
 #include "host/ocr/scan/ImageDecoders.h"
+#include "tessil/Errors.h"
 
 #include <algorithm>
 #include <string>
@@ -9,6 +10,9 @@
 namespace Host {
 
 namespace {
+
+constexpr std::string_view PngSignature = "\x89PNG";
+constexpr std::string_view JpegSignature = "\xFF\xD8";
 
 constexpr int Channels = 3;
 constexpr std::int64_t MaxPixelCount = 300'000'000;
@@ -51,7 +55,23 @@ CScan::CScan(Tsl::CSize size) : size(size)
 
 CScan CScan::Decode(std::string_view bytes, int index, Tsl::CSize expectedSize)
 {
-    return IsPlainPng(bytes) ? DecodePlainPng(bytes, expectedSize) : DecodeAnyImage(bytes, index, expectedSize);
+    if (bytes.starts_with(PngSignature)) {
+        return DecodePng(bytes, expectedSize);
+    }
+    if (bytes.starts_with(JpegSignature)) {
+        return DecodeJpeg(bytes, expectedSize);
+    }
+    return DecodeOtherImage(bytes, index, expectedSize);
+}
+
+void CScan::SetRow(int y, std::span<const std::uint8_t> row)
+{
+    if (std::ssize(row) == size.width) {
+        SetGreyRow(y, row.data());
+        return;
+    }
+    TSL_ASSERT(std::ssize(row) == std::ptrdiff_t{Channels} * size.width);
+    SetColorRow(y, row.data());
 }
 
 void CScan::SetGreyRow(int y, const std::uint8_t* row)

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 
 namespace Host {
@@ -18,9 +19,8 @@ public:
     /// the expected size is a CInputError.
     static CScan Decode(std::string_view bytes, int index, Tsl::CSize expectedSize);
 
-    void SetGreyRow(int y, const std::uint8_t* greys);
-    /// Three bytes to a pixel: red, green, blue.
-    void SetColorRow(int y, const std::uint8_t* pixels);
+    /// One byte to a pixel, or three for red, green and blue.
+    void SetRow(int y, std::span<const std::uint8_t> row);
 
     Tsl::CSize Size() const { return size; }
     bool HasColor() const { return colors != nullptr; }
@@ -36,6 +36,8 @@ private:
     /// Made at the first pixel that is not grey: most files with three channels never have one.
     std::unique_ptr<std::uint8_t[]> colors;
 
+    void SetGreyRow(int y, const std::uint8_t* row);
+    void SetColorRow(int y, const std::uint8_t* pixels);
     void CopyGreysToColors(std::ptrdiff_t begin, std::ptrdiff_t end);
 };
 

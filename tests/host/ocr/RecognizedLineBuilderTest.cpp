@@ -1,0 +1,102 @@
+#include "host/ocr/RecognizedLineBuilder.h"
+
+#include <gmock/gmock.h>
+
+namespace Host {
+namespace {
+
+using namespace DocumentProcessing;
+using namespace testing;
+
+constexpr int Baseline = 100;
+constexpr int Pitch = 20;
+
+/// The words of a text in logical order, one letter to a cell. The cells follow each other unless they are listed.
+COcrLine MakeLine(std::u32string_view text, const std::vector<int>& cells = {})
+{
+    COcrLine line{.words = {{.baseline = Baseline}}, .xHeight = 20};
+    for (int i = 0; i < std::ssize(text); ++i) {
+        if (text[i] == U' ') {
+            line.words.push_back({.baseline = Baseline});
+            continue;
+        }
+        const int left = Pitch * (cells.empty() ? i : cells[i]);
+        line.words.back().letters.push_back({text[i], {left, Baseline - 20, left + 16, Baseline}});
+    }
+    return line;
+}
+
+CRecognizedLine Build(const COcrLine& line)
+{
+    return BuildRecognizedLine(line, CUprightFrame(TextTop::Up, {1000, 1000}));
+}
+
+/// As the library will join the words, with a leader in brackets and a caret before each superscript.
+std::string Show(const COcrLine& line)
+{
+    std::u16string text;
+    const CRecognizedLine built = Build(line);
+    for (const auto& word : built.words) {
+        const CWordVariant& variant = word->FirstVariant();
+        const bool isTab = variant.flags.Has(WordVariantFlag::Tab);
+        text += isTab ? u"[" : u"";
+        for (const CRecognizedChar& character : variant.chars) {
+            text += character.flags.Has(RecognizedCharFlag::Superscript) ? u"^" : u"";
+            text += character.code;
+        }
+        text += isTab ? u"]" : variant.flags.Has(WordVariantFlag::NoSpaceAfter) ? u"" : u" ";
+    }
+    return Tsl::ToUtf8(Tsl::Trimmed(text));
+}
+
+TEST(RecognizedLineBuilder, MakesOneTabOfEachLeader)
+{
+    EXPECT_EQ(Show(MakeLine(U"Preface. . .. . . 7")), "Preface[......]7");
+    EXPECT_EQ(Show(MakeLine(U"Name:______Age: ____")), "Name:[______]Age:[____]");
+    EXPECT_EQ(Show(MakeLine(U"wait.... for __init__")), "wait.... for __init__");
+}
+
+TEST(RecognizedLineBuilder, StretchesATabFromNeighbourToNeighbour)
+{
+    const CRecognizedLine line = Build(MakeLine(U"a ..... 7"));
+    EXPECT_EQ(line.words[1]->FirstVariant().chars.First().rect, Tsl::CRect(16, 80, 8 * Pitch, 100));
+}
+
+TEST(RecognizedLineBuilder, TakesRaisedLettersButNotQuotesForSuperscripts)
+{
+    COcrLine line = MakeLine(U"x2 y’ z*");
+    for (COcrWord& word : line.words) {
+        word.letters[1].box.Offset(0, -12);
+    }
+    EXPECT_EQ(Show(line), "x^2 y’ z*");
+}
+
+TEST(RecognizedLineBuilder, HandsOverRightToLeftTextAsItLooks)
+{
+    const COcrLine line = MakeLine(U"אב (ג12) ab", {10, 9, 8, 7, 6, 4, 5, 3, 2, 0, 1});
+    EXPECT_EQ(Show(line), "ab (12\u05D2) \u05D1\u05D0");
+    EXPECT_FALSE(Build(line).words[0]->FirstVariant().flags.Has(WordVariantFlag::RightToLeft));
+    EXPECT_TRUE(Build(line).words[2]->FirstVariant().flags.Has(WordVariantFlag::RightToLeft));
+}
+
+TEST(RecognizedLineBuilder, KeepsCharactersBeyondTheBasicPlane)
+{
+    EXPECT_EQ(Show(MakeLine(U"a𝒳b 𠮷")), "a𝒳b 𠮷");
+}
+
+TEST(RecognizedLineBuilder, DerivesTopsAndBottomsFromTheCharacters)
+{
+    const std::tuple<char32_t, TopKind, BottomKind> cases[] = {
+        {U'x', TopKind::XHeight, BottomKind::Baseline},       {U'р', TopKind::XHeight, BottomKind::Descender},
+        {U'h', TopKind::Ascender, BottomKind::Baseline},      {U'7', TopKind::Capital, BottomKind::Baseline},
+        {U'É', TopKind::AboveCapital, BottomKind::Baseline},  {U'ç', TopKind::XHeight, BottomKind::MarkBelow},
+        {U'字', TopKind::FullCell, BottomKind::CellBottom},   {U',', TopKind::None, BottomKind::None},
+        {U'\u0644', TopKind::None, BottomKind::Unsure},       {U'\u0663', TopKind::None, BottomKind::Unsure}};
+    for (const auto& [code, top, bottom] : cases) {
+        const CRecognizedChar character = Build(MakeLine({&code, 1})).words[0]->FirstVariant().chars[0];
+        EXPECT_EQ(std::pair(character.topKind, character.bottomKind), std::pair(top, bottom)) << std::uint32_t{code};
+    }
+}
+
+} // namespace
+} // namespace Host
