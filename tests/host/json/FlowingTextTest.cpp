@@ -7,11 +7,14 @@ namespace {
 
 TEST(FlowingText, JoinsLinesAsAReaderWould)
 {
-    const std::pair<std::u16string_view, std::string_view> cases[] = {
-        {u"two\u2028lines\n", "two lines"},     {u"hy¬\u2028phen\n", "hyphen"},
-        {u"well-\u2028known\n", "well-known"}, {u"a dash -\u2028then\n", "a dash - then"},
-        {u"goes o¬\n", "goes o-"},             {u"¬p or q\n", "¬p or q"},
-        {u"日本\u2028語\n", "日本語"},         {u"\n", ""}};
+    const std::pair<std::u16string_view, std::string_view> cases[] = {{u"two\u2028lines\n", "two lines"},
+                                                                      {u"hy¬\u2028phen\n", "hyphen"},
+                                                                      {u"well-\u2028known\n", "well-known"},
+                                                                      {u"a dash -\u2028then\n", "a dash - then"},
+                                                                      {u"goes o¬\n", "goes o-"},
+                                                                      {u"¬p or q\n", "¬p or q"},
+                                                                      {u"日本\u2028語\n", "日本語"},
+                                                                      {u"\n", ""}};
     for (const auto& [chars, text] : cases) {
         EXPECT_EQ(CFlowingText(chars).Utf8(), text);
     }

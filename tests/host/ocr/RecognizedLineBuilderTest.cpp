@@ -87,11 +87,11 @@ TEST(RecognizedLineBuilder, KeepsCharactersBeyondTheBasicPlane)
 TEST(RecognizedLineBuilder, DerivesTopsAndBottomsFromTheCharacters)
 {
     const std::tuple<char32_t, TopKind, BottomKind> cases[] = {
-        {U'x', TopKind::XHeight, BottomKind::Baseline},       {U'р', TopKind::XHeight, BottomKind::Descender},
-        {U'h', TopKind::Ascender, BottomKind::Baseline},      {U'7', TopKind::Capital, BottomKind::Baseline},
-        {U'É', TopKind::AboveCapital, BottomKind::Baseline},  {U'ç', TopKind::XHeight, BottomKind::MarkBelow},
-        {U'字', TopKind::FullCell, BottomKind::CellBottom},   {U',', TopKind::None, BottomKind::None},
-        {U'\u0644', TopKind::None, BottomKind::Unsure},       {U'\u0663', TopKind::None, BottomKind::Unsure}};
+        {U'x', TopKind::XHeight, BottomKind::Baseline},      {U'р', TopKind::XHeight, BottomKind::Descender},
+        {U'h', TopKind::Ascender, BottomKind::Baseline},     {U'7', TopKind::Capital, BottomKind::Baseline},
+        {U'É', TopKind::AboveCapital, BottomKind::Baseline}, {U'ç', TopKind::XHeight, BottomKind::MarkBelow},
+        {U'字', TopKind::FullCell, BottomKind::CellBottom},  {U',', TopKind::None, BottomKind::None},
+        {U'\u0644', TopKind::None, BottomKind::Unsure},      {U'\u0663', TopKind::None, BottomKind::Unsure}};
     for (const auto& [code, top, bottom] : cases) {
         const CRecognizedChar character = Build(MakeLine({&code, 1})).words[0]->FirstVariant().chars[0];
         EXPECT_EQ(std::pair(character.topKind, character.bottomKind), std::pair(top, bottom)) << std::uint32_t{code};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "lumora/LumoraParams.h"
+
+#include <memory>
+#include <string>
+
+namespace Host {
+
+class CPage;
+
+/// Keeps liblumora.so loaded. Release everything that it has made, the analysed pages included, before this object.
+class CLibrary {
+public:
+    /// A library that cannot be loaded, or refuses to start, raises a Tsl::CFileException.
+    explicit CLibrary(const std::string& path = InstalledPath());
+
+    /// Where the library lies when it is installed or built together with the running program.
+    static std::string InstalledPath();
+
+    /// The default parameters.
+    Tsl::CPtr<Lumora::ILumoraParams> CreateParams() const;
+
+    /// The page operation on all blocks of a page, with an empty context, which turns hyphenation on.
+    /// Different pages may be processed at once.
+    void ProcessPage(CPage& page, const Lumora::ILumoraParams& params) const;
+
+private:
+    std::unique_ptr<void, int (*)(void*)> handle;
+};
+
+} // namespace Host

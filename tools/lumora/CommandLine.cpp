@@ -1,0 +1,36 @@
+#include "tools/lumora/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <thread>
+
+namespace Runner {
+
+std::variant<COptions, ExitStatus> ParseCommandLine(std::vector<std::string> arguments, const CConsole& console)
+{
+    constexpr int MaxJobCount = 1024;
+    COptions options{.jobCount = std::max(1, static_cast<int>(std::thread::hardware_concurrency()))};
+
+    CLI::App app("Finds the structure of recognised pages and prints it as JSON.", "lumora");
+    app.add_option("PAGE.hocr", options.pageFiles, "The pages of one document, in order")->required()->type_name("");
+    app.add_option("-o,--output", options.outputFile, "Write the result to this file")->type_name("FILE");
+    app.add_option("--settings", options.settingsFile, "Read the library's settings from this INI file")
+        ->type_name("FILE");
+    app.add_option("--models", options.modelsFolder, "Take the trained models from this folder")->type_name("DIR");
+    app.add_option("--jobs", options.jobCount, "Work on this many pages at once (default: one for each core)")
+        ->type_name("N")
+        ->check(CLI::Range(1, MaxJobCount).description(""));
+    app.footer("Make a page with:  tesseract page.png page -c hocr_char_boxes=1 hocr\n"
+               "Keep its image beside it, or fonts and colours cannot be found.\n\n"
+               "Exit status: 0 done, 1 bad input or a failed analysis, 2 wrong usage.");
+    try {
+        std::ranges::reverse(arguments); // The parser takes them from the back.
+        app.parse(arguments);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error, console.output, console.errors) == 0 ? ExitStatus::Done : ExitStatus::WrongUsage;
+    }
+    return options;
+}
+
+} // namespace Runner

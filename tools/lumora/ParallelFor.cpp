@@ -1,0 +1,40 @@
+#include "tools/lumora/ParallelFor.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <thread>
+#include <vector>
+
+namespace Runner {
+
+void ParallelFor(int count, int jobCount, const std::function<void(int)>& work)
+{
+    std::vector<std::exception_ptr> errors(count);
+    std::atomic<int> next = 0;
+    const auto takeWork = [&] {
+        for (int index = next++; index < count; index = next++) {
+            try {
+                work(index);
+            } catch (...) {
+                errors[index] = std::current_exception();
+                next = count;
+            }
+        }
+    };
+
+    std::vector<std::jthread> threads;
+    for (int job = 1; job < std::min(jobCount, count); ++job) {
+        threads.emplace_back(takeWork);
+    }
+    takeWork();
+    threads.clear();
+
+    for (const std::exception_ptr& error : errors) {
+        if (error) {
+            std::rethrow_exception(error);
+        }
+    }
+}
+
+} // namespace Runner

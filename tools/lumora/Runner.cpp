@@ -1,0 +1,90 @@
+#include "tools/lumora/Runner.h"
+
+#include "tessil/FileSystem.h"
+#include "tessil/MemoryFile.h"
+#include "tessil/SettingsStore.h"
+#include "tools/lumora/CommandLine.h"
+#include "tools/lumora/DocumentAnalysis.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace Runner {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The folder may be the one that holds the model files, or the one above it.
+void UseModels(const fs::path& folder)
+{
+    constexpr std::u16string_view ModelsFolderName = u"Lumora.Patterns";
+    if (!fs::is_directory(folder)) {
+        throw std::runtime_error(folder.string() + ": there is no such folder");
+    }
+    const fs::path inner = folder / ModelsFolderName;
+    Tsl::SetSharedFilesFolder(ModelsFolderName, (fs::is_directory(inner) ? inner : folder).u16string());
+}
+
+void WriteToStream(std::ostream& stream, const std::string& name, const std::string& text)
+{
+    if (!(stream << text << std::flush)) {
+        throw std::runtime_error(name + ": cannot be written");
+    }
+}
+
+void WriteToFile(const std::string& path, const std::string& text)
+{
+    // A device or a pipe has nothing to keep, and must not be replaced by a file.
+    if (fs::is_other(path)) {
+        std::ofstream stream(path, std::ios::binary);
+        WriteToStream(stream, path, text);
+        return;
+    }
+    const fs::path target = fs::is_symlink(path) ? fs::weakly_canonical(path) : fs::path(path);
+    Tsl::WriteFile(target.u16string(), {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
+
+void Analyse(const COptions& options, const CConsole& console)
+{
+    if (!options.settingsFile.empty()) {
+        Tsl::LoadSettings(fs::path(options.settingsFile).u16string());
+    }
+    if (!options.modelsFolder.empty()) {
+        UseModels(options.modelsFolder);
+    }
+    const std::string json = AnalyseDocument(options, console);
+    if (options.outputFile.empty()) {
+        WriteToStream(console.output, "standard output", json);
+    } else {
+        WriteToFile(options.outputFile, json);
+    }
+}
+
+/// A message may quote the input, which must neither break the line nor steer a terminal.
+std::string WithoutControls(std::string message)
+{
+    std::ranges::replace_if(
+        message, [](unsigned char code) { return code < ' '; }, '?');
+    return message;
+}
+
+} // namespace
+
+ExitStatus Run(const std::vector<std::string>& arguments, const CConsole& console)
+{
+    const std::variant<COptions, ExitStatus> parsed = ParseCommandLine(arguments, console);
+    if (const auto* status = std::get_if<ExitStatus>(&parsed)) {
+        return *status;
+    }
+    try {
+        Analyse(std::get<COptions>(parsed), console);
+        return ExitStatus::Done;
+    } catch (const std::exception& error) {
+        console.errors << "lumora: " << WithoutControls(error.what()) << '\n';
+        return ExitStatus::Failed;
+    }
+}
+
+} // namespace Runner
