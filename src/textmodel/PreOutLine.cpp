@@ -7,6 +7,19 @@
 
 namespace Lumora {
 
+Tsl::CRect WidenByEdgeLetters(const Tsl::CRect& body, const Tsl::CRect& edge, const CCoordsConverter& imageToText)
+{
+    using DocumentProcessing::Rotation;
+    const Tsl::CRect all = body | edge;
+    if (body.IsEmpty()) {
+        return all;
+    }
+    const Rotation rotation = imageToText.GetRotation();
+    const bool runsUpOrDown = rotation == Rotation::Clockwise || rotation == Rotation::CounterClockwise;
+    return runsUpOrDown ? Tsl::CRect(body.left, all.top, body.right, all.bottom)
+                        : Tsl::CRect(all.left, body.top, all.right, body.bottom);
+}
+
 CPreOutText& CPreOutLine::GetText()
 {
     return static_cast<CPreOutText&>(Owner());
@@ -87,11 +100,7 @@ void CPreOutLine::CalcRects(const CCoordsConverter& imageToText)
         (letter.Has(LetterFlag::EdgeLetter) ? edge : body) |= letter.ImageRect();
     }
 
-    imageRect = body | edge;
-    if (!body.IsEmpty()) {
-        imageRect.top = body.top;
-        imageRect.bottom = body.bottom;
-    }
+    imageRect = WidenByEdgeLetters(body, edge, imageToText);
     textRect = imageToText.ConvertRect(imageRect);
 }
 

@@ -9,6 +9,9 @@ namespace Lumora {
 
 class CPreOutText;
 
+/// The image rectangle of a line, from those of its body and its edge letters: they make it longer, but not taller.
+Tsl::CRect WidenByEdgeLetters(const Tsl::CRect& body, const Tsl::CRect& edge, const CCoordsConverter& imageToText);
+
 /// What CPreOutLine::InsertWordsOfLine leaves for the insertion that follows it.
 struct CInsertedWords {
     /// The word behind the inserted ones and their spaces.
