@@ -1,0 +1,200 @@
+#include "entry/page/PageProcessor.h"
+
+#include "entry/page/LineMarks.h"
+#include "entry/settings/DebugOptions.h"
+#include "entry/settings/TaskOptions.h"
+#include "hostapi/Page.h"
+#include "hostapi/blocks/BlockLayout.h"
+#include "hostapi/services/PageContext.h"
+#include "hostapi/textlayout/ElementStore.h"
+#include "hostapi/textlayout/PageStructure.h"
+#include "hostapi/textlayout/RecognizedText.h"
+#include "layout/NonTextualPageElementsBuilder.h"
+#include "layout/RtlDetector.h"
+#include "layout/SimplePageStructureBuilder.h"
+#include "lumora/LumoraParams.h"
+#include "textmodel/IPreOutText.h"
+
+namespace Lumora {
+
+using namespace DocumentProcessing;
+
+namespace {
+
+// Font styles are numbered by page, so the numbers of an earlier run mean nothing after this one.
+void ForgetFontStyles(TextLayout::IRecognizedText& text)
+{
+    for (int index = 0; index < text.GetLength(); ++index) {
+        TextLayout::CRecognizedCharParams charParams = text.GetParams(index);
+        charParams.fontStyleIndex = NoStyleIndex;
+        text.SetParams(index, charParams);
+    }
+}
+
+} // namespace
+
+CPageProcessor::CPageProcessor(IPage& page, std::span<IBlock* const> blocks, const ILumoraParams& params,
+                               IPageContext* context, CLumoraProgressRange progress)
+    : page(page), params(params), context(context), progress(progress), texts(page, blocks)
+{
+}
+
+void CPageProcessor::Process()
+{
+    progress.SetProgress(0);
+    BuildNonTextElements();
+    progress.SetProgress(5);
+    BuildTextModels();
+    progress.SetProgress(10);
+    CorrectCharacters();
+    FindEntryFields();
+    FindCheckmarks();
+    CorrectLayout();
+    MarkLinesBesideCutOuts(texts.Models());
+    ExtractParagraphs();
+    CorrectTexts();
+    DetectFontStyles();
+    ClassifyListItems();
+    RecordDropCapitals(texts.Models());
+    ProcessTabsAndPictures();
+    progress.SetProgress(80);
+    DetectColors();
+    progress.SetProgress(90);
+    WriteTexts();
+    DetectHyperlinks();
+    WritePageStructure();
+    progress.SetProgress(100);
+}
+
+void CPageProcessor::BuildNonTextElements()
+{
+    page.GetElementStore().AttachToPage(page);
+    page.GetElementStore().SetFinalFormatting(false);
+    CNonTextualPageElementsBuilder(params, page).BuildFromContainer(TopLevelBlocks());
+}
+
+void CPageProcessor::BuildTextModels()
+{
+    texts.CollectOtherTexts();
+    for (TextLayout::IRecognizedText* text : texts.OtherTexts()) {
+        ForgetFontStyles(*text);
+    }
+    texts.BuildTextWriters(params);
+}
+
+void CPageProcessor::CorrectCharacters()
+{
+    // WIRE corrections: brackets, underlines, small capitals, Thai, bidi, hyphenation
+}
+
+void CPageProcessor::FindEntryFields()
+{
+    // WIRE tabs: entry fields
+}
+
+void CPageProcessor::FindCheckmarks()
+{
+    // WIRE layout: checkmarks
+}
+
+bool CPageProcessor::MayCorrectLayout() const
+{
+    if (params.HasFlag(QF_KeepBlocksOrder) || DebugOptions::DisableLayoutCorrection.GetValue() ||
+        !page.GetLayout().AllowsCorrection()) {
+        return false;
+    }
+    const PageKind kind = page.GetKind();
+    return kind != PageKind::Form && kind != PageKind::Spreadsheet && kind != PageKind::Slide;
+}
+
+void CPageProcessor::CorrectLayout()
+{
+    if (!MayCorrectLayout()) {
+        return;
+    }
+    // WIRE layout: texts.RemoveBlocks(list markers); texts.RemoveBlocks(line fragments)
+}
+
+void CPageProcessor::ExtractParagraphs()
+{
+    const ParagraphExtractionMode mode = TaskOptions::UseNlpParagraphExtraction.Get()
+                                             ? ParagraphExtractionMode::NlpNormal
+                                             : params.GetParagraphExtractionMode();
+    // The trained classifiers look at the fonts of the lines.
+    if (mode == ParagraphExtractionMode::Normal || mode == ParagraphExtractionMode::NlpNormal) {
+        DetectFontAttributes();
+    }
+    // WIRE models: paragraph extraction
+}
+
+void CPageProcessor::CorrectTexts()
+{
+    // WIRE corrections: text corrector
+}
+
+void CPageProcessor::DetectFontAttributes()
+{
+    // WIRE fonts: monospace, serifs, sizes, bold
+}
+
+void CPageProcessor::DetectFontStyles()
+{
+    switch (params.GetFontDetectionMode()) {
+    case FontDetectionMode::None:
+    case FontDetectionMode::Fast:
+        DetectFontAttributes();
+        return;
+    case FontDetectionMode::Full:
+    case FontDetectionMode::ExactPdf:
+        // WIRE corrections: PDF font styles
+
+        // WIRE fonts: font sizes
+        return;
+    }
+    TSL_FAIL();
+}
+
+void CPageProcessor::ClassifyListItems()
+{
+    // WIRE models: list items
+}
+
+void CPageProcessor::ProcessTabsAndPictures()
+{
+    // WIRE tabs: by mode, then the leader counter; layout: inline pictures
+}
+
+void CPageProcessor::DetectColors()
+{
+    // WIRE corrections: text colour
+}
+
+void CPageProcessor::WriteTexts()
+{
+    for (CTextWriter* writer : texts.Writers()) {
+        writer->WriteRecognizedCharParams();
+        writer->WriteParagraphs();
+    }
+    CNonTextualPageElementsBuilder(params, page).AddBlockElements(texts.Models());
+    CRtlDetector::MarkTables(page, texts.Blocks());
+}
+
+void CPageProcessor::DetectHyperlinks()
+{
+    // WIRE corrections: hyperlinks
+}
+
+void CPageProcessor::WritePageStructure()
+{
+    CSimplePageStructureBuilder(page).Run();
+    if (const auto label = context != nullptr ? context->GetPageLabel() : std::nullopt) {
+        page.GetStructure().SetPageLabel(*label);
+    }
+}
+
+BlockList CPageProcessor::TopLevelBlocks() const
+{
+    return page.GetLayout().GetRoot().GetChildren();
+}
+
+} // namespace Lumora

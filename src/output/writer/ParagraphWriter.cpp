@@ -1,0 +1,111 @@
+#include "output/writer/ParagraphWriter.h"
+
+#include "hostapi/Page.h"
+#include "hostapi/textlayout/ElementStore.h"
+#include "hostapi/textlayout/Paragraph.h"
+#include "hostapi/textlayout/ParagraphStyle.h"
+#include "hostapi/textlayout/Text.h"
+#include "output/writer/DropCapLayout.h"
+#include "output/writer/LineWriter.h"
+#include "tessil/Registry.h"
+#include "textmodel/IPreOutText.h"
+
+namespace Lumora {
+
+using TextLayout::ICharParams;
+using TextLayout::IParagraph;
+
+namespace {
+
+TextLayout::IParagraphStyle* FindDefaultStyle(const DocumentProcessing::IPage& page, FontDetectionMode mode)
+{
+    const TextLayout::IStyleCollection* styles = page.GetElementStore().GetStyles();
+    if (styles == nullptr || mode == FontDetectionMode::Full || mode == FontDetectionMode::ExactPdf) {
+        return nullptr;
+    }
+    return &styles->GetDefaultStyle();
+}
+
+TextLayout::ParagraphAlignment GetHostAlignment(const IPreOutParagraph& paragraph)
+{
+    using enum TextLayout::ParagraphAlignment;
+    switch (paragraph.GetAlignment()) {
+    case ParagraphAlignment::Justified:
+        return paragraph.IsRightToLeft() ? Right : Left;
+    case ParagraphAlignment::Right:
+        return Right;
+    case ParagraphAlignment::Center:
+        return Center;
+    default:
+        return Left;
+    }
+}
+
+void WriteParams(const IPreOutParagraph& paragraph, TextLayout::CParagraphParams& params)
+{
+    const bool isJustified = paragraph.GetAlignment() == ParagraphAlignment::Justified;
+    params.lineSpacing = {};
+    params.isRightToLeft = paragraph.IsRightToLeft();
+    params.alignment = GetHostAlignment(paragraph);
+    params.justification = isJustified ? TextLayout::Justification::BetweenWords : TextLayout::Justification::None;
+}
+
+// The mark, and the empty paragraphs behind it, take nothing from the letters.
+void FinishParagraph(IParagraph& paragraph, int emptyParagraphCount)
+{
+    const auto plain = Tsl::CreateObject<ICharParams>(ICharParams::ClassName);
+    const int end = paragraph.GetLengthWithoutMark();
+    paragraph.SetCharParams({end, paragraph.GetLength() - end}, *plain);
+    for (int i = 0; i < emptyParagraphCount; ++i) {
+        paragraph.InsertParagraphMark(end, *plain);
+    }
+}
+
+} // namespace
+
+CParagraphWriter::CParagraphWriter(IPreOutText& text, TextLayout::IText& target, const ILumoraParams& params)
+    : text(text),
+      target(target),
+      filler(text, params),
+      defaultStyle(FindDefaultStyle(text.GetPage(), params.GetFontDetectionMode()))
+{
+}
+
+IParagraph& CParagraphWriter::WriteParagraph(int index)
+{
+    IPreOutParagraph& paragraph = text.GetParagraph(index);
+    IParagraph& written = AddParagraph();
+    WriteParams(paragraph, written.GetParams());
+
+    CLineWriter lineWriter(paragraph, written, filler);
+    for (IPreOutLine& line : paragraph.Lines()) {
+        lineWriter.WriteLine(line);
+    }
+
+    const int dropCapLength = paragraph.GetDropCapRecord().letterCount;
+    written.SetDropCapLength(dropCapLength);
+    if (dropCapLength > 0) {
+        written.GetParams().dropCap = MeasureDropCap(text, index);
+    }
+    FinishParagraph(written, paragraph.GetEmptyParagraphsAfter());
+    return written;
+}
+
+void CParagraphWriter::WriteEmptyParagraph()
+{
+    const auto plain = Tsl::CreateObject<ICharParams>(ICharParams::ClassName);
+    const IParagraph* splitOff = AddParagraph().InsertParagraphMark(0, *plain);
+    TSL_ASSERT(splitOff == nullptr);
+}
+
+IParagraph& CParagraphWriter::AddParagraph()
+{
+    IParagraph& paragraph = target.AddParagraph();
+    paragraph.SetStyle(defaultStyle);
+    if (text.IsInverted()) {
+        paragraph.GetParams().backgroundColor = text.GetBackgroundColor();
+    }
+    return paragraph;
+}
+
+} // namespace Lumora
