@@ -96,15 +96,6 @@ void CHandMadeTextTest::ReverseLine(CPreOutText& text, int lineIndex)
     paragraph.ReplaceLine(lineIndex - paragraph.GetFirstLineIndex(), logical);
 }
 
-std::vector<std::u16string> WordsOf(const IPreOutLine& line)
-{
-    std::vector<std::u16string> words;
-    for (const IPreOutWord& word : line.Words()) {
-        words.emplace_back(word.GetString().View());
-    }
-    return words;
-}
-
 std::vector<int> HostIndicesOf(const IPreOutLine& line)
 {
     std::vector<int> indices;

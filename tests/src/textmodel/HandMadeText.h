@@ -37,7 +37,6 @@ private:
     std::vector<Tsl::CPtr<CPreOutText>> texts;
 };
 
-std::vector<std::u16string> WordsOf(const IPreOutLine& line);
 std::vector<int> HostIndicesOf(const IPreOutLine& line);
 std::u16string HostCharsOf(const IPreOutText& text);
 

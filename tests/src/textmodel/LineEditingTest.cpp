@@ -1,5 +1,7 @@
 #include "tests/src/textmodel/HandMadeText.h"
 
+#include "tests/support/TextModels.h"
+
 namespace Lumora {
 namespace {
 
@@ -27,7 +29,7 @@ TEST_F(LineEditing, ASplitMeasuresBothPartsAndHandsTheHyphenMarkToTheTail)
     IPreOutLine& line = MakeText({u"abcd\u00AC"}).GetLine(0);
     EXPECT_THROW(line.SplitWord(0, 5), Tsl::CInternalError);
     line.SplitWord(0, 2);
-    EXPECT_THAT(WordsOf(line), ElementsAre(u"ab", u"cd\u00AC"));
+    EXPECT_THAT(WordsOf(line), ElementsAre("ab", "cd\u00AC"));
     EXPECT_EQ(line.GetWord(0).ImageRect(), CRect(100, 100, 120, 120));
     EXPECT_EQ(line.GetWord(1).ImageRect(), CRect(120, 100, 150, 120));
     EXPECT_FALSE(line.GetWord(0).Has(WordFlag::EndsWithHyphenMark));
@@ -41,7 +43,7 @@ TEST_F(LineEditing, DeletingShrinksOrRemovesAWordAndMayKeepTheHostCharacter)
     line.DeleteLetter(2, HostChar::Keep);
     EXPECT_EQ(line.GetWord(0).ImageRect(), CRect(100, 100, 120, 120));
     line.DeleteLetter(2, HostChar::Delete);
-    EXPECT_THAT(WordsOf(line), ElementsAre(u"ab", u"d"));
+    EXPECT_THAT(WordsOf(line), ElementsAre("ab", "d"));
     EXPECT_EQ(HostCharsOf(text), u"abcd\ne\n");
     EXPECT_THAT(HostIndicesOf(line), ElementsAre(0, 1, 3, 4));
     EXPECT_THAT(HostIndicesOf(text.GetLine(1)), ElementsAre(5, 6));
@@ -55,7 +57,7 @@ TEST_F(LineEditing, ATabCutsAWordAndShowsItsLeader)
     const TextLayout::CRecognizedTab tab{.leader = TabLeader::MiddleDots, .stopPosition = 540};
     const IPreOutWord& word = line.InsertTab(2, SomeRect, tab);
 
-    EXPECT_THAT(WordsOf(line), ElementsAre(u"ab", u"\t", u"cd"));
+    EXPECT_THAT(WordsOf(line), ElementsAre("ab", "\t", "cd"));
     EXPECT_EQ(word.GetTabEnd(), 540);
     EXPECT_EQ(word.GetFirstLetter().GetShapedChar(), u'.');
     EXPECT_EQ(word.GetFirstLetter().GetLanguage(), Glotta::NoLanguage);
@@ -73,7 +75,7 @@ TEST_F(LineEditing, TheHostHoldsATabForAFieldAndASpaceForAPicture)
     EXPECT_TRUE(line.InsertTab(0, SomeRect, {}, TabLetter::Object).IsObject());
     line.InsertObject(Picture, SomeRect, 3);
 
-    EXPECT_THAT(WordsOf(line), ElementsAre(u"\uFFFC", u"ab", u"\uFFFC"));
+    EXPECT_THAT(WordsOf(line), ElementsAre("\uFFFC", "ab", "\uFFFC"));
     EXPECT_EQ(HostCharsOf(text), u"x\n\tab \n");
     EXPECT_EQ(line.GetLastWord().GetObjectRecord().blockId, Picture);
     EXPECT_EQ(line.ImageRect(), CRect(100, 100, 540, 150));
@@ -140,7 +142,7 @@ TEST_F(LineEditing, AMergeAtTheEndJoinsMarksGeometryAndRegion)
     const IPreOutLine& other = MakeText({u"y", u"c\td"}, {200, 73}).GetLine(1);
     text.MergeLine(0, other, LineSide::End);
 
-    EXPECT_THAT(WordsOf(line), ElementsAre(u"ab\u00AC", u" ", u"c", u"\t", u"d"));
+    EXPECT_THAT(WordsOf(line), ElementsAre("ab\u00AC", " ", "c", "\t", "d"));
     EXPECT_EQ(HostCharsOf(text), u"ab\u00AC c\td\nz\n");
     EXPECT_THAT(HostIndicesOf(line), ElementsAre(0, 1, 2, 3, 4, 5, 6, 7));
     EXPECT_THAT(HostIndicesOf(text.GetLine(1)), ElementsAre(8, 9));
@@ -179,7 +181,7 @@ TEST_F(LineEditing, AMergeTakesEntryFieldsAndKeepsTheBaselineWhenNoWordHasOne)
     field.GetFirstLetter().SetChar(ObjectReplacementChar, TabChar);
 
     text.MergeLine(0, other, LineSide::End);
-    EXPECT_THAT(WordsOf(text.GetLine(0)), ElementsAre(u"\uFFFC", u" ", u"\uFFFC__"));
+    EXPECT_THAT(WordsOf(text.GetLine(0)), ElementsAre("\uFFFC", " ", "\uFFFC__"));
     EXPECT_EQ(text.GetLine(0).GetLastWord().GetObjectRecord().width, 30);
     EXPECT_EQ(text.GetLine(0).GetBaseline(), 120);
 }
