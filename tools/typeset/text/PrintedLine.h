@@ -1,0 +1,55 @@
+#pragma once
+
+#include "tessil/Geometry.h"
+#include "tools/typeset/text/TextStyle.h"
+
+#include <string>
+
+namespace Typeset {
+
+struct CGlyph;
+
+constexpr int NoParagraph = -1;
+/// What a letter is read as when the recogniser misses it.
+constexpr char32_t Unread = 0;
+
+/// A letter on the page. Coordinates are pixels of the page turned so that its text is upright.
+struct CPrintedLetter {
+    char32_t code = 0;
+    /// What the recogniser makes of it.
+    char32_t readAs = 0;
+    CTextStyle style;
+    /// It has ink, and belongs to the page's type case.
+    const CGlyph* glyph = nullptr;
+    /// The pen position.
+    Tsl::CPoint origin;
+    bool isDropCapital = false;
+
+    /// Tight round the ink.
+    Tsl::CRect Box() const;
+};
+
+struct CPrintedWord {
+    /// In logical order; at least one.
+    std::vector<CPrintedLetter> letters;
+    int baseline = 0;
+
+    Tsl::CRect Box() const;
+    void Move(int dx, int dy);
+};
+
+struct CPrintedLine {
+    /// In logical order.
+    std::vector<CPrintedWord> words;
+    int xHeight = 1;
+    /// In a generated document, the index of its paragraph and its own index among that paragraph's lines.
+    int paragraph = NoParagraph;
+    int indexInParagraph = 0;
+
+    Tsl::CRect Box() const;
+    /// In UTF-8, with one space between words.
+    std::string Text() const;
+    void Move(int dx, int dy);
+};
+
+} // namespace Typeset
