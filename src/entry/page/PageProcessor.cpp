@@ -3,6 +3,10 @@
 #include "entry/page/LineMarks.h"
 #include "entry/settings/DebugOptions.h"
 #include "entry/settings/TaskOptions.h"
+#include "fonts/page/bold/BoldAnalyzer.h"
+#include "fonts/page/monospace/MonospaceAnalyzer.h"
+#include "fonts/page/serif/SerifAnalyzer.h"
+#include "fonts/page/size/FontSizeFinder.h"
 #include "hostapi/Page.h"
 #include "hostapi/blocks/BlockLayout.h"
 #include "hostapi/services/PageContext.h"
@@ -134,7 +138,11 @@ void CPageProcessor::CorrectTexts()
 
 void CPageProcessor::DetectFontAttributes()
 {
-    // WIRE fonts: monospace, serifs, sizes, bold
+    CMonospaceAnalyzer::Analyze(texts.Models());
+    CSerifAnalyzer::Analyze(texts.Models());
+    CFontSizeFinder(page.GetResolution()).FindPageFontSizes(texts.Models());
+    CBoldAnalyzer(page.GetResolution(), page.IsPhoto() ? ImageSource::Photo : ImageSource::Scan)
+        .Analyze(texts.Models());
 }
 
 void CPageProcessor::DetectFontStyles()
@@ -148,7 +156,7 @@ void CPageProcessor::DetectFontStyles()
     case FontDetectionMode::ExactPdf:
         // WIRE corrections: PDF font styles
 
-        // WIRE fonts: font sizes
+        CFontSizeFinder(page.GetResolution()).FindPageFontSizes(texts.Models());
         return;
     }
     TSL_FAIL();

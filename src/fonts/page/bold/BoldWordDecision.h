@@ -1,0 +1,11 @@
+#pragma once
+
+#include "fonts/page/bold/BoldSplitChoice.h"
+
+namespace Lumora {
+
+/// Gives each group of a set that has both weights its own: by its stroke value where that is decisive, else by the
+/// ink of its letters, else by its nearest decisive neighbours. At least one group must be decisive.
+void DecideWordGroups(std::span<const CBoldWordGroup> groups, const CEvaluatedSplit& evaluated);
+
+} // namespace Lumora

@@ -1,0 +1,34 @@
+#include "fonts/page/glyphs/GlyphTable.h"
+
+#include <gmock/gmock.h>
+
+namespace Lumora {
+namespace {
+
+TEST(GlyphTable, EachClassHasItsOwnProportions)
+{
+    EXPECT_EQ(CGlyphTable(PageFontClass::Serif).Find(u'H'), (CGlyphProportions{66, 68}));
+    EXPECT_EQ(CGlyphTable(PageFontClass::Monospace).Find(u'H'), (CGlyphProportions{58, 50}));
+    EXPECT_EQ(CGlyphTable(PageFontClass::Other).Find(u'H'), (CGlyphProportions{72, 56}));
+}
+
+TEST(GlyphTable, AnUnlistedCharacterPassesForAnAButAnUndescribedOneDoesNot)
+{
+    const CGlyphTable table(PageFontClass::Serif);
+    EXPECT_EQ(table.Find(u'語'), std::nullopt);
+    EXPECT_EQ(table.LookupHeight(u'語'), 47);
+    EXPECT_EQ(table.LookupHeight(u'ก'), 0);
+}
+
+TEST(GlyphTable, MeasuredLettersOfAllScriptsFitTheFixedX)
+{
+    for (const PageFontClass fontClass : {PageFontClass::Serif, PageFontClass::Monospace, PageFontClass::Other}) {
+        const CGlyphTable table(fontClass);
+        for (const char16_t letter : std::u16string_view(u"nvzжнκ")) {
+            EXPECT_NEAR(table.LookupHeight(letter), table.LookupHeight(u'x'), 3) << static_cast<int>(letter);
+        }
+    }
+}
+
+} // namespace
+} // namespace Lumora
