@@ -1,8 +1,10 @@
+#include "host/objects/HostClasses.h"
 #include "tessil/Errors.h"
+#include "util/ImageRegions.h"
 #include "util/NumberTools.h"
 #include "util/RectScaling.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace Lumora {
 namespace {
@@ -20,6 +22,14 @@ TEST(ScaleRect, KeepsATinyRectangleOnRequestButNeverMakesOne)
     EXPECT_EQ(ScaleRect({10, 10, 11, 11}, 1, 100), CRect());
     EXPECT_EQ(ScaleRect({10, 10, 11, 11}, 1, 100, TinyRect::KeepNonEmpty), CRect(0, 0, 1, 1));
     EXPECT_EQ(ScaleRect({5, 5, 5, 9}, 1, 100, TinyRect::KeepNonEmpty), CRect());
+}
+
+TEST(CreateHostRegion, KeepsTheShapeInLayoutUnits)
+{
+    Host::RegisterHostClasses();
+    const auto pixels = CreateImageRegion({0, 0, 10, 10});
+    pixels->Add({0, 10, 5, 20});
+    EXPECT_THAT(CreateHostRegion(*pixels, 300)->GetRects(), testing::ElementsAre(CRect(0, 0, 240, 240), CRect(0, 240, 120, 480)));
 }
 
 TEST(SafeRatio, IsTheDifferenceOverTheMean)
