@@ -13,19 +13,20 @@ namespace Lumora {
 
 namespace {
 
-Tsl::CRect ZeroIfEmpty(const Tsl::CRect& rect)
+/// A gap is found in the upright frame, where the second element lies to the right of the first.
+Tsl::CRect GapOnImage(const Tsl::CRect& gap, const IPreOutText& text)
 {
-    return rect.IsEmpty() ? Tsl::CRect() : rect;
+    return gap.IsEmpty() ? Tsl::CRect() : text.GetTextToImageConverter().ConvertRect(gap);
 }
 
 Tsl::CRect GapBetweenWords(const Tsl::CRect& left, const Tsl::CRect& right)
 {
-    return ZeroIfEmpty({left.right, (left.top + right.top) / 2, right.left, (left.bottom + right.bottom) / 2});
+    return {left.right, (left.top + right.top) / 2, right.left, (left.bottom + right.bottom) / 2};
 }
 
 Tsl::CRect GapBetweenLines(const Tsl::CRect& left, const Tsl::CRect& right)
 {
-    return ZeroIfEmpty({left.right, left.top, right.left, right.bottom});
+    return {left.right, left.top, right.left, right.bottom};
 }
 
 CElementRange<const IPreOutLetter> LettersOfWords(const IPreOutLine& line)
@@ -90,10 +91,11 @@ void CPreOutLine::MergeLine(const IPreOutLine& other, LineSide side)
     const int ownWordCount = words.Size();
 
     if (ownWordCount > 0) {
+        const Tsl::CRect otherRect = ImageToText().ConvertRect(other.ImageRect());
         if (isAtStart) {
-            InsertSpaceLetter(0, GapBetweenLines(other.ImageRect(), imageRect));
+            InsertSpaceLetter(0, GapOnImage(GapBetweenLines(otherRect, textRect), *text));
         } else {
-            InsertSpaceLetter(letters.Size() - 1, GapBetweenLines(imageRect, other.ImageRect()));
+            InsertSpaceLetter(letters.Size() - 1, GapOnImage(GapBetweenLines(textRect, otherRect), *text));
         }
     }
 
@@ -123,7 +125,7 @@ bool CPreOutLine::InsertSpaceBetweenWords(int position)
         return false;
     }
     const IPreOutWord& right = GetWord(FindWordOfLetter(position));
-    InsertSpaceLetter(position, GapBetweenWords(left.ImageRect(), right.ImageRect()));
+    InsertSpaceLetter(position, GapOnImage(GapBetweenWords(left.TextRect(), right.TextRect()), *text));
     return true;
 }
 

@@ -29,7 +29,8 @@ TEST(CreateHostRegion, KeepsTheShapeInLayoutUnits)
     Host::RegisterHostClasses();
     const auto pixels = CreateImageRegion({0, 0, 10, 10});
     pixels->Add({0, 10, 5, 20});
-    EXPECT_THAT(CreateHostRegion(*pixels, 300)->GetRects(), testing::ElementsAre(CRect(0, 0, 240, 240), CRect(0, 240, 120, 480)));
+    EXPECT_THAT(CreateHostRegion(*pixels, 300)->GetRects(),
+                testing::ElementsAre(CRect(0, 0, 240, 240), CRect(0, 240, 120, 480)));
 }
 
 TEST(SafeRatio, IsTheDifferenceOverTheMean)

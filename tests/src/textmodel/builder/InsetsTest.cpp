@@ -35,7 +35,8 @@ TEST_F(Insets, JoinEitherEndOfALineWithAllTheirLines)
 {
     AddInset({500, 60, 700, 120}, {Line(u"after", {500, 85}), Line(u"that", {620, 115})});
     AddInset({100, 60, 280, 120}, {Line(u"just", {100, 85}), Line(u"then", {200, 115})});
-    EXPECT_THAT(LinesOf(Build({Line(u"middle", {300, 100}), Line(u"next", {300, 200})})), ElementsAre("just then middle after that", "next"));
+    EXPECT_THAT(LinesOf(Build({Line(u"middle", {300, 100}), Line(u"next", {300, 200})})),
+                ElementsAre("just then middle after that", "next"));
 }
 
 TEST_F(Insets, AloneMakeUpTheText)

@@ -32,8 +32,8 @@ std::string DescribeUpright(const IPreOutText& text)
     std::ostringstream out;
     const auto describe = [&out](const auto& element) {
         const CRect& rect = element.TextRect();
-        out << rect.left << ' ' << rect.top << ' ' << rect.right << ' ' << rect.bottom << " on " << element.GetBaseline()
-            << " flags " << element.GetFlags().Bits() << '\n';
+        out << rect.left << ' ' << rect.top << ' ' << rect.right << ' ' << rect.bottom << " on "
+            << element.GetBaseline() << " flags " << element.GetFlags().Bits() << '\n';
     };
     for (const IPreOutLine& line : text.Lines()) {
         out << Tsl::ToUtf8(line.GetString()) << "x-height " << line.GetXHeight() << '\n';
@@ -101,7 +101,9 @@ TEST_F(TextBuilder, CutsWordsAtSpacesAndEdgeLettersAndKeepsUnspacedOnesTogether)
 {
     CWord opening = Word(u"Once", {100, 100});
     opening.chars[0].flags = CharFlag::EdgeLetter;
-    const IPreOutLine& line = Build({Line({opening, Word(u"a b", {200, 100}, WordVariantFlag::NoSpaceAfter), Word(u"c\uFFFD", {260, 100})})}).GetLine(0);
+    const IPreOutLine& line =
+        Build({Line({opening, Word(u"a b", {200, 100}, WordVariantFlag::NoSpaceAfter), Word(u"c\uFFFD", {260, 100})})})
+            .GetLine(0);
 
     EXPECT_THAT(WordsOf(line), ElementsAre("O", "nce", " ", "a", " ", "b", "c^"));
     EXPECT_THAT(IndexesWith(line.Words(), WordFlag::NoSpaceAfter), ElementsAre(5));
@@ -113,7 +115,8 @@ TEST_F(TextBuilder, ATabIsOneLetterThatRemembersItsLeader)
     const std::pair<const char16_t*, TextLayout::TabLeader> cases[] = {
         {u"   ", None}, {u"...", Dots}, {u"•••", MiddleDots}, {u"---", Hyphens}, {u"___", Underscores}, {u"xxx", Dots}};
     for (const auto& [characters, leader] : cases) {
-        const CPreOutText& text = Build({Line({Word(characters, {100, 100}, WordVariantFlag::Tab), Word(u"7", {160, 100})})});
+        const CPreOutText& text =
+            Build({Line({Word(characters, {100, 100}, WordVariantFlag::Tab), Word(u"7", {160, 100})})});
         const IPreOutWord& tab = text.GetLine(0).GetWord(0);
         EXPECT_THAT(LinesOf(text), ElementsAre("\t7"));
         EXPECT_EQ(tab.GetLeaderKind(), leader);
@@ -146,7 +149,8 @@ TEST_F(TextBuilder, ShapesARightToLeftWordFromItsRightEnd)
     constexpr char16_t Beh = 0x0628;
     constexpr char16_t InitialBeh = 0xFE91;
     constexpr char16_t FinalBeh = 0xFE90;
-    const IPreOutLine& line = Build({Line({Word(std::u16string(2, Beh), {100, 100}, WordVariantFlag::RightToLeft)})}).GetLine(0);
+    const IPreOutLine& line =
+        Build({Line({Word(std::u16string(2, Beh), {100, 100}, WordVariantFlag::RightToLeft)})}).GetLine(0);
     EXPECT_EQ(line.GetLetter(0).GetShapedChar(), FinalBeh);
     EXPECT_EQ(line.GetLetter(1).GetShapedChar(), InitialBeh);
 }
@@ -227,13 +231,14 @@ TEST_F(TextBuilder, ATurnedOrMirroredBlockGivesTheSameUprightModel)
 {
     const auto build = [this]() -> const IPreOutText& {
         block.GetInsets().DeleteAll();
-        AddInset({420, 130, 480, 150}, {Line(u"now", {420, 150})});
+        AddInset({440, 130, 500, 150}, {Line(u"now", {440, 150})});
         return Build({Line({EdgeLetter(u'O', {100, 72, 190, 150}), Word(u"nce", {200, 100})}),
                       Line(u"upon a time", {200, 150}), Line(u"in 1984", {100, 200})});
     };
     const std::string upright = DescribeUpright(build());
 
-    for (const Rotation rotation : {Rotation::None, Rotation::Clockwise, Rotation::CounterClockwise, Rotation::HalfTurn}) {
+    for (const Rotation rotation :
+         {Rotation::None, Rotation::Clockwise, Rotation::CounterClockwise, Rotation::HalfTurn}) {
         for (const bool isMirrored : {false, true}) {
             block.Properties().orientation = {.rotation = rotation, .isMirrored = isMirrored};
             const IPreOutText& text = build();

@@ -74,7 +74,8 @@ CRecognizedLine CRecognizedBlockTest::Line(std::u16string_view characters, Tsl::
     std::vector<CWord> words;
     for (auto first = characters.find_first_not_of(u' '); first != characters.npos;) {
         const auto end = characters.find(u' ', first);
-        words.push_back(Word(characters.substr(first, end - first), {start.x + static_cast<int>(first) * Pitch, start.y}));
+        words.push_back(
+            Word(characters.substr(first, end - first), {start.x + static_cast<int>(first) * Pitch, start.y}));
         first = characters.find_first_not_of(u' ', end);
     }
     return Line(std::move(words));
@@ -87,7 +88,9 @@ void CRecognizedBlockTest::AddInset(const Tsl::CRect& rect, Host::RecognizedLine
 
 Tsl::CRect CRecognizedBlockTest::ToImage(const Tsl::CRect& rect) const
 {
-    return CCoordsConverter::InitFromOrientation(block.GetProperties().orientation, Conversion::TextToImage, page->GetImageSize()).ConvertRect(rect);
+    return CCoordsConverter::InitFromOrientation(block.GetProperties().orientation, Conversion::TextToImage,
+                                                 page->GetImageSize())
+        .ConvertRect(rect);
 }
 
 CPreOutText& CRecognizedBlockTest::Build(Host::RecognizedLines lines)

@@ -11,8 +11,8 @@
 
 namespace Lumora {
 
-/// Makes up what a recogniser read in one block, in a font whose measures are easy to reckon with, and builds its model.
-/// Places are given in the upright frame of the text.
+/// Makes up what a recogniser read in one block, in a font whose measures are easy to reckon with, and builds its
+/// model. Places are given in the upright frame of the text.
 class CRecognizedBlockTest : public testing::Test {
 protected:
     using CWord = DocumentProcessing::CWordVariant;
@@ -30,7 +30,8 @@ protected:
     Host::CTextBlock& block = page->AddText({0, 0, 2000, 3000});
 
     /// The start is the left end of the baseline.
-    static CWord Word(std::u16string_view characters, Tsl::CPoint start, DocumentProcessing::WordVariantFlags flags = {});
+    static CWord Word(std::u16string_view characters, Tsl::CPoint start,
+                      DocumentProcessing::WordVariantFlags flags = {});
     /// A word of one edge letter.
     static CWord EdgeLetter(char16_t character, const Tsl::CRect& rect);
     CLine Line(std::vector<CWord> words) const;

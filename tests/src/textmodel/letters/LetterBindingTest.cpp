@@ -24,7 +24,10 @@ using CjkSets = LetterBinding;
 
 class CLanguageList : public IPredefinedLanguages {
 public:
-    void Add(Glotta::LanguageId id, std::u16string_view letters) { languages.push_back({id, {Tsl::CUnicodeSet(letters)}}); }
+    void Add(Glotta::LanguageId id, std::u16string_view letters)
+    {
+        languages.push_back({id, {Tsl::CUnicodeSet(letters)}});
+    }
     std::span<const CPredefinedLanguage> GetLanguages() const override { return languages; }
 
 private:
@@ -56,16 +59,21 @@ TEST_F(LetterBinding, MeasuresATopAgainstTheLineOfItsClass)
                  {u'\uFE95', TopKind::None, Arabic, TopClass::OnLine},
                  {u',', TopKind::None, None, TopClass::None}};
     for (const auto& [code, kind, characterClass, top] : cases) {
-        EXPECT_EQ(CalcLetterBinding({.code = code, .topKind = kind, .bottomKind = BottomKind::MarkBelow}, code, {}).Code(),
-                  CLetterBinding(characterClass, top, BottomClass::BelowBaseline).Code()) << "U+" << std::hex << int{code};
+        EXPECT_EQ(
+            CalcLetterBinding({.code = code, .topKind = kind, .bottomKind = BottomKind::MarkBelow}, code, {}).Code(),
+            CLetterBinding(characterClass, top, BottomClass::BelowBaseline).Code())
+            << "U+" << std::hex << int{code};
     }
-    EXPECT_THROW(CalcLetterBinding({.code = u'\uFE8D', .topKind = TopKind::XHeight}, u'\uFE8D', {}), Tsl::CInternalError);
+    EXPECT_THROW(CalcLetterBinding({.code = u'\uFE8D', .topKind = TopKind::XHeight}, u'\uFE8D', {}),
+                 Tsl::CInternalError);
 }
 
 TEST_F(LetterBinding, FollowsWhatIsKnownOfSmallCapitalsAndOldStyleDigits)
 {
-    const CRecognizedChar smallCapital{.code = u'a', .topKind = TopKind::XHeight, .flags = RecognizedCharFlag::SmallCapital};
-    EXPECT_EQ(CalcLetterBinding(smallCapital, u'a', {}), CLetterBinding(CharacterClass::SmallCapital, TopClass::OnLine, BottomClass::None));
+    const CRecognizedChar smallCapital{
+        .code = u'a', .topKind = TopKind::XHeight, .flags = RecognizedCharFlag::SmallCapital};
+    EXPECT_EQ(CalcLetterBinding(smallCapital, u'a', {}),
+              CLetterBinding(CharacterClass::SmallCapital, TopClass::OnLine, BottomClass::None));
     EXPECT_EQ(CalcLetterBinding({.code = u'8', .topKind = TopKind::Capital}, u'8', WordVariantFlag::OldStyleDigits),
               CLetterBinding(CharacterClass::OldStyleDigit, TopClass::AboveLine, BottomClass::None));
 }

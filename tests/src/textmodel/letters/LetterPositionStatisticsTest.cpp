@@ -27,8 +27,10 @@ TEST_F(LetterStatistics, SettleUnsureBottomsAndDistrustLowOnes)
     word.chars[13].rect.bottom = 108;
     word.chars[14].rect.bottom = 109;
 
-    const std::vector<BottomClass> bottoms = Bindings(Build({Line({word})}).GetLine(0).GetWord(0), &CLetterBinding::Bottom);
-    EXPECT_THAT(std::span(bottoms).last(4), ElementsAre(BottomClass::OnBaseline, BottomClass::OnBaseline, BottomClass::BelowBaseline, BottomClass::None));
+    const std::vector<BottomClass> bottoms =
+        Bindings(Build({Line({word})}).GetLine(0).GetWord(0), &CLetterBinding::Bottom);
+    EXPECT_THAT(std::span(bottoms).last(4), ElementsAre(BottomClass::OnBaseline, BottomClass::OnBaseline,
+                                                        BottomClass::BelowBaseline, BottomClass::None));
 }
 
 TEST_F(LetterStatistics, CompareUnsureTopsWithTheSureOnesOfTheirClass)
@@ -51,7 +53,8 @@ TEST_F(LetterStatistics, TellOldStyleDigitsByTheirDescenders)
 
     const IPreOutWord& word = Build({Line({digits})}).GetLine(0).GetWord(0);
     EXPECT_THAT(Bindings(word, &CLetterBinding::Class), Each(CharacterClass::OldStyleDigit));
-    EXPECT_THAT(Bindings(word, &CLetterBinding::Top), ElementsAre(TopClass::OnLine, TopClass::OnLine, TopClass::AboveLine));
+    EXPECT_THAT(Bindings(word, &CLetterBinding::Top),
+                ElementsAre(TopClass::OnLine, TopClass::OnLine, TopClass::AboveLine));
     EXPECT_EQ(word.GetXHeight(), XHeight);
 }
 
@@ -59,7 +62,8 @@ TEST_F(LetterStatistics, TellOtherDigitsByTheHeightsOfTheLetters)
 {
     CWord low = Word(u"10", {300, 100});
     low.chars[0].rect.top = low.chars[1].rect.top = 100 - XHeight;
-    const IPreOutLine& line = Build({Line({Word(u"Ex", {100, 100}), Word(u"10", {200, 100}), low, Word(u"68", {400, 100})})}).GetLine(0);
+    const IPreOutLine& line =
+        Build({Line({Word(u"Ex", {100, 100}), Word(u"10", {200, 100}), low, Word(u"68", {400, 100})})}).GetLine(0);
 
     EXPECT_THAT(Bindings(line.GetWord(2), &CLetterBinding::Class), Each(CharacterClass::LiningDigit));
     EXPECT_THAT(Bindings(line.GetWord(4), &CLetterBinding::Class), Each(CharacterClass::OldStyleDigit));
