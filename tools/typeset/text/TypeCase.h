@@ -9,6 +9,8 @@
 
 namespace Typeset {
 
+constexpr double PointsPerInch = 72;
+
 /// One character of one face at one size, printed and measured.
 struct CGlyph {
     Tsl::CPtr<Host::CFont> font;
@@ -27,14 +29,11 @@ public:
     explicit CTypeCase(int resolution, double inkSpread = 0) : resolution(resolution), inkSpread(inkSpread) {}
 
     double Pixels(double points) const { return points * resolution / PointsPerInch; }
-    double Points(double pixels) const { return pixels * PointsPerInch / resolution; }
 
     /// Only the family, size, weight and slant of the style count.
     const CGlyph& GetGlyph(char32_t code, const CTextStyle& style);
 
 private:
-    static constexpr double PointsPerInch = 72;
-
     int resolution;
     double inkSpread;
     std::map<std::tuple<char32_t, double, bool, bool, std::string_view>, CGlyph> glyphs;

@@ -1,4 +1,4 @@
-#include "tools/typeset/generator/Phrasebook.h"
+#include "tools/typeset/generator/prose/Phrasebook.h"
 
 #include "tessil/Errors.h"
 

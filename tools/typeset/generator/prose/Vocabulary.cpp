@@ -1,4 +1,4 @@
-#include "tools/typeset/generator/Vocabulary.h"
+#include "tools/typeset/generator/prose/Vocabulary.h"
 
 #include <array>
 
@@ -97,6 +97,10 @@ CRules EnglishGrammar()
                   "This is {adverb} {verbed}.|Yes.|No.|You {modal} {verb} {thing}.|Very {adjective}!"},
         {"lead", "4*{^clause}:|2*The following {nouns} are {verbed}:|For example:|{^statement}, as follows:|"
                  "There are {number} {nouns} {preposition} {thing}:|{^verb} {thing} with|{^clause}, for example,"},
+        {"sequel", "where {clause}.|which {predicate}.|and {verb} {phrase}.|or|{conjunction} {statement}."},
+        {"false marker", "{capital}. {surname} {predicate}.|{date}: {clause}.|{number} {nouns} are {verbed}.|"
+                         "{year} was {phrase}.|I {verb} {phrase}.|A {head} {predicate}.|V. {surname} {predicate}.|"
+                         "You {modal} {verb} {phrase}.|(See {pointer}.)|{1-9}.{0-9} {unit} is {phrase}."},
         {"question", "What is {phrase}?|How do I {verb} {phrase}?|Why is {thing} {verbed}?|Can I {verb} {thing}?|"
                      "Where is {thing} {verbed}?|{^clause}. What should I {verb}?"},
         {"speech", "3*{short}|{question}|2*{^clause}.|{^clause}!|I don’t know.|Well, {clause}...|You {verb} it."},
@@ -209,6 +213,7 @@ CRules WordSalad()
         {"short", "{^phrase}{stop}"},
         {"lead", "{^clause}{colon}"},
         {"question", "{^phrase}?"},
+        {"false marker", "{date} {short}|{1-99} {short}"},
         {"speech", "{short}"},
         {"title", "{^head}|{^phrase}"},
         {"term", "{head}"},

@@ -1,0 +1,123 @@
+#include "tools/typeset/generator/Generator.h"
+
+#include "host/ocr/HostPageBuilder.h"
+#include "tools/typeset/page/Recognition.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+namespace Typeset {
+namespace {
+
+std::vector<const CPrintedLine*> LinesOf(const CDocumentPage& page)
+{
+    std::vector<const CPrintedLine*> lines;
+    for (const CPrintedText* text : page.print.Texts()) {
+        for (const CPrintedLine& line : text->lines) {
+            lines.push_back(&line);
+        }
+    }
+    return lines;
+}
+
+std::string Transcript(const CDocument& document)
+{
+    std::string text;
+    for (const CDocumentPage& page : document.pages) {
+        for (const CPrintedLine* line : LinesOf(page)) {
+            text += std::to_string(line->Box().HashKey()) + ' ' + line->Text() + '\n';
+        }
+    }
+    return text;
+}
+
+TEST(Generator, MakesTheSameDocumentOnlyFromTheSameSeed)
+{
+    EXPECT_EQ(Transcript(GenerateDocument(7)), Transcript(GenerateDocument(7)));
+    EXPECT_NE(Transcript(GenerateDocument(7)), Transcript(GenerateDocument(8)));
+}
+
+class Generated : public testing::TestWithParam<int> {
+protected:
+    static constexpr int PageCount = 3;
+    const CDocument document =
+        GenerateDocument(GetParam(), {.pageCount = PageCount, .genre = static_cast<Genre>(GetParam())});
+};
+
+TEST_P(Generated, LinesStandApartOnThePageAndAreFoundByTheirBoxes)
+{
+    ASSERT_EQ(document.pages.size(), PageCount);
+    for (int i = 0; i < PageCount; i++) {
+        const CPrintedPage& page = document.pages[i].print;
+        EXPECT_FALSE(Host::BuildHostPage(Recognise(page))->ListBlocks().IsEmpty());
+        const CPageTruth truth(document, i);
+        for (const CPrintedLine* line : LinesOf(document.pages[i])) {
+            SCOPED_TRACE(line->Text());
+            EXPECT_TRUE(Tsl::CRect::FromSize(page.size).Contains(line->Box()));
+            const auto found = truth.At(line->Box());
+            ASSERT_TRUE(found);
+            EXPECT_EQ(found->line, line);
+            EXPECT_EQ(found->StartsParagraph(), line->indexInParagraph == 0);
+        }
+    }
+}
+
+TEST_P(Generated, ParagraphsRunOnLineByLineAndBeginWithTheirLabels)
+{
+    std::vector<int> linesSeen(document.paragraphs.size());
+    for (const CDocumentPage& page : document.pages) {
+        for (const CPrintedLine* line : LinesOf(page)) {
+            const CParagraphTruth& paragraph = document.paragraphs.at(line->paragraph);
+            EXPECT_EQ(line->indexInParagraph, linesSeen[line->paragraph]++) << line->Text();
+            EXPECT_LT(line->indexInParagraph, paragraph.lineCount);
+            if (line->indexInParagraph == 0 && paragraph.role != Role::Heading) {
+                EXPECT_THAT(line->Text(), testing::StartsWith(paragraph.label));
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachGenre, Generated, testing::Range(0, GenreCount));
+
+TEST(Generator, PointsContentsEntriesAtThePagesOfTheirHeadings)
+{
+    int checked = 0;
+    for (int seed = 0; checked < 5; seed++) {
+        const CDocument document = GenerateDocument(seed, {.pageCount = 4, .genre = Genre::WebManual});
+        std::map<int, std::string> pageOfParagraph;
+        for (const CDocumentPage& page : document.pages) {
+            for (const CPrintedLine* line : LinesOf(page)) {
+                pageOfParagraph.emplace(line->paragraph, page.number);
+            }
+        }
+        for (const CPrintedLine* line : LinesOf(document.pages[0])) {
+            const CParagraphTruth& entry = document.paragraphs[line->paragraph];
+            if (entry.role == Role::ContentsEntry && entry.target != NoParagraph && entry.lineCount == 1) {
+                EXPECT_EQ(document.paragraphs[entry.target].role, Role::Heading);
+                EXPECT_THAT(line->Text(), testing::EndsWith(' ' + pageOfParagraph.at(entry.target)));
+                checked++;
+            }
+        }
+    }
+}
+
+TEST(PageTruth, KnowsPiecesOfLinesAndNothingOfMergedOnes)
+{
+    const CDocument document = GenerateDocument(1, {.pageCount = 2, .genre = Genre::Contract, .isEnglishOnly = true});
+    const CPageTruth truth(document, 1);
+    const auto lines = LinesOf(document.pages[1]);
+    const auto item = std::ranges::find_if(lines, [&](const CPrintedLine* line) {
+        return truth.At(line->Box())->StartsListItem() && line->words.size() > 3;
+    });
+    ASSERT_LT(item + 1, lines.end());
+    const auto& words = (*item)->words;
+
+    EXPECT_TRUE(truth.At(words[1].Box() | words.back().Box())->StartsListItem()) << "only the marker is lost";
+    EXPECT_FALSE(truth.At(words[2].Box() | words.back().Box())->StartsParagraph());
+    EXPECT_FALSE(truth.At(item[0]->Box() | item[1]->Box()));
+    EXPECT_FALSE(truth.At({0, 0, 10, 10}));
+}
+
+} // namespace
+} // namespace Typeset
