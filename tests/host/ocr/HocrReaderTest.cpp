@@ -1,0 +1,183 @@
+#include "host/ocr/HocrReader.h"
+
+#include "tests/support/HocrText.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tools/typeset/PageBuilder.h"
+#include "tools/typeset/page/PageImage.h"
+
+#include <gmock/gmock.h>
+
+namespace Host {
+namespace {
+
+using namespace testing;
+using namespace TestSupport;
+using Typeset::CBlockFormat;
+using Typeset::CPageBuilder;
+
+const std::string Prose = "The first warm day of spring, when willows flower (often in March), is the time to lift "
+                          "every roof and look: a quiet hive with 5 or 6 frames of brood is \"thriving\"; wait!";
+
+CPageBuilder SmallPage(const std::string& text, CBlockFormat format)
+{
+    format.width = 1100;
+    return CPageBuilder().Size({1300, 900}).Paragraphs({100, 100}, {text}, format);
+}
+
+std::vector<COcrLetter> LettersOf(const COcrPage& page)
+{
+    std::vector<COcrLetter> letters;
+    for (const COcrBlock& block : page.blocks) {
+        for (const COcrLine& line : block.text.lines) {
+            for (const COcrWord& word : line.words) {
+                letters.insert(letters.end(), word.letters.begin(), word.letters.end());
+            }
+        }
+    }
+    return letters;
+}
+
+std::string ToTitle(const Tsl::CRect& box)
+{
+    return (Message() << box.left << ' ' << box.top << ' ' << box.right << ' ' << box.bottom).GetString();
+}
+
+/// The least that a recogniser can say about a page of one block: its words and their boxes.
+std::string ToHocr(const COcrPage& page)
+{
+    const COcrText& text = page.blocks.at(0).text;
+    std::string lines;
+    for (const COcrLine& line : text.lines) {
+        Tsl::CRect lineBox;
+        std::string words;
+        for (const COcrWord& word : line.words) {
+            Tsl::CRect wordBox;
+            std::string letters;
+            for (const COcrLetter& letter : word.letters) {
+                wordBox |= letter.box;
+                letters += "&#" + std::to_string(letter.code) + ";";
+            }
+            lineBox |= wordBox;
+            words += HocrWord(ToTitle(wordBox), letters);
+        }
+        const std::string angle = std::to_string(90 * static_cast<int>(text.top));
+        lines += HocrElement("ocr_line", "bbox " + ToTitle(lineBox) + "; textangle " + angle, words);
+    }
+    return HocrDocument(HocrPage(lines, "image \"page.pnm\"; bbox " + ToTitle(Tsl::CRect::FromSize(page.size))));
+}
+
+COcrPage ReadWithImage(const CPageBuilder& builder)
+{
+    const CTemporaryFolder folder;
+    Typeset::WritePageImage(builder.Print(), folder.PathOf("page.pnm"));
+    return CHocrFile(folder.Write("page.hocr", ToHocr(builder.Recognise()))).ReadPage(0);
+}
+
+const COcrLetter* FindNear(const std::vector<COcrLetter>& letters, const COcrLetter& truth, int tolerance)
+{
+    const auto found = std::ranges::find_if(letters, [&](const COcrLetter& letter) {
+        return letter.code == truth.code && truth.box.Inflated(tolerance, tolerance).Contains(letter.box) &&
+               letter.box.Inflated(tolerance, tolerance).Contains(truth.box);
+    });
+    return found != letters.end() ? &*found : nullptr;
+}
+
+/// The share of the true letters that were read with every side of their box within so many pixels.
+double ShareOfGoodBoxes(const COcrPage& read, const COcrPage& truth, int tolerance = 2)
+{
+    const std::vector<COcrLetter> letters = LettersOf(read);
+    const std::vector<COcrLetter> trueLetters = LettersOf(truth);
+    const auto isGood = [&](const COcrLetter& letter) { return FindNear(letters, letter, tolerance) != nullptr; };
+    return static_cast<double>(std::ranges::count_if(trueLetters, isGood)) / static_cast<double>(trueLetters.size());
+}
+
+TEST(HocrReader, FitsLettersToTheInkFromWordBoxesAlone)
+{
+    const CBlockFormat times{.family = "Times New Roman", .size = 10};
+    const std::pair<const char*, CPageBuilder> cases[] = {
+        {"serif", SmallPage(Prose, times)},
+        {"italic", SmallPage("<i>" + Prose, times)},
+        {"monospaced", SmallPage(Prose, {})},
+        {"underlined", SmallPage("<u>" + Prose, {.family = "Arial", .size = 10})},
+        {"touching", SmallPage("<b><spacing=-0.35>" + Prose, times)},
+        {"accented", SmallPage("Üben Sie täglich, déjà vu, garçon, быстрый жёлтый ёж", times)},
+        {"right to left", SmallPage("שלום עולם, בשנת (2024) היה טוב.", {.family = "DejaVu Sans", .language = "he"})},
+        {"turned left", SmallPage(Prose, times).Turn(TextTop::Left)},
+        {"turned right", SmallPage(Prose, times).Turn(TextTop::Right)},
+        {"upside down", SmallPage(Prose, times).Turn(TextTop::Down)}};
+    for (const auto& [name, builder] : cases) {
+        EXPECT_GE(ShareOfGoodBoxes(ReadWithImage(builder), builder.Recognise()), 0.95) << name;
+    }
+}
+
+TEST(HocrReader, MeasuresLightTextOnADarkGroundAsItWouldBlackOnWhite)
+{
+    constexpr Image::CColor Yellow(255, 230, 80);
+    constexpr Image::CColor Navy(0, 20, 90);
+    const CPageBuilder builder = SmallPage("minimum", {.family = "Arial", .color = Yellow, .background = Navy});
+    const COcrPage page = ReadWithImage(builder);
+
+    EXPECT_TRUE(page.hasColor);
+    EXPECT_TRUE(page.blocks.at(0).text.isInverted);
+    EXPECT_EQ(page.blocks.at(0).text.backgroundColor, Navy);
+    const COcrLetter letter = LettersOf(page).at(2);
+    EXPECT_EQ(letter.color, Yellow);
+    EXPECT_NEAR(OwnLevel(letter.strokes).stemThickness,
+                OwnLevel(LettersOf(builder.Recognise()).at(2).strokes).stemThickness, 1);
+}
+
+TEST(HocrReader, EstimatesBoxesAndReportsOrdinaryWeightWithoutTheImage)
+{
+    const COcrPage truth = SmallPage("<b>" + Prose, {.family = "Times New Roman", .size = 10}).Recognise();
+    const COcrPage page = ReadHocr(ToHocr(truth)).at(0);
+
+    EXPECT_GE(ShareOfGoodBoxes(page, truth, 6), 0.9);
+    EXPECT_THAT(LettersOf(page), Each(Field(&COcrLetter::marks, Field(&COcrMarks::isNotBold, true))));
+}
+
+TEST(HocrReader, LooksForTheImageOnlyBesideTheFile)
+{
+    const CTemporaryFolder folder;
+    std::filesystem::create_directory(folder.PathOf("pages"));
+    const std::string elsewhere = folder.Write("page.png", "reading this would fail");
+    for (const std::string& path : {elsewhere, std::string("../page.png"), std::string("..")}) {
+        const std::string hocr = HocrDocument(HocrPage(HocrWordLine("a"), "image \"" + path + "\"; bbox 0 0 900 900"));
+        EXPECT_NO_THROW(CHocrFile(folder.Write("pages/page.hocr", hocr)).ReadPage(0)) << path;
+    }
+}
+
+TEST(HocrReader, ReadsBackWhatTesseractMakesOfATypesetPage)
+{
+    const CPageBuilder builder =
+        CPageBuilder()
+            .Size({1500, 1500})
+            .Paragraphs({100, 100}, {Prose, "<b>" + Prose}, {.family = "Times New Roman", .size = 10, .width = 1300})
+            .Paragraphs({100, 800}, {Prose, "<b>" + Prose}, {.family = "Arial", .size = 11, .width = 1300})
+            .Report(Typeset::ReportedStyles::All);
+    const CTemporaryFolder folder;
+    Typeset::WritePageImage(builder.Print(), folder.PathOf("page.png"));
+    const std::string command = "cd '" + folder.PathOf("") +
+                                "' && OMP_THREAD_LIMIT=1 tesseract page.png page --dpi 300 -c hocr_char_boxes=1 hocr";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const COcrPage page = CHocrFile(folder.PathOf("page.hocr")).ReadPage(0);
+    const COcrPage truth = builder.Recognise();
+
+    EXPECT_GE(ShareOfGoodBoxes(page, truth), 0.95);
+
+    // At these sizes regular stems are under 4.2 pixels and bold ones over 5.5.
+    constexpr int ThinnestBoldStem = 49;
+    const std::vector<COcrLetter> letters = LettersOf(page);
+    int rightCount = 0;
+    int count = 0;
+    for (const COcrLetter& trueLetter : LettersOf(truth)) {
+        const COcrLetter* letter = FindNear(letters, trueLetter, 2);
+        if (letter != nullptr && letter->code >= U'a' && letter->code <= U'z') {
+            rightCount += (OwnLevel(letter->strokes).stemThickness >= ThinnestBoldStem) == trueLetter.marks.isBold;
+            ++count;
+        }
+    }
+    EXPECT_GE(rightCount, 0.95 * count);
+}
+
+} // namespace
+} // namespace Host
