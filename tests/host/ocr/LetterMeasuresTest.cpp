@@ -57,10 +57,10 @@ struct CMeans {
 
 CMeans MeasureSentence(const CFontFamily& family, double size, const std::string& tag)
 {
-    const COcrPage page = Typeset::CPageBuilder()
-                              .Text({0, 0}, {tag + "Seven judges have read my whole paper"},
-                                    {.family = family.name, .size = size})
-                              .Recognise();
+    const COcrPage page =
+        Typeset::CPageBuilder()
+            .Text({0, 0}, {tag + "Seven judges have read my whole paper"}, {.family = family.name, .size = size})
+            .Recognise();
     const COcrLine& line = page.blocks.at(0).text.lines.at(0);
     CMeans sums;
     int letterCount = 0;

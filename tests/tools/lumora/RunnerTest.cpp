@@ -34,7 +34,8 @@ std::string OneWordPage(const std::string& word, const std::string& image = "non
 
 auto IsFailureWithOneLine(const std::string& file, const std::string& reason)
 {
-    return FieldsAre(ExitStatus::Failed, "", AllOf(MatchesRegex("lumora: [^\n]*\n"), HasSubstr(file), HasSubstr(reason)));
+    return FieldsAre(ExitStatus::Failed, "",
+                     AllOf(MatchesRegex("lumora: [^\n]*\n"), HasSubstr(file), HasSubstr(reason)));
 }
 
 TEST(Runner, ExplainsItsUsage)
