@@ -84,10 +84,15 @@ std::optional<FontWeight> CBoldWordGroup::FindMarkedWeight() const
     return boldCount > regularCount ? FontWeight::Bold : FontWeight::Regular;
 }
 
+// Regular letters are marked too. The analysis may run on a page twice, and with the bold words gone from its
+// histogram, it would take the regular words of a dark face for bold the second time.
 void CBoldWordGroup::SetWeight(FontWeight weight) const
 {
     for (IPreOutWord* word : words) {
-        word->SetLettersBold(weight == FontWeight::Bold);
+        for (IPreOutLetter& letter : word->Letters()) {
+            letter.SetFlags(LetterFlag::Bold, weight == FontWeight::Bold);
+            letter.SetFlags(LetterFlag::NotBold, weight == FontWeight::Regular);
+        }
     }
 }
 
