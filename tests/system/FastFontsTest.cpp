@@ -49,14 +49,15 @@ void AddRuns(const IParagraph& paragraph, CRuns& runs)
 CRuns FindFontRuns(FontDetectionMode mode)
 {
     const Host::CLibrary library;
-    const auto page = Typeset::CPageBuilder()
-                          .Text({300, 300}, {"Tides and harbours"}, {.family = "Arial", .size = 16})
-                          .Text({300, 450},
-                                {"The harbour master keeps a record of every vessel that passes.",
-                                 "Pilots must <b>report each change</b> in the banks before they leave."},
-                                {.family = "Times New Roman", .size = 10})
-                          .Text({300, 700}, {"for each station do", "measure depth"}, {.family = "Nimbus Mono", .size = 10})
-                          .Build();
+    const auto page =
+        Typeset::CPageBuilder()
+            .Text({300, 300}, {"Tides and harbours"}, {.family = "Arial", .size = 16})
+            .Text({300, 450},
+                  {"The harbour master keeps a record of every vessel that passes.",
+                   "Pilots must <b>report each change</b> in the banks before they leave."},
+                  {.family = "Times New Roman", .size = 10})
+            .Text({300, 700}, {"for each station do", "measure depth"}, {.family = "Nimbus Mono", .size = 10})
+            .Build();
     const auto params = library.CreateParams();
     params->SetFontDetectionMode(mode);
     library.ProcessPage(*page, *params);
@@ -86,7 +87,8 @@ TEST(FastFonts, ThePageOperationWritesFamilySizeAndWeight)
 
 TEST(FastFonts, TheOtherModesLeaveTheFontsUnwritten)
 {
-    for (const FontDetectionMode mode : {FontDetectionMode::None, FontDetectionMode::Full, FontDetectionMode::ExactPdf}) {
+    for (const FontDetectionMode mode :
+         {FontDetectionMode::None, FontDetectionMode::Full, FontDetectionMode::ExactPdf}) {
         EXPECT_THAT(FindFontRuns(mode), ElementsAre(Pair("none", testing::_)));
     }
 }

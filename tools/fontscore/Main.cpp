@@ -39,7 +39,8 @@ void ScoreSpecimens(const Host::CLibrary& library)
         CScore familyScore;
         for (const int resolution : Resolutions) {
             for (const double size : Sizes) {
-                const CScore score = FontScore::ScorePage(library, FontScore::SetSpecimen(family.name, size, resolution, random));
+                const CScore score =
+                    FontScore::ScorePage(library, FontScore::SetSpecimen(family.name, size, resolution, random));
                 familyScore += score;
                 byResolution[resolution] += score;
             }

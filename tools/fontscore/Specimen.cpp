@@ -39,7 +39,8 @@ std::string MakeParagraph(int sentenceCount, CRandom& random)
 std::string_view PickFixedPitchFamily(CRandom& random)
 {
     for (;;) {
-        if (const auto& family = random.Pick(Host::GetFontFamilies()); family.fontClass == Host::FontClass::Monospaced) {
+        if (const auto& family = random.Pick(Host::GetFontFamilies());
+            family.fontClass == Host::FontClass::Monospaced) {
             return family.name;
         }
     }
@@ -61,7 +62,8 @@ CPrintedPage SetSpecimen(std::string_view family, double size, int resolution, C
     CPageBuilder page(resolution);
     page.Text(atInches(1), {"<b>" + std::string(random.Pick(Headings)) + "</b>"},
               {.family = family, .size = size + random.OneOf({2, 4, 6})});
-    page.Paragraphs(atInches(1.5), {MakeParagraph(6, random), MakeParagraph(4, random), MakeParagraph(7, random)}, body);
+    page.Paragraphs(atInches(1.5), {MakeParagraph(6, random), MakeParagraph(4, random), MakeParagraph(7, random)},
+                    body);
     page.Text(atInches(8), Listing, {.family = PickFixedPitchFamily(random), .size = size - 1});
     page.Paragraphs(atInches(9.5), {MakeParagraph(2, random)}, note);
     return page.Print();

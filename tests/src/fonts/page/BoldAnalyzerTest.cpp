@@ -56,15 +56,17 @@ TEST(BoldAnalyzer, FindsBoldPhrasesInRegularText)
     for (const char* family : {"Times New Roman", "Arial", "Century Schoolbook"}) {
         const CBlockFormat format{.family = family, .size = 10};
         EXPECT_EQ(BoldWords(AfterProse({}), format), "") << family;
-        EXPECT_EQ(BoldWords(AfterProse({"Pilots must <b>report each change</b> before they <b>leave</b> port."}), format),
-                  "report each change leave")
+        EXPECT_EQ(
+            BoldWords(AfterProse({"Pilots must <b>report each change</b> before they <b>leave</b> port."}), format),
+            "report each change leave")
             << family;
     }
 }
 
 TEST(BoldAnalyzer, ShortWordsAreDecidedByTheirInk)
 {
-    EXPECT_EQ(BoldWords(AfterProse({"<b>These shores</b> are <b>rather shallow</b> and lie <b>as</b> level as <b>a</b> floor."})),
+    EXPECT_EQ(BoldWords(AfterProse(
+                  {"<b>These shores</b> are <b>rather shallow</b> and lie <b>as</b> level as <b>a</b> floor."})),
               "These shores rather shallow as a");
 }
 
@@ -98,7 +100,8 @@ TEST(BoldAnalyzer, TextOfOneWeightIsJudgedAgainstAThreshold)
 
 TEST(BoldAnalyzer, AHyphenatedWordHasOneWeight)
 {
-    const CTextModels models(PageFromText(AfterProse({"Pilots <b>report their measure-</b>", "s to the harbour."}), Times));
+    const CTextModels models(
+        PageFromText(AfterProse({"Pilots <b>report their measure-</b>", "s to the harbour."}), Times));
     MarkAsHyphenated(models[0].GetLine(3));
     EXPECT_EQ(BoldWords(models), "report their measure- s");
 }
@@ -131,7 +134,8 @@ TEST(BoldAnalyzer, ASecondRunKeepsTheRegularWordsOfADarkFace)
 
 TEST(BoldAnalyzer, TypewrittenTextIsNeverBold)
 {
-    const CTextModels models(PageOfPrintType({"<b>harbour master</b>"}, Times, DocumentProcessing::PrintType::Typewriter));
+    const CTextModels models(
+        PageOfPrintType({"<b>harbour master</b>"}, Times, DocumentProcessing::PrintType::Typewriter));
     models[0].GetLine(0).SetLettersBold(true);
     EXPECT_EQ(BoldWords(models), "");
 }

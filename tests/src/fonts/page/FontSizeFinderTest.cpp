@@ -53,12 +53,13 @@ TEST(FontSizeFinder, MeasuresEachClassOfFaceAtAnyResolution)
 TEST(FontSizeFinder, LinesThatMeasureAlikeShareASizeButTableCellsKeepTheirOwn)
 {
     const CBlockFormat larger{.family = Sans.family, .size = 21.5};
-    const CTextModels models(CPageBuilder()
-                                 .Text({300, 300}, {"measurements", "across", "seasons"}, {.family = Sans.family, .size = 20})
-                                 .Text({300, 700}, {"notes"}, Sans)
-                                 .Text({300, 900}, {"ocean"}, larger)
-                                 .Table({300, 1200}, {600}, {{"ocean"}}, {.text = larger})
-                                 .Build());
+    const CTextModels models(
+        CPageBuilder()
+            .Text({300, 300}, {"measurements", "across", "seasons"}, {.family = Sans.family, .size = 20})
+            .Text({300, 700}, {"notes"}, Sans)
+            .Text({300, 900}, {"ocean"}, larger)
+            .Table({300, 1200}, {600}, {{"ocean"}}, {.text = larger})
+            .Build());
     EXPECT_THAT(FindSizes(models), ElementsAre(20, 20, 20, 10, 20, testing::Ge(21)));
 }
 

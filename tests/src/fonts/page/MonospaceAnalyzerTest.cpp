@@ -75,10 +75,11 @@ TEST(MonospaceAnalyzer, AllTableCellsAreJudgedTogether)
 
 TEST(MonospaceAnalyzer, LargeAndItalicWordsAreNeverMonospaced)
 {
-    const CTextModels models(CPageBuilder()
-                                 .Text({300, 300}, {"Harbour soundings"}, {.size = 24})
-                                 .Text({300, 500}, {"measure the depth and <i>speed</i> of", "each channel once a season"})
-                                 .Build());
+    const CTextModels models(
+        CPageBuilder()
+            .Text({300, 300}, {"Harbour soundings"}, {.size = 24})
+            .Text({300, 500}, {"measure the depth and <i>speed</i> of", "each channel once a season"})
+            .Build());
     EXPECT_EQ(ProportionalWords(models), "Harbour soundings speed");
 }
 
@@ -86,12 +87,13 @@ TEST(MonospaceAnalyzer, AKnownKindOfPrintHoldsOverTheLetters)
 {
     EXPECT_EQ(ProportionalWords(CTextModels(PageOfPrintType(Prose, Times, PrintType::Typewriter | PrintType::Stencil))),
               "");
-    EXPECT_EQ(MonospaceWords(CTextModels(PageOfPrintType(Prose, Times, PrintType::Typewriter | PrintType::Typographic))),
-              "");
-    EXPECT_EQ(MonospaceWords(CTextModels(PageOfPrintType(Prose, {}, PrintType::Handwritten, HandwritingStyle::Cursive))),
-              "");
-    EXPECT_EQ(ProportionalWords(CTextModels(PageOfPrintType(Prose, {}, PrintType::Handwritten, HandwritingStyle::Boxed))),
-              "");
+    EXPECT_EQ(
+        MonospaceWords(CTextModels(PageOfPrintType(Prose, Times, PrintType::Typewriter | PrintType::Typographic))), "");
+    EXPECT_EQ(
+        MonospaceWords(CTextModels(PageOfPrintType(Prose, {}, PrintType::Handwritten, HandwritingStyle::Cursive))), "");
+    EXPECT_EQ(
+        ProportionalWords(CTextModels(PageOfPrintType(Prose, {}, PrintType::Handwritten, HandwritingStyle::Boxed))),
+        "");
 }
 
 TEST(MonospaceAnalyzer, SurvivesParagraphsWithoutWords)

@@ -18,7 +18,8 @@ void TakeMeasuresFromNumbers(Host::COcrText& text)
                 digits += static_cast<char>(letter.code);
             }
             for (Host::COcrLetter& letter : word.letters) {
-                letter.strokes.serifMeasure = std::isdigit(digits[0]) ? std::stoi(digits) : DocumentProcessing::NoSerifMeasure;
+                letter.strokes.serifMeasure =
+                    std::isdigit(digits[0]) ? std::stoi(digits) : DocumentProcessing::NoSerifMeasure;
             }
         }
     }
