@@ -1,17 +1,11 @@
-#include "host/loader/Library.h"
 #include "hostapi/textlayout/CharParams.h"
-#include "hostapi/textlayout/ElementStore.h"
-#include "hostapi/textlayout/Paragraph.h"
-#include "hostapi/textlayout/Text.h"
 #include "tessil/Registry.h"
-#include "tools/typeset/PageBuilder.h"
+#include "tests/system/LibraryTest.h"
 
-#include <gmock/gmock.h>
-
+namespace Lumora {
 namespace {
 
 using namespace TextLayout;
-using Lumora::FontDetectionMode;
 using testing::ElementsAre;
 using testing::Pair;
 
@@ -46,33 +40,33 @@ void AddRuns(const IParagraph& paragraph, CRuns& runs)
     }
 }
 
-CRuns FindFontRuns(FontDetectionMode mode)
-{
-    const Host::CLibrary library;
-    const auto page =
-        Typeset::CPageBuilder()
-            .Text({300, 300}, {"Tides and harbours"}, {.family = "Arial", .size = 16})
-            .Text({300, 450},
-                  {"The harbour master keeps a record of every vessel that passes.",
-                   "Pilots must <b>report each change</b> in the banks before they leave."},
-                  {.family = "Times New Roman", .size = 10})
-            .Text({300, 700}, {"for each station do", "measure depth"}, {.family = "Nimbus Mono", .size = 10})
-            .Build();
-    const auto params = library.CreateParams();
-    params->SetFontDetectionMode(mode);
-    library.ProcessPage(*page, *params);
+class FastFonts : public CLibraryTest {
+protected:
+    CRuns FindFontRuns(FontDetectionMode mode) const
+    {
+        params->SetFontDetectionMode(mode);
+        const auto page = Analyse(
+            Typeset::CPageBuilder()
+                .Text({300, 300}, {"Tides and harbours"}, {.family = "Arial", .size = 16})
+                .Text({300, 450},
+                      {"The harbour master keeps a record of every vessel that passes.",
+                       "Pilots must <b>report each change</b> in the banks before they leave."},
+                      {.family = "Times New Roman", .size = 10})
+                .Text({300, 700}, {"for each station do", "measure depth"}, {.family = "Nimbus Mono", .size = 10})
+                .Build());
 
-    CRuns runs;
-    for (const DocumentProcessing::IBlock* block : page->ListBlocks()) {
-        const IText& text = *page->GetElementStore().FindText(block->GetId());
-        for (int i = 0; i < text.GetParagraphCount(); i++) {
-            AddRuns(text.GetParagraph(i), runs);
+        CRuns runs;
+        for (int block = 0; block < page->ListBlocks().Size(); block++) {
+            const IText& text = TextOf(*page, block);
+            for (int i = 0; i < text.GetParagraphCount(); i++) {
+                AddRuns(text.GetParagraph(i), runs);
+            }
         }
+        return runs;
     }
-    return runs;
-}
+};
 
-TEST(FastFonts, ThePageOperationWritesFamilySizeAndWeight)
+TEST_F(FastFonts, ThePageOperationWritesFamilySizeAndWeight)
 {
     EXPECT_THAT(
         FindFontRuns(FontDetectionMode::Fast),
@@ -85,7 +79,7 @@ TEST(FastFonts, ThePageOperationWritesFamilySizeAndWeight)
             Pair("Courier New 200", "for each station do measure depth")));
 }
 
-TEST(FastFonts, TheOtherModesLeaveTheFontsUnwritten)
+TEST_F(FastFonts, TheOtherModesLeaveTheFontsUnwritten)
 {
     for (const FontDetectionMode mode :
          {FontDetectionMode::None, FontDetectionMode::Full, FontDetectionMode::ExactPdf}) {
@@ -94,3 +88,4 @@ TEST(FastFonts, TheOtherModesLeaveTheFontsUnwritten)
 }
 
 } // namespace
+} // namespace Lumora
