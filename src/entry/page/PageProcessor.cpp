@@ -17,6 +17,11 @@
 #include "layout/RtlDetector.h"
 #include "layout/SimplePageStructureBuilder.h"
 #include "lumora/LumoraParams.h"
+#include "output/corrections/BidiOrderConverter.h"
+#include "output/corrections/FullwidthBracketCorrector.h"
+#include "output/corrections/HyphenationCorrector.h"
+#include "output/corrections/TextCorrector.h"
+#include "output/corrections/ThaiTextCorrector.h"
 #include "textmodel/IPreOutText.h"
 
 namespace Lumora {
@@ -88,7 +93,19 @@ void CPageProcessor::BuildTextModels()
 
 void CPageProcessor::CorrectCharacters()
 {
-    // WIRE corrections: brackets, underlines, small capitals, Thai, bidi, hyphenation
+    CFullwidthBracketCorrector::Correct(texts.Models());
+    // WIRE corrections: underlines, small capitals
+
+    for (IPreOutText* text : texts.Models()) {
+        CThaiTextCorrector::Correct(*text);
+        CBidiOrderConverter::Convert(*text);
+    }
+    if (context != nullptr) {
+        CHyphenationCorrector hyphenation;
+        for (IPreOutText* text : texts.Models()) {
+            hyphenation.Correct(*text);
+        }
+    }
 }
 
 void CPageProcessor::FindEntryFields()
@@ -133,7 +150,10 @@ void CPageProcessor::ExtractParagraphs()
 
 void CPageProcessor::CorrectTexts()
 {
-    // WIRE corrections: text corrector
+    for (IPreOutText* text : texts.Models()) {
+        CTextCorrector::Correct(*text);
+        CTextCorrector::MarkLineLanguages(*text);
+    }
 }
 
 void CPageProcessor::DetectFontAttributes()
