@@ -15,14 +15,6 @@ using namespace DocumentProcessing;
 
 namespace {
 
-ITextBlock& GetBlock(const IPreOutText& text)
-{
-    IBlock* block = FindHostBlockById(text.GetPage().GetLayout().GetRoot(), text.GetIdentity());
-    auto* textBlock = dynamic_cast<ITextBlock*>(block);
-    TSL_ASSERT(textBlock != nullptr);
-    return *textBlock;
-}
-
 TextLayout::IPageElement& GetElement(const IPreOutText& text)
 {
     TextLayout::IPageElement* element = text.GetPage().GetElementStore().FindElement(text.GetIdentity());
@@ -32,6 +24,14 @@ TextLayout::IPageElement& GetElement(const IPreOutText& text)
 
 } // namespace
 
+ITextBlock& GetHostTextBlock(const IPreOutText& text)
+{
+    IBlock* block = FindHostBlockById(text.GetPage().GetLayout().GetRoot(), text.GetIdentity());
+    auto* textBlock = dynamic_cast<ITextBlock*>(block);
+    TSL_ASSERT(textBlock != nullptr);
+    return *textBlock;
+}
+
 void MergeHostTextBlocks(const IPreOutText& target, const IPreOutText& source, BlockMerge merge)
 {
     TextLayout::IPageElement& targetElement = GetElement(target);
@@ -39,8 +39,8 @@ void MergeHostTextBlocks(const IPreOutText& target, const IPreOutText& source, B
     targetElement.SetRegion(*UniteHostRegions(targetElement.GetRegion(), sourceElement.GetRegion()));
     targetElement.SetShape(*UniteHostRegions(targetElement.GetShape(), sourceElement.GetShape()));
 
-    ITextBlock& targetBlock = GetBlock(target);
-    const ITextBlock& sourceBlock = GetBlock(source);
+    ITextBlock& targetBlock = GetHostTextBlock(target);
+    const ITextBlock& sourceBlock = GetHostTextBlock(source);
     targetBlock.SetRegion(target.GetRegion());
 
     CTextBlockProperties properties = targetBlock.GetProperties();
@@ -66,7 +66,7 @@ void CreateHostRegionBlocks(std::span<IPreOutText* const> texts, const CBlockIdS
         const Tsl::CPtr<Image::IRegion> cutOuts = square->Copy();
         cutOuts->Subtract(region);
         if (!AnyBlockIntersectsRegion(text->GetPage().GetLayout().GetRoot(), excluded, *cutOuts)) {
-            GetBlock(*text).SetRegion(*square);
+            GetHostTextBlock(*text).SetRegion(*square);
         }
     }
 }

@@ -4,6 +4,10 @@
 
 #include <span>
 
+namespace DocumentProcessing {
+class ITextBlock;
+}
+
 /// Brings the host's blocks in line with text models that a correction has joined.
 namespace Lumora {
 
@@ -14,6 +18,9 @@ enum class BlockMerge {
     SideBySide,
     OneBelowTheOther
 };
+
+/// The block that a text was made from. Not for the text of a table cell.
+DocumentProcessing::ITextBlock& GetHostTextBlock(const IPreOutText& text);
 
 /// Gives the target's block and page element the source's area, recognised lines and insets. The source's block stays
 /// in the tree until the caller removes it.

@@ -1,6 +1,7 @@
 #include "util/Histo.h"
 
 #include "tessil/Errors.h"
+#include "tessil/Sort.h"
 #include "util/NumberTools.h"
 
 #include <cmath>
@@ -53,6 +54,32 @@ int CHisto::SecondMomentInRange(int first, int last) const
     const auto sum = static_cast<double>(moments.sum);
     const double variance = static_cast<double>(moments.sumOfSquares) / count - sum * sum / (count * count);
     return static_cast<int>(std::min<double>(std::ceil(variance), std::numeric_limits<int>::max()));
+}
+
+int CHisto::Mode() const
+{
+    int best = 0;
+    for (int index = 1; index < counts.Size(); index++) {
+        if (counts[index] >= counts[best]) {
+            best = index;
+        }
+    }
+    return min + best;
+}
+
+CHisto CHisto::BuildLayoutHistogram(Tsl::CArray<int> values)
+{
+    constexpr int ValuesPerOutlier = 10;
+    TSL_ASSERT(!values.IsEmpty());
+    Tsl::QuickSort(values);
+    const int outlierCount = values.Size() > ValuesPerOutlier ? RoundDiv(values.Size(), ValuesPerOutlier) : 0;
+    const std::span<const int> kept = values.Span(outlierCount, values.Size() - 2 * outlierCount);
+
+    CHisto histogram(kept.front(), kept.back());
+    for (const int value : kept) {
+        histogram.Add(value);
+    }
+    return histogram;
 }
 
 int CHisto::FindMaximumInWindow(int binCount, std::span<const int> bins, int first, int end)

@@ -31,6 +31,11 @@ public:
     /// The variance, rounded up. 0 when nothing is counted in the range.
     int SecondMomentInRange(int first, int last) const;
 
+    /// The value with the highest count; of several, the largest.
+    int Mode() const;
+
+    /// Counts the values, of which there must be some. Of more than ten, a tenth at each end is left out.
+    static CHisto BuildLayoutHistogram(Tsl::CArray<int> values);
     /// The one bin, from 0 to binCount - 1, that all entries from first up to but not including end name.
     /// Entries of -1 are skipped. -1 when the others differ or are fewer than two.
     static int FindMaximumInWindow(int binCount, std::span<const int> bins, int first, int end);

@@ -13,9 +13,11 @@
 #include "hostapi/textlayout/ElementStore.h"
 #include "hostapi/textlayout/PageStructure.h"
 #include "hostapi/textlayout/RecognizedText.h"
+#include "layout/LayoutCorrector.h"
 #include "layout/NonTextualPageElementsBuilder.h"
 #include "layout/RtlDetector.h"
 #include "layout/SimplePageStructureBuilder.h"
+#include "lists/ListMarkerCorrector.h"
 #include "lumora/LumoraParams.h"
 #include "output/corrections/BidiOrderConverter.h"
 #include "output/corrections/FullwidthBracketCorrector.h"
@@ -133,7 +135,8 @@ void CPageProcessor::CorrectLayout()
     if (!MayCorrectLayout()) {
         return;
     }
-    // WIRE layout: texts.RemoveBlocks(list markers); texts.RemoveBlocks(line fragments)
+    texts.RemoveBlocks(CListMarkerCorrector(page, texts.Models()).Correct());
+    texts.RemoveBlocks(CLayoutCorrector(page, texts.Models()).CorrectLinesFragments());
 }
 
 void CPageProcessor::ExtractParagraphs()
