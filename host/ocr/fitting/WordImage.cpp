@@ -11,6 +11,23 @@ constexpr int Margin = 2;
 /// Fainter marks are the grain of the paper.
 constexpr int MinContrast = 48;
 
+/// Somewhere in a sharp word, the ink changes by this much from one pixel to the next.
+constexpr int MinSharpStep = 150;
+constexpr int SharpeningRadius = 2;
+
+/// Replaces each of `count` values that lie `step` apart by the mean of those round it.
+void Smooth(std::uint8_t* values, std::ptrdiff_t step, int count, std::vector<int>& sums)
+{
+    sums.assign(1, 0);
+    for (int i = 0; i < count; ++i) {
+        sums.push_back(sums.back() + values[i * step]);
+    }
+    for (int i = 0; i < count; ++i) {
+        const int sum = sums[std::min(count, i + SharpeningRadius + 1)] - sums[std::max(0, i - SharpeningRadius)];
+        values[i * step] = static_cast<std::uint8_t>(sum / (2 * SharpeningRadius + 1));
+    }
+}
+
 } // namespace
 
 CWordImage::CWordImage(const CScan& scan, const CUprightFrame& frame, const Tsl::CRect& wordBox)
@@ -28,6 +45,9 @@ CWordImage::CWordImage(const CScan& scan, const CUprightFrame& frame, const Tsl:
     const Tsl::CPoint paper = FindPaper();
     paperColor = ColorAt(paper);
     TurnGreysIntoInk(scan.Greys()[ScanIndexOf(paper)]);
+    if (IsBlurred()) {
+        Sharpen();
+    }
 }
 
 void CWordImage::CopyGreys()
@@ -92,6 +112,29 @@ void CWordImage::TurnGreysIntoInk(int paperGrey)
     for (std::uint8_t& pixel : ink) {
         pixel = inkOfGrey[pixel];
     }
+}
+
+bool CWordImage::IsBlurred() const
+{
+    const auto isSharpStep = [](int left, int right) { return std::abs(left - right) >= MinSharpStep; };
+    return std::ranges::adjacent_find(ink, isSharpStep) == ink.end();
+}
+
+/// Blur spreads a hairline until none of it is black, and its letter falls apart. An unsharp mask brings it back.
+void CWordImage::Sharpen()
+{
+    std::vector<std::uint8_t> smooth = ink;
+    std::vector<int> sums;
+    const std::ptrdiff_t width = box.Width();
+    for (int y = 0; y < box.Height(); ++y) {
+        Smooth(&smooth[y * width], 1, box.Width(), sums);
+    }
+    for (int x = 0; x < width; ++x) {
+        Smooth(&smooth[x], width, box.Height(), sums);
+    }
+    std::ranges::transform(ink, smooth, ink.begin(), [](int pixel, int around) {
+        return static_cast<std::uint8_t>(std::clamp(2 * pixel - around, 0, 255));
+    });
 }
 
 } // namespace Host

@@ -8,8 +8,8 @@
 
 namespace Host {
 
-/// The pixels of one word with a margin round them, turned upright and stretched from paper to full ink, whatever the
-/// colours of the two. Positions are upright page coordinates. Borrows the scan.
+/// The pixels of one word with a margin round them, turned upright, stretched from paper to full ink whatever the
+/// colours of the two, and sharpened if they are blurred. Positions are upright page coordinates. Borrows the scan.
 class CWordImage {
 public:
     CWordImage(const CScan& scan, const CUprightFrame& frame, const Tsl::CRect& wordBox);
@@ -42,6 +42,8 @@ private:
     void CopyGreys();
     Tsl::CPoint FindPaper() const;
     void TurnGreysIntoInk(int paperGrey);
+    bool IsBlurred() const;
+    void Sharpen();
 };
 
 } // namespace Host

@@ -66,10 +66,12 @@ std::string ToHocr(const COcrPage& page)
     return HocrDocument(HocrPage(lines, "image \"page.pnm\"; bbox " + ToTitle(Tsl::CRect::FromSize(page.size))));
 }
 
-COcrPage ReadWithImage(const CPageBuilder& builder)
+COcrPage ReadWithImage(const CPageBuilder& builder, const Typeset::CScanFaults& faults = {})
 {
     const CTemporaryFolder folder;
-    Typeset::WritePageImage(builder.Print(), folder.PathOf("page.pnm"));
+    Typeset::CPrintedPage print = builder.Print();
+    print.faults = faults;
+    Typeset::WritePageImage(print, folder.PathOf("page.pnm"));
     return CHocrFile(folder.Write("page.hocr", ToHocr(builder.Recognise()))).ReadPage(0);
 }
 
@@ -108,6 +110,12 @@ TEST(HocrReader, FitsLettersToTheInkFromWordBoxesAlone)
     for (const auto& [name, builder] : cases) {
         EXPECT_GE(ShareOfGoodBoxes(ReadWithImage(builder), builder.Recognise()), 0.95) << name;
     }
+}
+
+TEST(HocrReader, HoldsLettersTogetherWhoseHairlinesAreBlurredAway)
+{
+    const CPageBuilder builder = SmallPage(Prose, {.family = "CMU Serif", .size = 11});
+    EXPECT_GE(ShareOfGoodBoxes(ReadWithImage(builder, {.isBlurred = true}), builder.Recognise()), 0.95);
 }
 
 TEST(HocrReader, MeasuresLightTextOnADarkGroundAsItWouldBlackOnWhite)

@@ -1,6 +1,7 @@
 #include "tools/lumora/Runner.h"
 
 #include "host/json/Json.h"
+#include "tessil/SettingsStore.h"
 #include "tests/support/HocrText.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -36,6 +37,57 @@ auto IsFailureWithOneLine(const std::string& file, const std::string& reason)
 {
     return FieldsAre(ExitStatus::Failed, "",
                      AllOf(MatchesRegex("lumora: [^\n]*\n"), HasSubstr(file), HasSubstr(reason)));
+}
+
+std::vector<std::string> Texts(const std::string& output)
+{
+    const Json document = Json::parse(output);
+    std::vector<std::string> texts;
+    for (const Json& page : document["pages"]) {
+        for (const Json& element : page["elements"]) {
+            for (const Json& paragraph : element["paragraphs"]) {
+                texts.push_back(paragraph["text"]);
+            }
+        }
+    }
+    return texts;
+}
+
+TEST(Runner, AnalysesTheExampleAlikeOnAnyNumberOfThreads)
+{
+    const std::string first = "examples/beekeeping/page-1.hocr";
+    const std::string second = "examples/beekeeping/page-2.hocr";
+    const COutcome alone = RunWith({"--jobs", "1", first, second, first, second});
+    ASSERT_EQ(alone.errors, "");
+    EXPECT_THAT(Texts(alone.output), IsSupersetOf({"A Year with the Bees", "3. Autumn and winter"}));
+
+    const CTemporaryFolder folder;
+    const std::string output = folder.Write("out.json", "earlier result");
+    EXPECT_THAT(RunWith({first, second, first, second, "--jobs", "4", "-o", output}),
+                FieldsAre(ExitStatus::Done, "", ""));
+    EXPECT_EQ(folder.Read("out.json"), alone.output);
+}
+
+TEST(Runner, KeepsThePagesOfAllFilesInOrderWithEveryCharacter)
+{
+    const CTemporaryFolder folder;
+    const std::string two = folder.Write("two.hocr", HocrDocument(OneWordPage("a𝒳b") + HocrPage("")));
+    const std::string one = folder.Write("one.hocr", HocrDocument(OneWordPage("𠮷田")));
+    const std::string output = RunWith({two, one}).output;
+    EXPECT_THAT(Texts(output), ElementsAre("a𝒳b", "𠮷田"));
+    EXPECT_EQ(Json::parse(output)["pages"][1]["elements"], Json::array());
+}
+
+TEST(Runner, TakesParametersFromTheSettingsFile)
+{
+    const CTemporaryFolder folder;
+    const std::string page = folder.Write("page.hocr", HocrDocument(OneWordPage("word")));
+    const std::string settings = folder.Write("lumora.ini", "[Lumora\\LumoraParams_Final]\n"
+                                                            "ReplaceLumoraParams = True\n"
+                                                            "FontDetectionMode = Fast\n");
+    EXPECT_THAT(RunWith({page}).output, Not(HasSubstr("\"font\"")));
+    EXPECT_THAT(RunWith({page, "--settings", settings}).output, HasSubstr("\"font\""));
+    Tsl::ResetSettings();
 }
 
 TEST(Runner, ExplainsItsUsage)
