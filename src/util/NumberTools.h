@@ -12,6 +12,12 @@ constexpr int RoundDiv(std::int64_t dividend, std::int64_t divisor)
     return static_cast<int>(Tsl::DivideRoundAwayFromZero(dividend, divisor));
 }
 
+/// The quotient in single precision; a whole below 1 counts as 1.
+constexpr float ShareOf(int part, int whole)
+{
+    return static_cast<float>(part) / static_cast<float>(whole > 1 ? whole : 1);
+}
+
 /// The difference of two counts relative to their mean, from -2 to 2; 0 when both are 0.
 float SafeRatio(int first, int second);
 

@@ -18,12 +18,14 @@
 #include "layout/RtlDetector.h"
 #include "layout/SimplePageStructureBuilder.h"
 #include "lists/ListMarkerCorrector.h"
+#include "lists/items/ListItemsClassifier.h"
 #include "lumora/LumoraParams.h"
 #include "output/corrections/BidiOrderConverter.h"
 #include "output/corrections/FullwidthBracketCorrector.h"
 #include "output/corrections/HyphenationCorrector.h"
 #include "output/corrections/TextCorrector.h"
 #include "output/corrections/ThaiTextCorrector.h"
+#include "paragraphs/extraction/ParagraphExtractor.h"
 #include "textmodel/IPreOutText.h"
 
 namespace Lumora {
@@ -148,7 +150,7 @@ void CPageProcessor::ExtractParagraphs()
     if (mode == ParagraphExtractionMode::Normal || mode == ParagraphExtractionMode::NlpNormal) {
         DetectFontAttributes();
     }
-    // WIRE models: paragraph extraction
+    CParagraphExtractor(mode).Extract(texts.Models());
 }
 
 void CPageProcessor::CorrectTexts()
@@ -187,7 +189,9 @@ void CPageProcessor::DetectFontStyles()
 
 void CPageProcessor::ClassifyListItems()
 {
-    // WIRE models: list items
+    if (params.HasFlag(QF_DetectLists)) {
+        CListItemsClassifier::ClassifyPage(texts.Models(), TopLevelBlocks());
+    }
 }
 
 void CPageProcessor::ProcessTabsAndPictures()

@@ -24,6 +24,8 @@ public:
 
     const Tsl::CUnicodeString& ModelName() const { return modelName; }
     const Tsl::CArray<Tsl::CUnicodeString>& FeatureNames() const { return featureNames; }
+    /// Whether the caller's features include every input of the model.
+    bool HasAllInputs() const { return !featuresMap.indexes.Has(Tsl::NotFound); }
 
     /// The values follow the names given to `Load`. `place` is where the judged thing lies, in image pixels; only a
     /// `CClassifierInterceptor` looks at it.

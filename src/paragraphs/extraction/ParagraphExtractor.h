@@ -1,0 +1,32 @@
+#pragma once
+
+#include <span>
+
+namespace Lumora {
+
+class CFirstParagraphLineClassifier;
+class IPreOutText;
+enum class ParagraphExtractionMode;
+struct CRawParagraphFeatures;
+
+/// Decides where the paragraphs of a page's texts begin. It only splits: the starts that a text has already stay.
+class CParagraphExtractor {
+public:
+    /// The first extractor that needs a model file loads it for the whole process, even in a mode that asks no model.
+    explicit CParagraphExtractor(ParagraphExtractionMode mode);
+
+    /// Null entries are skipped.
+    void Extract(std::span<IPreOutText* const> texts) const;
+
+private:
+    using LineFeatures = std::span<const CRawParagraphFeatures>;
+
+    void ExtractByModels(IPreOutText& text) const;
+    CRawParagraphFeatures FindLargeParagraph(const IPreOutText& text, LineFeatures lines) const;
+    void SplitByModels(IPreOutText& text, LineFeatures lines, const CRawParagraphFeatures& largeParagraph) const;
+
+    const ParagraphExtractionMode mode;
+    const CFirstParagraphLineClassifier& classifier;
+};
+
+} // namespace Lumora

@@ -1,0 +1,283 @@
+#include "paragraphs/extraction/RawParagraphFeaturesCalculator.h"
+
+#include "glotta/Unicode.h"
+#include "hostapi/recognition/RecognitionParams.h"
+#include "lists/markers/EnumerationParsers.h"
+#include "paragraphs/extraction/StrokeHeight.h"
+#include "textmodel/BlockOverlap.h"
+#include "textmodel/IPreOutText.h"
+#include "textmodel/letters/CharacterPredicates.h"
+#include "util/NumberTools.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace Lumora {
+
+using TextLayout::TabLeader;
+
+namespace {
+
+constexpr int NoValue = -1;
+
+bool IsDigit(char16_t character)
+{
+    return Glotta::Unicode::GetDigits().Has(character);
+}
+
+bool IsSentenceEnd(char16_t character)
+{
+    static const Tsl::CUnicodeSet marks =
+        Glotta::Unicode::CreateSetFromNames(". ! ? ; ar_. bur_Section bur_Symbol_Genitive j_full_stop full_width_.");
+    return marks.Has(character);
+}
+
+void DescribeEdgeLetters(const IPreOutLine& line, CRawParagraphFeatures& features)
+{
+    const int count = line.GetLetterCount();
+    if (count == 0) {
+        return;
+    }
+    const IPreOutLetter& first = line.GetFirstLetter();
+    features.startsWithDigit = IsDigit(first.GetShapedChar());
+    features.startsWithCapital = IsUppercaseOrTitlecase(first.GetShapedChar());
+    features.startsWithDropCap = first.Has(LetterFlag::EdgeLetter);
+    if (count == 1) {
+        return;
+    }
+    features.startsWithLetterOrDigit = IsLetterOrDigit(first.GetChar());
+    features.startsWithDash = first.GetChar() == u'-';
+    features.startsWithSuperscript = first.Has(LetterFlag::Superscript);
+
+    // The very last letter is the line break.
+    const IPreOutLetter& last = line.GetLetter(count - 2);
+    features.endsSentence = IsSentenceEnd(last.GetShapedChar());
+    features.endsWithSemicolon = last.GetChar() == u';' || last.GetChar() == u':';
+    features.endsWithComma = last.GetChar() == u',';
+    features.endsWithDash = last.GetChar() == u'-';
+}
+
+void DescribeMarkerType(TEnumerationParserType type, CRawParagraphFeatures& features)
+{
+    features.isNumberMarker = (EP_Parser123 <= type && type <= EP_Circle123) || type == EP_Hebrew;
+    features.isLetterMarker =
+        (EP_abc <= type && type <= EP_abv) || type == EP_FullWidth_abc || type == EP_FullWidth_ABC_Capital;
+    features.isBulletMarker = type == EP_Bullet;
+    features.isRomanMarker = type == EP_ivx || type == EP_IVX_Capital;
+    features.isAsteriskMarker = type == EP_Asterisk || type == EP_AsteriskOnly;
+}
+
+void DescribeMarker(const IPreOutLine& line, CRawParagraphFeatures& features)
+{
+    Tsl::CUnicodeString firstWord;
+    for (const IPreOutLetter& letter : line.Letters()) {
+        if (IsWhitespace(letter.GetChar())) {
+            break;
+        }
+        firstWord += letter.GetChar();
+    }
+    features.markerValue = NoValue;
+    features.markerComponentCount = NoValue;
+    for (const TEnumerationParserType type : LineMarkerTypes) {
+        if (const auto marker = GetEnumerationParser(type).ParseMarker(firstWord, MarkerBoundary::Separator)) {
+            features.hasMarker = 1;
+            features.markerValue = static_cast<float>(marker->value);
+            features.markerComponentCount = static_cast<float>(marker->components.Size());
+            DescribeMarkerType(type, features);
+            return;
+        }
+    }
+}
+
+bool IsPageNumberLike(const IPreOutWord& word)
+{
+    constexpr int MaxDigitCount = 3;
+    return word.GetLetterCount() <= MaxDigitCount &&
+           std::ranges::all_of(word.Letters(), IsDigit, &IPreOutLetter::GetChar);
+}
+
+/// Whether one of the last two words is a short number that stands apart from the text before it.
+bool CanBeToc(const IPreOutLine& line)
+{
+    constexpr int MaxSpaceInLineHeights = 3;
+    constexpr int MinWordCount = 4;
+    const CElementRange<const IPreOutWord> words = line.Words();
+    if (words.Size() < MinWordCount) {
+        return false;
+    }
+    const int maxSpaceWidth = MaxSpaceInLineHeights * line.ImageRect().Height();
+    const auto isNumberAfterGap = [&](int index) {
+        const IPreOutWord& gap = words[index - 1];
+        return (gap.IsTab() || (gap.IsSpace() && gap.ImageRect().Width() <= maxSpaceWidth)) &&
+               IsPageNumberLike(words[index]);
+    };
+    return isNumberAfterGap(words.Size() - 2) || isNumberAfterGap(words.Size() - 1);
+}
+
+void DescribeTab(const IPreOutWord& tab, CRawParagraphFeatures& features)
+{
+    features.hasTab = 1;
+    ++features.tabCountPerLine;
+    switch (tab.GetLeaderKind()) {
+    case TabLeader::None:
+        features.hasPlainTab = 1;
+        break;
+    case TabLeader::Dots:
+    case TabLeader::MiddleDots:
+        features.hasDottedTab = 1;
+        break;
+    case TabLeader::Underscores:
+        features.hasUnderlinedTab = 1;
+        break;
+    case TabLeader::Hyphens:
+        break;
+    }
+}
+
+void DescribeWords(const IPreOutLine& line, CRawParagraphFeatures& features)
+{
+    int gapCount = 0;
+    int totalGapWidth = 0;
+    features.lastWordLength = 1;
+    for (const IPreOutWord& word : line.Words()) {
+        if (word.IsOrdinary()) {
+            features.hasWords = 1;
+            ++features.wordCount;
+            features.lastWordLength = static_cast<float>(word.GetLetterCount());
+            continue;
+        }
+        ++gapCount;
+        totalGapWidth += word.GetLastLetter().ImageRect().right - word.GetFirstLetter().ImageRect().left;
+        if (word.IsTab()) {
+            DescribeTab(word, features);
+        }
+    }
+    features.averageSpaceWidth = ShareOf(totalGapWidth, gapCount);
+    features.endsLikeContentsEntry = CanBeToc(line);
+    if (!line.HasNoWords()) {
+        features.firstWordWidth = static_cast<float>(line.GetFirstWord().TextRect().Width());
+        features.firstWordLength = static_cast<float>(line.GetFirstWord().GetLetterCount());
+    }
+}
+
+void CountRecognizedLetters(const IPreOutWord& word, CRawParagraphFeatures& features)
+{
+    const CElementRange<const IPreOutLetter> letters = word.Letters();
+    int dotCount = 0;
+    for (int index = 0; index < letters.Size(); ++index) {
+        if (!letters[index].HasHostWord()) {
+            continue;
+        }
+        const char16_t shape = letters[index].GetShapedChar();
+        if (shape == u'.') {
+            ++dotCount;
+            features.dotInsideWordCount += 0 < index && index < letters.Size() - 1 ? 1 : 0;
+        } else if (IsDigit(shape)) {
+            ++features.digitCount;
+        } else if (features.hasCapitals == 0) {
+            features.hasCapitals = IsUppercaseOrTitlecase(shape);
+        }
+    }
+    // A tab stands for all the dots of its leader.
+    features.dotCount += static_cast<float>(word.IsTab() && dotCount > 0 ? word.GetLeaderCount() : dotCount);
+}
+
+float CalcBoldPart(const IPreOutLine& line)
+{
+    int count = 0;
+    int boldCount = 0;
+    for (const IPreOutWord& word : line.Words()) {
+        if (!word.IsOrdinary()) {
+            continue;
+        }
+        for (const IPreOutLetter& letter : word.Letters()) {
+            if (IsLetterOrDigit(letter.GetShapedChar()) &&
+                !letter.HasAllFlags(LetterFlag::Bold | LetterFlag::NotBold)) {
+                ++count;
+                boldCount += letter.Has(LetterFlag::Bold) ? 1 : 0;
+            }
+        }
+    }
+    return ShareOf(boldCount, count);
+}
+
+void DescribeLetters(const IPreOutLine& line, CRawParagraphFeatures& features)
+{
+    features.strokeHeight = static_cast<float>(CalcStrokeHeight(line));
+    features.boldPart = CalcBoldPart(line);
+    features.hasCjk = std::ranges::any_of(line.Letters(), IsCjkCharacter, &IPreOutLetter::GetShapedChar);
+    for (const IPreOutWord& word : line.Words()) {
+        CountRecognizedLetters(word, features);
+    }
+}
+
+} // namespace
+
+CRawParagraphFeaturesCalculator::CRawParagraphFeaturesCalculator(const IPreOutText& text)
+    : text(text),
+      isArabic(text.GetRecognitionParams().languageName.FindNoCase(u"Arabic") != Tsl::NotFound),
+      hasIntersectingBlock(TextBlockIntersectsOtherBlocks(text))
+{
+}
+
+CRawParagraphFeatures CRawParagraphFeaturesCalculator::CalcLineFeatures(int lineIndex) const
+{
+    const IPreOutLine& line = text.GetLine(lineIndex);
+    CRawParagraphFeatures features;
+    features.lineCount = 1;
+    features.isArabic = isArabic;
+    features.hasIntersectingBlock = hasIntersectingBlock;
+    DescribeEdgeLetters(line, features);
+    DescribeMarker(line, features);
+    DescribeWords(line, features);
+    DescribeLetters(line, features);
+    DescribePlace(lineIndex, features);
+    CompareWithLineAbove(lineIndex, features);
+    return features;
+}
+
+bool CRawParagraphFeaturesCalculator::IsRightToLeft(int lineIndex) const
+{
+    return text.GetParagraph(text.FindParagraphOfLine(lineIndex)).IsRightToLeft();
+}
+
+CRawParagraphFeaturesCalculator::CIndents CRawParagraphFeaturesCalculator::GetIndents(int lineIndex) const
+{
+    const Tsl::CRect& rect = text.GetLine(lineIndex).TextRect();
+    const int left = rect.left - text.TextRect().left;
+    const int right = text.TextRect().right - rect.right;
+    return IsRightToLeft(lineIndex) ? CIndents{right, left} : CIndents{left, right};
+}
+
+void CRawParagraphFeaturesCalculator::DescribePlace(int lineIndex, CRawParagraphFeatures& features) const
+{
+    const IPreOutLine& line = text.GetLine(lineIndex);
+    const auto [start, end] = GetIndents(lineIndex);
+    features.firstLineIndent = features.minStartIndent = features.maxStartIndent = static_cast<float>(start);
+    features.lastLineEndIndent = features.minEndIndent = features.maxEndIndent = static_cast<float>(end);
+    features.indentDifference = static_cast<float>(std::abs(start - end));
+    features.lineHeight = static_cast<float>(line.ImageRect().Height());
+    features.isFirstInText = lineIndex == 0;
+    features.isRightToLeft = IsRightToLeft(lineIndex);
+    features.hasWrapOnLeft = line.Has(LineFlag::BesideLeftCutOut);
+    features.hasWrapOnRight = line.Has(LineFlag::BesideRightCutOut);
+}
+
+void CRawParagraphFeaturesCalculator::CompareWithLineAbove(int lineIndex, CRawParagraphFeatures& features) const
+{
+    if (lineIndex == 0) {
+        features.spaceBetweenLines = NoValue;
+        features.roomForFirstWord = NoValue;
+        return;
+    }
+    const Tsl::CRect& rect = text.GetLine(lineIndex).ImageRect();
+    const CIndents own = GetIndents(lineIndex);
+    const CIndents above = GetIndents(lineIndex - 1);
+    const int tolerance = rect.Height() / 3;
+    features.spaceBetweenLines = static_cast<float>(rect.top - text.GetLine(lineIndex - 1).ImageRect().bottom);
+    features.equalStartIndentCount = std::abs(own.start - above.start) <= tolerance;
+    features.equalEndIndentCount = std::abs(own.end - above.end) <= tolerance;
+    features.roomForFirstWord = static_cast<float>(above.end) / std::max(features.firstWordWidth, 1.F);
+}
+
+} // namespace Lumora

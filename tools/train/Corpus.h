@@ -1,0 +1,56 @@
+#pragma once
+
+#include "tools/typeset/generator/Document.h"
+
+#include <filesystem>
+#include <functional>
+
+namespace Train {
+
+/// Who has read a document.
+enum class Source {
+    /// The typesetter's imagined recogniser, which is fast and knows every script.
+    Simulated,
+    /// Tesseract, from the page images.
+    Scanned
+};
+
+struct CCorpusSize {
+    int simulatedCount = 0;
+    int scannedCount = 0;
+};
+
+/// A generated document, and what a recogniser has made of each of its pages.
+struct CRecognisedDocument {
+    Source source = Source::Simulated;
+    std::uint64_t seed = 0;
+    Typeset::CDocument truth;
+    std::vector<Host::COcrPage> pages;
+};
+
+/// The documents of one seed. A larger corpus of the same seed contains the smaller one. Only what is slow to make
+/// again is kept in memory: the scanned pages.
+class CCorpus {
+public:
+    /// Scans the pages at once, on the given number of threads.
+    CCorpus(std::uint64_t seed, CCorpusSize size, const std::filesystem::path& cacheFolder, int jobCount);
+
+    int Size() const { return static_cast<int>(entries.size()); }
+    /// Visits each document with its index, on many threads and in no particular order.
+    void ForEach(const std::function<void(const CRecognisedDocument&, int)>& visit) const;
+
+private:
+    struct CEntry {
+        Source source;
+        std::uint64_t seed;
+        std::vector<Host::COcrPage> scans = {};
+    };
+
+    static Typeset::CDocument Generate(const CEntry& entry);
+
+    const int jobCount;
+    /// The scanned ones come first.
+    std::vector<CEntry> entries;
+};
+
+} // namespace Train

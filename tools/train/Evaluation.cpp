@@ -1,0 +1,173 @@
+#include "tools/train/Evaluation.h"
+
+#include "host/json/PageJson.h"
+#include "tessil/Archive.h"
+#include "tools/train/Rehearsal.h"
+
+#include <iomanip>
+#include <ostream>
+
+namespace Train {
+
+namespace {
+
+using Host::Json;
+
+double Share(int part, int rest)
+{
+    return rest > 0 ? static_cast<double>(part) / (part + rest) : 1;
+}
+
+/// Compares what the library has written into a page, as the runner prints it, with the truth.
+class CPageJudge {
+public:
+    CPageJudge(const CRecognisedDocument& document, int pageIndex, CEvaluation& evaluation)
+        : document(document), pageIndex(pageIndex), truth(document.truth, pageIndex), evaluation(evaluation)
+    {
+    }
+
+    void JudgeElement(const Json& element)
+    {
+        bool startsText = true;
+        for (const Json& paragraph : element.value("paragraphs", Json::array())) {
+            JudgeParagraph(paragraph, std::exchange(startsText, false));
+        }
+        for (const Json& cell : element.value("cells", Json::array())) {
+            JudgeElement(cell);
+        }
+    }
+
+private:
+    void JudgeParagraph(const Json& paragraph, bool startsText)
+    {
+        const bool isItem = paragraph.value("list_probability", 0.0) > 0.5;
+        const Json& boxes = paragraph.at("lines");
+        for (std::size_t index = 0; index < boxes.size(); ++index) {
+            const auto [left, top, right, bottom] = boxes[index].get<std::array<int, 4>>();
+            const std::optional<Typeset::CLineTruth> line = truth.At({left, top, right, bottom});
+            if (!line) {
+                continue;
+            }
+            // Whether a block goes on with the paragraph of another is not for the page operation to say.
+            if (!startsText || index > 0 || line->StartsParagraph()) {
+                Count("paragraph starts", line->StartsParagraph(), index == 0, *line);
+            }
+            Count("list-item starts", line->StartsListItem(), index == 0 && isItem, *line);
+        }
+    }
+
+    void Count(const std::string& name, bool isTrue, bool isFound, const Typeset::CLineTruth& line)
+    {
+        evaluation.results[{name, document.source}].Add(isTrue, isFound);
+        if (isTrue != isFound) {
+            evaluation.mistakes.push_back(name + (isTrue ? ": missed: " : ": false: ") +
+                                          (document.source == Source::Scanned ? "scanned " : "simulated ") +
+                                          std::to_string(document.seed) + '/' + std::to_string(pageIndex + 1) + ' ' +
+                                          line.line->Text());
+        }
+    }
+
+    const CRecognisedDocument& document;
+    const int pageIndex;
+    const Typeset::CPageTruth truth;
+    CEvaluation& evaluation;
+};
+
+CEvaluation EvaluateDocument(const CRecognisedDocument& document, const CModelSet& models)
+{
+    CEvaluation evaluation;
+    const auto pages = Rehearse(document, models, [&](const CQuestion& question) {
+        evaluation.models[{Tsl::ToUtf8(question.recipe.name), document.source}].Add(question.label,
+                                                                                    question.answer > 0.5);
+    });
+    for (int index = 0; index < std::ssize(pages); ++index) {
+        CPageJudge judge(document, index, evaluation);
+        for (const Json& element : Host::PageToJson(*pages[index], index).value("elements", Json::array())) {
+            judge.JudgeElement(element);
+        }
+    }
+    return evaluation;
+}
+
+void AddTallies(CEvaluation::CTallies& total, const CEvaluation::CTallies& part)
+{
+    for (const auto& [key, tally] : part) {
+        total[key].Add(tally);
+    }
+}
+
+void PrintSizes(const CModelSet& models, std::ostream& output)
+{
+    constexpr int BytesPerKilobyte = 1024;
+    output << "| model | features | samples | trees | depth | KB |\n|---|--:|--:|--:|--:|--:|\n";
+    for (const auto& [name, model] : models) {
+        output << "| " << Tsl::ToUtf8(name) << " | " << model.featureNames.Size() << " | " << model.sampleCount << " | "
+               << model.trees->TreeCount() << " | " << GetRecipe(name).shape.depth << " | "
+               << Tsl::StoreToMemory(*model.trees).bytes.Size() / BytesPerKilobyte << " |\n";
+    }
+}
+
+void PrintTallies(std::string_view heading, const CEvaluation::CTallies& tallies, std::ostream& output)
+{
+    output << "\n| " << heading << " | pages | true cases | precision | recall | F1 |\n|---|---|--:|--:|--:|--:|\n";
+    output << std::fixed << std::setprecision(4);
+    for (const auto& [key, tally] : tallies) {
+        const auto& [name, source] = key;
+        output << "| " << name << " | " << (source == Source::Scanned ? "scanned" : "simulated") << " | "
+               << tally.hitCount + tally.missedCount << " | " << tally.Precision() << " | " << tally.Recall() << " | "
+               << tally.F1() << " |\n";
+    }
+}
+
+} // namespace
+
+void CTally::Add(bool truth, bool answer)
+{
+    Add({.hitCount = truth && answer, .falseCount = !truth && answer, .missedCount = truth && !answer});
+}
+
+void CTally::Add(const CTally& other)
+{
+    hitCount += other.hitCount;
+    falseCount += other.falseCount;
+    missedCount += other.missedCount;
+}
+
+double CTally::Precision() const
+{
+    return Share(hitCount, falseCount);
+}
+
+double CTally::Recall() const
+{
+    return Share(hitCount, missedCount);
+}
+
+double CTally::F1() const
+{
+    return Share(2 * hitCount, falseCount + missedCount);
+}
+
+CEvaluation Evaluate(const CCorpus& corpus, const CModelSet& models)
+{
+    std::vector<CEvaluation> parts(corpus.Size());
+    corpus.ForEach(
+        [&](const CRecognisedDocument& document, int index) { parts[index] = EvaluateDocument(document, models); });
+
+    CEvaluation total;
+    for (const CEvaluation& part : parts) {
+        AddTallies(total.models, part.models);
+        AddTallies(total.results, part.results);
+        total.mistakes.insert(total.mistakes.end(), part.mistakes.begin(), part.mistakes.end());
+    }
+    return total;
+}
+
+void PrintReport(const CModelSet& models, const CEvaluation& evaluation, std::ostream& output)
+{
+    PrintSizes(models, output);
+    PrintTallies("model", evaluation.models, output);
+    PrintTallies("result", evaluation.results, output);
+}
+
+} // namespace Train

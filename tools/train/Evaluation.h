@@ -1,0 +1,42 @@
+#pragma once
+
+#include "tools/train/Corpus.h"
+#include "tools/train/ModelSet.h"
+
+#include <iosfwd>
+
+namespace Train {
+
+/// Counts the answers to a yes-or-no question.
+struct CTally {
+    int hitCount = 0;
+    int falseCount = 0;
+    int missedCount = 0;
+
+    void Add(bool truth, bool answer);
+    void Add(const CTally& other);
+
+    /// Each is 1 when there was nothing to get wrong.
+    double Precision() const;
+    double Recall() const;
+    double F1() const;
+};
+
+/// How well the library does with a set of models.
+struct CEvaluation {
+    using CTallies = std::map<std::pair<std::string, Source>, CTally>;
+
+    /// Over the questions that each model was asked.
+    CTallies models;
+    /// Over all lines of what the library has written into the pages.
+    CTallies results;
+    /// One line of text for each wrong result.
+    std::vector<std::string> mistakes;
+};
+
+CEvaluation Evaluate(const CCorpus& corpus, const CModelSet& models);
+
+/// Prints the sizes of the models and the figures, as the Markdown tables of models/README.md.
+void PrintReport(const CModelSet& models, const CEvaluation& evaluation, std::ostream& output);
+
+} // namespace Train

@@ -1,0 +1,42 @@
+#include "tools/train/Trainer.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+#include <thread>
+
+int main(int argc, char** argv)
+{
+    Train::CTrainerOptions options{.jobCount = std::max(1, static_cast<int>(std::thread::hardware_concurrency()))};
+    std::filesystem::path outputFolder;
+    bool printsMistakes = false;
+
+    CLI::App app("Trains the library's models on generated documents, and prints how good they are.", "lumora-train");
+    app.option_defaults()->always_capture_default()->take_last();
+    const auto addCount = [&](const char* name, int& count, const char* description) {
+        app.add_option(name, count, description)->check(CLI::NonNegativeNumber.description(""));
+    };
+    app.add_option("-o,--output", outputFolder, "Write the model files into this folder")->required();
+    app.add_option("--work", options.workFolder, "Keep the recognised pages in this folder")->required();
+    app.add_option("--seed", options.seed, "Decides all documents");
+    addCount("--simulated", options.trainingSize.simulatedCount, "Training documents for the imagined recogniser");
+    addCount("--scanned", options.trainingSize.scannedCount, "Training documents for Tesseract");
+    addCount("--test-simulated", options.testSize.simulatedCount, "Test documents for the imagined recogniser");
+    addCount("--test-scanned", options.testSize.scannedCount, "Test documents for Tesseract");
+    addCount("--jobs", options.jobCount, "Use this many threads");
+    app.add_flag("--mistakes", printsMistakes, "List the lines of the test documents that come out wrong");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        const auto [models, evaluation] = Train::TrainModels(options, std::cerr);
+        Train::SaveModels(models, outputFolder);
+        if (printsMistakes) {
+            std::ranges::copy(evaluation.mistakes, std::ostream_iterator<std::string>(std::cout, "\n"));
+        }
+        Train::PrintReport(models, evaluation, std::cout);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::cerr << "lumora-train: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

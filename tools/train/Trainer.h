@@ -1,0 +1,28 @@
+#pragma once
+
+#include "tools/train/Evaluation.h"
+
+namespace Train {
+
+struct CTrainerOptions {
+    std::uint64_t seed = 1;
+    /// In documents.
+    CCorpusSize trainingSize = {.simulatedCount = 2400, .scannedCount = 480};
+    CCorpusSize testSize = {.simulatedCount = 500, .scannedCount = 80};
+    /// Keeps the recognised pages from one run to the next.
+    std::filesystem::path workFolder;
+    /// The models do not depend on it.
+    int jobCount = 1;
+};
+
+struct CTrainingResult {
+    CModelSet models;
+    /// On documents that no model was trained on.
+    CEvaluation evaluation;
+};
+
+/// Trains every model of the system, and writes a line to the log for each step. From then on, the library in this
+/// process has no models of its own.
+CTrainingResult TrainModels(const CTrainerOptions& options, std::ostream& log);
+
+} // namespace Train
