@@ -1,6 +1,7 @@
 #include "tools/typeset/generator/Generator.h"
 
 #include "host/ocr/HostPageBuilder.h"
+#include "tools/typeset/Random.h"
 #include "tools/typeset/page/Recognition.h"
 
 #include <gmock/gmock.h>
@@ -36,6 +37,29 @@ TEST(Generator, MakesTheSameDocumentOnlyFromTheSameSeed)
 {
     EXPECT_EQ(Transcript(GenerateDocument(7)), Transcript(GenerateDocument(7)));
     EXPECT_NE(Transcript(GenerateDocument(7)), Transcript(GenerateDocument(8)));
+}
+
+// The models are remade from a seed, so nothing about a compiler or its library may change what a seed gives.
+TEST(Generator, DrawsTheSameNumbersEverywhere)
+{
+    EXPECT_EQ(CRandom(0).Next(), 0xE220A8397B1DCDAF);
+    EXPECT_EQ(CRandom(0).Between(1, 1000), 536);
+    EXPECT_NEAR(CRandom(0).Uniform(0, 1), 0.8833108, 1e-7);
+}
+
+TEST(Generator, MisreadsAndLosesSomeBulletsButPrintsThemAll)
+{
+    std::map<char32_t, int> readings;
+    for (int seed = 0; seed < 20; seed++) {
+        const CDocument document = GenerateDocument(seed, {.pageCount = 2, .genre = Genre::Report});
+        for (const CPrintedLine* line : LinesOf(document.pages.back())) {
+            if (const CPrintedLetter& first = line->words[0].letters[0]; first.code == U'•') {
+                readings[first.readAs]++;
+            }
+        }
+    }
+    EXPECT_THAT(readings, testing::IsSupersetOf({testing::Key(U'•'), testing::Key(Unread)}));
+    EXPECT_GT(readings.size(), 4);
 }
 
 class Generated : public testing::TestWithParam<int> {

@@ -3,6 +3,7 @@
 #include "tessil/Errors.h"
 #include "tools/typeset/generator/compose/Contents.h"
 #include "tools/typeset/generator/compose/Manuscript.h"
+#include "tools/typeset/generator/design/DesignChooser.h"
 #include "tools/typeset/generator/pages/BlockCutter.h"
 #include "tools/typeset/generator/pages/Misreader.h"
 #include "tools/typeset/generator/pages/RunningTitles.h"
@@ -71,8 +72,8 @@ class CGenerator {
 public:
     CGenerator(std::uint64_t seed, const CDocumentOptions& options)
         : random(seed),
-          design(ChooseDesign(options.genre ? *options.genre : ChooseGenre(random),
-                              options.isEnglishOnly ? Languages::EnglishOnly : Languages::Any, random))
+          design(CDesignChooser::Choose(options.genre ? *options.genre : ChooseGenre(random),
+                                        options.isEnglishOnly ? Languages::EnglishOnly : Languages::Any, random))
     {
     }
 

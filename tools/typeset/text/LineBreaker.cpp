@@ -1,7 +1,10 @@
 #include "tools/typeset/text/LineBreaker.h"
 
+#include "tools/typeset/text/Tabs.h"
+
 #include <unicode/uchar.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace Typeset {
@@ -10,6 +13,8 @@ namespace {
 
 /// A word is left whole when the line lacks less than this without it.
 constexpr double HyphenationZoneEms = 1.6;
+/// A line that lacks more than this is too loose to be justified.
+constexpr double LooseLineEms = 5;
 constexpr int MinLettersBeforeHyphen = 2;
 constexpr int MinLettersAfterHyphen = 3;
 
@@ -37,6 +42,7 @@ private:
 
     CLineRange FillLine(int start, int lineIndex);
     CLineRange CutBefore(int start, int overflow) const;
+    std::optional<CLineRange> Overhang(int start, int wordStart) const;
     bool CanBreakBefore(int index) const;
     bool CanHyphenateBefore(int index) const;
 };
@@ -66,15 +72,13 @@ CLineRange CLineBreaker::FillLine(int start, int lineIndex)
         if (sort.code == U'\n') {
             return {start, i};
         }
-        if (sort.code == U'\t') {
-            const CTabStop stop = NextTabStop(format, pen, typeCase);
-            if (stop.alignment == TabAlignment::Start) {
-                pen = stop.position;
-            } else if (stop.position >= lineEnd) {
-                // What hangs on a stop at the margin, such as a page number, stays with this line.
-                while (i + 1 < count && sorts[i + 1].code != U'\n') {
-                    i++;
-                }
+        if (sort.IsTab()) {
+            const CTabGap gap = MeasureTab(sorts.subspan(i), pen, format, typeCase);
+            pen = gap.end;
+            // What hangs on a stop at the margin, such as a page number, stays with this line.
+            if (gap.stop.alignment == TabAlignment::End && gap.stop.position >= lineEnd) {
+                const auto rest = sorts.subspan(i);
+                return {start, i + static_cast<int>(std::ranges::find(rest, U'\n', &CSort::code) - rest.begin())};
             }
         } else if (sort.IsSpace()) {
             pen += sort.advance * spaceShare;
@@ -103,7 +107,26 @@ CLineRange CLineBreaker::CutBefore(int start, int overflow) const
             }
         }
     }
-    return {start, wordStart, LineEnding::Wrapped};
+    return Overhang(start, wordStart).value_or(CLineRange{start, wordStart, LineEnding::Wrapped});
+}
+
+std::optional<CLineRange> CLineBreaker::Overhang(int start, int wordStart) const
+{
+    const double em = typeCase.Pixels(sorts[wordStart].style.size);
+    if (format.alignment != Alignment::Justified || rooms[wordStart] < LooseLineEms * em) {
+        return std::nullopt;
+    }
+    double room = rooms[wordStart] + format.habits.maxOverhang * em;
+    for (int end = wordStart; room >= 0; end++) {
+        if (end == count || sorts[end].code == U'\n') {
+            return CLineRange{start, end, LineEnding::Forced};
+        }
+        if (end > wordStart && CanBreakBefore(end)) {
+            return CLineRange{start, end, LineEnding::Wrapped};
+        }
+        room -= sorts[end].advance;
+    }
+    return std::nullopt;
 }
 
 bool CLineBreaker::CanBreakBefore(int index) const

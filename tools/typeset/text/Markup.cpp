@@ -39,6 +39,8 @@ public:
     CMarkupParser(const CTextStyle& style, const CTextStyle& programStyle)
         : scopes{{"", style}}, programStyle(programStyle)
     {
+        // The caller's copy of the name need not last as long as the text does.
+        scopes.front().style.family = ParseFamily(style.family);
     }
 
     CStyledText Parse(std::string_view markup);

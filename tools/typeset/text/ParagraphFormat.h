@@ -35,6 +35,8 @@ struct CLineHabits {
     /// A line that would need wider ones stays short.
     double minSpace = 1;
     double maxSpace = 100;
+    /// How far a long word that cannot be cut may stick out, in ems, rather than leave a justified line very loose.
+    double maxOverhang = 0;
     /// The space after a sentence, in natural spaces.
     double sentenceSpace = 1;
 };

@@ -2,6 +2,7 @@
 
 #include "tools/typeset/text/Bidi.h"
 #include "tools/typeset/text/LineBreaker.h"
+#include "tools/typeset/text/Tabs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,17 +17,10 @@ namespace {
 /// Where the baseline lies in a line without extra leading, from the top.
 constexpr double AscentEms = 0.8;
 constexpr double DropCapitalGapEms = 0.2;
-/// The least that a tab leaves free, and what stays free on both sides of a leader.
-constexpr double MinTabGapEms = 0.3;
 
 int Round(double value)
 {
     return static_cast<int>(std::lround(value));
-}
-
-bool IsTab(const CSort& sort)
-{
-    return sort.code == U'\t';
 }
 
 void WidenSentenceSpaces(std::vector<CSort>& sorts, double factor)
@@ -38,15 +32,6 @@ void WidenSentenceSpaces(std::vector<CSort>& sorts, double factor)
             sorts[i].advance *= factor;
         }
     }
-}
-
-double WidthUpToTab(std::span<const CSort> sorts)
-{
-    double width = 0;
-    for (size_t i = 0; i < sorts.size() && !IsTab(sorts[i]); i++) {
-        width += sorts[i].advance;
-    }
-    return width;
 }
 
 class CParagraphSetter {
@@ -63,7 +48,6 @@ private:
     void AddDropCapital(CSort capital, CPrintedLine& firstLine) const;
     CSlug SetLine(std::span<const CSort> sorts, const CLineRange& range, int lineIndex);
     double Place(std::span<const CSort> sorts, double pen, std::vector<CSort>& line);
-    double PlaceTab(const CSort& tab, double pen, double followingWidth, std::vector<CSort>& line);
     void Align(std::vector<CSort>& line, double slack, double room, LineEnding ending) const;
     void Justify(std::vector<CSort>& line, double slack) const;
     int InkHeight(char32_t code, const CTextStyle& style);
@@ -159,32 +143,20 @@ double CParagraphSetter::Place(std::span<const CSort> sorts, double pen, std::ve
     for (size_t i = 0; i < sorts.size(); i++) {
         line.push_back(sorts[i]);
         line.back().position = pen;
-        pen = IsTab(sorts[i]) ? PlaceTab(sorts[i], pen, WidthUpToTab(sorts.subspan(i + 1)), line)
-                              : pen + sorts[i].advance;
+        if (!sorts[i].IsTab()) {
+            pen += sorts[i].advance;
+            continue;
+        }
+        const CTabGap gap = MeasureTab(sorts.subspan(i), pen, format, typeCase);
+        pen = gap.end;
+        if (gap.stop.leader != 0) {
+            AddLeader(gap, sorts[i].style, typeCase, line);
+            // A second tab makes the leader a word of its own.
+            line.push_back(sorts[i]);
+            line.back().position = pen;
+        }
     }
     return pen;
-}
-
-double CParagraphSetter::PlaceTab(const CSort& tab, double pen, double followingWidth, std::vector<CSort>& line)
-{
-    const CTabStop stop = NextTabStop(format, pen, typeCase);
-    const double gap = typeCase.Pixels(tab.style.size * MinTabGapEms);
-    double end = stop.position;
-    if (stop.alignment != TabAlignment::Start) {
-        end = std::max(end - followingWidth / (stop.alignment == TabAlignment::Center ? 2 : 1), pen + gap);
-    }
-    if (stop.leader != 0) {
-        // The leaders of all lines stand on one grid.
-        CSort leader = MakeSort({stop.leader, tab.style}, typeCase);
-        const double pitch = leader.advance * stop.leaderPitch;
-        for (double cell = std::ceil((pen + gap) / pitch); cell * pitch + leader.advance <= end - gap; cell++) {
-            leader.position = cell * pitch;
-            line.push_back(leader);
-        }
-        line.push_back(tab);
-        line.back().position = end;
-    }
-    return end;
 }
 
 void CParagraphSetter::Align(std::vector<CSort>& line, double slack, double room, LineEnding ending) const
@@ -203,7 +175,7 @@ void CParagraphSetter::Align(std::vector<CSort>& line, double slack, double room
 void CParagraphSetter::Justify(std::vector<CSort>& line, double slack) const
 {
     // What stands before the last tab keeps its place, and so do the spaces that indent a line.
-    auto first = std::find_if(line.rbegin(), line.rend(), IsTab).base();
+    auto first = std::find_if(line.rbegin(), line.rend(), std::mem_fn(&CSort::IsTab)).base();
     first = std::find_if_not(first, line.end(), std::mem_fn(&CSort::IsSpace));
     if (first == line.end()) {
         return;
@@ -213,10 +185,12 @@ void CParagraphSetter::Justify(std::vector<CSort>& line, double slack) const
     if (gapCount == 0) {
         return;
     }
-    const double extra = slack / static_cast<double>(gapCount);
-    if (extra > (format.habits.maxSpace - 1) * MakeSort({U' ', first->style}, typeCase).advance) {
+    const double space = MakeSort({U' ', first->style}, typeCase).advance;
+    double extra = slack / static_cast<double>(gapCount);
+    if (extra > (format.habits.maxSpace - 1) * space) {
         return;
     }
+    extra = std::max(extra, (format.habits.minSpace - 1) * space);
     double shift = 0;
     for (auto sort = first; sort != line.end(); ++sort) {
         sort->position += shift;

@@ -4,8 +4,6 @@
 
 #include <unicode/uchar.h>
 
-#include <cmath>
-
 namespace Typeset {
 
 namespace {
@@ -14,7 +12,6 @@ constexpr double SmallCapitalScale = 0.76;
 constexpr double ScriptScale = 0.66;
 constexpr double SuperscriptRiseEms = 0.36;
 constexpr double SubscriptRiseEms = -0.16;
-constexpr double DefaultTabPoints = 36;
 
 UJoiningType JoiningType(const CStyledText& text, size_t index)
 {
@@ -95,17 +92,6 @@ std::vector<CSort> MakeSorts(const CStyledText& text, CTypeCase& typeCase)
         sorts.push_back(sort);
     }
     return sorts;
-}
-
-CTabStop NextTabStop(const CParagraphFormat& format, double pen, const CTypeCase& typeCase)
-{
-    for (const CTabStop& stop : format.tabs) {
-        if (stop.position > pen) {
-            return stop;
-        }
-    }
-    const double interval = typeCase.Pixels(DefaultTabPoints);
-    return {(std::floor(pen / interval) + 1) * interval};
 }
 
 bool IsIdeographic(char32_t code)

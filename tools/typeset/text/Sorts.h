@@ -19,6 +19,7 @@ struct CSort {
     /// From the start side of the column, once the sort has its place in a line.
     double position = 0;
 
+    bool IsTab() const { return code == U'\t'; }
     bool IsSpace() const { return code == U' ' || code == NoBreakSpace; }
 };
 
@@ -27,9 +28,6 @@ std::vector<CSort> MakeSorts(const CStyledText& text, CTypeCase& typeCase);
 
 /// The sort of a character that stands alone.
 CSort MakeSort(const CStyledChar& character, CTypeCase& typeCase);
-
-/// The first stop that a tab can still reach from the pen position.
-CTabStop NextTabStop(const CParagraphFormat& format, double pen, const CTypeCase& typeCase);
 
 /// Whether the character belongs to a script that is written without spaces and may be cut anywhere.
 bool IsIdeographic(char32_t code);

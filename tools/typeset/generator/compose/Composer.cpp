@@ -42,7 +42,8 @@ std::string CComposer::Prose(int maxSentences)
 {
     const bool hasSpaces = design.voice != Voice::Chinese && design.voice != Voice::Japanese;
     std::string text = Say("{sentence}");
-    for (int rest = random.MostlyLow(0, maxSentences - 1); rest > 0; rest--) {
+    const int count = random.Chance(0.65) ? random.Between(1, maxSentences) : random.MostlyLow(1, maxSentences);
+    for (int i = 1; i < count; i++) {
         text += Say(hasSpaces ? " {sentence}" : "{sentence}");
     }
     return text;
@@ -108,7 +109,8 @@ int CComposer::Add(CDraft draft)
     std::string noteLabel;
     int anchor = 0;
     if (IsRunningText(draft.role) && !draft.spansColumns) {
-        if (random.Chance(FullLastLineShare)) {
+        // Without an indent or a gap, not even a reader could tell where such a paragraph ends.
+        if ((design.body.indent > 0 || design.body.gap > 0) && random.Chance(FullLastLineShare)) {
             EndOnFullLine(text, draft.format);
         }
         if (random.Chance(design.notes.share)) {

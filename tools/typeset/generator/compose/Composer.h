@@ -30,7 +30,7 @@ public:
 
     /// Expands a pattern of the document's phrasebook.
     std::string Say(std::string_view pattern);
-    /// From one sentence up to the given number; mostly few.
+    /// From one sentence up to the given number.
     std::string Prose(int maxSentences);
 
     /// A paragraph in the body type, without indents, that has the usual gap around it.

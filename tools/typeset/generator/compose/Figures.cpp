@@ -45,7 +45,9 @@ void AddTabbedRows(CComposer& composer, int columnCount, int rowCount, double co
         }
         CDraft line = composer.Draft(Role::TableRow, hasNumbersFirst ? std::to_string(row) : composer.Say("{^noun}"));
         for (int column = 1; column < columnCount; column++) {
-            line.markup += composer.Say(row == 0 ? "\t{^noun}" : "\t{cell}");
+            const std::string cell = composer.Say(row == 0 ? "{^noun}" : "{cell}");
+            const bool fits = composer.WidthOf(cell, line.style) + composer.Ems(1) < columnWidth;
+            line.markup += '\t' + (fits ? cell : composer.Say("{1-999}"));
             line.format.tabs.push_back({left + column * columnWidth});
         }
         line.format.alignment = Alignment::Start;

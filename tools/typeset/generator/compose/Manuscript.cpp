@@ -82,7 +82,7 @@ void CAuthor::Write(int pageCount)
         AddTitle();
     }
     // An excerpt may begin in the middle of a section.
-    if (!design.hasContents && design.genre != Genre::Letter && random.Chance(0.5)) {
+    if (!hasTitle && outline.IsInsideChapter() && design.genre != Genre::Letter) {
         AddPlainParagraph();
         AddBlock();
     }

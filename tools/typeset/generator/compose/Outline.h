@@ -26,6 +26,7 @@ public:
     /// Invents the next heading and sets it; returns its level.
     int AddHeading();
 
+    bool IsInsideChapter() const { return level > 0; }
     const std::vector<CHeading>& Headings() const { return headings; }
 
 private:

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "tessil/Geometry.h"
-#include "tools/typeset/Random.h"
 #include "tools/typeset/generator/Genre.h"
 #include "tools/typeset/generator/design/Numbering.h"
 #include "tools/typeset/generator/prose/Vocabulary.h"
@@ -166,10 +165,5 @@ struct CDesign {
     double ColumnWidth() const;
     int RuleThickness() const;
 };
-
-enum class Languages { EnglishOnly, Any };
-
-/// Picks a house style within what is usual for the genre.
-CDesign ChooseDesign(Genre genre, Languages languages, CRandom& random);
 
 } // namespace Typeset

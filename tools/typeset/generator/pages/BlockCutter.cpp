@@ -15,7 +15,7 @@ constexpr double MinSizeChange = 1.15;
 CBlockCutter::CBlockCutter(const CDesign& design, CRandom random)
     : design(design),
       random(random),
-      wideGap(design.Pixels(this->random.OneOf({0.25, 0.5, 0.7, 0.9, 1.3, 2., 5.}))),
+      wideGap(design.Pixels(this->random.OneOf({0.2, 0.35, 0.5, 0.5, 0.7, 0.9, 1.3, 5.}))),
       cutAtWideGapShare(this->random.Uniform(0.5, 0.95)),
       cutAtSizeChangeShare(this->random.Uniform(0, 0.8))
 {

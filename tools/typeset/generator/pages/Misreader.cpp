@@ -7,11 +7,13 @@ namespace Typeset {
 namespace {
 
 /// The likelier ones are repeated.
-constexpr std::u32string_view BulletLookAlikes = U"eeee¢¢¢***««+++°°o©®=-.»";
+constexpr std::u32string_view BulletLookAlikes = U"eeee¢¢¢¢*****««++°°o©>=-.»";
 constexpr std::u32string_view RaisedLookAlikes = U"’'!?*°”\"®>";
 constexpr std::u32string_view LeaderLookAlikes = U"....,0ec2-";
 constexpr int MinLeaderLength = 5;
 constexpr double MarkerErrorShare = 0.05;
+/// Markers that stand apart are often taken for a narrow block of their own, or for dirt, all of them together.
+constexpr double LostMarkerColumnShare = 0.15;
 
 /// Each character, followed by what it is taken for.
 constexpr std::u32string_view Confusions[] = {U".,",  U",.", U";:", U":;.", U"1lI|", U"l1I|", U"I|l1",
@@ -22,6 +24,13 @@ bool IsLeader(const CPrintedWord& word)
 {
     return std::ssize(word.letters) >= MinLeaderLength &&
            std::ranges::all_of(word.letters, [](const CPrintedLetter& letter) { return letter.code == U'.'; });
+}
+
+void Drop(CPrintedWord& word)
+{
+    for (CPrintedLetter& letter : word.letters) {
+        letter.readAs = Unread;
+    }
 }
 
 bool IsDash(char32_t code)
@@ -36,7 +45,7 @@ CMisreader::CMisreader(const std::vector<CParagraphTruth>& paragraphs, CRandom r
       random(random),
       knowsSigns(this->random.Chance(0.45)),
       letterErrorShare(this->random.OneOf({0., 0.002, 0.002, 0.01, 0.03})),
-      droppedBulletShare(this->random.OneOf({0., 0.02, 0.05, 0.2})),
+      droppedBulletShare(this->random.OneOf({0., 0.02, 0.05, 0.1})),
       usualBullet(this->random.Pick(BulletLookAlikes))
 {
 }
@@ -45,6 +54,7 @@ void CMisreader::Misread(CPrintedPage& page)
 {
     page.reportedStyles = knowsSigns ? ReportedStyles::AllButBold : ReportedStyles::None;
     for (CPrintedText* text : page.Texts()) {
+        const bool losesMarkers = random.Chance(LostMarkerColumnShare);
         for (CPrintedLine& line : text->lines) {
             for (CPrintedWord& word : line.words) {
                 for (CPrintedLetter& letter : word.letters) {
@@ -54,7 +64,13 @@ void CMisreader::Misread(CPrintedPage& page)
                     MisreadLeader(word);
                 }
             }
-            if (!knowsSigns && line.indexInParagraph == 0 && paragraphs[line.paragraph].role == Role::ListItem) {
+            const CParagraphTruth& paragraph = paragraphs[line.paragraph];
+            if (knowsSigns || line.indexInParagraph > 0 || paragraph.role != Role::ListItem) {
+                continue;
+            }
+            if (losesMarkers && paragraph.format.firstLineIndent < 0) {
+                Drop(line.words.front());
+            } else {
                 MisreadMarker(line.words.front());
             }
         }

@@ -82,14 +82,15 @@ CRules EnglishGrammar()
         {"aside", "3*{thing}|2*see {pointer}|e.g. {thing}|i.e., {phrase}|{acronym}|{clause}|{1-9}|{number} {unit}"},
         {"pointer", "2*Section {section}|Chapter {1-12}|Table {1-9}|Figure {1-9}.{1-9}|page {2-300}|item {1-9}|"
                     "step {1-9}|Appendix {capital}|below"},
-        {"statement", "9*{clause}|4*{clause}, {conjunction} {clause}|2*{clause} {conjunction} {clause}|"
+        {"statement", "5*{clause}|5*{clause}, {conjunction} {clause}|3*{clause} {conjunction} {clause}|"
+                      "3*{opener}, {clause} {preposition} {phrase}, {conjunction} {clause}|"
                       "3*{opener}, {clause}|2*if {clause}, {clause}|{clause}; {clause}|{clause}, which {predicate}|"
                       "{clause}{dash}{phrase}|to {verb} {thing}, {verb} {phrase}|note that {clause}|"
                       "{clause}: {phrase}|2*{clause} {ending}"},
         {"dash", " – | - |—| — "},
         {"ending", "in {year}|on {date}|in {pointer}|by {number}|(see {pointer})|for {number} {unit}|"
                    "and so on|of type {capital}|in version {1-9}.{0-9}"},
-        {"sentence", "40*{^statement}.|4*{short}|{question}|({^clause}.)|3*{idiom}|{enumeration}"},
+        {"sentence", "40*{^statement}.|3*{short}|{question}|({^clause}.)|3*{idiom}|{enumeration}"},
         {"enumeration", "{^clause}: (a) {phrase}, (b) {phrase}, and (c) {phrase}.|"
                         "{^clause}: (1) {clause}; (2) {clause}.|{^clause}, either (i) {phrase} or (ii) {phrase}.|"
                         "{^clause}: 1) {thing}, 2) {thing}, 3) {thing}."},
