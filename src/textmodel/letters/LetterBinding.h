@@ -38,6 +38,12 @@ enum class CharacterClass : std::uint16_t {
 /// How a letter is bound to the reference lines of its font, packed into the word that the host keeps with each
 /// character. The default value says nothing about the letter.
 class CLetterBinding {
+    template<class TField>
+    static constexpr std::uint16_t Bits(TField value)
+    {
+        return static_cast<std::uint16_t>(value);
+    }
+
 public:
     constexpr CLetterBinding() = default;
     constexpr CLetterBinding(CharacterClass characterClass, TopClass top, BottomClass bottom)
@@ -68,11 +74,6 @@ private:
 
     std::uint16_t code = 0;
 
-    template<class TField>
-    static constexpr std::uint16_t Bits(TField value)
-    {
-        return static_cast<std::uint16_t>(value);
-    }
     constexpr CLetterBinding Replace(std::uint16_t mask, std::uint16_t bits) const
     {
         return CLetterBinding(static_cast<std::uint16_t>((code & ~mask) | bits));

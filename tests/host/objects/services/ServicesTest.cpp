@@ -27,7 +27,7 @@ TEST(TaskOptionsScope, OffersItsOptionsWhileItLives)
 {
     {
         const CTaskOptionsScope scope(CTaskOptionsScope::Options{{u"MinCheckmarkIOU", u"0.7"}});
-        EXPECT_THROW(CTaskOptionsScope(CTaskOptionsScope::Options()), Tsl::CInternalError);
+        EXPECT_THROW(CTaskOptionsScope{CTaskOptionsScope::Options()}, Tsl::CInternalError);
 
         const auto options = Tsl::CreateObject<ITaskOptionsHost>(u"Rk.TaskOptionsHost")->GetTaskOptions();
         EXPECT_EQ(options->GetOption(u"MinCheckmarkIOU"), u"0.7");
