@@ -188,7 +188,7 @@ void CListComposer::AddRestOfItem(int index)
     while (isWordy && !isRunIn && random.Chance(wording == Wording::Questions ? 0.55 : 0.17)) {
         CDraft more = Draft(Role::ListContinuation, composer.Prose(house.body.maxSentences));
         more.format.startIndent = textStart;
-        more.spaceBefore = std::max(composer.Ems(house.body.gap), itemGap / 2);
+        more.spaceBefore = more.spaceAfter = std::max(composer.Ems(house.body.gap), itemGap / 2);
         more.format.firstLineIndent = more.spaceBefore == 0 ? composer.Ems(house.body.indent) : 0;
         composer.Add(std::move(more));
     }

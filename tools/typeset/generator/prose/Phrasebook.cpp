@@ -1,6 +1,9 @@
 #include "tools/typeset/generator/prose/Phrasebook.h"
 
 #include "tessil/Errors.h"
+#include "tessil/UnicodeString.h"
+
+#include <unicode/utf8.h>
 
 #include <charconv>
 #include <optional>
@@ -48,10 +51,14 @@ std::string Capitalise(std::string text)
         }
         first = std::min(text.find('>', first), text.size()) + 1;
     }
-    if (first < text.size() && text[first] >= 'a' && text[first] <= 'z') {
-        text[first] += 'A' - 'a';
+    if (first >= text.size()) {
+        return text;
     }
-    return text;
+    size_t end = first;
+    U8_FWD_1(text.data(), end, text.size());
+    const Tsl::CUnicodeString letter = Tsl::FromUtf8(std::string_view(text).substr(first, end - first));
+    const char16_t capital = Tsl::ToUpper(letter[0]);
+    return text.replace(first, end - first, Tsl::ToUtf8({&capital, 1}));
 }
 
 } // namespace
