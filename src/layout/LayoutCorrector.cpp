@@ -64,7 +64,10 @@ int CompareLineFragments(const IPreOutLine& first, const IPreOutLine& second)
 template<class Item, class LineOf>
 void SortByRows(Tsl::CArray<Item*>& items, LineOf lineOf)
 {
-    Tsl::QuickSortBy(items, [&](const Item* item) { return lineOf(*item).GetBaseline(); });
+    Tsl::QuickSortBy(items, [&](const Item* item) {
+        const IPreOutLine& line = lineOf(*item);
+        return std::pair(line.GetBaseline(), line.ImageRect().left);
+    });
     for (int last = 1; last < items.Size(); ++last) {
         int first = last;
         while (first > 0 && CompareLineFragments(lineOf(*items[first - 1]), lineOf(*items[first])) > 0) {

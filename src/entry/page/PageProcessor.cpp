@@ -13,6 +13,8 @@
 #include "hostapi/textlayout/ElementStore.h"
 #include "hostapi/textlayout/PageStructure.h"
 #include "hostapi/textlayout/RecognizedText.h"
+#include "layout/CheckmarkFinder.h"
+#include "layout/InlinePicturesProcessor.h"
 #include "layout/LayoutCorrector.h"
 #include "layout/NonTextualPageElementsBuilder.h"
 #include "layout/RtlDetector.h"
@@ -119,7 +121,7 @@ void CPageProcessor::FindEntryFields()
 
 void CPageProcessor::FindCheckmarks()
 {
-    // WIRE layout: checkmarks
+    CCheckmarkFinder(page.GetLayout()).Find(texts.Models());
 }
 
 bool CPageProcessor::MayCorrectLayout() const
@@ -196,7 +198,26 @@ void CPageProcessor::ClassifyListItems()
 
 void CPageProcessor::ProcessTabsAndPictures()
 {
-    // WIRE tabs: by mode, then the leader counter; layout: inline pictures
+    // WIRE tabs: by mode, then the leader counter
+    switch (params.GetParagraphExtractionMode()) {
+    case ParagraphExtractionMode::Normal:
+    case ParagraphExtractionMode::NlpNormal:
+        PlaceInlinePictures();
+        return;
+    case ParagraphExtractionMode::Rough:
+        PlaceInlinePictures();
+        return;
+    case ParagraphExtractionMode::SingleLineWithSpaceFormatting:
+        return;
+    case ParagraphExtractionMode::SingleLineWithWordSeparationOnly:
+        return;
+    }
+    TSL_FAIL();
+}
+
+void CPageProcessor::PlaceInlinePictures()
+{
+    CInlinePicturesProcessor(texts.Models()).ProcessBlockTree(TopLevelBlocks());
 }
 
 void CPageProcessor::DetectColors()

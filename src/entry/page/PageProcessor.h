@@ -40,6 +40,7 @@ private:
 
     bool MayCorrectLayout() const;
     void DetectFontAttributes();
+    void PlaceInlinePictures();
     DocumentProcessing::BlockList TopLevelBlocks() const;
 
     DocumentProcessing::IPage& page;

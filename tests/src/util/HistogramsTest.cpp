@@ -29,6 +29,16 @@ TEST(Histo, RoundsTheMeanAwayFromZeroAndTheVarianceUp)
     EXPECT_EQ(histo.MeanInRange(0, 0), 0);
 }
 
+TEST(Histo, FindsTheTypicalValueWithoutTheExtremesOfALongList)
+{
+    const auto typical = [](const Tsl::CArray<int>& values) { return CHisto::BuildLayoutHistogram(values).Mode(); };
+
+    EXPECT_EQ(typical({9, 7, 9, 7, 8}), 9);
+    EXPECT_EQ(typical({1, 1, 1, 2, 3, 4, 4, 5, 6, 7}), 1);
+    EXPECT_EQ(typical({1, 1, 1, 2, 3, 4, 4, 5, 6, 7, 8}), 4);
+    EXPECT_EQ(typical({1, 2, 3, 4, 5, 5, 6, 7, 8, 9, 10, 11, 50, 50, 50}), 5);
+}
+
 TEST(Histo, ClampsWhatItCountsAndReadsZeroOutside)
 {
     CHisto histo(-2, 2);
