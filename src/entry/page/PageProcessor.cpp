@@ -27,6 +27,7 @@
 #include "output/corrections/HyphenationCorrector.h"
 #include "output/corrections/TextCorrector.h"
 #include "output/corrections/ThaiTextCorrector.h"
+#include "output/hyperlinks/HyperlinkAnalyzer.h"
 #include "paragraphs/extraction/ParagraphExtractor.h"
 #include "textmodel/IPreOutText.h"
 
@@ -237,7 +238,7 @@ void CPageProcessor::WriteTexts()
 
 void CPageProcessor::DetectHyperlinks()
 {
-    // WIRE corrections: hyperlinks
+    CHyperlinkAnalyzer(page, texts.Writers()).Analyze(params, context);
 }
 
 void CPageProcessor::WritePageStructure()
