@@ -110,7 +110,8 @@ bool ExtendNeighbourLink(IParagraph& paragraph, CTextRange run, const CLinkSourc
     CTextRange whole = run;
     IHyperlink* extended = nullptr;
     for (const int position : {run.start - 1, run.End()}) {
-        IHyperlink* link = 0 <= position && position < paragraph.GetLength() ? paragraph.GetHyperlink(position) : nullptr;
+        IHyperlink* link =
+            0 <= position && position < paragraph.GetLength() ? paragraph.GetHyperlink(position) : nullptr;
         if (link != nullptr && IsSameLink(*link, source)) {
             const CTextRange own = paragraph.GetHyperlinkRange(position);
             whole = CTextRange::Between(std::min(whole.start, own.start), std::max(whole.End(), own.End()));

@@ -1,5 +1,6 @@
 #include "output/hyperlinks/WebLinks.h"
 
+#include "glotta/Unicode.h"
 #include "hostapi/textlayout/Hyperlink.h"
 #include "hostapi/textlayout/Paragraph.h"
 #include "hostapi/textlayout/RecognizedCharParams.h"
@@ -7,7 +8,6 @@
 #include "tessil/Registry.h"
 #include "textmodel/SpecialChars.h"
 #include "textmodel/letters/CharacterPredicates.h"
-#include "glotta/Unicode.h"
 
 #include <algorithm>
 #include <optional>
