@@ -1,0 +1,115 @@
+#include "tabs/fields/FormPage.h"
+
+#include "hostapi/Page.h"
+#include "hostapi/blocks/BlockLayout.h"
+#include "tabs/fields/EntryField.h"
+#include "util/SeriesStatisticsAccumulator.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace Lumora {
+
+using namespace DocumentProcessing;
+
+namespace {
+
+int CalcMeanXHeight(std::span<IPreOutText* const> texts)
+{
+    CSeriesStatisticsAccumulator xHeights;
+    for (const IPreOutText* text : texts) {
+        for (const IPreOutLine& line : text->Lines()) {
+            for (const IPreOutWord& word : line.Words()) {
+                xHeights.Add(word.GetXHeight(), word.GetLetterCount());
+            }
+        }
+    }
+    return xHeights.FindRoundedMean().value_or(NoXHeight);
+}
+
+} // namespace
+
+CFormPage::CFormPage(IPage& page, std::span<IPreOutText* const> texts)
+    : page(page), texts(texts), horizontalTexts(texts), xHeight(CalcMeanXHeight(texts))
+{
+    horizontalTexts.DeleteIf([](const IPreOutText* text) { return text->IsVerticalWriting(); });
+    CollectBlocks(page.GetLayout().GetRoot());
+}
+
+bool CFormPage::IsInsidePictureOrBarcode(const Tsl::CRect& rect) const
+{
+    constexpr int SizePerMargin = 10;
+    return std::any_of(pictureRects.begin(), pictureRects.end(), [&](const Tsl::CRect& picture) {
+        const Tsl::CRect widened = picture.Inflated(picture.Width() / SizePerMargin, picture.Height() / SizePerMargin);
+        return 2 * (widened & rect).Area() > rect.Area();
+    });
+}
+
+bool CFormPage::IsInsideTable(const Tsl::CRect& rect) const
+{
+    return std::any_of(tableRects.begin(), tableRects.end(), [&](const Tsl::CRect& table) {
+        const auto isWithin = [&](int x) { return table.left <= x && x <= table.right; };
+        return rect.top >= table.top && rect.bottom <= table.bottom && (isWithin(rect.left) || isWithin(rect.right));
+    });
+}
+
+bool CFormPage::IsRectCrossedByVerticalSeparator(const Tsl::CRect& rect, int maxDistance) const
+{
+    return std::any_of(separators.begin(), separators.end(), [&](const ISeparatorBlock* separator) {
+        const Tsl::CPoint start = separator->GetStart();
+        const Tsl::CPoint end = separator->GetEnd();
+        return !IsHorizontal(*separator) && separator->GetStyle() == SeparatorStyle::Solid &&
+               start.y <= rect.top + xHeight && end.y >= rect.bottom - xHeight && start.x >= rect.left - maxDistance &&
+               end.x <= rect.right + maxDistance;
+    });
+}
+
+int CFormPage::CountColumns() const
+{
+    constexpr int MinLinesOfColumn = 10;
+    Tsl::CArray<Tsl::CRect> longTexts;
+    int totalWidth = 0;
+    for (const IPreOutText* text : texts) {
+        if (text->GetLineCount() >= MinLinesOfColumn) {
+            totalWidth += longTexts.AddNew(text->ImageRect()).Width();
+        }
+    }
+    if (longTexts.IsEmpty()) {
+        return 1;
+    }
+
+    const int minDistance = totalWidth / longTexts.Size() / 3;
+    Tsl::CArray<int> columnLefts;
+    for (const Tsl::CRect& text : longTexts) {
+        if (std::all_of(columnLefts.begin(), columnLefts.end(),
+                        [&](int left) { return std::abs(text.left - left) >= minDistance; })) {
+            columnLefts.Add(text.left);
+        }
+    }
+    return columnLefts.Size();
+}
+
+void CFormPage::CollectBlocks(const IBlock& container)
+{
+    for (const Tsl::CPtr<IBlock>& child : container.GetChildren()) {
+        CollectBlocks(*child);
+        if (child->GetChildren().empty() || child->GetType() == BlockType::Table) {
+            AddBlock(*child);
+        }
+    }
+}
+
+void CFormPage::AddBlock(const IBlock& block)
+{
+    blocks.Add(&block);
+    const BlockType type = block.GetType();
+    if (type == BlockType::Separator) {
+        separators.Add(&Tsl::CheckCast<const ISeparatorBlock>(block));
+    } else if (type == BlockType::RasterPicture || type == BlockType::Barcode) {
+        pictureRects.Add(block.GetRegion().GetBoundingRect());
+    } else if (type == BlockType::Table) {
+        tableRects.Add(block.GetRegion().GetBoundingRect());
+    }
+}
+
+} // namespace Lumora
