@@ -29,6 +29,11 @@
 #include "output/corrections/ThaiTextCorrector.h"
 #include "output/hyperlinks/HyperlinkAnalyzer.h"
 #include "paragraphs/extraction/ParagraphExtractor.h"
+#include "tabs/SpaceFormatter.h"
+#include "tabs/TabFinder.h"
+#include "tabs/TabLeaderCounter.h"
+#include "tabs/alignment/TableAlignmentExpert.h"
+#include "tabs/fields/EntryFieldsFinder.h"
 #include "textmodel/IPreOutText.h"
 
 namespace Lumora {
@@ -73,6 +78,7 @@ void CPageProcessor::Process()
     ClassifyListItems();
     RecordDropCapitals(texts.Models());
     ProcessTabsAndPictures();
+    CTabLeaderCounter::Count(texts.Models());
     progress.SetProgress(80);
     DetectColors();
     progress.SetProgress(90);
@@ -117,7 +123,14 @@ void CPageProcessor::CorrectCharacters()
 
 void CPageProcessor::FindEntryFields()
 {
-    // WIRE tabs: entry fields
+    if (!params.HasFlag(QF_DetectEntryFields)) {
+        return;
+    }
+    CEntryFieldsFinder finder(page, texts.Models());
+    if (finder.CanSearch()) {
+        finder.Find();
+        finder.ConvertCheckSquares();
+    }
 }
 
 void CPageProcessor::FindCheckmarks()
@@ -199,16 +212,21 @@ void CPageProcessor::ClassifyListItems()
 
 void CPageProcessor::ProcessTabsAndPictures()
 {
-    // WIRE tabs: by mode, then the leader counter
     switch (params.GetParagraphExtractionMode()) {
     case ParagraphExtractionMode::Normal:
     case ParagraphExtractionMode::NlpNormal:
+        CTabFinder::Find(texts.Models());
+        CTableAlignmentExpert::Process(texts.Models());
         PlaceInlinePictures();
         return;
     case ParagraphExtractionMode::Rough:
+        CTabFinder::Find(texts.Models());
         PlaceInlinePictures();
         return;
     case ParagraphExtractionMode::SingleLineWithSpaceFormatting:
+        CSpaceFormatter(params.HasFlag(QF_InsertEmptyParagraphsForBigInterlines) ? BigInterlines::InsertEmptyParagraphs
+                                                                                 : BigInterlines::Ignore)
+            .Process(texts.Models());
         return;
     case ParagraphExtractionMode::SingleLineWithWordSeparationOnly:
         return;
