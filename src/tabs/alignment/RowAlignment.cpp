@@ -49,7 +49,10 @@ private:
     CValueSeriesClusters middles;
     CValueSeriesClusters bottoms;
 
-    static int Snap(int y, const CValueSeriesClusters& levels) { return levels[levels.FindNearest(y)].GetRoundedMean(); }
+    static int Snap(int y, const CValueSeriesClusters& levels)
+    {
+        return levels[levels.FindNearest(y)].GetRoundedMean();
+    }
 };
 
 int CalcMeanXHeight(const CCellGroup& row)

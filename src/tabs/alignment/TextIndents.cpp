@@ -1,8 +1,8 @@
 #include "tabs/alignment/TextIndents.h"
 
 #include "tabs/ListItems.h"
-#include "tabs/alignment/Indents.h"
 #include "tabs/ReadingAxis.h"
+#include "tabs/alignment/Indents.h"
 #include "textmodel/IPreOutText.h"
 
 #include <algorithm>

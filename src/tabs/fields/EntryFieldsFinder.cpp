@@ -92,8 +92,8 @@ bool OverlapsField(const Tsl::CRect& rect, const CEntryField& field, int xHeight
 bool FollowsLabelMark(const CEntryField& field)
 {
     constexpr std::u16string_view LabelMarks = u":;,()«»/\\#$№";
-    const bool isMarked = LabelMarks.find(field.charBefore) != LabelMarks.npos ||
-                          (field.charBefore == u'"' && field.charAfter == u'"');
+    const bool isMarked =
+        LabelMarks.find(field.charBefore) != LabelMarks.npos || (field.charBefore == u'"' && field.charAfter == u'"');
     return isMarked && !Glotta::Unicode::GetDigits().Has(field.charAfter) && !field.HasDottedRule();
 }
 

@@ -112,7 +112,8 @@ IPreOutWord& CEntryFieldsWriter::InsertAtLineStart()
 IPreOutWord& CEntryFieldsWriter::InsertPartLine(int partIndex, int lineIndex)
 {
     const Tsl::CRect part = IsLineBelow() ? KeepBelowBlocks(GetPartRect(partIndex)) : GetPartRect(partIndex);
-    IPreOutLine& line = field.line->GetText().InsertEmptyLine(lineIndex, EmptyLinePlace::AfterPreviousLine, part.bottom);
+    IPreOutLine& line =
+        field.line->GetText().InsertEmptyLine(lineIndex, EmptyLinePlace::AfterPreviousLine, part.bottom);
     return InsertFieldObject(line, 0, partIndex, part);
 }
 

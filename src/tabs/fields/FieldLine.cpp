@@ -50,9 +50,8 @@ bool IsBetterInText(const CPlacedLine& line, const CPlacedLine& best, const Tsl:
         return isAboveOrBelow || ((line.position == Left || line.position == Right) && rect.right < bestRect.right);
     case FarAbove:
     case FarBelow:
-        return line.position != FarBelow ||
-               (best.position == FarBelow &&
-                std::abs(rect.bottom - rule.bottom) <= std::abs(bestRect.bottom - rule.bottom));
+        return line.position != FarBelow || (best.position == FarBelow && std::abs(rect.bottom - rule.bottom) <=
+                                                                              std::abs(bestRect.bottom - rule.bottom));
     case NoLine:
         break;
     }
@@ -88,14 +87,16 @@ IPreOutText* FindTextAround(const Tsl::CRect& rule, const CFormPage& page)
 bool IsBetterAcrossTexts(LinePosition position, LinePosition best)
 {
     constexpr std::array BestFirst{Above, Below, Left, Right, FarBelow, FarAbove, NoLine};
-    return std::find(BestFirst.begin(), BestFirst.end(), position) < std::find(BestFirst.begin(), BestFirst.end(), best);
+    return std::find(BestFirst.begin(), BestFirst.end(), position) <
+           std::find(BestFirst.begin(), BestFirst.end(), best);
 }
 
 bool WouldCrossOtherText(const IPreOutText& text, const Tsl::CRect& rules, const CFormPage& page)
 {
     const Tsl::CRect grown = text.ImageRect() | rules;
-    return std::any_of(page.Texts().begin(), page.Texts().end(),
-                       [&](const IPreOutText* other) { return other != &text && other->ImageRect().Intersects(grown); });
+    return std::any_of(page.Texts().begin(), page.Texts().end(), [&](const IPreOutText* other) {
+        return other != &text && other->ImageRect().Intersects(grown);
+    });
 }
 
 /// A text that can take in the field without running into another is preferred, wherever its line is.
@@ -120,7 +121,8 @@ void AttachLine(CEntryField& field, const CFormPage& page)
     TSL_ASSERT(field.HasSeparators() && field.line == nullptr && field.word == nullptr);
     const Tsl::CRect rule = field.GetSeparatorRect(0);
     IPreOutText* text = FindTextAround(rule, page);
-    const CPlacedLine best = text != nullptr ? FindBestLine(*text, rule, page.XHeight()) : FindBestLineOfPage(field, page);
+    const CPlacedLine best =
+        text != nullptr ? FindBestLine(*text, rule, page.XHeight()) : FindBestLineOfPage(field, page);
     TSL_ASSERT(best.line != nullptr || text == nullptr || text->IsVerticalWriting());
     field.line = best.line;
     field.position = best.position;

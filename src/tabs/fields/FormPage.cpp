@@ -20,7 +20,9 @@ int CalcMeanXHeight(std::span<IPreOutText* const> texts)
     for (const IPreOutText* text : texts) {
         for (const IPreOutLine& line : text->Lines()) {
             for (const IPreOutWord& word : line.Words()) {
-                xHeights.Add(word.GetXHeight(), word.GetLetterCount());
+                if (word.GetXHeight() != NoXHeight) {
+                    xHeights.Add(word.GetXHeight(), word.GetLetterCount());
+                }
             }
         }
     }

@@ -16,7 +16,7 @@ public:
     std::span<IPreOutText* const> Texts() const { return texts; }
     /// The texts that are not written in columns. No other gets a field.
     std::span<IPreOutText* const> HorizontalTexts() const { return horizontalTexts; }
-    /// The mean over all letters, and the measure of every tolerance. NoXHeight for a page without words.
+    /// The mean over all letters, and the measure of every tolerance. NoXHeight when no word has one.
     int XHeight() const { return xHeight; }
 
     /// The tables and all blocks without children, those in tables and in boxes of rules too.

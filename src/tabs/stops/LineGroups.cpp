@@ -191,7 +191,8 @@ void KeepBestPointOfEachRun(CCommonTabsLinesGroup& group, const CPointSupport& s
     const auto& points = group.Points();
     for (int last = points.Size() - 1; last >= MaxPointsOfRun - 1; --last) {
         for (int seen = 1; seen < MaxPointsOfRun && points[last - 1].run == points[last].run; ++seen, --last) {
-            const bool isEarlierBetter = support.GetPointSupport(group, last) < support.GetPointSupport(group, last - 1);
+            const bool isEarlierBetter =
+                support.GetPointSupport(group, last) < support.GetPointSupport(group, last - 1);
             group.DeletePoint(isEarlierBetter ? last : last - 1);
         }
     }
@@ -212,7 +213,8 @@ Tsl::rational CalcLetterPitch(const IPreOutText& text)
                 // Centres are doubled to stay whole.
                 const Tsl::CRect& rect = letter.TextRect();
                 const int center = rect.left + rect.right;
-                if (const std::int64_t distance = std::abs(center - previousCenter.value_or(center)); distance < limit) {
+                if (const std::int64_t distance = std::abs(center - previousCenter.value_or(center));
+                    distance < limit) {
                     sum += distance;
                     sumOfSquares += distance * distance;
                 }

@@ -73,7 +73,8 @@ int ScorePointPair(CCursor& first, CCursor& second)
     }
     const bool hasManyLines = first.group.GetLineCount() + second.group.GetLineCount() >= MinCertainLineCount;
     const int score = ScoreBlank(first.Point()) + ScoreBlank(second.Point()) + (hasManyLines ? ManyLinesBonus : 0);
-    const bool isWeakCenter = first.Point().kind == TextLayout::TabAlignment::Center && narrowerBlank < MinClearGapUnits;
+    const bool isWeakCenter =
+        first.Point().kind == TextLayout::TabAlignment::Center && narrowerBlank < MinClearGapUnits;
     return isWeakCenter ? score / 2 : score;
 }
 

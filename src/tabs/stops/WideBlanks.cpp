@@ -42,9 +42,8 @@ bool IsMostlyNonLetterWord(const IPreOutWord& word)
 {
     const auto letters = word.Letters();
     const Tsl::CUnicodeSet& alphabets = Glotta::Unicode::GetLetters();
-    const auto letterCount = std::count_if(letters.begin(), letters.end(), [&](const IPreOutLetter& letter) {
-        return alphabets.Has(letter.GetChar());
-    });
+    const auto letterCount = std::count_if(
+        letters.begin(), letters.end(), [&](const IPreOutLetter& letter) { return alphabets.Has(letter.GetChar()); });
     return 2 * letterCount < letters.Size();
 }
 
@@ -110,9 +109,9 @@ const CTabAlignmentPoint* FindPointOfNextWord(const CCommonTabsLinesGroup& group
     const auto distance = [&](const CTabAlignmentPoint& point) {
         return std::abs(point.position - GetAnchor(word, point.kind));
     };
-    const CTabAlignmentPoint* nearest =
-        std::min_element(group.Points().begin(), group.Points().end(),
-                         [&](const CTabAlignmentPoint& a, const CTabAlignmentPoint& b) { return distance(a) < distance(b); });
+    const CTabAlignmentPoint* nearest = std::min_element(
+        group.Points().begin(), group.Points().end(),
+        [&](const CTabAlignmentPoint& a, const CTabAlignmentPoint& b) { return distance(a) < distance(b); });
     TSL_ASSERT(nearest != group.Points().end());
     return distance(*nearest) <= group.Unit().InPixels() ? nearest : nullptr;
 }
@@ -123,7 +122,8 @@ TabAlignment ChooseAlignment(const CCommonTabsLinesGroup& group, const IPreOutWo
     if (point == nullptr) {
         return TabAlignment::Start;
     }
-    const bool isPageReference = point->kind == TabAlignment::End && blank.GetLeaderKind() == TextLayout::TabLeader::Dots;
+    const bool isPageReference =
+        point->kind == TabAlignment::End && blank.GetLeaderKind() == TextLayout::TabLeader::Dots;
     return group.GetLineCount() >= MinLinesOfColumn || isPageReference ? point->kind : TabAlignment::Start;
 }
 

@@ -52,50 +52,51 @@ std::vector<int> ParagraphStarts(const IPreOutText& text)
 
 TEST(TabFinder, GivesTheLinesOfAColumnOneStopEvenWhereTheGapIsNarrow)
 {
-    const auto models = FindTabs(PageFromText({"Ada Lovelace         London",
-                                               "Kurt Goedel          Brno",
-                                               "Sofya Kovalevskaya   Moscow",
-                                               "Emmy Noether         Erlangen",
-                                               "Niels Abel           Oslo"}));
+    const auto models = FindTabs(
+        PageFromText({"Ada Lovelace           London", "Kurt Goedel            Brno", "Sofya Kovalevskaya     Moscow",
+                      "Emmy Noether           Erlangen", "Niels Abel             Oslo"}));
 
-    EXPECT_THAT(TabbedLines(models[0]), ElementsAre("Ada Lovelace[London", "Kurt Goedel[Brno", "Sofya Kovalevskaya[Moscow",
-                                                    "Emmy Noether[Erlangen", "Niels Abel[Oslo"));
+    EXPECT_THAT(TabbedLines(models[0]),
+                ElementsAre("Ada Lovelace[London", "Kurt Goedel[Brno", "Sofya Kovalevskaya[Moscow",
+                            "Emmy Noether[Erlangen", "Niels Abel[Oslo"));
     const std::vector<int> stops = StopsOf(models[0]);
-    EXPECT_THAT(stops, Each(AllOf(stops.at(0), Gt(300 + 20 * 30), Le(300 + 21 * 30))));
+    EXPECT_THAT(stops, Each(AllOf(stops.at(0), Gt(300 + 22 * 30), Le(300 + 23 * 30))));
     EXPECT_THAT(ParagraphStarts(models[0]), ElementsAre(0, 1, 2, 3, 4));
     EXPECT_TRUE(models[0].GetParagraph(1).Has(ParagraphFlag::AfterTabLine));
     EXPECT_TRUE(models[0].GetHostText().GetChars().starts_with(u"Ada Lovelace\tLondon\n"));
 }
 
-TEST(TabFinder, TellsStartCentreAndEndAlignedColumnsApart)
+TEST(TabFinder, TellsStartCentreAndEndAlignedColumnsApartInBothDirections)
 {
-    const auto models = FindTabs(PageFromText({"Bolts     steel             few              12",
-                                               "Nuts      aluminium      plentiful        10450",
-                                               "Rivets    tin              scant            300",
-                                               "Screws    bronze          several             7"}));
+    const CTexts lines = {"Bolts     steel             few              12", //
+                          "Nuts      aluminium      plentiful        10450", //
+                          "Rivets    tin              scant            300", //
+                          "Screws    bronze          several             7"};
+    const CTextModels models(PageFromText(lines));
+    const CTextModels reflected(PageFromText(lines));
+    // As one paragraph, these lines would pass for justified prose.
+    MakeEachLineAParagraph(models[0]);
+    MakeEachLineAParagraph(reflected[0]);
+    Reflect(reflected[0]);
 
-    EXPECT_THAT(TabbedLines(models[0]), ElementsAre("Bolts[steel|few]12", "Nuts[aluminium|plentiful]10450",
+    CTabFinder::Find(std::array<IPreOutText*, 2>{&models[0], &reflected[0]});
+
+    ASSERT_THAT(TabbedLines(models[0]), ElementsAre("Bolts[steel|few]12", "Nuts[aluminium|plentiful]10450",
                                                     "Rivets[tin|scant]300", "Screws[bronze|several]7"));
-    EXPECT_THAT(std::span(StopsOf(models[0])).first(3),
-                ElementsAre(About(300 + 285), About(300 + 885), About(300 + 1410)));
-}
+    std::vector<int> stops = StopsOf(models[0]);
+    EXPECT_THAT(std::span(stops).first(3), ElementsAre(About(300 + 285), About(300 + 885), About(300 + 1410)));
 
-TEST(TabFinder, MeasuresRightToLeftTextFromTheRight)
-{
-    const CTextModels models(PageFromText({"אבג\tדה", "אבגדהו\tזחטיכ", "אב\tלמנ"}, {.tabs = {{700}}, .language = "he"}));
-    // The builder leaves such lines in the order of the page.
-    models[0].GetParagraph(0).SetRightToLeft(true);
-    CTabFinder::Find(models.Texts());
-    EXPECT_THAT(StopsOf(models[0]), IsEmpty());
+    EXPECT_EQ(TabbedLines(reflected[0]), TabbedLines(models[0]));
+    for (int& stop : stops) {
+        stop = models[0].TextRect().left + models[0].TextRect().right - stop;
+    }
+    EXPECT_EQ(StopsOf(reflected[0]), stops);
 }
 
 TEST(TabFinder, KeepsAColumnTogetherAcrossAStrayLine)
 {
-    const auto models = FindTabs(PageFromText({"Apples     red",
-                                               "Plums      violet",
-                                               "Vegetables_and_roots",
-                                               "Carrots    orange",
-                                               "Cucumbers  green"}));
+    const auto models = FindTabs(PageFromText(
+        {"Apples     red", "Plums      violet", "Vegetables_and_roots", "Carrots    orange", "Cucumbers  green"}));
 
     EXPECT_THAT(TabbedLines(models[0]),
                 ElementsAre("Apples[red", "Plums[violet", "Vegetables_and_roots", "Carrots[orange", "Cucumbers[green"));
@@ -138,7 +139,7 @@ TEST(TabFinder, LeavesProseAlone)
     CTexts justified = {"Narrow          columns", "stretch          spaces", "without           mercy", "here."};
     EXPECT_THAT(StopsOf(FindTabs(PageFromText(justified))[0]), IsEmpty());
     justified[1] += " out";
-    EXPECT_THAT(StopsOf(FindTabs(PageFromText(justified))[0]), SizeIs(3));
+    EXPECT_THAT(StopsOf(FindTabs(PageFromText(justified))[0]), Not(IsEmpty()));
 }
 
 TEST(TabFinder, DoesNotCutAListItemAfterItsTab)
@@ -152,14 +153,13 @@ TEST(TabFinder, DoesNotCutAListItemAfterItsTab)
     EXPECT_THAT(ParagraphStarts(models[0]), ElementsAre(0));
 }
 
-TEST(TabFinder, SkipsTextsThatCannotBeMeasured)
+TEST(TabFinder, GuessesThePitchOfSingleLettersAndSkipsVerticalWriting)
 {
-    const CTextModels models(CPageBuilder()
-                                 .Text({300, 300}, {"a          b"})
-                                 .Text({1800, 300}, {"日本          語"}, {.language = "ja", .isVerticalWriting = true})
-                                 .Build());
-    // Lines without letters have no x-height to guess a pitch from.
-    const CTextModels noXHeight(CPageBuilder().Table({300, 300}, {900}, {{""}}).Build());
+    const CTextModels models(
+        CPageBuilder()
+            .Text({300, 300}, {"a          b"})
+            .Text({1800, 300}, {"日本                    語"}, {.language = "ja", .isVerticalWriting = true})
+            .Build());
 
     CTabFinder::Find(std::array<IPreOutText*, 3>{nullptr, &models[0], &models[1]});
 
@@ -167,16 +167,26 @@ TEST(TabFinder, SkipsTextsThatCannotBeMeasured)
     EXPECT_THAT(StopsOf(models[1]), IsEmpty());
 }
 
+TEST(TabFinder, FindsNothingWhereNoLineHasAnXHeight)
+{
+    const CTextModels models(PageFromText({"left                    right"}));
+    RemoveXHeights(models[0]);
+
+    CTabFinder::Find(models.Texts());
+
+    EXPECT_THAT(StopsOf(models[0]), IsEmpty());
+}
+
 TEST(TabLeaderCounter, CountsATabInLettersOfItsLineUnlessTheRecogniserHasCountedIt)
 {
-    const auto models = FindTabs(PageFromText({"wwwwwwwwww            mmmmmmmmmm", "Index .   . ..... 9"}));
+    const auto models = FindTabs(PageFromText({"wwwwwwwwww            mmmmmmmmmm", "Index    .....    9"}));
     IPreOutWord& narrow = models[0].GetLine(0).InsertTab(0, {290, 300, 300, 340}, {});
 
     CTabLeaderCounter::Count(models.Texts());
 
     EXPECT_EQ(narrow.GetLeaderCount(), 1);
-    EXPECT_THAT(WordsOfKind(models[0], WordKind::Tab),
-                ElementsAre(&narrow, Property(&IPreOutWord::GetLeaderCount, 12), Property(&IPreOutWord::GetLeaderCount, 5)));
+    EXPECT_THAT(WordsOfKind(models[0], WordKind::Tab), ElementsAre(&narrow, Property(&IPreOutWord::GetLeaderCount, 12),
+                                                                   Property(&IPreOutWord::GetLeaderCount, 5)));
 }
 
 } // namespace

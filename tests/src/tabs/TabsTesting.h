@@ -22,6 +22,45 @@ inline void MakeEachLineAParagraph(IPreOutText& text)
     }
 }
 
+/// Flips a text within its own rectangle and has it read from right to left.
+inline void Reflect(IPreOutText& text)
+{
+    const int sumOfSides = text.TextRect().left + text.TextRect().right;
+    const CCoordsConverter identity;
+    for (IPreOutLine& line : text.Lines()) {
+        for (IPreOutWord& word : line.Words()) {
+            for (IPreOutLetter& letter : word.Letters()) {
+                const Tsl::CRect rect = letter.TextRect();
+                letter.SetTextRect({sumOfSides - rect.right, rect.top, sumOfSides - rect.left, rect.bottom}, identity);
+            }
+            word.CalcRects(identity);
+        }
+        line.CalcRects(identity);
+    }
+    for (IPreOutParagraph& paragraph : text.Paragraphs()) {
+        paragraph.SetRightToLeft(true);
+    }
+}
+
+/// Replaces the lines of a text by copies that have not been measured.
+inline void RemoveXHeights(CPreOutText& text)
+{
+    for (int index = 0; index < text.GetLineCount(); ++index) {
+        const IPreOutLine& line = text.GetLine(index);
+        const auto copy = Tsl::MakeObject<CPreOutLine>();
+        for (const IPreOutWord& word : line.Words()) {
+            for (const IPreOutLetter& letter : word.Letters()) {
+                copy->AddLetter(letter.Clone(*copy));
+            }
+            copy->CreateWord(text.GetImageToTextConverter(), word.GetLetterCount());
+        }
+        copy->AddLetter(line.GetLastLetter().Clone(*copy));
+        copy->CalcRects(text.GetImageToTextConverter());
+        copy->SetBaseline(line.GetBaseline(), 0);
+        text.ReplaceLine(index, copy);
+    }
+}
+
 /// One value for each paragraph of a text.
 template<class Getter>
 auto ForParagraphs(const IPreOutText& text, Getter get)
