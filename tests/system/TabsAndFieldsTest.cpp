@@ -63,6 +63,33 @@ TEST_F(TabsAndFields, ContentsLinesKeepTheirLeaderUpToAnEndAlignedStop)
     EXPECT_THAT(StopsOf(TextOf(*page)), AllOf(SizeIs(4), Each(FieldsAre(TabAlignment::End, TabLeader::Dots, _))));
 }
 
+TEST_F(TabsAndFields, ATitleIsCentredAndTheProseUnderItJustifiedWithoutTabs)
+{
+    const auto page = Analyse(PageFromText({"                 <b>The Voyage</b>",           //
+                                            "",                                             //
+                                            "    We left the harbour on a grey morning in", //
+                                            "March, with a fair wind and stores",           //
+                                            "for half a year, and did not see land",        //
+                                            "again until May."},
+                                           {.alignment = Typeset::Alignment::Justified}));
+
+    const IText& text = TextOf(*page);
+    ASSERT_EQ(text.GetParagraphCount(), 2);
+    EXPECT_EQ(text.GetParagraph(0).GetParams().alignment, ParagraphAlignment::Center);
+    EXPECT_EQ(text.GetParagraph(1).GetParams().justification, Justification::BetweenWords);
+    EXPECT_THAT(StopsOf(text), IsEmpty());
+}
+
+TEST_F(TabsAndFields, SpaceFormattingFillsAWideGapWithEmptyParagraphs)
+{
+    params->SetParagraphExtractionMode(ParagraphExtractionMode::SingleLineWithSpaceFormatting);
+    params->SetFlag(QF_InsertEmptyParagraphsForBigInterlines);
+
+    const auto page = Analyse(PageFromText({"one", "two          words", "", "", "three", "four"}));
+
+    EXPECT_THAT(ParagraphsOf(TextOf(*page)), ElementsAre("one", "two words", "", "", "three", "four"));
+}
+
 TEST_F(TabsAndFields, CellsAreAlignedLikeTheirColumnsAndWithinTheirRows)
 {
     const auto page = Analyse(CPageBuilder()

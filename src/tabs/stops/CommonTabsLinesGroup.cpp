@@ -20,6 +20,11 @@ CCommonTabsLinesGroup::CCommonTabsLinesGroup(const IPreOutText& text, int lineIn
     CollectPoints(text.GetLine(lineIndex));
 }
 
+bool CCommonTabsLinesGroup::HasLine(int lineIndex) const
+{
+    return std::binary_search(lines.begin(), lines.end(), lineIndex);
+}
+
 CPointReach CCommonTabsLinesGroup::GetReach(const CTabAlignmentPoint& point) const
 {
     constexpr int NearUnits = 3;
@@ -44,7 +49,7 @@ void CCommonTabsLinesGroup::Merge(const CCommonTabsLinesGroup& source)
     TSL_ASSERT(axis.IsRightToLeft() == source.axis.IsRightToLeft());
     points = MergePoints(source);
     TSL_ASSERT(!points.IsEmpty());
-    lines.AddArray(source.lines);
+    AddLines(source.lines);
     wordCount += source.wordCount;
     extent = {std::min(extent.start, source.extent.start), std::max(extent.end, source.extent.end)};
 }
@@ -71,6 +76,16 @@ void CCommonTabsLinesGroup::CollectPoints(const IPreOutLine& line)
             points.Add({TabAlignment::Center, run.Center(), blankUnits, blankUnits, &*firstOfRun});
             points.Add({TabAlignment::End, run.end, blankUnits, blankUnits, &*firstOfRun});
         }
+    }
+}
+
+void CCommonTabsLinesGroup::AddLines(const Tsl::CArray<int>& added)
+{
+    lines.InsertArrayAt(added, 0);
+    // They usually all lie above, and so are in place already.
+    int* const firstOwn = lines.begin() + added.Size();
+    if (*firstOwn < added.Last()) {
+        std::inplace_merge(lines.begin(), firstOwn, lines.end());
     }
 }
 

@@ -38,8 +38,9 @@ public:
     /// A group of one line.
     CCommonTabsLinesGroup(const IPreOutText& text, int lineIndex, CTabUnit unit);
 
-    /// Indexes in the text, in no particular order.
+    /// Indexes in the text, ascending.
     const Tsl::CArray<int>& Lines() const { return lines; }
+    bool HasLine(int lineIndex) const;
     int GetLineCount() const { return lines.Size(); }
     int GetWordCount() const { return wordCount; }
     const CReadingAxis& Axis() const { return axis; }
@@ -71,6 +72,7 @@ private:
     Tsl::CArray<CTabAlignmentPoint> points;
 
     void CollectPoints(const IPreOutLine& line);
+    void AddLines(const Tsl::CArray<int>& added);
     Tsl::CArray<CTabAlignmentPoint> MergePoints(const CCommonTabsLinesGroup& source) const;
 };
 

@@ -45,7 +45,7 @@ bool IsSignificant(const CCursor& cursor)
 bool IsLineApartFrom(const CCommonTabsLinesGroup& single, const CCommonTabsLinesGroup& other)
 {
     const int line = single.Lines().First();
-    return single.GetLineCount() == 1 && !other.Lines().Has(line - 1) && !other.Lines().Has(line + 1);
+    return single.GetLineCount() == 1 && !other.HasLine(line - 1) && !other.HasLine(line + 1);
 }
 
 int ScoreBlank(const CTabAlignmentPoint& point)

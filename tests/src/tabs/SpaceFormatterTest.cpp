@@ -57,7 +57,7 @@ TEST_F(SpaceFormatter, LeavesOutATextWithoutAnXHeight)
 
 TEST_F(SpaceFormatter, RefusesParagraphsOfSeveralLines)
 {
-    EXPECT_ANY_THROW(CSpaceFormatter(BigInterlines::InsertEmptyParagraphs).Process(models.Texts()));
+    EXPECT_THROW(CSpaceFormatter(BigInterlines::InsertEmptyParagraphs).Process(models.Texts()), Tsl::CInternalError);
 }
 
 } // namespace
