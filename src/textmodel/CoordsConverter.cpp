@@ -57,16 +57,15 @@ CCoordsConverter CCoordsConverter::InitFromOrientation(const DocumentProcessing:
     return conversion == Conversion::ImageToText ? toText : toText.Inverse();
 }
 
+bool CCoordsConverter::IsQuarterTurn() const
+{
+    return rotation == Rotation::CounterClockwise || rotation == Rotation::Clockwise;
+}
+
 Tsl::CPoint CCoordsConverter::ConvertPoint(Tsl::CPoint point) const
 {
     const Tsl::CPoint turned = Turn(point);
     return isMirrored ? Tsl::CPoint(ConvertSize(frame).width - turned.x, turned.y) : turned;
-}
-
-Tsl::CSize CCoordsConverter::ConvertSize(Tsl::CSize size) const
-{
-    const bool isQuarterTurn = rotation == Rotation::CounterClockwise || rotation == Rotation::Clockwise;
-    return isQuarterTurn ? size.Transposed() : size;
 }
 
 CCoordsConverter CCoordsConverter::Inverse() const

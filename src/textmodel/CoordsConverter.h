@@ -26,11 +26,15 @@ public:
     DocumentProcessing::Rotation GetRotation() const { return rotation; }
     bool IsMirrored() const { return isMirrored; }
     bool IsIdentity() const { return rotation == DocumentProcessing::Rotation::None && !isMirrored; }
+    /// What runs across in one frame runs up or down in the other.
+    bool IsQuarterTurn() const;
 
     Tsl::CPoint ConvertPoint(Tsl::CPoint point) const;
     /// The identity leaves even an inverted rectangle as it is; any other converter puts its sides in order.
     Tsl::CRect ConvertRect(const Tsl::CRect& rect) const { return IsIdentity() ? rect : ConvertCorners(rect); }
-    Tsl::CSize ConvertSize(Tsl::CSize size) const;
+    /// For the box of something that may have none: an empty one is all zero in both frames.
+    Tsl::CRect ConvertBox(const Tsl::CRect& box) const { return box.IsEmpty() ? Tsl::CRect() : ConvertRect(box); }
+    Tsl::CSize ConvertSize(Tsl::CSize size) const { return IsQuarterTurn() ? size.Transposed() : size; }
 
 private:
     /// Never unknown. The mirror flips the turned result from left to right.

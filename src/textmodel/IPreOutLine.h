@@ -24,6 +24,8 @@ enum class LineFlag : std::uint32_t {
 TSL_DECLARE_FLAGS(LineFlag);
 using LineFlags = Tsl::CFlags<LineFlag>;
 
+inline constexpr LineFlags EdgeLettersAtEitherEnd = LineFlag::LeadingEdgeLetters | LineFlag::TrailingEdgeLetters;
+
 /// Whether the host text loses a character together with the model.
 enum class HostChar { Keep, Delete };
 /// What an inserted tab is in the model. The host text gets a tab in both cases.
@@ -43,6 +45,8 @@ public:
 
     CElementRange<IPreOutLetter> Letters() { return LetterRange(); }
     CElementRange<const IPreOutLetter> Letters() const { return LetterRange(); }
+    /// Without the line break, and without the letters that a line being built has not made a word of yet.
+    CElementRange<const IPreOutLetter> LettersOfWords() const { return Letters().Slice(0, WordStart(GetWordCount())); }
     int GetLetterCount() const { return Letters().Size(); }
     IPreOutLetter& GetLetter(int index) { return Letters()[index]; }
     const IPreOutLetter& GetLetter(int index) const { return Letters()[index]; }
@@ -65,6 +69,8 @@ public:
     const IPreOutWord& GetFirstWord() const { return Words().First(); }
     IPreOutWord& GetLastWord() { return Words().Last(); }
     const IPreOutWord& GetLastWord() const { return Words().Last(); }
+    /// The position at which a word starts; for the word count, that at which the last word ends.
+    int WordStart(int wordIndex) const { return wordIndex > 0 ? GetWord(wordIndex - 1).GetEndLetterIndex() : 0; }
     /// The index of the word that holds a letter; Tsl::NotFound for the line break.
     virtual int FindWordOfLetter(int letterIndex) const = 0;
     bool EndsWithHyphenMark() const { return !HasNoWords() && GetLastWord().Has(WordFlag::EndsWithHyphenMark); }

@@ -99,13 +99,13 @@ void CPreOutLetter::ReplaceChar(char16_t newChar)
 void CPreOutLetter::SetImageRect(const Tsl::CRect& rect, const CCoordsConverter& imageToText)
 {
     imageRect = rect.IsEmpty() ? Tsl::CRect() : rect;
-    textRect = imageRect.IsEmpty() ? Tsl::CRect() : imageToText.ConvertRect(imageRect);
+    textRect = imageToText.ConvertBox(rect);
 }
 
 void CPreOutLetter::SetTextRect(const Tsl::CRect& rect, const CCoordsConverter& textToImage)
 {
     textRect = rect.IsEmpty() ? Tsl::CRect() : rect;
-    imageRect = textRect.IsEmpty() ? Tsl::CRect() : textToImage.ConvertRect(textRect);
+    imageRect = textToImage.ConvertBox(rect);
 }
 
 bool CPreOutLetter::IsAboveXHeight() const

@@ -9,15 +9,12 @@ namespace Lumora {
 
 Tsl::CRect WidenByEdgeLetters(const Tsl::CRect& body, const Tsl::CRect& edge, const CCoordsConverter& imageToText)
 {
-    using DocumentProcessing::Rotation;
     const Tsl::CRect all = body | edge;
     if (body.IsEmpty()) {
         return all;
     }
-    const Rotation rotation = imageToText.GetRotation();
-    const bool runsUpOrDown = rotation == Rotation::Clockwise || rotation == Rotation::CounterClockwise;
-    return runsUpOrDown ? Tsl::CRect(body.left, all.top, body.right, all.bottom)
-                        : Tsl::CRect(all.left, body.top, all.right, body.bottom);
+    return imageToText.IsQuarterTurn() ? Tsl::CRect(body.left, all.top, body.right, all.bottom)
+                                       : Tsl::CRect(all.left, body.top, all.right, body.bottom);
 }
 
 CPreOutText& CPreOutLine::GetText()
@@ -62,8 +59,7 @@ void CPreOutLine::StartFragment()
 
 void CPreOutLine::SetEdgeLetters(LineFlags edgeFlags, const Tsl::CRect& rect)
 {
-    constexpr LineFlags BothEdges = LineFlag::LeadingEdgeLetters | LineFlag::TrailingEdgeLetters;
-    TSL_ASSERT(!edgeFlags.IsEmpty() && BothEdges.HasAll(edgeFlags));
+    TSL_ASSERT(!edgeFlags.IsEmpty() && EdgeLettersAtEitherEnd.HasAll(edgeFlags));
     SetFlags(edgeFlags);
     edgeRect = rect;
 }
@@ -101,7 +97,7 @@ void CPreOutLine::CalcRects(const CCoordsConverter& imageToText)
     }
 
     imageRect = WidenByEdgeLetters(body, edge, imageToText);
-    textRect = imageToText.ConvertRect(imageRect);
+    textRect = imageToText.ConvertBox(imageRect);
 }
 
 void CPreOutLine::SetBaseline(int newBaseline, int spread)
@@ -126,12 +122,6 @@ void CPreOutLine::CalcXHeight()
 const CCoordsConverter& CPreOutLine::ImageToText() const
 {
     return GetText().GetImageToTextConverter();
-}
-
-/// Where the word with this index starts, or would start if it were appended.
-int CPreOutLine::WordStart(int wordIndex) const
-{
-    return wordIndex > 0 ? words[wordIndex - 1]->GetEndLetterIndex() : 0;
 }
 
 void CPreOutLine::AddFragmentStart(int position)

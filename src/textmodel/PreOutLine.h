@@ -38,7 +38,7 @@ public:
 
     /// The image rectangle of the edge letters that the line has or lies beside.
     const Tsl::CRect& GetEdgeRect() const { return edgeRect; }
-    /// The flags are one or both of LeadingEdgeLetters and TrailingEdgeLetters.
+    /// The flags are one or both of EdgeLettersAtEitherEnd.
     void SetEdgeLetters(LineFlags edgeFlags, const Tsl::CRect& rect);
 
     /// Copies the words of a line without a text in front of a word, as a fragment of their own with spaces around it.
@@ -97,7 +97,6 @@ private:
     CPreOutLetter& LetterAt(int index) { return static_cast<CPreOutLetter&>(*letters[index]); }
     CPreOutWord& WordAt(int index) { return static_cast<CPreOutWord&>(*words[index]); }
     const CCoordsConverter& ImageToText() const;
-    int WordStart(int wordIndex) const;
     void AddFragmentStart(int position);
 
     void MoveWords(int firstWord, int letterOffset);
@@ -110,7 +109,7 @@ private:
     void InsertHostCharFor(CPreOutLetter& letter, int hostIndex, char16_t code,
                            const TextLayout::CRecognizedCharParams& params);
     TextLayout::CRecognizedCharParams MakeHostParams(const IPreOutLetter& letter, const Tsl::CRect& rect) const;
-    void InsertSpaceLetter(int position, const Tsl::CRect& rect);
+    void InsertSpaceLetter(int position, const Tsl::CRect& uprightGap);
 
     bool InsertSpaceBetweenWords(int position);
     void InsertWordCopies(const IPreOutLine& source, int wordIndex, int hostIndexOffset);

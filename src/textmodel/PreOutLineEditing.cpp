@@ -139,12 +139,13 @@ void CPreOutLine::ShiftHostIndices(int from, int delta)
     }
 }
 
-void CPreOutLine::InsertSpaceLetter(int position, const Tsl::CRect& rect)
+void CPreOutLine::InsertSpaceLetter(int position, const Tsl::CRect& uprightGap)
 {
     int hostIndex = HostIndexBefore(position);
     if (hostIndex == NoHostIndex) {
         hostIndex = LetterAt(position).GetHostIndex();
     }
+    const Tsl::CRect rect = GetText().GetTextToImageConverter().ConvertBox(uprightGap);
     const auto letter = MakeLetter(position, SpaceChar, SpaceChar, rect);
     InsertLetterAsWord(position, letter);
     InsertHostCharFor(*letter, hostIndex, SpaceChar, MakeHostParams(*letter, rect));

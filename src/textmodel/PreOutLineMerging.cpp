@@ -13,12 +13,7 @@ namespace Lumora {
 
 namespace {
 
-/// A gap is found in the upright frame, where the second element lies to the right of the first.
-Tsl::CRect GapOnImage(const Tsl::CRect& gap, const IPreOutText& text)
-{
-    return gap.IsEmpty() ? Tsl::CRect() : text.GetTextToImageConverter().ConvertRect(gap);
-}
-
+/// Gaps are found in the upright frame, the only one in which what follows lies to the right.
 Tsl::CRect GapBetweenWords(const Tsl::CRect& left, const Tsl::CRect& right)
 {
     return {left.right, (left.top + right.top) / 2, right.left, (left.bottom + right.bottom) / 2};
@@ -27,11 +22,6 @@ Tsl::CRect GapBetweenWords(const Tsl::CRect& left, const Tsl::CRect& right)
 Tsl::CRect GapBetweenLines(const Tsl::CRect& left, const Tsl::CRect& right)
 {
     return {left.right, left.top, right.left, right.bottom};
-}
-
-CElementRange<const IPreOutLetter> LettersOfWords(const IPreOutLine& line)
-{
-    return line.Letters().Slice(0, line.GetLastWord().GetEndLetterIndex());
 }
 
 /// The line of the host text that ends with this line's break.
@@ -63,7 +53,7 @@ CInsertedWords CPreOutLine::InsertWordsOfLine(const CPreOutLine& source, int wor
     }
 
     const bool hasWordsBehind = wordIndex < words.Size();
-    MakeRoomForHostChars(*text, LettersOfWords(source));
+    MakeRoomForHostChars(*text, source.LettersOfWords());
     InsertWordCopies(source, wordIndex, 0);
 
     CInsertedWords result{wordIndex + source.GetWordCount(), 0};
@@ -91,11 +81,11 @@ void CPreOutLine::MergeLine(const IPreOutLine& other, LineSide side)
     const int ownWordCount = words.Size();
 
     if (ownWordCount > 0) {
-        const Tsl::CRect otherRect = ImageToText().ConvertRect(other.ImageRect());
+        const Tsl::CRect otherRect = ImageToText().ConvertBox(other.ImageRect());
         if (isAtStart) {
-            InsertSpaceLetter(0, GapOnImage(GapBetweenLines(otherRect, textRect), *text));
+            InsertSpaceLetter(0, GapBetweenLines(otherRect, textRect));
         } else {
-            InsertSpaceLetter(letters.Size() - 1, GapOnImage(GapBetweenLines(textRect, otherRect), *text));
+            InsertSpaceLetter(letters.Size() - 1, GapBetweenLines(textRect, otherRect));
         }
     }
 
@@ -125,7 +115,7 @@ bool CPreOutLine::InsertSpaceBetweenWords(int position)
         return false;
     }
     const IPreOutWord& right = GetWord(FindWordOfLetter(position));
-    InsertSpaceLetter(position, GapOnImage(GapBetweenWords(left.TextRect(), right.TextRect()), *text));
+    InsertSpaceLetter(position, GapBetweenWords(left.TextRect(), right.TextRect()));
     return true;
 }
 
@@ -133,7 +123,7 @@ bool CPreOutLine::InsertSpaceBetweenWords(int position)
 void CPreOutLine::InsertWordCopies(const IPreOutLine& source, int wordIndex, int hostIndexOffset)
 {
     const int position = WordStart(wordIndex);
-    const auto sourceLetters = LettersOfWords(source);
+    const auto sourceLetters = source.LettersOfWords();
     letters.InsertSpaceAt(position, sourceLetters.Size());
     for (int index = 0; index < sourceLetters.Size(); ++index) {
         letters[position + index] = sourceLetters[index].Clone(*this);

@@ -122,7 +122,7 @@ void CPreOutText::RecalcRects()
     for (const IPreOutLine& line : Lines()) {
         imageRect |= line.ImageRect();
     }
-    textRect = imageToText.ConvertRect(imageRect);
+    textRect = imageToText.ConvertBox(imageRect);
 }
 
 const DocumentProcessing::CTextOrientation& CPreOutText::GetOrientation() const

@@ -123,7 +123,7 @@ void CPreOutWord::CalcRects(const CCoordsConverter& imageToText)
     for (const IPreOutLetter& letter : Letters()) {
         attributes.imageRect |= letter.ImageRect();
     }
-    attributes.textRect = imageToText.ConvertRect(attributes.imageRect);
+    attributes.textRect = imageToText.ConvertBox(attributes.imageRect);
     attributes.baseline = EstimateWordBaseline(Letters());
 }
 

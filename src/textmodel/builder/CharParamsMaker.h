@@ -4,10 +4,6 @@
 #include "tessil/Array.h"
 #include "textmodel/builder/WordRecords.h"
 
-namespace TextLayout {
-class IRecognizedText;
-}
-
 namespace Lumora {
 
 class IPreOutText;

@@ -43,7 +43,7 @@ CInsetPosition FindInsetPosition(const IPreOutText& text, const Tsl::CRect& inse
     for (; index < text.GetLineCount(); index++) {
         const IPreOutLine& line = text.GetLine(index);
         const Tsl::CRect& rect = line.TextRect();
-        if (rect.IsEmpty() || centre >= rect.bottom) {
+        if (centre >= rect.bottom) {
             continue;
         }
         if (centre < rect.top) {

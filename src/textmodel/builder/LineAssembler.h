@@ -3,6 +3,10 @@
 #include "textmodel/PreOutLine.h"
 #include "textmodel/builder/CharParamsMaker.h"
 
+namespace TextLayout {
+class IRecognizedText;
+}
+
 namespace Lumora {
 
 enum class LineRole {

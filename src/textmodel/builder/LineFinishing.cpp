@@ -15,8 +15,6 @@ using TextLayout::RecognizedCharFlag;
 
 namespace {
 
-constexpr LineFlags EdgeFlags = LineFlag::LeadingEdgeLetters | LineFlag::TrailingEdgeLetters;
-
 Tsl::CRect GlyphRect(const CRecognizedChar& character)
 {
     return character.pdfRun ? character.pdfRun->glyphRects[character.glyphIndex] : Tsl::CRect();
@@ -102,17 +100,16 @@ void CalcLineBaseline(CPreOutLine& line, const CCoordsConverter& imageToText, Wr
 
 void MarkSpecialEdgeLetters(const CPreOutLine* previous, CPreOutLine& line, const CCoordsConverter& imageToText)
 {
-    TSL_ASSERT(!line.HasAnyFlag(EdgeFlags));
-    const int lettersInWords = line.HasNoWords() ? 0 : line.GetLastWord().GetEndLetterIndex();
-    const CElementRange<const IPreOutLetter> letters = line.Letters().Slice(0, lettersInWords);
+    TSL_ASSERT(!line.HasAnyFlag(EdgeLettersAtEitherEnd));
+    const CElementRange<const IPreOutLetter> letters = line.LettersOfWords();
 
     if (const Tsl::CRect leading = UniteFirstEdgeLetters(letters); !leading.IsEmpty()) {
         line.SetEdgeLetters(LineFlag::LeadingEdgeLetters, leading);
     } else if (const Tsl::CRect trailing = UniteFirstEdgeLetters(letters.Reversed()); !trailing.IsEmpty()) {
         line.SetEdgeLetters(LineFlag::TrailingEdgeLetters, trailing);
-    } else if (previous != nullptr && previous->HasAnyFlag(EdgeFlags) &&
+    } else if (previous != nullptr && previous->HasAnyFlag(EdgeLettersAtEitherEnd) &&
                LiesBeside(line.TextRect(), imageToText.ConvertRect(previous->GetEdgeRect()))) {
-        line.SetEdgeLetters(previous->GetFlags() & EdgeFlags, previous->GetEdgeRect());
+        line.SetEdgeLetters(previous->GetFlags() & EdgeLettersAtEitherEnd, previous->GetEdgeRect());
     }
 }
 

@@ -159,9 +159,7 @@ void CPreOutTextBuilder::InsertInsetIntoLine(const CRecognitionResult& inset, in
 int CPreOutTextBuilder::HostIndexOfWord(int lineIndex, int wordIndex) const
 {
     const IPreOutLine& line = text->GetLine(lineIndex);
-    const int firstLetter = wordIndex > 0 ? line.GetWord(wordIndex - 1).GetEndLetterIndex() : 0;
-    const std::optional<int> index =
-        FirstHostIndex(line.Letters().Slice(firstLetter, line.GetLastWord().GetEndLetterIndex()));
+    const std::optional<int> index = FirstHostIndex(line.LettersOfWords().From(line.WordStart(wordIndex)));
     return index.has_value() ? *index : FirstHostIndexAfter(lineIndex) - 1;
 }
 

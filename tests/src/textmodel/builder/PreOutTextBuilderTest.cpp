@@ -233,7 +233,7 @@ TEST_F(TextBuilder, ATurnedOrMirroredBlockGivesTheSameUprightModel)
         block.GetInsets().DeleteAll();
         AddInset({440, 130, 500, 150}, {Line(u"now", {440, 150})});
         return Build({Line({EdgeLetter(u'O', {100, 72, 190, 150}), Word(u"nce", {200, 100})}),
-                      Line(u"upon a time", {200, 150}), Line(u"in 1984", {100, 200})});
+                      Line(u"upon a time", {200, 150}), CLine(), Line(u"in 1984", {100, 200})});
     };
     const std::string upright = DescribeUpright(build());
 
