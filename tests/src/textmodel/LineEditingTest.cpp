@@ -169,6 +169,33 @@ TEST_F(LineEditing, AMergeAtTheStartMovesTheFragments)
     EXPECT_THAT(FragmentStartsOf(line), ElementsAre(0, 6));
 }
 
+TEST_F(LineEditing, AFragmentGoesWithItsLastLetter)
+{
+    CPreOutText& text = MakeText({u"cd"});
+    CPreOutLine& line = text.LineAt(0);
+    line.InsertWordsOfLine(*WriteWords(text, u"a ", {50, 100}, 0), 0);
+    EXPECT_THAT(FragmentStartsOf(line), ElementsAre(0, 2));
+
+    line.DeleteLetter(0, HostChar::Delete);
+    line.DeleteLetter(0, HostChar::Delete);
+    EXPECT_THAT(FragmentStartsOf(line), ElementsAre(0));
+}
+
+TEST_F(LineEditing, NextToALetterWithoutAHostCharacterTheHostTextStaysInOrder)
+{
+    CPreOutText& text = MakeText({u"ab"});
+    CPreOutLine& line = text.LineAt(0);
+    line.DeleteLetter(1, HostChar::Keep);
+    line.InsertTab(1, SomeRect, {});
+    line.InsertTab(1, SomeRect, {});
+    EXPECT_THAT(HostIndicesOf(line), ElementsAre(0, NoHostIndex, NoHostIndex, 2));
+
+    line.DeleteLetter(0, HostChar::Delete);
+    text.MergeLine(0, MakeText({u"1."}, {50, 100}).GetLine(0), LineSide::Start);
+    EXPECT_EQ(HostCharsOf(text), u"1.b\n");
+    EXPECT_THAT(HostIndicesOf(line), ElementsAre(0, 1, NoHostIndex, NoHostIndex, NoHostIndex, 3));
+}
+
 TEST_F(LineEditing, AMergeTakesEntryFieldsAndKeepsTheBaselineWhenNoWordHasOne)
 {
     CPreOutText& text = MakeText({u""});

@@ -137,6 +137,14 @@ TEST_F(PreOutText, AppendingTakesOverLinesParagraphsAndCharactersOnce)
     EXPECT_THROW(MakeText({u"f"}).Append(other), Tsl::CInternalError);
 }
 
+TEST_F(PreOutText, WithoutLinesItBecomesTheTextThatIsAppended)
+{
+    CPreOutText& text = MakeEmptyText();
+    text.Append(MakeText({u"ab"}));
+    EXPECT_THAT(HostIndicesOf(text.GetParagraph(0).GetLine(0)), ElementsAre(0, 1, 2));
+    EXPECT_EQ(text.GetRegion().GetBoundingRect(), CRect(100, 100, 120, 120));
+}
+
 TEST_F(PreOutText, CellsAreCollectedTableByTableFromTheEnd)
 {
     const auto& x = page->AddTable({0, 10, 20}, {0, 10});

@@ -33,6 +33,29 @@ TEST_F(LetterStatistics, SettleUnsureBottomsAndDistrustLowOnes)
                                                         BottomClass::BelowBaseline, BottomClass::None));
 }
 
+TEST_F(LetterStatistics, JudgeArabicBottomsByTheLineOfTheirOwnScript)
+{
+    constexpr char16_t Alef = u'\u0627';
+    const struct {
+        BottomKind kind;
+        int bottom;
+        BottomClass expected;
+    } cases[] = {{BottomKind::Unsure, 103, BottomClass::OnBaseline},
+                 {BottomKind::Unsure, 104, BottomClass::BelowBaseline},
+                 {BottomKind::Unsure, 98, BottomClass::None},
+                 {BottomKind::None, 101, BottomClass::OnBaseline},
+                 {BottomKind::Descender, 101, BottomClass::OnOrBelowBaseline},
+                 {BottomKind::Descender, 102, BottomClass::BelowBaseline}};
+    for (const auto& [kind, bottom, expected] : cases) {
+        CWord word = Word(std::u16string(2, Alef), {100, 100});
+        word.chars[0].bottomKind = BottomKind::Baseline;
+        word.chars[0].rect.bottom = 100;
+        word.chars[1].bottomKind = kind;
+        word.chars[1].rect.bottom = bottom;
+        EXPECT_EQ(Build({Line({word})}).GetLine(0).GetLetter(1).GetBinding().Bottom(), expected) << bottom;
+    }
+}
+
 TEST_F(LetterStatistics, CompareUnsureTopsWithTheSureOnesOfTheirClass)
 {
     CWord word = Word(u"ttta", {100, 100});
@@ -56,6 +79,17 @@ TEST_F(LetterStatistics, TellOldStyleDigitsByTheirDescenders)
     EXPECT_THAT(Bindings(word, &CLetterBinding::Top),
                 ElementsAre(TopClass::OnLine, TopClass::OnLine, TopClass::AboveLine));
     EXPECT_EQ(word.GetXHeight(), XHeight);
+}
+
+TEST_F(LetterStatistics, LeaveDigitsOpenWhenTheirDescendersDisagree)
+{
+    CWord digits = Word(u"378", {100, 100});
+    digits.chars[0].bottomKind = BottomKind::Descender;
+
+    const IPreOutWord& word = Build({Line({digits})}).GetLine(0).GetWord(0);
+    EXPECT_THAT(Bindings(word, &CLetterBinding::Class), Each(CharacterClass::AnyDigit));
+    EXPECT_THAT(Bindings(word, &CLetterBinding::Top),
+                ElementsAre(TopClass::AboveLine, TopClass::AboveLine, TopClass::OnOrAboveLine));
 }
 
 TEST_F(LetterStatistics, TellOtherDigitsByTheHeightsOfTheLetters)
