@@ -25,6 +25,8 @@ struct COcrMarks {
     bool isSuperscript = false;
     bool isSmallCapital = false;
     bool isDropCapital = false;
+    /// See MarkStrokesBelow.
+    bool hasStrokeBelow = false;
 };
 
 struct COcrLetter {
@@ -33,6 +35,7 @@ struct COcrLetter {
     Tsl::CRect box;
     CStrokeMeasures strokes;
     COcrMarks marks;
+    /// Undefined when the letter's ink was not found.
     Image::CColor color = Image::BlackColor;
     int confidence = FullConfidence;
 };

@@ -145,6 +145,7 @@ RecognizedCharFlags GetFlags(const CPlacedLetter& placed, int xHeight)
               !marks.isSubscript && (marks.isSuperscript || IsSmallAndRaised(placed, xHeight)));
     flags.Set(RecognizedCharFlag::SmallCapital, marks.isSmallCapital);
     flags.Set(RecognizedCharFlag::EdgeLetter, marks.isDropCapital);
+    flags.Set(RecognizedCharFlag::StrokeBelow, marks.hasStrokeBelow);
     return flags;
 }
 

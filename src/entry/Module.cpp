@@ -7,6 +7,7 @@
 #include "entry/patterns/ModelPatterns.h"
 #include "entry/patterns/PatternsCollection.h"
 #include "fonts/legacy/OldStyleStorages.h"
+#include "fonts/pdf/FSSerializedPdfFontStylesStorage.h"
 #include "tessil/FileSystem.h"
 #include "tessil/Module.h"
 #include "tessil/Registry.h"
@@ -24,7 +25,8 @@ struct CRegistrations : Tsl::CClassRegistrar<Classes>... {
 };
 using CRegisteredClasses =
     CRegistrations<CTextLumorizer, CLumoraParams, CLumoraFontFactories, CModelPatterns, CPatternsCollection,
-                   COldPdfFontStylesStorage, COldSerializedFontStylesCollection, COldLumoraInBlockStyles>;
+                   CFSSerializedPdfFontStylesStorage, COldPdfFontStylesStorage, COldSerializedFontStylesCollection,
+                   COldLumoraInBlockStyles>;
 
 void TerminateModule()
 {

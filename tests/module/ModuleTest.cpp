@@ -32,8 +32,9 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 constexpr std::string_view ClassNames[] = {
-    "Lumora.TextLumorizer",      "Lumora.LumoraParams", "Lumora.LumoraFontFactories",   "Lumora.ModelPatterns",
-    "Lumora.PatternsCollection", "Lumora.TextStyles",   "Lumora.CPdfFontStylesStorage", "Lumora.InBlockStyles"};
+    "Lumora.TextLumorizer",         "Lumora.LumoraParams",       "Lumora.LumoraFontFactories",
+    "Lumora.ModelPatterns",         "Lumora.PatternsCollection", "Lumora.TextStyles",
+    "Lumora.CPdfFontStylesStorage", "Lumora.InBlockStyles",      "Lumora.CFSSerializedPdfFontStylesStorage"};
 
 class CModule : public testing::Test {
 protected:

@@ -2,6 +2,7 @@
 
 #include "host/ocr/LetterShape.h"
 #include "host/ocr/Median.h"
+#include "host/ocr/StrokesBelow.h"
 #include "host/ocr/fitting/WordFitter.h"
 #include "host/ocr/fitting/WordImage.h"
 
@@ -225,6 +226,7 @@ COcrPage CPageFitter::Fit()
     }
     std::erase_if(grounds, [](const CGround& ground) { return ground.isInverted; });
     result.paperColor = MiddleGround(grounds).color;
+    MarkStrokesBelow(result);
     return result;
 }
 

@@ -174,6 +174,7 @@ void EstimateLetters(std::span<COcrLetter* const> letters, const Tsl::CRect& wor
     }
     for (COcrLetter* letter : letters) {
         letter->strokes = EstimateStrokes(letter->box.Size(), guides.xHeight);
+        letter->color = Image::UndefinedColor;
         letter->marks.isNotBold = !letter->marks.isBold;
     }
 }

@@ -3,10 +3,14 @@
 #include "entry/page/LineMarks.h"
 #include "entry/settings/DebugOptions.h"
 #include "entry/settings/TaskOptions.h"
+#include "fonts/colors/TextColorDetector.h"
 #include "fonts/page/bold/BoldAnalyzer.h"
+#include "fonts/page/marks/SmallCapsCorrector.h"
+#include "fonts/page/marks/UnderlineCorrector.h"
 #include "fonts/page/monospace/MonospaceAnalyzer.h"
 #include "fonts/page/serif/SerifAnalyzer.h"
 #include "fonts/page/size/FontSizeFinder.h"
+#include "fonts/pdf/PagePdfFontStyles.h"
 #include "hostapi/Page.h"
 #include "hostapi/blocks/BlockLayout.h"
 #include "hostapi/services/PageContext.h"
@@ -107,9 +111,9 @@ void CPageProcessor::BuildTextModels()
 void CPageProcessor::CorrectCharacters()
 {
     CFullwidthBracketCorrector::Correct(texts.Models());
-    // WIRE corrections: underlines, small capitals
-
+    CUnderlineCorrector(page, texts.Models()).Correct();
     for (IPreOutText* text : texts.Models()) {
+        CSmallCapsCorrector::CorrectWords(*text);
         CThaiTextCorrector::Correct(*text);
         CBidiOrderConverter::Convert(*text);
     }
@@ -195,8 +199,7 @@ void CPageProcessor::DetectFontStyles()
         return;
     case FontDetectionMode::Full:
     case FontDetectionMode::ExactPdf:
-        // WIRE corrections: PDF font styles
-
+        StorePagePdfFontStyles(texts.OtherTexts(), texts.Models(), page);
         CFontSizeFinder(page.GetResolution()).FindPageFontSizes(texts.Models());
         return;
     }
@@ -241,7 +244,7 @@ void CPageProcessor::PlaceInlinePictures()
 
 void CPageProcessor::DetectColors()
 {
-    // WIRE corrections: text colour
+    CTextColorDetector::Detect(params, page, texts.Models());
 }
 
 void CPageProcessor::WriteTexts()

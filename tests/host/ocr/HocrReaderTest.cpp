@@ -143,6 +143,22 @@ TEST(HocrReader, EstimatesBoxesAndReportsOrdinaryWeightWithoutTheImage)
     EXPECT_THAT(LettersOf(page), Each(Field(&COcrLetter::marks, Field(&COcrMarks::isNotBold, true))));
 }
 
+TEST(HocrReader, MarksTheLettersJustAboveASeparatorAndStretchesTheirBlockOverIt)
+{
+    const auto readWithRule = [](const std::string& box) {
+        return ReadHocr(HocrDocument(HocrPage(HocrWordLine("noon") + HocrElement("ocr_separator", "bbox " + box))))
+            .at(0);
+    };
+    const auto hasStroke = [](bool has) { return Field(&COcrLetter::marks, Field(&COcrMarks::hasStrokeBelow, has)); };
+
+    const COcrPage underlined = readWithRule("100 148 195 152");
+    EXPECT_THAT(LettersOf(underlined),
+                ElementsAre(hasStroke(true), hasStroke(true), hasStroke(false), hasStroke(false)));
+    EXPECT_EQ(underlined.blocks.at(0).box.bottom, 152);
+    EXPECT_THAT(LettersOf(readWithRule("100 180 300 184")), Each(hasStroke(false)));
+    EXPECT_THAT(LettersOf(readWithRule("100 120 300 124")), Each(hasStroke(false)));
+}
+
 TEST(HocrReader, LooksForTheImageOnlyBesideTheFile)
 {
     const CTemporaryFolder folder;

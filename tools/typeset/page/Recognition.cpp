@@ -1,5 +1,6 @@
 #include "tools/typeset/page/Recognition.h"
 
+#include "host/ocr/StrokesBelow.h"
 #include "host/ocr/UprightFrame.h"
 #include "tools/typeset/text/TypeCase.h"
 
@@ -131,6 +132,7 @@ Host::COcrPage Recognise(const CPrintedPage& page)
             result.blocks.push_back(std::move(read));
         }
     }
+    Host::MarkStrokesBelow(result);
     return result;
 }
 

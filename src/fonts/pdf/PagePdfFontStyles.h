@@ -1,0 +1,24 @@
+#pragma once
+
+#include <span>
+
+namespace DocumentProcessing {
+class IPage;
+}
+namespace TextLayout {
+class IRecognizedText;
+}
+
+namespace Lumora {
+
+class IPreOutText;
+
+/// Numbers the PDF font styles of the texts in the order of their appearance, gives each letter the index of its own,
+/// cuts words where the style changes, and leaves the styles on the page for the document operation.
+///
+/// The other texts are those of the page that are not being processed. They still refer to the styles that were stored
+/// before, so if there are any, these keep their indexes.
+void StorePagePdfFontStyles(std::span<TextLayout::IRecognizedText* const> otherTexts,
+                            std::span<IPreOutText* const> texts, DocumentProcessing::IPage& page);
+
+} // namespace Lumora
