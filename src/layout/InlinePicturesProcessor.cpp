@@ -183,6 +183,14 @@ void InsertPicture(const IBlock& picture, IPreOutText& text)
     place.line->InsertObject(picture.GetId(), picture.GetRegion().GetBoundingRect(), letterIndex);
 }
 
+IPreOutText* FindLastCellAt(std::span<IPreOutText* const> cells, Tsl::CPoint point)
+{
+    const auto found = std::find_if(cells.rbegin(), cells.rend(), [point](const IPreOutText* cell) {
+        return cell->GetHostCell()->imageRect.Contains(point);
+    });
+    return found != cells.rend() ? *found : nullptr;
+}
+
 } // namespace
 
 void CInlinePicturesProcessor::ProcessBlockTree(BlockList blocks) const
@@ -195,10 +203,10 @@ void CInlinePicturesProcessor::ProcessBlockTree(BlockList blocks) const
         if (picture == nullptr || !picture->MayBeInline()) {
             continue;
         }
-        if (IPreOutText* blockText = FindBlockText(picture->GetRegion())) {
-            InsertPicture(*picture, *blockText);
-        } else if (IPreOutText* cellText = FindCellText(picture->GetRegion())) {
-            InsertPicture(*picture, *cellText);
+        if (IPreOutText* text = FindBlockText(picture->GetRegion())) {
+            InsertPicture(*picture, *text);
+        } else {
+            InsertPictureIntoTable(*picture);
         }
     }
 }
@@ -212,23 +220,19 @@ IPreOutText* CInlinePicturesProcessor::FindBlockText(const Image::IRegion& pictu
     return found != texts.end() ? *found : nullptr;
 }
 
-IPreOutText* CInlinePicturesProcessor::FindCellText(const Image::IRegion& picture) const
+void CInlinePicturesProcessor::InsertPictureIntoTable(const IBlock& picture) const
 {
     Tsl::CArray<IPreOutText*> remaining(texts);
     Tsl::CArray<IPreOutText*> cells;
     while (CollectTrailingSameTextItems(remaining, cells)) {
-        if (!IsMostlyInside(cells.First()->GetHostCell()->table->GetRegion(), picture)) {
-            continue;
-        }
-        IPreOutText* chosen = nullptr;
-        for (IPreOutText* cell : cells) {
-            if (cell->GetHostCell()->imageRect.Contains(picture.GetBoundingRect().CenterPoint())) {
-                chosen = cell;
+        if (IsMostlyInside(cells.First()->GetHostCell()->table->GetRegion(), picture.GetRegion())) {
+            IPreOutText* cell = FindLastCellAt(cells, picture.GetRegion().GetBoundingRect().CenterPoint());
+            if (cell != nullptr && cell->GetParagraphCount() > 0) {
+                InsertPicture(picture, *cell);
             }
+            return;
         }
-        return chosen != nullptr && chosen->GetParagraphCount() > 0 ? chosen : nullptr;
     }
-    return nullptr;
 }
 
 } // namespace Lumora

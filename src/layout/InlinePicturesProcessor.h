@@ -19,7 +19,7 @@ public:
 
 private:
     IPreOutText* FindBlockText(const Image::IRegion& picture) const;
-    IPreOutText* FindCellText(const Image::IRegion& picture) const;
+    void InsertPictureIntoTable(const DocumentProcessing::IBlock& picture) const;
 
     const std::span<IPreOutText* const> texts;
 };

@@ -5,15 +5,14 @@
 #include "hostapi/blocks/TableBlock.h"
 #include "hostapi/textlayout/ElementStore.h"
 #include "hostapi/textlayout/Paragraph.h"
-#include "hostapi/textlayout/ParagraphStyle.h"
 #include "hostapi/textlayout/Text.h"
 #include "hostapi/textlayout/TextBarcode.h"
 #include "hostapi/textlayout/TextPicture.h"
 #include "hostapi/textlayout/TextTable.h"
 #include "hostapi/textlayout/Units.h"
-#include "lumora/LumoraParams.h"
 #include "tessil/Registry.h"
 #include "textmodel/IPreOutText.h"
+#include "util/DefaultStyle.h"
 
 namespace Lumora {
 
@@ -75,14 +74,6 @@ CTableBorder MakeBorder(TableBorderType type, const CCellBorder& side)
 IPageElement* FindContentElement(const IElementStore& store, const CTableCell& cell)
 {
     return cell.block != nullptr ? store.FindElement(cell.block->GetId()) : nullptr;
-}
-
-/// Null in the font detection modes that leave styles to the document operation.
-IParagraphStyle* FindDefaultStyle(const ILumoraParams& params, const IElementStore& store)
-{
-    const FontDetectionMode mode = params.GetFontDetectionMode();
-    const bool isStyledNow = mode == FontDetectionMode::None || mode == FontDetectionMode::Fast;
-    return isStyledNow && store.GetStyles() != nullptr ? &store.GetStyles()->GetDefaultStyle() : nullptr;
 }
 
 IParagraph& AddParagraph(IText& text, IParagraphStyle* style)

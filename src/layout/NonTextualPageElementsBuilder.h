@@ -12,7 +12,6 @@ class ITableBlock;
 namespace TextLayout {
 class IElementStore;
 class IPageElement;
-class IParagraphStyle;
 class ITextBarcode;
 class ITextPicture;
 class ITextTable;

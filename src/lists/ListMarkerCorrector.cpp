@@ -68,11 +68,11 @@ bool IsRightNeighbour(const IPreOutText& markers, const IPreOutText& items)
            gap <= FirstLineHeight(markers) * TaskOptions::MaxHorizontalDistanceFactor.Get();
 }
 
+/// Both must have a width, as rectangles that overlap do.
 bool HaveComparableWidths(const Tsl::CRect& first, const Tsl::CRect& second)
 {
     const int narrower = std::min(first.Width(), second.Width());
     const int wider = std::max(first.Width(), second.Width());
-    TSL_ASSERT(narrower > 0);
     return static_cast<double>(wider) / narrower <= TaskOptions::MaxWidthRatio.Get();
 }
 

@@ -19,6 +19,7 @@ using namespace DocumentProcessing;
 
 namespace {
 
+// Four points.
 constexpr int RegionMarginUnits = TextLayout::UnitsPerInch / 18;
 
 Tsl::CRect GetRecognizedTextBounds(const CRecognitionResult& result)
@@ -65,7 +66,7 @@ void PrepareRecognizedText(TextLayout::IRecognizedText& text, const ITextBlock& 
 } // namespace
 
 CTextWriter::CTextWriter(IPage& page, const ITextBlock& block, const CTableCell* cell, const ILumoraParams& params)
-    : block(block), params(params)
+    : params(params)
 {
     TSL_ASSERT(page.IsValid());
     hostText = page.GetElementStore().FindText(block.GetId());

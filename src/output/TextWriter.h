@@ -31,7 +31,6 @@ public:
 
     IPreOutText& GetModel() const { return *model; }
     TextLayout::IText& GetHostText() const { return *hostText; }
-    const DocumentProcessing::ITextBlock& GetBlock() const { return block; }
 
     /// Leaves with each recognised character what the document operation has to know about its letter.
     void WriteRecognizedCharParams() const;
@@ -42,7 +41,6 @@ public:
     TextLayout::IParagraph& GetWrittenParagraph(int modelIndex) const { return *writtenParagraphs[modelIndex]; }
 
 private:
-    const DocumentProcessing::ITextBlock& block;
     const ILumoraParams& params;
     Tsl::CPtr<TextLayout::IText> hostText;
     Tsl::CPtr<IPreOutText> model;

@@ -59,7 +59,7 @@ void CreateHostRegionBlocks(std::span<IPreOutText* const> texts, const CBlockIdS
 {
     for (const IPreOutText* text : texts) {
         const Image::IRegion& region = text->GetRegion();
-        if (region.IsRect()) {
+        if (region.IsRect() || region.IsEmpty()) {
             continue;
         }
         const Tsl::CPtr<Image::IRegion> square = CreateImageRegion(region.GetBoundingRect());

@@ -7,8 +7,8 @@ namespace Lumora {
 
 namespace {
 
-// A cut-out counts from an eighth of an inch.
-constexpr int MinCutOutsPerInch = 8;
+// A cut-out counts when it is at least this part of an inch deep.
+constexpr int MinCutOutInchDivisor = 8;
 
 // The bands come from top to bottom, so the lines are walked only once.
 void MarkLinesBeside(IPreOutText& text, std::span<const Tsl::CRect> bands, LineFlag flag)
@@ -47,7 +47,7 @@ void MarkLinesBesideCutOuts(std::span<IPreOutText* const> texts)
             return;
         }
         const Tsl::CRect bounds = region.GetBoundingRect();
-        const int minDepth = text->GetResolution() / MinCutOutsPerInch;
+        const int minDepth = text->GetResolution() / MinCutOutInchDivisor;
         Tsl::CArray<Tsl::CRect> cutOnTheLeft;
         Tsl::CArray<Tsl::CRect> cutOnTheRight;
         for (const Tsl::CRect& rect : region.GetRects()) {

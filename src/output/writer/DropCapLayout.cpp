@@ -9,11 +9,14 @@ namespace Lumora {
 
 namespace {
 
-// Takes in the lines beside a drop capital, paragraph by paragraph.
+// Takes in the lines beside a drop capital, paragraph by paragraph. It works in the upright frame of the text, which is
+// the only one that baselines have.
 class CDropCapNeighbours {
 public:
     explicit CDropCapNeighbours(const IPreOutParagraph& owner)
-        : owner(owner), dropCap(owner.GetDropCapRecord()), gap(owner.ImageRect().Width())
+        : owner(owner),
+          capital(owner.GetText().GetImageToTextConverter().ConvertRect(owner.GetDropCapRecord().imageRect)),
+          gap(owner.TextRect().Width())
     {
     }
 
@@ -21,12 +24,12 @@ public:
     bool Add(const IPreOutParagraph& paragraph)
     {
         for (const IPreOutLine& line : paragraph.Lines()) {
-            if (line.GetBaseline() <= dropCap.imageRect.bottom) {
+            if (line.GetBaseline() <= capital.bottom) {
                 Count(line);
                 MeasureGap(line, paragraph.IsRightToLeft());
                 continue;
             }
-            const bool isWhollyBelow = line.ImageRect().top >= dropCap.imageRect.bottom;
+            const bool isWhollyBelow = line.TextRect().top >= capital.bottom;
             if (!isWhollyBelow || lastLine == nullptr) {
                 Count(line);
             }
@@ -38,10 +41,10 @@ public:
     TextLayout::CDropCapLayout GetLayout(int resolution) const
     {
         TSL_ASSERT(lastLine != nullptr);
-        const int dropCapBaseline = dropCap.imageRect.bottom + dropCap.baselineOffset;
+        const int capitalBaseline = capital.bottom + owner.GetDropCapRecord().baselineOffset;
         return {.lineCount = lineCount,
                 .distanceToText = TextLayout::PixelsToUnits(std::max(gap, 0), resolution),
-                .verticalOffset = TextLayout::PixelsToUnits(lastLine->GetBaseline() - dropCapBaseline, resolution)};
+                .verticalOffset = TextLayout::PixelsToUnits(lastLine->GetBaseline() - capitalBaseline, resolution)};
     }
 
 private:
@@ -53,16 +56,16 @@ private:
 
     void MeasureGap(const IPreOutLine& line, bool isRightToLeft)
     {
-        const int firstBodyLetter = &line == &owner.GetLine(0) ? dropCap.letterCount : 0;
+        const int firstBodyLetter = &line == &owner.GetLine(0) ? owner.GetDropCapRecord().letterCount : 0;
         if (firstBodyLetter < line.GetLetterCount()) {
-            const Tsl::CRect& rect = line.GetLetter(firstBodyLetter).ImageRect();
+            const Tsl::CRect& rect = line.GetLetter(firstBodyLetter).TextRect();
             gap = std::min(gap,
-                           isRightToLeft ? dropCap.imageRect.left - rect.right : rect.left - dropCap.imageRect.right);
+                           isRightToLeft ? capital.left - rect.right : rect.left - capital.right);
         }
     }
 
     const IPreOutParagraph& owner;
-    const CDropCapRecord& dropCap;
+    const Tsl::CRect capital;
     int gap;
     int lineCount = 0;
     const IPreOutLine* lastLine = nullptr;

@@ -19,8 +19,6 @@ using TextLayout::ICharParams;
 
 namespace {
 
-constexpr int NoTabStop = -1;
-
 constexpr TextLayout::CharFlags FlagsOfLettersOnly{CharFlag::Subscript, CharFlag::Superscript, CharFlag::Rotated,
                                                    CharFlag::Uncertain, CharFlag::SharedRect,  CharFlag::EstimatedRect};
 
@@ -109,6 +107,7 @@ void CLineWriter::WriteTab(const IPreOutWord& word)
     const int indent = paragraph.GetLineCount() == 1 ? std::max(paragraph.GetFirstLineIndent(), 0) : 0;
     const int stop = ToUnits(GetDistanceFromStart(word.GetTabEnd()) + indent);
     TSL_ASSERT(stop > 0);
+    // Stops only ascend, so a tab that would lead backwards is just a gap.
     if (stop < lastTabStop) {
         target.InsertChar(target.GetLength(), SpaceChar, *charParams);
         return;
@@ -128,7 +127,7 @@ void CLineWriter::WriteObject(const IPreOutWord& word)
     TextLayout::CEmbeddedObject object;
     switch (record.kind) {
     case WordObjectKind::Picture:
-        MarkPictureInline(word);
+        MarkPictureInline(record.blockId);
         object = TextLayout::CInlinePicture{record.blockId};
         break;
     case WordObjectKind::EntryField: {
@@ -144,10 +143,10 @@ void CLineWriter::WriteObject(const IPreOutWord& word)
     target.InsertObject(target.GetLength(), object, *charParams);
 }
 
-void CLineWriter::MarkPictureInline(const IPreOutWord& word) const
+void CLineWriter::MarkPictureInline(const DocumentProcessing::CBlockId& pictureId) const
 {
     const TextLayout::IElementStore& store = paragraph.GetText().GetPage().GetElementStore();
-    auto* picture = dynamic_cast<TextLayout::ITextPicture*>(store.FindElement(word.GetObjectRecord().blockId));
+    auto* picture = dynamic_cast<TextLayout::ITextPicture*>(store.FindElement(pictureId));
     TSL_ASSERT(picture != nullptr);
     picture->SetInline(true);
 }

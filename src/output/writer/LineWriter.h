@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hostapi/blocks/BlockId.h"
 #include "hostapi/textlayout/CharParams.h"
 #include "tessil/Geometry.h"
 
@@ -28,12 +29,15 @@ public:
     void WriteLine(IPreOutLine& line);
 
 private:
+    static constexpr int NoTabStop = -1;
+
     void WriteLetter(const IPreOutLetter& letter, const IPreOutWord* word);
     void WriteParagraphMark();
     void WriteTab(const IPreOutWord& word);
     void WriteObject(const IPreOutWord& word);
-    void MarkPictureInline(const IPreOutWord& word) const;
+    void MarkPictureInline(const DocumentProcessing::CBlockId& pictureId) const;
 
+    /// From the side of the paragraph on which its lines start; in pixels of the upright text.
     int GetDistanceFromStart(int x) const;
     int ToUnits(int pixels) const;
 
@@ -45,7 +49,8 @@ private:
     // The state of the current line.
     Tsl::CPtr<TextLayout::ICharParams> charParams;
     bool hasSeenRecognizedLetter = false;
-    int lastTabStop = -1;
+    /// In 1/7200 inch.
+    int lastTabStop = NoTabStop;
 };
 
 } // namespace Lumora

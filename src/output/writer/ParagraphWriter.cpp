@@ -1,14 +1,13 @@
 #include "output/writer/ParagraphWriter.h"
 
 #include "hostapi/Page.h"
-#include "hostapi/textlayout/ElementStore.h"
 #include "hostapi/textlayout/Paragraph.h"
-#include "hostapi/textlayout/ParagraphStyle.h"
 #include "hostapi/textlayout/Text.h"
 #include "output/writer/DropCapLayout.h"
 #include "output/writer/LineWriter.h"
 #include "tessil/Registry.h"
 #include "textmodel/IPreOutText.h"
+#include "util/DefaultStyle.h"
 
 namespace Lumora {
 
@@ -16,15 +15,6 @@ using TextLayout::ICharParams;
 using TextLayout::IParagraph;
 
 namespace {
-
-TextLayout::IParagraphStyle* FindDefaultStyle(const DocumentProcessing::IPage& page, FontDetectionMode mode)
-{
-    const TextLayout::IStyleCollection* styles = page.GetElementStore().GetStyles();
-    if (styles == nullptr || mode == FontDetectionMode::Full || mode == FontDetectionMode::ExactPdf) {
-        return nullptr;
-    }
-    return &styles->GetDefaultStyle();
-}
 
 TextLayout::ParagraphAlignment GetHostAlignment(const IPreOutParagraph& paragraph)
 {
@@ -67,7 +57,7 @@ CParagraphWriter::CParagraphWriter(IPreOutText& text, TextLayout::IText& target,
     : text(text),
       target(target),
       filler(text, params),
-      defaultStyle(FindDefaultStyle(text.GetPage(), params.GetFontDetectionMode()))
+      defaultStyle(FindDefaultStyle(params, text.GetPage().GetElementStore()))
 {
 }
 
@@ -81,12 +71,7 @@ IParagraph& CParagraphWriter::WriteParagraph(int index)
     for (IPreOutLine& line : paragraph.Lines()) {
         lineWriter.WriteLine(line);
     }
-
-    const int dropCapLength = paragraph.GetDropCapRecord().letterCount;
-    written.SetDropCapLength(dropCapLength);
-    if (dropCapLength > 0) {
-        written.GetParams().dropCap = MeasureDropCap(text, index);
-    }
+    WriteDropCap(index, written);
     FinishParagraph(written, paragraph.GetEmptyParagraphsAfter());
     return written;
 }
@@ -106,6 +91,15 @@ IParagraph& CParagraphWriter::AddParagraph()
         paragraph.GetParams().backgroundColor = text.GetBackgroundColor();
     }
     return paragraph;
+}
+
+void CParagraphWriter::WriteDropCap(int index, IParagraph& written) const
+{
+    const int letterCount = text.GetParagraph(index).GetDropCapRecord().letterCount;
+    written.SetDropCapLength(letterCount);
+    if (letterCount > 0) {
+        written.GetParams().dropCap = MeasureDropCap(text, index);
+    }
 }
 
 } // namespace Lumora

@@ -22,6 +22,7 @@ public:
 
 private:
     TextLayout::IParagraph& AddParagraph();
+    void WriteDropCap(int index, TextLayout::IParagraph& written) const;
 
     IPreOutText& text;
     TextLayout::IText& target;

@@ -23,9 +23,11 @@ constexpr int SharpnessThresholdStep = 16;
 // Binarisation thickens strokes by about a tenth.
 int ReduceBinarized(int measure)
 {
-    return static_cast<int>(Tsl::DivideCeil(std::int64_t{measure} * 9, 10));
+    constexpr int TruePercent = 90;
+    return static_cast<int>(Tsl::DivideCeil(std::int64_t{measure} * TruePercent, 100));
 }
 
+// The gentler of the slopes on both sides of the level at which the character was recognised.
 std::uint8_t CalcSharpness(const CStrokeMeasures& strokes)
 {
     const int index = CBinarizationDependentData::GetNearestLevelIndex(strokes);
