@@ -163,7 +163,9 @@ void CLayoutCorrector::CollectSeparatorRegions(const IBlockLayout& layout)
 {
     obstacles.AddArray(CollectHostLeafBlocks(layout.GetRoot()));
     if (Tsl::IObject* whiteStrips = layout.GetNamedObjects().GetValue(IBlockLayout::VertWhiteSeparatorsName)) {
-        obstacles.AddArray(CollectHostLeafBlocks(Tsl::CheckCast<IBlock>(*whiteStrips)));
+        const auto* block = dynamic_cast<const IBlock*>(whiteStrips);
+        TSL_ASSERT(block != nullptr);
+        obstacles.AddArray(CollectHostLeafBlocks(*block));
     }
 }
 

@@ -8,11 +8,22 @@ namespace Lumora {
 
 using namespace DocumentProcessing;
 
+namespace {
+
+IContainerBlock& AsContainer(IBlock& block)
+{
+    auto* container = dynamic_cast<IContainerBlock*>(&block);
+    TSL_ASSERT(container != nullptr);
+    return *container;
+}
+
+} // namespace
+
 IBlock* FindHostBlockById(const IContainerBlock& container, const CBlockId& id)
 {
     for (const auto& child : container.GetChildren()) {
         if (child->GetType() == BlockType::Container) {
-            if (IBlock* found = FindHostBlockById(Tsl::CheckCast<IContainerBlock>(*child), id)) {
+            if (IBlock* found = FindHostBlockById(AsContainer(*child), id)) {
                 return found;
             }
         } else if (child->GetId() == id) {
@@ -28,7 +39,7 @@ bool RemoveBlockFromTree(IContainerBlock& container, const CBlockId& id)
     for (int i = 0; i < std::ssize(children); ++i) {
         IBlock& child = *children[i];
         if (child.GetType() == BlockType::Container) {
-            if (RemoveBlockFromTree(Tsl::CheckCast<IContainerBlock>(child), id)) {
+            if (RemoveBlockFromTree(AsContainer(child), id)) {
                 return true;
             }
         } else if (child.GetId() == id) {

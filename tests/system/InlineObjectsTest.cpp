@@ -123,6 +123,16 @@ TEST_F(InlineObjects, APictureGoesWhereItStandsWhicheverWayThePageIsTurned)
     }
 }
 
+TEST_F(InlineObjects, ALineThatAPictureOnlyTouchesKeepsItsSpaces)
+{
+    const CPageBuilder page = CPageBuilder().Text({300, 300}, {"Press any   key, then", //
+                                                               "light the   lamp"});
+    const int firstLineBottom = page.Recognise().blocks[0].text.lines[0].words[1].letters.back().box.bottom;
+
+    EXPECT_EQ(Show(TextOf(*Analyse(CPageBuilder(page).Picture({595, firstLineBottom - 2, 635, 400}).Build()))),
+              "Press any key, then|light the@ lamp");
+}
+
 TEST_F(InlineObjects, APictureFollowsTheReadingOrderOfRightToLeftText)
 {
     const CPageBuilder page =

@@ -1,6 +1,7 @@
 #include "tests/system/LibraryTest.h"
 
 #include "hostapi/textlayout/RecognizedText.h"
+#include "tessil/SettingsStore.h"
 
 #include <functional>
 
@@ -140,6 +141,8 @@ TEST_F(LayoutCorrection, KeepsALineThatTheHostHasCutOnPurpose)
 {
     const std::pair<const char*, std::function<void(Host::CPage&)>> reasons[] = {
         {"a form", [](Host::CPage& page) { page.SetKind(PageKind::Form); }},
+        {"a spreadsheet", [](Host::CPage& page) { page.SetKind(PageKind::Spreadsheet); }},
+        {"a slide", [](Host::CPage& page) { page.SetKind(PageKind::Slide); }},
         {"drawn by hand", [](Host::CPage& page) { page.GetLayout().SetAllowsCorrection(false); }},
         {"locked", [](Host::CPage& page) { PropertiesOf(page, 1).isLocked = true; }},
         {"another role", [](Host::CPage& page) { PropertiesOf(page, 1).role = TextBlockRole::Caption; }},
@@ -161,6 +164,14 @@ TEST_F(LayoutCorrection, MergesNothingWhenTheOrderOfBlocksIsToBeKept)
     for (const CPageBuilder& page : {CutLine(), CutParagraph(), MarkersBesideItems()}) {
         EXPECT_THAT(Blocks(page), SizeIs(2));
     }
+}
+
+TEST_F(LayoutCorrection, CanBeTurnedOffInTheSettings)
+{
+    Tsl::ResetSettings();
+    Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"DisableLayoutCorrection", u"True");
+    EXPECT_THAT(Blocks(CutLine()), SizeIs(2));
+    Tsl::ResetSettings();
 }
 
 TEST_F(LayoutCorrection, MergesNoTextThatRunsAnotherWay)

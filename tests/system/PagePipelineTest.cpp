@@ -10,6 +10,7 @@
 #include "lumora/TextLumorizer.h"
 #include "tessil/PropertySet.h"
 #include "tessil/Registry.h"
+#include "tessil/SettingsStore.h"
 
 namespace Lumora {
 namespace {
@@ -132,12 +133,46 @@ TEST_F(PagePipeline, ProcessingOneBlockAgainLeavesTheOthersAlone)
     const auto page = Analyse(CPageBuilder().Text({300, 300}, {"Listed"}).Text({300, 2000}, {"Unlisted"}).Build());
     TextOf(*page, 0).GetParagraph(0).ReplaceChar(0, u'#');
     TextOf(*page, 1).GetParagraph(0).ReplaceChar(0, u'#');
+    IRecognizedText& unlisted = TextOf(*page, 1).GetRecognizedText();
+    CRecognizedCharParams styled = unlisted.GetParams(7);
+    styled.fontStyleIndex = 3;
+    unlisted.SetParams(7, styled);
 
     lumorizer->ProcessPage(page.Get(), page->ListBlocks().Span(0, 1), params.Get(), nullptr, nullptr);
 
     EXPECT_THAT(ParagraphsOf(TextOf(*page, 0)), ElementsAre("Listed"));
     EXPECT_EQ(TextOf(*page, 0).GetRecognizedText().GetChars(), u"Listed\n");
     EXPECT_THAT(ParagraphsOf(TextOf(*page, 1)), ElementsAre("#nlisted"));
+    EXPECT_EQ(unlisted.GetParams(7).fontStyleIndex, -1);
+}
+
+TEST_F(PagePipeline, RatesLinesAsListItemsOnlyOnRequest)
+{
+    const auto firstBookmark = [this] {
+        const auto page = Analyse(PageFromText({"1. Apples", "2. Pears"}));
+        return Tsl::ToUtf8(TextOf(*page).GetParagraph(0).GetBookmark(0).name);
+    };
+    EXPECT_NE(firstBookmark(), "ListProbabilityBookmark0");
+    params->SetFlag(QF_DetectLists, false);
+    EXPECT_EQ(firstBookmark(), "ListProbabilityBookmark0");
+}
+
+TEST_F(PagePipeline, TheTaskOptionOverrulesTheModeForParagraphsAlone)
+{
+    params->SetParagraphExtractionMode(ParagraphExtractionMode::SingleLineWithWordSeparationOnly);
+    const CPageBuilder page = CPageBuilder()
+                                  .Text({300, 300}, {"   The only paragraph of this", //
+                                                     "page is long enough to take up", "three lines."})
+                                  .Picture({900, 430, 940, 460});
+    EXPECT_EQ(TextOf(*Analyse(page.Build())).GetParagraphCount(), 3);
+
+    Tsl::ResetSettings();
+    Tsl::SetSettingText(u"Rk\\TaskOptions", u"UseNlpParagraphExtraction", u"true");
+    const auto overruled = Analyse(page.Build());
+    Tsl::ResetSettings();
+
+    EXPECT_EQ(TextOf(*overruled).GetParagraphCount(), 1);
+    EXPECT_FALSE(ElementOf<ITextPicture>(*overruled, 1).IsInline());
 }
 
 TEST_F(PagePipeline, TakesPagesWithLittleOrConfusedText)
@@ -145,6 +180,9 @@ TEST_F(PagePipeline, TakesPagesWithLittleOrConfusedText)
     EXPECT_TRUE(Analyse(CPageBuilder().Build())->GetNamedObjects().GetValue(u"Lumora.PageInfo"));
     Analyse(CPageBuilder().Picture({300, 300, 900, 900}).Picture({800, 800, 1500, 1500}).Build());
     EXPECT_THAT(ParagraphsOf(TextOf(*Analyse(PageFromText({"I"})))), ElementsAre("I"));
+    const auto withoutArea = PageFromText({"No area"});
+    withoutArea->ListBlocks()[0]->SetRegion(*Tsl::CreateObject<Image::IRegion>(Image::IRegion::ClassName));
+    EXPECT_THAT(ParagraphsOf(TextOf(*Analyse(withoutArea))), ElementsAre("No area"));
     Analyse(
         CPageBuilder().Text({300, 300}, {"One block lies", "over"}).Text({420, 330}, {"the other", "one."}).Build());
 }

@@ -67,11 +67,14 @@ CPageProcessor::CPageProcessor(IPage& page, std::span<IBlock* const> blocks, con
 void CPageProcessor::Process()
 {
     progress.SetProgress(0);
+    PrepareElementStore();
     BuildNonTextElements();
     progress.SetProgress(5);
-    BuildTextModels();
+    ResetOtherTexts();
+    texts.BuildTextWriters(params);
     progress.SetProgress(10);
     CorrectCharacters();
+    CorrectHyphenation();
     FindEntryFields();
     FindCheckmarks();
     CorrectLayout();
@@ -84,28 +87,34 @@ void CPageProcessor::Process()
     ProcessTabsAndPictures();
     CTabLeaderCounter::Count(texts.Models());
     progress.SetProgress(80);
-    DetectColors();
+    CTextColorDetector::Detect(params, page, texts.Models());
     progress.SetProgress(90);
     WriteTexts();
+    SetTablesDirection();
     DetectHyperlinks();
-    WritePageStructure();
+    BuildPageStructure();
+    PassContextText();
     progress.SetProgress(100);
+}
+
+void CPageProcessor::PrepareElementStore()
+{
+    TextLayout::IElementStore& store = page.GetElementStore();
+    store.AttachToPage(page);
+    store.SetFinalFormatting(false);
 }
 
 void CPageProcessor::BuildNonTextElements()
 {
-    page.GetElementStore().AttachToPage(page);
-    page.GetElementStore().SetFinalFormatting(false);
     CNonTextualPageElementsBuilder(params, page).BuildFromContainer(TopLevelBlocks());
 }
 
-void CPageProcessor::BuildTextModels()
+void CPageProcessor::ResetOtherTexts()
 {
     texts.CollectOtherTexts();
     for (TextLayout::IRecognizedText* text : texts.OtherTexts()) {
         ForgetFontStyles(*text);
     }
-    texts.BuildTextWriters(params);
 }
 
 void CPageProcessor::CorrectCharacters()
@@ -117,11 +126,16 @@ void CPageProcessor::CorrectCharacters()
         CThaiTextCorrector::Correct(*text);
         CBidiOrderConverter::Convert(*text);
     }
-    if (context != nullptr) {
-        CHyphenationCorrector hyphenation;
-        for (IPreOutText* text : texts.Models()) {
-            hyphenation.Correct(*text);
-        }
+}
+
+void CPageProcessor::CorrectHyphenation()
+{
+    if (context == nullptr) {
+        return;
+    }
+    CHyphenationCorrector corrector;
+    for (IPreOutText* text : texts.Models()) {
+        corrector.Correct(*text);
     }
 }
 
@@ -242,11 +256,6 @@ void CPageProcessor::PlaceInlinePictures()
     CInlinePicturesProcessor(texts.Models()).ProcessBlockTree(TopLevelBlocks());
 }
 
-void CPageProcessor::DetectColors()
-{
-    CTextColorDetector::Detect(params, page, texts.Models());
-}
-
 void CPageProcessor::WriteTexts()
 {
     for (CTextWriter* writer : texts.Writers()) {
@@ -254,6 +263,10 @@ void CPageProcessor::WriteTexts()
         writer->WriteParagraphs();
     }
     CNonTextualPageElementsBuilder(params, page).AddBlockElements(texts.Models());
+}
+
+void CPageProcessor::SetTablesDirection()
+{
     CRtlDetector::MarkTables(page, texts.Blocks());
 }
 
@@ -262,9 +275,13 @@ void CPageProcessor::DetectHyperlinks()
     CHyperlinkAnalyzer(page, texts.Writers()).Analyze(params, context);
 }
 
-void CPageProcessor::WritePageStructure()
+void CPageProcessor::BuildPageStructure()
 {
     CSimplePageStructureBuilder(page).Run();
+}
+
+void CPageProcessor::PassContextText()
+{
     if (const auto label = context != nullptr ? context->GetPageLabel() : std::nullopt) {
         page.GetStructure().SetPageLabel(*label);
     }

@@ -22,9 +22,11 @@ public:
     void Process();
 
 private:
+    void PrepareElementStore();
     void BuildNonTextElements();
-    void BuildTextModels();
+    void ResetOtherTexts();
     void CorrectCharacters();
+    void CorrectHyphenation();
     void FindEntryFields();
     void FindCheckmarks();
     void CorrectLayout();
@@ -33,10 +35,11 @@ private:
     void DetectFontStyles();
     void ClassifyListItems();
     void ProcessTabsAndPictures();
-    void DetectColors();
     void WriteTexts();
+    void SetTablesDirection();
     void DetectHyperlinks();
-    void WritePageStructure();
+    void BuildPageStructure();
+    void PassContextText();
 
     bool MayCorrectLayout() const;
     void DetectFontAttributes();

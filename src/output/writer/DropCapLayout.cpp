@@ -59,8 +59,7 @@ private:
         const int firstBodyLetter = &line == &owner.GetLine(0) ? owner.GetDropCapRecord().letterCount : 0;
         if (firstBodyLetter < line.GetLetterCount()) {
             const Tsl::CRect& rect = line.GetLetter(firstBodyLetter).TextRect();
-            gap = std::min(gap,
-                           isRightToLeft ? capital.left - rect.right : rect.left - capital.right);
+            gap = std::min(gap, isRightToLeft ? capital.left - rect.right : rect.left - capital.right);
         }
     }
 

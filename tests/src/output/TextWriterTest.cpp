@@ -3,11 +3,14 @@
 #include "entry/page/LineMarks.h"
 #include "entry/params/LumoraParams.h"
 #include "hostapi/textlayout/FontFormatting.h"
+#include "hostapi/textlayout/ParagraphStyle.h"
 #include "hostapi/textlayout/RecognizedText.h"
 #include "tessil/Registry.h"
+#include "tests/support/CharacterRuns.h"
 #include "tests/support/WrittenText.h"
 #include "textmodel/IPreOutText.h"
 #include "tools/typeset/PageFromText.h"
+#include "util/ImageRegions.h"
 
 #include <gmock/gmock.h>
 
@@ -15,6 +18,7 @@ namespace Lumora {
 namespace {
 
 using testing::ElementsAre;
+using TextLayout::CharFlag;
 using TextLayout::CTabStop;
 using TextLayout::FontSlot;
 using TextLayout::ICharParams;
@@ -100,16 +104,56 @@ TEST(TextWriter, KeepsTheTabStopsOfALineAscending)
     EXPECT_EQ(paragraph.FindTabStop(paragraph.GetTabOffset(3)), 1);
 }
 
+TEST(TextWriter, CountsTabStopsFromTheEdgeAtWhichAnIndentedLineStarts)
+{
+    for (const bool isRightToLeft : {false, true}) {
+        CWriting writing(PageFromText({"abcdef"}));
+        const int width = writing.model.TextRect().Width();
+        writing.InsertTab(1, isRightToLeft ? width - 10 : 10, isRightToLeft ? width - 100 : 100);
+        writing.model.GetParagraph(0).SetRightToLeft(isRightToLeft);
+        writing.model.GetParagraph(0).SetFirstLineIndent(50);
+
+        const TextLayout::IParagraph& paragraph = writing.Write().GetParagraph(0);
+
+        EXPECT_EQ(paragraph.GetTabOffset(1), 60 * UnitsPerPixel);
+        EXPECT_EQ(paragraph.GetTabStops()[0].position, 150 * UnitsPerPixel);
+    }
+}
+
+TEST(TextWriter, GivesEachCharacterTheFlagsOfItsOwnLetter)
+{
+    CWriting writing(PageFromText({"H<sub>2</sub>O<sup>1</sup>"}));
+
+    const TextLayout::IParagraph& paragraph = writing.Write().GetParagraph(0);
+
+    EXPECT_EQ(CharParamsAt(paragraph, 1)->GetFlags(), CharFlag::Subscript);
+    EXPECT_TRUE(CharParamsAt(paragraph, 2)->GetFlags().IsEmpty());
+    EXPECT_EQ(CharParamsAt(paragraph, 3)->GetFlags(), CharFlag::Superscript);
+    EXPECT_TRUE(CharParamsAt(paragraph, 4)->GetFlags().IsEmpty());
+}
+
+TEST(TextWriter, WidensTheElementByAMarginAroundItsCharacters)
+{
+    const auto page = PageFromText({"ab"});
+    page->ListBlocks()[0]->SetRegion(*CreateImageRegion({310, 320, 320, 330}));
+
+    const CWriting writing(page);
+
+    EXPECT_EQ(writing.writer.GetHostText().GetRegion().GetBoundingRect(), writing.model.ImageRect().Inflated(17, 17));
+}
+
 TEST(TextWriter, WritesFontsInTheFastModeOnly)
 {
     CWriting writing(PageFromText({"<i>ab</i> c"}));
     writing.model.GetLine(0).GetFirstWord().SetFontSize(105);
     writing.model.GetLine(0).GetFirstWord().SetFlags(WordFlag::Serif);
     EXPECT_EQ(CharParamsAt(writing.Write().GetParagraph(0), 0)->GetFontFormatting(), nullptr);
+    EXPECT_EQ(writing.Write().GetParagraph(0).GetStyle(), nullptr);
 
     writing.params.SetFontDetectionMode(FontDetectionMode::Fast);
     const TextLayout::IParagraph& paragraph = writing.Write().GetParagraph(0);
 
+    EXPECT_EQ(paragraph.GetStyle(), &writing.page->GetElementStore().GetStyles()->GetDefaultStyle());
     const auto space = CharParamsAt(paragraph, 2);
     EXPECT_EQ(space->GetFontFormatting()->GetFamilyName(FontSlot::All), u"Times New Roman");
     EXPECT_EQ(space->GetFontFormatting()->GetSize(FontSlot::All), 210);
@@ -132,22 +176,44 @@ TEST(TextWriter, LeavesTheMeasuresWithTheRecognisedCharacters)
     EXPECT_EQ(text.GetParams(3).fontStyleIndex, 4);
 }
 
-TEST(TextWriter, MeasuresADropCapitalAgainstTheLinesBesideIt)
+TEST(TextWriter, TakesMeasuresThatAreNotExactFromTheNearestBinarisationLevel)
 {
-    CWriting writing(Typeset::CPageBuilder()
-                         .Paragraphs({300, 300},
-                                     {"Here is a paragraph that goes on for long enough to pass its first letter, and "
-                                      "then for two more lines below it."},
-                                     {.width = 750, .dropCapitalLines = 3})
-                         .Build());
-    RecordDropCapitals(std::array{&writing.model});
+    const auto page = PageFromText({"l"});
+    EditRecognizedChars(*page, [](DocumentProcessing::CRecognizedChar& read) {
+        read.strokes = {.threshold = 32};
+        for (std::int16_t level = 0; level < DocumentProcessing::BinarizationLevelCount; ++level) {
+            read.strokes.levels[level] = {static_cast<std::int16_t>(16 * level), 41, 61 + 10 * level * level};
+        }
+    });
+    CWriting writing(page);
 
-    const TextLayout::IParagraph& paragraph = writing.Write().GetParagraph(0);
+    const TextLayout::CRecognizedFontRecord font = writing.Write().GetRecognizedText().GetParams(0).font;
 
-    EXPECT_EQ(paragraph.GetDropCapLength(), 1);
-    EXPECT_EQ(paragraph.GetParams().dropCap.lineCount, 3);
-    EXPECT_GT(paragraph.GetParams().dropCap.distanceToText, 0);
-    EXPECT_NEAR(paragraph.GetParams().dropCap.verticalOffset, 0, 2 * UnitsPerPixel);
+    // Nine tenths of 101 and of 41, rounded up; the areas on both sides are 71 and 151.
+    EXPECT_EQ(font.inkArea, 91);
+    EXPECT_EQ(font.stemThickness, 37);
+    EXPECT_EQ(font.sharpness, 29);
+}
+
+TEST(TextWriter, MeasuresADropCapitalAgainstTheLinesBesideItWhicheverWayThePageIsTurned)
+{
+    for (const Host::TextTop top : {Host::TextTop::Up, Host::TextTop::Left, Host::TextTop::Down}) {
+        CWriting writing(Typeset::CPageBuilder()
+                             .Paragraphs({300, 300},
+                                         {"Here is a paragraph that goes on for long enough to pass its first letter, "
+                                          "and then for two more lines below it."},
+                                         {.width = 750, .dropCapitalLines = 3})
+                             .Turn(top)
+                             .Build());
+        RecordDropCapitals(std::array{&writing.model});
+
+        const TextLayout::IParagraph& paragraph = writing.Write().GetParagraph(0);
+
+        EXPECT_EQ(paragraph.GetDropCapLength(), 1);
+        EXPECT_EQ(paragraph.GetParams().dropCap.lineCount, 3);
+        EXPECT_GT(paragraph.GetParams().dropCap.distanceToText, 0);
+        EXPECT_NEAR(paragraph.GetParams().dropCap.verticalOffset, 0, 2 * UnitsPerPixel);
+    }
 }
 
 } // namespace
