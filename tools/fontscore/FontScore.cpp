@@ -93,7 +93,7 @@ CScore& CScore::operator+=(const CScore& other)
     return *this;
 }
 
-CScore ScorePage(const Host::CLibrary& library, const Typeset::CPrintedPage& page)
+CScore ScorePage(const Host::CLibrary& library, const Typeset::CPrintedPage& page, double minSize)
 {
     const Tsl::CPtr<Host::CPage> hostPage = Host::BuildHostPage(Typeset::Recognise(page));
     const Tsl::CPtr<Lumora::ILumoraParams> params = library.CreateParams();
@@ -112,7 +112,8 @@ CScore ScorePage(const Host::CLibrary& library, const Typeset::CPrintedPage& pag
             for (const Typeset::CPrintedWord& word : line.words) {
                 // The dots of a leader and what the recogniser missed are not in the output.
                 const Typeset::CPrintedLetter& letter = word.letters[word.letters.size() / 2];
-                if (const CFoundFont* found = fonts.Find(frame.ToImage(letter.Box()))) {
+                const CFoundFont* found = fonts.Find(frame.ToImage(letter.Box()));
+                if (found != nullptr && letter.style.size >= minSize) {
                     score += ScoreWord(letter.style, *found);
                 }
             }

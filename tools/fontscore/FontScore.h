@@ -23,6 +23,7 @@ struct CScore {
 };
 
 /// Runs the page operation in the font mode "Fast", and compares the font of each word's middle letter with the truth.
-CScore ScorePage(const Host::CLibrary& library, const Typeset::CPrintedPage& page);
+/// Words in smaller type than the given size, in points, are left out.
+CScore ScorePage(const Host::CLibrary& library, const Typeset::CPrintedPage& page, double minSize = 0);
 
 } // namespace FontScore

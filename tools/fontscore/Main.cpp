@@ -16,11 +16,12 @@ using FontScore::CScore;
 
 constexpr int Resolutions[] = {200, 300, 400, 600};
 constexpr double Sizes[] = {9, 10, 11, 12};
+constexpr double HeadingSizes[] = {13, 16, 20};
 constexpr int DocumentCount = 300;
 
 void PrintRow(const std::string& name, const CScore& score)
 {
-    std::printf("| %-24s | %6d |", name.c_str(), score.wordCount);
+    std::printf("| %-28s | %6d |", name.c_str(), score.wordCount);
     for (const auto& [right, all] : {std::pair(score.sizeCount, score.wordCount),
                                      {score.weightCount, score.wordCount},
                                      {score.foundBoldCount, score.boldWordCount},
@@ -56,6 +57,23 @@ void ScoreSpecimens(const Host::CLibrary& library)
     PrintRow("all specimens", total);
 }
 
+// Headings are few of a page's words, but the only ones whose weight is not found by comparison with others.
+void ScoreHeadings(const Host::CLibrary& library, const std::string& bodyFamily, bool isBold)
+{
+    Typeset::CRandom random(1);
+    CScore total;
+    for (const Host::CFontFamily& family : Host::GetFontFamilies()) {
+        for (const int resolution : Resolutions) {
+            for (const double size : HeadingSizes) {
+                const Typeset::CTextStyle style{.family = family.name, .size = size, .isBold = isBold};
+                total += FontScore::ScorePage(
+                    library, FontScore::SetHeadingSpecimen(style, bodyFamily, resolution, random), size);
+            }
+        }
+    }
+    PrintRow((isBold ? "bold over " : "regular over ") + bodyFamily, total);
+}
+
 void ScoreDocuments(const Host::CLibrary& library)
 {
     CScore total;
@@ -76,10 +94,14 @@ int main()
 {
     try {
         const Host::CLibrary library;
-        std::puts("| pages                    |  words |   size | weight |   bold | serifs |  pitch |\n"
-                  "|--------------------------|-------:|-------:|-------:|-------:|-------:|-------:|");
+        std::puts("| pages                        |  words |   size | weight |   bold | serifs |  pitch |\n"
+                  "|------------------------------|-------:|-------:|-------:|-------:|-------:|-------:|");
         ScoreSpecimens(library);
         ScoreDocuments(library);
+        for (const char* bodyFamily : {"Times New Roman", "Arial"}) {
+            ScoreHeadings(library, bodyFamily, false);
+            ScoreHeadings(library, bodyFamily, true);
+        }
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "lumora-fontscore: %s\n", error.what());

@@ -27,6 +27,12 @@ constexpr std::string_view Sentences[] = {
 const CTexts Listing = {"for station in survey.stations:", "    level = station.reading(day)",
                         "    if level > highest_level:", "        report(station, level)"};
 
+/// On the left margin, that far from the top.
+Tsl::CPoint AtInches(double y, int resolution)
+{
+    return {resolution, static_cast<int>(y * resolution)};
+}
+
 std::string MakeParagraph(int sentenceCount, CRandom& random)
 {
     std::string paragraph;
@@ -50,7 +56,6 @@ std::string_view PickFixedPitchFamily(CRandom& random)
 
 CPrintedPage SetSpecimen(std::string_view family, double size, int resolution, CRandom& random)
 {
-    const auto atInches = [resolution](double y) { return Tsl::CPoint(resolution, static_cast<int>(y * resolution)); };
     const CBlockFormat body{.family = family,
                             .size = size,
                             .width = 6 * resolution,
@@ -60,12 +65,22 @@ CPrintedPage SetSpecimen(std::string_view family, double size, int resolution, C
     note.size = size - 2;
 
     CPageBuilder page(resolution);
-    page.Text(atInches(1), {"<b>" + std::string(random.Pick(Headings)) + "</b>"},
+    page.Text(AtInches(1, resolution), {"<b>" + std::string(random.Pick(Headings)) + "</b>"},
               {.family = family, .size = size + random.OneOf({2, 4, 6})});
-    page.Paragraphs(atInches(1.5), {MakeParagraph(6, random), MakeParagraph(4, random), MakeParagraph(7, random)},
+    page.Paragraphs(AtInches(1.5, resolution), {MakeParagraph(6, random), MakeParagraph(4, random), MakeParagraph(7, random)},
                     body);
-    page.Text(atInches(8), Listing, {.family = PickFixedPitchFamily(random), .size = size - 1});
-    page.Paragraphs(atInches(9.5), {MakeParagraph(2, random)}, note);
+    page.Text(AtInches(8, resolution), Listing, {.family = PickFixedPitchFamily(random), .size = size - 1});
+    page.Paragraphs(AtInches(9.5, resolution), {MakeParagraph(2, random)}, note);
+    return page.Print();
+}
+
+CPrintedPage SetHeadingSpecimen(const CTextStyle& heading, std::string_view bodyFamily, int resolution, CRandom& random)
+{
+    CPageBuilder page(resolution);
+    page.Text(AtInches(1, resolution), {(heading.isBold ? "<b>" : "") + std::string(random.Pick(Headings))},
+              {.family = heading.family, .size = heading.size});
+    page.Paragraphs(AtInches(1.5, resolution), {MakeParagraph(2, random)},
+                    {.family = bodyFamily, .size = 10, .width = 6 * resolution});
     return page.Print();
 }
 

@@ -9,4 +9,8 @@ namespace FontScore {
 /// family and a note in smaller type. The size of the paragraphs is in points.
 Typeset::CPrintedPage SetSpecimen(std::string_view family, double size, int resolution, Typeset::CRandom& random);
 
+/// A heading in the given style over a paragraph of 10 points in another family, or the same.
+Typeset::CPrintedPage SetHeadingSpecimen(const Typeset::CTextStyle& heading, std::string_view bodyFamily,
+                                         int resolution, Typeset::CRandom& random);
+
 } // namespace FontScore
