@@ -11,6 +11,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -23,10 +24,11 @@ struct CProportions {
 constexpr int ClassCount = 3;
 using CRow = std::array<CProportions, ClassCount>;
 
-/// For each class, the face that stands for it and then those that fill in what it lacks.
-constexpr std::array<std::string_view, 3> Families[ClassCount] = {{"Nimbus Roman", "Times New Roman", "DejaVu Sans"},
-                                                                  {"Nimbus Mono", "DejaVu Sans Mono", "DejaVu Sans"},
-                                                                  {"Nimbus Sans", "Arial", "DejaVu Sans"}};
+/// For each class, the face that stands for it and then those that fill in what it lacks, the most like it first.
+const std::vector<std::string_view> Families[ClassCount] = {
+    {"Nimbus Roman", "Times New Roman", "Linux Libertine", "DejaVu Sans"},
+    {"Nimbus Mono", "CMU Typewriter Text", "DejaVu Sans Mono", "DejaVu Sans"},
+    {"Nimbus Sans", "Arial", "DejaVu Sans"}};
 
 /// The letters that define the scale of each class. The thresholds of the analyses rest on them, so they are fixed.
 struct CFixedRow {

@@ -30,5 +30,14 @@ TEST(GlyphTable, MeasuredLettersOfAllScriptsFitTheFixedX)
     }
 }
 
+TEST(GlyphTable, RareLettersComeFromAFaceOfTheirClass)
+{
+    for (const PageFontClass fontClass : {PageFontClass::Serif, PageFontClass::Monospace, PageFontClass::Other}) {
+        const CGlyphTable table(fontClass);
+        EXPECT_NEAR(table.Find(u'ị')->width, table.Find(u'i')->width, 6);
+        EXPECT_NEAR(table.Find(u'ụ')->width, table.Find(u'u')->width, 6);
+    }
+}
+
 } // namespace
 } // namespace Lumora
