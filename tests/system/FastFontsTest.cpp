@@ -42,17 +42,17 @@ void AddRuns(const IParagraph& paragraph, CRuns& runs)
 
 class FastFonts : public CLibraryTest {
 protected:
-    CRuns FindFontRuns(FontDetectionMode mode) const
+    CRuns FindFontRuns(FontDetectionMode mode, int resolution = 300) const
     {
         params->SetFontDetectionMode(mode);
         const auto page = Analyse(
-            Typeset::CPageBuilder()
+            Typeset::CPageBuilder(resolution)
                 .Text({300, 300}, {"Tides and harbours"}, {.family = "Arial", .size = 16})
                 .Text({300, 450},
                       {"The harbour master keeps a record of every vessel that passes.",
                        "Pilots must <b>report each change</b> in the banks before they leave."},
                       {.family = "Times New Roman", .size = 10})
-                .Text({300, 700}, {"for each station do", "measure depth"}, {.family = "Nimbus Mono", .size = 10})
+                .Text({300, 700}, {"for each station do measure depth"}, {.family = "Nimbus Mono", .size = 10})
                 .Build());
 
         CRuns runs;
@@ -68,15 +68,19 @@ protected:
 
 TEST_F(FastFonts, ThePageOperationWritesFamilySizeAndWeight)
 {
-    EXPECT_THAT(
-        FindFontRuns(FontDetectionMode::Fast),
-        ElementsAre(
-            // Strokes are held against the body's class of face, so the weight of this heading cannot be relied on.
-            Pair(testing::StartsWith("Arial 320"), "Tides and harbours"),
-            Pair("Times New Roman 200", "The harbour master keeps a record of every vessel that passes. Pilots must"),
-            Pair("Times New Roman 200 bold", "report each change"),
-            Pair("Times New Roman 200", "in the banks before they leave."),
-            Pair("Courier New 200", "for each station do measure depth")));
+    // From 300 dpi the heading counts as large type, where a regular sans-serif face can pass for a serif page's bold.
+    const std::pair<int, testing::Matcher<std::string>> headingFonts[] = {{200, "Arial 320"},
+                                                                          {300, testing::StartsWith("Arial 320")}};
+    for (const auto& [resolution, headingFont] : headingFonts) {
+        EXPECT_THAT(FindFontRuns(FontDetectionMode::Fast, resolution),
+                    ElementsAre(Pair(headingFont, "Tides and harbours"),
+                                Pair("Times New Roman 200",
+                                     "The harbour master keeps a record of every vessel that passes. Pilots must"),
+                                Pair("Times New Roman 200 bold", "report each change"),
+                                Pair("Times New Roman 200", "in the banks before they leave."),
+                                Pair("Courier New 200", "for each station do measure depth")))
+            << resolution;
+    }
 }
 
 TEST_F(FastFonts, TheOtherModesLeaveTheFontsUnwritten)

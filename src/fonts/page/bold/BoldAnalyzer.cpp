@@ -16,7 +16,7 @@ using CGroups = Tsl::CArray<CBoldWordGroup>;
 
 /// In thousandths of the font size, by font class.
 constexpr int TypicalXHeights[PageFontClassCount] = {453, 437, 530};
-constexpr int TenthsOfPointPerInch = 720;
+constexpr int TypicalXHeightScale = 1000;
 
 /// Typewriters and pens have no bold.
 bool MayHaveBold(const IPreOutText& text)
@@ -52,6 +52,7 @@ void ApplyHostMarks(CGroups& groups)
     });
 }
 
+/// One class serves the whole page, its headings in other faces too.
 PageFontClass FindFontClass(const CGroups& groups)
 {
     CFontClassVotes votes;
@@ -69,7 +70,19 @@ PageFontClass FindFontClass(const CGroups& groups)
 int ExpectedXHeight(int fontSize, PageFontClass fontClass, int resolution)
 {
     const std::int64_t xHeight = std::int64_t{fontSize} * TypicalXHeights[static_cast<int>(fontClass)];
-    return std::max(RoundDiv(xHeight * resolution, TenthsOfPointPerInch * 1000), 1);
+    return std::max(RoundDiv(xHeight * resolution, TenthsOfPointPerInch * TypicalXHeightScale), 1);
+}
+
+void AnalyzeGroups(CGroups& groups, int resolution, ImageSource source)
+{
+    ApplyHostMarks(groups);
+    const PageFontClass fontClass = FindFontClass(groups);
+    for (CBoldWordGroup& group : groups) {
+        group.Measure(ExpectedXHeight(group.FirstWord().GetFontSize(), fontClass, resolution));
+    }
+    for (const CBoldWordSet& set : CBoldWordSet::BuildWordSets(groups.Span())) {
+        set.AnalyzeWordSet(fontClass, source);
+    }
 }
 
 } // namespace
@@ -86,15 +99,7 @@ void CBoldAnalyzer::Analyze(std::span<IPreOutText* const> texts) const
             line.SetLettersBold(false);
         }
     }
-    ApplyHostMarks(groups);
-
-    const PageFontClass fontClass = FindFontClass(groups);
-    for (CBoldWordGroup& group : groups) {
-        group.Measure(ExpectedXHeight(group.FirstWord().GetFontSize(), fontClass, resolution));
-    }
-    for (const CBoldWordSet& set : CBoldWordSet::Build(groups.Span())) {
-        set.Decide(fontClass, source);
-    }
+    AnalyzeGroups(groups, resolution, source);
 }
 
 } // namespace Lumora

@@ -86,26 +86,31 @@ FontWeight DecideByNeighbours(const CBoldWordGroup& group, const CBoldWordGroup&
 
 } // namespace
 
+const CBoldWordGroup* FindFirstGroupOutsideSplit(std::span<const CBoldWordGroup> groups, const CBoldSplit& split)
+{
+    const auto found = std::ranges::find_if(
+        groups, [&](const CBoldWordGroup& group) { return group.DecisiveSideOf(split).has_value(); });
+    return found != groups.end() ? &*found : nullptr;
+}
+
 // No decision depends on another undecided group, so one pass settles them all.
 void DecideWordGroups(std::span<const CBoldWordGroup> groups, const CEvaluatedSplit& evaluated)
 {
     const CBoldSplit& split = evaluated.split;
-    const auto isDecisive = [&](const CBoldWordGroup& group) { return group.DecisiveSideOf(split).has_value(); };
-
     // Before the first decisive group and after the last, that one stands for both neighbours.
-    auto next = std::ranges::find_if(groups, isDecisive);
-    TSL_ASSERT(next != groups.end());
-    auto previous = next;
-    for (auto group = groups.begin(); group != groups.end(); ++group) {
-        if (const std::optional<FontWeight> side = group->DecisiveSideOf(split)) {
-            group->SetWeight(*side);
-            previous = group;
-            next = std::find_if(group + 1, groups.end(), isDecisive);
-            next = next != groups.end() ? next : previous;
-        } else if (const std::optional<FontWeight> vote = DecideByCharModels(*group, evaluated)) {
-            group->SetWeight(*vote);
+    const CBoldWordGroup* next = FindFirstGroupOutsideSplit(groups, split);
+    TSL_ASSERT(next != nullptr);
+    const CBoldWordGroup* previous = next;
+    for (int i = 0; i < std::ssize(groups); i++) {
+        const CBoldWordGroup& group = groups[i];
+        if (const std::optional<FontWeight> side = group.DecisiveSideOf(split)) {
+            group.SetWeight(*side);
+            previous = &group;
+            next = FindFirstGroupOutsideSplit(groups.subspan(i + 1), split);
+        } else if (const std::optional<FontWeight> vote = DecideByCharModels(group, evaluated)) {
+            group.SetWeight(*vote);
         } else {
-            group->SetWeight(DecideByNeighbours(*group, *previous, *next, split));
+            group.SetWeight(DecideByNeighbours(group, *previous, next != nullptr ? *next : *previous, split));
         }
     }
 }

@@ -15,9 +15,11 @@ namespace {
 constexpr int MinLetterQuality = 30;
 constexpr int MinReliableLetterCount = 3;
 constexpr int MinDecisiveLetterCount = 4;
+/// A lower letter is a mark or a fragment, whose strokes are not stems.
+constexpr rational MinHeightPerXHeight(2, 3);
 
 /// Stems are measured in tenths of a pixel, and a stroke value is in half per cent.
-constexpr std::int64_t StrokeValueScale = 20;
+constexpr int StrokeValueScale = 20;
 /// Below this x-height in pixels, binarisation thickens stems noticeably: by up to the given share.
 constexpr int MinUndistortedXHeight = 14;
 constexpr rational MaxThickening(1, 4);
@@ -29,7 +31,7 @@ bool IsLetterExcludedFromStroke(const IPreOutLetter& letter)
 
 bool IsLetterTooSmallForStroke(const IPreOutLetter& letter, int xHeight)
 {
-    return 3 * letter.TextRect().Height() < 2 * xHeight;
+    return letter.TextRect().Height() < MinHeightPerXHeight * xHeight;
 }
 
 /// The ink of a ligature cannot be divided among its letters.
@@ -46,7 +48,7 @@ const DocumentProcessing::CLevelMeasures& NearestLevel(const IPreOutLetter& lett
     return strokes.levels[CBinarizationDependentData::GetNearestLevelIndex(strokes)];
 }
 
-int MeasureStrokeValue(int stemSum, int stemCount, int xHeight)
+int MeasureStrokeValue(std::int64_t stemSum, int stemCount, int xHeight)
 {
     const rational thickening =
         MaxThickening * rational(std::max(MinUndistortedXHeight - xHeight, 0), MinUndistortedXHeight);
@@ -100,7 +102,7 @@ void CBoldWordGroup::Measure(int expectedXHeight)
 {
     TSL_ASSERT(xHeight == 0 && expectedXHeight > 0);
     xHeight = expectedXHeight;
-    int stemSum = 0;
+    std::int64_t stemSum = 0;
     for (const IPreOutWord* word : words) {
         const CElementRange<const IPreOutLetter> letters = word->Letters();
         for (int i = 0; i < letters.Size(); i++) {

@@ -66,29 +66,26 @@ bool HasTrustedShape(const IPreOutLetter& letter)
 
 } // namespace
 
-Tsl::CArray<CBoldWordSet> CBoldWordSet::Build(std::span<const CBoldWordGroup> groups)
+Tsl::CArray<CBoldWordSet> CBoldWordSet::BuildWordSets(std::span<const CBoldWordGroup> groups)
 {
-    // By ascending x-height, and italic before upright.
-    const auto keyOf = [](const CBoldWordSet& set) { return std::pair(set.meanXHeight, !set.isAllItalic); };
     Tsl::CArray<CBoldWordSet> sets;
     while (!groups.empty()) {
         const std::span<const CBoldWordGroup> run = LeadingRun(groups);
         groups = groups.subspan(run.size());
 
-        CBoldWordSet set;
-        set.meanXHeight = MeanXHeight(run);
-        set.isAllItalic = run.front().IsItalic();
-        const auto index = static_cast<int>(std::ranges::lower_bound(sets, keyOf(set), {}, keyOf) - sets.begin());
-        if (index == sets.Size() || keyOf(sets[index]) != keyOf(set)) {
-            sets.InsertAt(std::move(set), index);
+        CBoldWordSet set = BuildWordSet(run);
+        CBoldWordSet* place = std::ranges::lower_bound(sets, set, CompareBoldWordSets);
+        if (place == sets.end() || CompareBoldWordSets(set, *place)) {
+            sets.InsertAt(std::move(set), static_cast<int>(place - sets.begin()));
+        } else {
+            place->groups.AddArray(run);
         }
-        sets[index].groups.AddArray(run);
     }
-    MergeSmallSets(sets);
+    MergeWordSets(sets);
     return sets;
 }
 
-void CBoldWordSet::Decide(PageFontClass fontClass, ImageSource source) const
+void CBoldWordSet::AnalyzeWordSet(PageFontClass fontClass, ImageSource source) const
 {
     CBoldHistogram histogram(source);
     for (const CBoldWordGroup& group : groups) {
@@ -98,10 +95,7 @@ void CBoldWordSet::Decide(PageFontClass fontClass, ImageSource source) const
     }
 
     const std::optional<CEvaluatedSplit> chosen = ChooseSplit(histogram, groups.Span());
-    const auto isDecisive = [&](const CBoldWordGroup& group) {
-        return group.DecisiveSideOf(chosen->split).has_value();
-    };
-    if (chosen && std::ranges::any_of(groups, isDecisive)) {
+    if (chosen && FindFirstGroupOutsideSplit(groups.Span(), chosen->split) != nullptr) {
         DecideWordGroups(groups.Span(), *chosen);
         return;
     }
@@ -111,7 +105,21 @@ void CBoldWordSet::Decide(PageFontClass fontClass, ImageSource source) const
     }
 }
 
-void CBoldWordSet::MergeSmallSets(Tsl::CArray<CBoldWordSet>& sets)
+CBoldWordSet CBoldWordSet::BuildWordSet(std::span<const CBoldWordGroup> run)
+{
+    CBoldWordSet set;
+    set.groups.AddArray(run);
+    set.meanXHeight = MeanXHeight(run);
+    set.isAllItalic = run.front().IsItalic();
+    return set;
+}
+
+bool CBoldWordSet::CompareBoldWordSets(const CBoldWordSet& first, const CBoldWordSet& second)
+{
+    return std::pair(first.meanXHeight, !first.isAllItalic) < std::pair(second.meanXHeight, !second.isAllItalic);
+}
+
+void CBoldWordSet::MergeWordSets(Tsl::CArray<CBoldWordSet>& sets)
 {
     for (int i = sets.Size() - 1; i > 0; i--) {
         CBoldWordSet& italic = sets[i - 1];

@@ -9,10 +9,10 @@ namespace Lumora {
 class CBoldWordSet {
 public:
     /// Sorts the groups of a page into sets. In each they keep their order.
-    static Tsl::CArray<CBoldWordSet> Build(std::span<const CBoldWordGroup> groups);
+    static Tsl::CArray<CBoldWordSet> BuildWordSets(std::span<const CBoldWordGroup> groups);
 
     /// Gives every group a weight: its own where the set has two, or else the one that suits the whole set.
-    void Decide(PageFontClass fontClass, ImageSource source) const;
+    void AnalyzeWordSet(PageFontClass fontClass, ImageSource source) const;
 
 private:
     /// Never empty.
@@ -21,7 +21,10 @@ private:
     int meanXHeight = 0;
     bool isAllItalic = false;
 
-    static void MergeSmallSets(Tsl::CArray<CBoldWordSet>& sets);
+    static CBoldWordSet BuildWordSet(std::span<const CBoldWordGroup> run);
+    /// By ascending x-height, and italic before upright.
+    static bool CompareBoldWordSets(const CBoldWordSet& first, const CBoldWordSet& second);
+    static void MergeWordSets(Tsl::CArray<CBoldWordSet>& sets);
     FontWeight DecideWholeSet(const CBoldHistogram& histogram, PageFontClass fontClass, ImageSource source) const;
     Tsl::rational GetWidthRatio(PageFontClass fontClass) const;
 };

@@ -41,7 +41,7 @@ std::optional<CGlyphProportions> CGlyphTable::Find(char16_t code) const
     return row != nullptr ? std::optional(row->byFontClass[column]) : std::nullopt;
 }
 
-int CGlyphTable::LookupHeight(char16_t code) const
+int CGlyphTable::LookupSortedCodeTable(char16_t code) const
 {
     return Find(code).value_or(DefaultRow.byFontClass[column]).height;
 }

@@ -23,8 +23,8 @@ public:
 
     /// Nothing for a character that the table does not list.
     std::optional<CGlyphProportions> Find(char16_t code) const;
-    /// A character that the table does not list is taken to be as tall as "a".
-    int LookupHeight(char16_t code) const;
+    /// The height of a glyph. A character that the table does not list is taken to be as tall as "a".
+    int LookupSortedCodeTable(char16_t code) const;
 
 private:
     int column;

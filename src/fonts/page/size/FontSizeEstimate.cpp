@@ -16,8 +16,6 @@ using Tsl::rational;
 
 namespace {
 
-constexpr int TenthsPerPoint = 10;
-constexpr int TenthsOfPointPerInch = 72 * TenthsPerPoint;
 constexpr int TableUnitsPerFontSize = 100;
 constexpr rational CapitalPerSmallCapital(5, 4);
 
@@ -114,7 +112,7 @@ void CLetterSurvey::Add(const IPreOutLetter& letter)
     }
     const CFSLettersTables& letterKinds = CFSLettersTables::GetInstance();
     const int height = letter.TextRect().Height();
-    const int tableHeight = table.LookupHeight(code);
+    const int tableHeight = table.LookupSortedCodeTable(code);
     allLetters.Add(height, tableHeight);
     if (letterKinds.xHeightLetters.Has(code)) {
         xHeightLetters.Add(height, tableHeight);
@@ -167,7 +165,7 @@ CHeightComparison CLetterSurvey::CompareAsCapitals(std::span<const IPreOutLetter
                                       : letter == letters.back() ? WordPosition::Final
                                                                  : WordPosition::Medial;
         const char16_t capital = Glotta::Unicode::ConvertToUpperCase(letter->GetShapedChar(), language, position);
-        comparison.Add(letter->TextRect().Height(), table.LookupHeight(capital));
+        comparison.Add(letter->TextRect().Height(), table.LookupSortedCodeTable(capital));
     }
     return comparison;
 }

@@ -2,6 +2,7 @@
 
 #include "fonts/page/MeasuredText.h"
 #include "fonts/page/size/FontSizeGroup.h"
+#include "tessil/Rational.h"
 #include "tessil/Sort.h"
 
 #include <algorithm>
@@ -16,6 +17,7 @@ using CGroups = Tsl::CArray<CFontSizeGroup>;
 
 /// A group of fewer lines is measured less surely, so its neighbour takes it in at a wider tolerance.
 constexpr int MinRangesOfSureGroup = 3;
+constexpr Tsl::rational UnsureToleranceFactor(3, 2);
 constexpr int MaxUnsureTolerance = 15;
 
 CRanges SplitIntoFragments(IPreOutLine& line)
@@ -34,8 +36,9 @@ CRanges SplitIntoFragments(IPreOutLine& line)
 bool CanAbsorbNeighbour(const CFontSizeGroup& group, const CFontSizeGroup& next)
 {
     const int tolerance = group.Tolerance();
-    return group.IsSimilar(next, tolerance) || (next.RangeCount() < MinRangesOfSureGroup &&
-                                                group.IsSimilar(next, std::min(tolerance * 3 / 2, MaxUnsureTolerance)));
+    const int unsureTolerance = std::min((UnsureToleranceFactor * tolerance).Truncate(), MaxUnsureTolerance);
+    return group.IsSimilar(next, tolerance) ||
+           (next.RangeCount() < MinRangesOfSureGroup && group.IsSimilar(next, unsureTolerance));
 }
 
 /// Measures texts line by line. A word that is broken across two lines has them measured together; the fragments of a

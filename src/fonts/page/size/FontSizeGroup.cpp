@@ -1,5 +1,7 @@
 #include "fonts/page/size/FontSizeGroup.h"
 
+#include "fonts/page/MeasuredText.h"
+#include "tessil/Rational.h"
 #include "util/NumberTools.h"
 
 #include <algorithm>
@@ -11,7 +13,6 @@ namespace Lumora {
 
 namespace {
 
-constexpr int TenthsPerPoint = 10;
 constexpr int TwentiethsPerTenth = 2;
 
 /// Mean heights agree when they differ by at most the larger of them over these.
@@ -38,8 +39,8 @@ constexpr int LargestSizeTolerance = 30;
 bool IsRepresentative(const CLetterHeights& heights, int letterCount)
 {
     constexpr int FewLetters = 3;
-    constexpr int MostInFifths = 3;
-    return heights.count > std::min(letterCount * MostInFifths / 5, FewLetters);
+    constexpr Tsl::rational Most(3, 5);
+    return heights.count > std::min((Most * letterCount).Truncate(), FewLetters);
 }
 
 bool AreMeansClose(const CLetterHeights& first, const CLetterHeights& second, int divisor)

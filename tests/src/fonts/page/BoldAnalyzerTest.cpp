@@ -63,6 +63,25 @@ TEST(BoldAnalyzer, FindsBoldPhrasesInRegularText)
     }
 }
 
+TEST(BoldAnalyzer, AGapInTheStemsCountsOnlyWhenTheInkConfirmsIt)
+{
+    const auto withThickStems = [](int extraInk) {
+        Host::COcrPage page =
+            CPageBuilder().Text(TextCorner, AfterProse({"sailors report their readings"}), Times).Recognise();
+        for (Host::COcrWord& word : page.blocks[0].text.lines[3].words) {
+            for (Host::COcrLetter& letter : word.letters) {
+                for (DocumentProcessing::CLevelMeasures& level : letter.strokes.levels) {
+                    level.stemThickness *= 2;
+                    level.inkArea += extraInk;
+                }
+            }
+        }
+        return BoldWords(CTextModels(Host::BuildHostPage(page)));
+    };
+    EXPECT_EQ(withThickStems(50), "sailors report their readings");
+    EXPECT_EQ(withThickStems(0), "");
+}
+
 TEST(BoldAnalyzer, ShortWordsAreDecidedByTheirInk)
 {
     EXPECT_EQ(BoldWords(AfterProse(

@@ -16,8 +16,8 @@ TEST(GlyphTable, AnUnlistedCharacterPassesForAnAButAnUndescribedOneDoesNot)
 {
     const CGlyphTable table(PageFontClass::Serif);
     EXPECT_EQ(table.Find(u'語'), std::nullopt);
-    EXPECT_EQ(table.LookupHeight(u'語'), 47);
-    EXPECT_EQ(table.LookupHeight(u'ก'), 0);
+    EXPECT_EQ(table.LookupSortedCodeTable(u'語'), 47);
+    EXPECT_EQ(table.LookupSortedCodeTable(u'ก'), 0);
 }
 
 TEST(GlyphTable, MeasuredLettersOfAllScriptsFitTheFixedX)
@@ -25,7 +25,7 @@ TEST(GlyphTable, MeasuredLettersOfAllScriptsFitTheFixedX)
     for (const PageFontClass fontClass : {PageFontClass::Serif, PageFontClass::Monospace, PageFontClass::Other}) {
         const CGlyphTable table(fontClass);
         for (const char16_t letter : std::u16string_view(u"nvzжнκ")) {
-            EXPECT_NEAR(table.LookupHeight(letter), table.LookupHeight(u'x'), 3) << static_cast<int>(letter);
+            EXPECT_NEAR(table.LookupSortedCodeTable(letter), table.LookupSortedCodeTable(u'x'), 3) << static_cast<int>(letter);
         }
     }
 }
