@@ -45,15 +45,15 @@ protected:
     CRuns FindFontRuns(FontDetectionMode mode, int resolution = 300) const
     {
         params->SetFontDetectionMode(mode);
-        const auto page = Analyse(
-            Typeset::CPageBuilder(resolution)
-                .Text({300, 300}, {"Tides and harbours"}, {.family = "Arial", .size = 16})
-                .Text({300, 450},
-                      {"The harbour master keeps a record of every vessel that passes.",
-                       "Pilots must <b>report each change</b> in the banks before they leave."},
-                      {.family = "Times New Roman", .size = 10})
-                .Text({300, 700}, {"for each station do measure depth"}, {.family = "Nimbus Mono", .size = 10})
-                .Build());
+        const auto page =
+            Analyse(Typeset::CPageBuilder(resolution)
+                        .Text({300, 300}, {"Tides and harbours"}, {.family = "Arial", .size = 16})
+                        .Text({300, 450},
+                              {"The harbour master keeps a record of every vessel that passes.",
+                               "Pilots must <b>report each change</b> in the banks before they leave."},
+                              {.family = "Times New Roman", .size = 10})
+                        .Text({300, 700}, {"for each station do measure depth"}, {.family = "Nimbus Mono", .size = 10})
+                        .Build());
 
         CRuns runs;
         for (int block = 0; block < page->ListBlocks().Size(); block++) {

@@ -67,8 +67,8 @@ CPrintedPage SetSpecimen(std::string_view family, double size, int resolution, C
     CPageBuilder page(resolution);
     page.Text(AtInches(1, resolution), {"<b>" + std::string(random.Pick(Headings)) + "</b>"},
               {.family = family, .size = size + random.OneOf({2, 4, 6})});
-    page.Paragraphs(AtInches(1.5, resolution), {MakeParagraph(6, random), MakeParagraph(4, random), MakeParagraph(7, random)},
-                    body);
+    page.Paragraphs(AtInches(1.5, resolution),
+                    {MakeParagraph(6, random), MakeParagraph(4, random), MakeParagraph(7, random)}, body);
     page.Text(AtInches(8, resolution), Listing, {.family = PickFixedPitchFamily(random), .size = size - 1});
     page.Paragraphs(AtInches(9.5, resolution), {MakeParagraph(2, random)}, note);
     return page.Print();

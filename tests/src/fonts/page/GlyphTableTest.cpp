@@ -25,7 +25,8 @@ TEST(GlyphTable, MeasuredLettersOfAllScriptsFitTheFixedX)
     for (const PageFontClass fontClass : {PageFontClass::Serif, PageFontClass::Monospace, PageFontClass::Other}) {
         const CGlyphTable table(fontClass);
         for (const char16_t letter : std::u16string_view(u"nvzжнκ")) {
-            EXPECT_NEAR(table.LookupSortedCodeTable(letter), table.LookupSortedCodeTable(u'x'), 3) << static_cast<int>(letter);
+            EXPECT_NEAR(table.LookupSortedCodeTable(letter), table.LookupSortedCodeTable(u'x'), 3)
+                << static_cast<int>(letter);
         }
     }
 }
