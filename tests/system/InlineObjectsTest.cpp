@@ -123,16 +123,6 @@ TEST_F(InlineObjects, APictureGoesWhereItStandsWhicheverWayThePageIsTurned)
     }
 }
 
-TEST_F(InlineObjects, ALineThatAPictureOnlyTouchesKeepsItsSpaces)
-{
-    const CPageBuilder page = CPageBuilder().Text({300, 300}, {"Press any   key, then", //
-                                                               "light the   lamp"});
-    const int firstLineBottom = page.Recognise().blocks[0].text.lines[0].words[1].letters.back().box.bottom;
-
-    EXPECT_EQ(Show(TextOf(*Analyse(CPageBuilder(page).Picture({595, firstLineBottom - 2, 635, 400}).Build()))),
-              "Press any key, then|light the@ lamp");
-}
-
 TEST_F(InlineObjects, APictureFollowsTheReadingOrderOfRightToLeftText)
 {
     const CPageBuilder page =
@@ -145,6 +135,17 @@ TEST_F(InlineObjects, APictureFollowsTheReadingOrderOfRightToLeftText)
 
     EXPECT_EQ(withPictureAt(block.right - 200), "שלום@ עולם|שלום לכל העולם הגדול");
     EXPECT_EQ(withPictureAt(block.left), "שלום עולם@|שלום לכל העולם הגדול");
+}
+
+TEST_F(InlineObjects, APictureTakesTheSpaceBeforeItOnlyFromTheLineThatItJoins)
+{
+    // Behind words that run the other way, the picture stands at the far end of the space.
+    const CPageBuilder page = CPageBuilder().Text({300, 300}, {"go שלום עולם   and go on", //
+                                                               "go שלום עולם   and go on"});
+    const Tsl::CRect touchingBothLines(685, 353, 725, 400);
+
+    EXPECT_EQ(Show(TextOf(*Analyse(CPageBuilder(page).Picture(touchingBothLines).Build()))),
+              "go שלום עולם and go on|go שלום עולם@and go on");
 }
 
 TEST_F(InlineObjects, APictureInATableGoesToTheCellUnderItsCentre)
