@@ -66,6 +66,12 @@ bool IsLinkAddress(std::u16string_view text, const TextLayout::IHyperlink& class
     return HasKnownDomain(text);
 }
 
+bool MayBeAddressTail(std::u16string_view address)
+{
+    return FindPrefix(address, SchemePrefixes).empty() && FindPrefix(address, HostPrefixes).empty() &&
+           address.find(u'@') == NoPosition;
+}
+
 bool HasKnownDomain(std::u16string_view text)
 {
     const std::u16string_view withoutFinalDots = text.substr(0, text.find_last_not_of(u'.') + 1);

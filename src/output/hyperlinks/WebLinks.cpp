@@ -209,7 +209,7 @@ bool CLinkDetector::HasConsistentLanguages(CTextRange range) const
 
 bool CLinkDetector::ContinuesLink(CTextRange link, CTextRange candidate) const
 {
-    if (candidate.start > link.End() + 1) {
+    if (candidate.start > link.End() + 1 || !MayBeAddressTail(address)) {
         return false;
     }
     const IHyperlink* hyperlink = paragraph.GetHyperlink(link.start);

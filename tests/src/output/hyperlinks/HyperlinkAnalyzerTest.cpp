@@ -61,7 +61,6 @@ TEST(HyperlinkAnalyzer, LinksAddressesAndNothingElse)
         {{"see <u>http://a.com/my file</u> too"}, "see {http://a.com/my file -> http://a.com/my_file} too"},
         {{"see www.well-", "known.org"}, "see {www.well-|known.org -> www.well-known.org}"},
         {{"see www.exam¬", "ple.org"}, "see {www.exam¬|ple.org -> www.example.org}"},
-        {{"www.a.com www.b.com"}, "{www.a.com} {www.b.com}"},
     };
     for (const auto& [lines, expected] : cases) {
         EXPECT_THAT(CLinkedBlock(lines).WriteAndAnalyze(), ElementsAre(expected));
@@ -78,6 +77,24 @@ TEST(HyperlinkAnalyzer, JoinsTheTwoPartsOfAnAddress)
         // The underlines further on stay with their characters.
         {{"www.exam ple.com or <u>http://a.com/b c</u> d"},
          "{www.example.com} or {http://a.com/b c -> http://a.com/b_c} d"},
+    };
+    for (const auto& [lines, expected] : cases) {
+        EXPECT_THAT(CLinkedBlock(lines).WriteAndAnalyze(), ElementsAre(expected));
+    }
+}
+
+TEST(HyperlinkAnalyzer, KeepsNeighbouringAddressesApart)
+{
+    const std::pair<CTexts, const char*> cases[] = {
+        // The first is complete.
+        {{"www.a.com b.com"}, "{www.a.com} {b.com}"},
+        {{"a@b.io c.com"}, "{a@b.io} {c.com}"},
+        // The second begins anew.
+        {{"http://a.com/x.html www.b.com"}, "{http://a.com/x.html} {www.b.com}"},
+        {{"https://a.io", "https://b.io"}, "{https://a.io}|{https://b.io}"},
+        {{"www.a.io me@b.org"}, "{www.a.io} {me@b.org}"},
+        // More than a space lies between them.
+        {{"www.a.io, b.com"}, "{www.a.io}, {b.com}"},
     };
     for (const auto& [lines, expected] : cases) {
         EXPECT_THAT(CLinkedBlock(lines).WriteAndAnalyze(), ElementsAre(expected));
@@ -121,6 +138,16 @@ TEST(HyperlinkAnalyzer, LinksTheCharactersInASourcesArea)
         }
         EXPECT_THAT(block.WriteAndAnalyze(), ElementsAre(expected));
     }
+}
+
+TEST(HyperlinkAnalyzer, TakesTheUpperOfEqualLinesAndRunsOverUnrecognisedCharacters)
+{
+    CLinkedBlock block({"one two", "one two"});
+    block.context->AddLinkSource({Cells(-1, 0, 9, 2).Inflated(0, 20), u"x", {}});
+    block.writer.WriteParagraphs();
+    block.writer.GetWrittenParagraph(0).SetRecognizedIndex(3, NoRecognizedIndex);
+
+    EXPECT_THAT(block.Analyze(), ElementsAre("{one two -> x}|one two"));
 }
 
 TEST(HyperlinkAnalyzer, FindsSourcesAndTargetsBehindEmptyParagraphs)
