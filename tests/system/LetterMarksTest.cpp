@@ -86,6 +86,20 @@ TEST_F(Underlines, NeedTheRecogniserToHaveSeenAStrokeBelowTheBaselineAndAboveThe
     EXPECT_EQ(withStrokes({.from = 4, .to = 7, .depth = 10}, true, 0.7), "one two|Hold it");
 }
 
+TEST_F(Underlines, LieBelowALineAsItIsRead)
+{
+    const auto turned = [&](TextTop top) {
+        CPageBuilder builder;
+        builder.Text({300, 300}, {"one two three", "and more text"}).Rule({420, 349}, {510, 349}).Turn(top);
+        const auto page = builder.Build();
+        EditRecognizedChars(*page, [](auto& read) { read.flags.Set(RecognizedCharFlag::StrokeBelow, true); });
+        return Underlined(page);
+    };
+    EXPECT_EQ(turned(TextTop::Down), "one {u:two} three|and more text");
+    // Only separators that are horizontal on the image count.
+    EXPECT_EQ(turned(TextTop::Left), "one two three|and more text");
+}
+
 TEST_F(Underlines, ABorderTakesAwayTheUnderliningThatWasReadFromIt)
 {
     const CTexts lines = {"<u>one</u> two", "and more text here"};

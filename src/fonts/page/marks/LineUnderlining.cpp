@@ -15,7 +15,7 @@ constexpr int MinUnderlinedPercent = 30;
 
 bool IsAboveRule(const IPreOutLetter& letter, RuleRole role, const CRect& rule)
 {
-    const CRect& rect = letter.ImageRect();
+    const CRect& rect = letter.TextRect();
     if (rect.left >= rule.right || rect.right <= rule.left) {
         return false;
     }

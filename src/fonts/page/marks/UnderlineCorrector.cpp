@@ -60,7 +60,7 @@ struct CRuledLine {
 /// How far down an underline may lie, even where the line has no descenders.
 int ExtendedBottom(const IPreOutLine& line)
 {
-    return std::max(line.ImageRect().bottom, line.GetBaseline() + RoundDiv(line.ImageRect().Height(), 2));
+    return std::max(line.TextRect().bottom, line.GetBaseline() + RoundDiv(line.TextRect().Height(), 2));
 }
 
 std::optional<CRuledLine> FindLineAboveSeparator(const IPreOutText& text, const CRect& rule)
@@ -68,11 +68,11 @@ std::optional<CRuledLine> FindLineAboveSeparator(const IPreOutText& text, const 
     const auto lines = text.Lines();
     const auto line = std::ranges::find_if(
         lines, [&](const IPreOutLine& candidate) { return rule.top <= ExtendedBottom(candidate); });
-    if (line == lines.end() || rule.bottom < line->ImageRect().top) {
+    if (line == lines.end() || rule.bottom < line->TextRect().top) {
         return std::nullopt;
     }
     const int index = static_cast<int>(line - lines.begin());
-    const CRect& lineRect = line->ImageRect();
+    const CRect& lineRect = line->TextRect();
     if (rule.Width() * 100 < lineRect.Width() * MinBorderWidthPercent) {
         return CRuledLine{index, RuleRole::Underline};
     }
@@ -100,13 +100,13 @@ const IPreOutLine* FindComparableNextLine(const IPreOutText& text, int lineIndex
 
 bool IsSeparatorNearNextLine(const IPreOutLine& next, const CRect& rule)
 {
-    return next.ImageRect().top - next.ImageRect().Height() / 2 < rule.bottom;
+    return next.TextRect().top - next.TextRect().Height() / 2 < rule.bottom;
 }
 
 bool IsSeparatorInsideNextLine(const IPreOutLine& next, const CRect& rule)
 {
     const int heightAboveBaseline = next.GetBaseline() - rule.bottom;
-    return heightAboveBaseline > 0 && heightAboveBaseline < LetterZoneHeight * next.ImageRect().Height();
+    return heightAboveBaseline > 0 && heightAboveBaseline < LetterZoneHeight * next.TextRect().Height();
 }
 
 bool MayBelongToNextLine(const IPreOutText& text, const CRuledLine& ruled, const CRect& rule)
@@ -120,10 +120,10 @@ bool StrikesThroughWord(const IPreOutLine& line, const CRect& rule)
 {
     TSL_ASSERT(!rule.IsEmpty());
     for (const IPreOutWord& word : line.Words()) {
-        if (word.ImageRect().right < rule.left) {
+        if (word.TextRect().right < rule.left) {
             continue;
         }
-        if (word.ImageRect().left > rule.right) {
+        if (word.TextRect().left > rule.right) {
             break;
         }
         if (word.IsOrdinary() && !word.IsInsetWord() && word.GetBaseline() > rule.top) {
@@ -165,8 +165,8 @@ void CUnderlineCorrector::CollectSeparators(BlockList blocks)
 void CUnderlineCorrector::Correct() const
 {
     for (IPreOutText* text : texts) {
-        // What lies below a turned line on the image does not lie below it for the reader.
-        if (text->GetImageToTextConverter().GetRotation() != Rotation::None) {
+        // The rules run across such lines.
+        if (text->GetImageToTextConverter().IsQuarterTurn()) {
             continue;
         }
         for (const CRule& rule : rules) {
@@ -180,7 +180,7 @@ void CUnderlineCorrector::CorrectText(IPreOutText& text, const CRule& rule) cons
     if (!rule.region->Intersects(text.GetRegion())) {
         return;
     }
-    const CRect& rect = rule.rect;
+    const CRect rect = text.GetImageToTextConverter().ConvertRect(rule.imageRect);
     const std::optional<CRuledLine> ruled = FindLineAboveSeparator(text, rect);
     if (!ruled) {
         return;
@@ -193,10 +193,12 @@ void CUnderlineCorrector::CorrectText(IPreOutText& text, const CRule& rule) cons
 
 bool CUnderlineCorrector::HasRuleBetween(const IPreOutLine& line, const CRect& rule) const
 {
-    const CRect& lineRect = line.ImageRect();
+    const CRect& lineRect = line.TextRect();
+    const CCoordsConverter& imageToText = line.GetText().GetImageToTextConverter();
     return std::ranges::any_of(rules, [&](const CRule& other) {
-        return lineRect.bottom <= other.rect.bottom && other.rect.bottom < rule.top &&
-               lineRect.HorizontalOverlap(other.rect) >= other.rect.Width() * MinShieldOverlapPercent / 100;
+        const CRect otherRect = imageToText.ConvertRect(other.imageRect);
+        return lineRect.bottom <= otherRect.bottom && otherRect.bottom < rule.top &&
+               lineRect.HorizontalOverlap(otherRect) >= otherRect.Width() * MinShieldOverlapPercent / 100;
     });
 }
 

@@ -26,7 +26,7 @@ public:
 private:
     struct CRule {
         const Image::IRegion* region = nullptr;
-        Tsl::CRect rect;
+        Tsl::CRect imageRect;
     };
 
     std::span<IPreOutText* const> texts;
@@ -34,6 +34,7 @@ private:
 
     void CollectSeparators(DocumentProcessing::BlockList blocks);
     void CorrectText(IPreOutText& text, const CRule& rule) const;
+    /// The rule is in the upright frame of the line's text.
     bool HasRuleBetween(const IPreOutLine& line, const Tsl::CRect& rule) const;
 };
 
