@@ -8,7 +8,7 @@ namespace Lumora {
 
 using namespace DocumentProcessing;
 
-void EditRecognizedChars(Host::CPage& page, const std::function<void(CRecognizedChar&)>& edit)
+void EditRecognizedWords(Host::CPage& page, const std::function<void(CWordVariant&)>& edit)
 {
     for (IBlock* block : page.ListBlocks()) {
         auto* textBlock = dynamic_cast<ITextBlock*>(block);
@@ -18,11 +18,16 @@ void EditRecognizedChars(Host::CPage& page, const std::function<void(CRecognized
         for (CRecognizedLine& line : textBlock->GetRecognitionResult().lines) {
             for (auto& word : line.words) {
                 const auto edited = Tsl::MakeObject<CRecognizedWord>(*word);
-                std::ranges::for_each(edited->variants.First().chars, edit);
+                edit(edited->variants.First());
                 word = edited;
             }
         }
     }
+}
+
+void EditRecognizedChars(Host::CPage& page, const std::function<void(CRecognizedChar&)>& edit)
+{
+    EditRecognizedWords(page, [&](CWordVariant& word) { std::ranges::for_each(word.chars, edit); });
 }
 
 std::string LabelRuns(const TextLayout::IText& text,

@@ -10,7 +10,8 @@
 /// Gives single characters what the typesetter cannot, and shows what the library left on them.
 namespace Lumora {
 
-/// Lets a function change what the recogniser says about each character of the page's top-level text blocks.
+/// These let a function change what the recogniser says about each word, or character, of the top-level text blocks.
+void EditRecognizedWords(Host::CPage& page, const std::function<void(DocumentProcessing::CWordVariant&)>& edit);
 void EditRecognizedChars(Host::CPage& page, const std::function<void(DocumentProcessing::CRecognizedChar&)>& edit);
 
 /// The text in UTF-8 with "|" between its lines. Each run of characters that have the same label, if it is not empty,

@@ -5,6 +5,7 @@
 #include "hostapi/textlayout/TextTable.h"
 #include "lumora/TextLumorizer.h"
 #include "tessil/Registry.h"
+#include "tests/support/CharacterRuns.h"
 
 namespace Lumora {
 namespace {
@@ -62,6 +63,17 @@ TEST_F(TextCorrections, BracketsInJapaneseTextAreFullWidth)
     const auto page = Analyse(PageFromText({"東京(とうきょう)は[首都]です"}, {.language = "ja"}));
 
     EXPECT_THAT(ParagraphsOf(TextOf(*page)), ElementsAre("東京（とうきょう）は［首都］です"));
+}
+
+TEST_F(TextCorrections, ADoubtfulSignAtTheEndOfALineFollowsTheNextLine)
+{
+    using enum DocumentProcessing::WordVariantFlag;
+    params->SetParagraphExtractionMode(ParagraphExtractionMode::Rough);
+    const auto page = PageFromText({"We came. we saw.", "and then we won,", "Then, We rested,"});
+    EditRecognizedWords(*page, [](auto& word) { word.flags |= PeriodMayBeComma | CommaMayBePeriod | SureCapital; });
+
+    EXPECT_THAT(ParagraphsOf(TextOf(*Analyse(page))),
+                ElementsAre("We came. we saw,|and then we won.|Then, We rested."));
 }
 
 class Hyphenation : public CLibraryTest {
