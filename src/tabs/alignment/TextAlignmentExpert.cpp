@@ -103,21 +103,20 @@ ParagraphAlignment CTextAlignmentExpert::FindAlignmentOfShort(const IPreOutParag
     const bool isRight = std::max(rightGap(lines.first), rightGap(lines.last)) <= tolerance || AreRightsAligned(lines);
     const bool mayBeLeft = !paragraph.IsBesideLeftCutOut();
     const bool mayBeRight = !paragraph.IsBesideLeftObstacle();
+    const bool isRightToLeft = paragraph.IsRightToLeft();
 
-    if (paragraph.IsRightToLeft()) {
-        if (isRight) {
-            return isLeft || leftGap(lines.first) <= tolerance ? Justified : mayBeRight ? Right : Undecided;
-        }
-        if (isLeft) {
-            return mayBeLeft && !EdgesMatchNeighbourLines(rights, lines) ? Left : Undecided;
-        }
-    } else {
-        if (isLeft) {
-            return isRight || rightGap(lines.first) <= tolerance ? Justified : mayBeLeft ? Left : Undecided;
-        }
-        if (isRight) {
-            return mayBeRight && !EdgesMatchNeighbourLines(lefts, lines) ? Right : Undecided;
-        }
+    if (isRightToLeft ? isRight && (isLeft || leftGap(lines.first) <= tolerance)
+                      : isLeft && (isRight || rightGap(lines.first) <= tolerance)) {
+        return Justified;
+    }
+    // Lines that start where their neighbours do are indented, and reach the far margin only by being full.
+    if (isLeft) {
+        const bool isIndented = isRightToLeft && EdgesMatchNeighbourLines(rights, lines);
+        return mayBeLeft && !isIndented ? Left : Undecided;
+    }
+    if (isRight) {
+        const bool isIndented = !isRightToLeft && EdgesMatchNeighbourLines(lefts, lines);
+        return mayBeRight && !isIndented ? Right : Undecided;
     }
     return mayBeLeft && mayBeRight && IsCenteredInText(paragraph) ? Center : Undecided;
 }

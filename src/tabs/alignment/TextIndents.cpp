@@ -65,32 +65,31 @@ int DropIfSlight(int firstLineIndent, const CLeftToRightView& paragraph)
 }
 
 /// The indents on the side of the marker are the business of the list analysis.
-CIndents CalcListItemIndents(const CLeftToRightView& paragraph)
+void SetListItemIndents(CLeftToRightView& paragraph)
 {
     const CIndents old = paragraph.GetIndents();
     if (paragraph.IsSingleLine()) {
-        return old.ReducedForSingleLine(Left);
+        paragraph.SetIndents(old.ReducedForSingleLine(Left));
+    } else {
+        paragraph.SetIndents({old.left, paragraph.GetRightRoom(), DropIfSlight(old.firstLine, paragraph)});
     }
-    return {old.left, paragraph.GetRightRoom(), DropIfSlight(old.firstLine, paragraph)};
 }
 
-CIndents CalcParagraphIndents(const CLeftToRightView& paragraph)
+void SetParagraphIndents(CLeftToRightView& paragraph)
 {
     const ParagraphAlignment alignment = paragraph.GetAlignment();
     TSL_ASSERT(alignment != Undecided);
     CIndents indents{.left = paragraph.GetLeftRoom(0), .right = paragraph.GetRightRoom()};
     if (paragraph.IsSingleLine()) {
-        return indents.ReducedForSingleLine(alignment);
-    }
-
-    if (alignment == Left || alignment == Justified) {
+        indents = indents.ReducedForSingleLine(alignment);
+    } else if (alignment == Left || alignment == Justified) {
         indents.left = paragraph.GetLeftRoom(1);
         const int firstLine = DropIfSlight(paragraph.GetLineStart(0) - paragraph.GetLineStart(1), paragraph);
         indents.firstLine = std::max(firstLine, -indents.left);
     } else {
         indents.firstLine = paragraph.GetIndents().firstLine;
     }
-    return indents;
+    paragraph.SetIndents(indents);
 }
 
 } // namespace
@@ -98,7 +97,11 @@ CIndents CalcParagraphIndents(const CLeftToRightView& paragraph)
 void SetIndents(IPreOutParagraph& paragraph)
 {
     CLeftToRightView view(paragraph);
-    view.SetIndents(IsListItem(paragraph) ? CalcListItemIndents(view) : CalcParagraphIndents(view));
+    if (IsListItem(paragraph)) {
+        SetListItemIndents(view);
+    } else {
+        SetParagraphIndents(view);
+    }
 }
 
 } // namespace Lumora

@@ -38,6 +38,7 @@ struct CEntryField {
     char16_t charBefore = 0;
     char16_t charAfter = 0;
 
+    void AddSeparator(const DocumentProcessing::ISeparatorBlock& separator) { separators.Add(&separator); }
     bool HasSeparators() const { return !separators.IsEmpty(); }
     bool HasDottedRule() const;
     Tsl::CRect GetSeparatorRect(int index) const { return Lumora::GetSeparatorRect(*separators[index]); }

@@ -204,7 +204,7 @@ void CEntryFieldsFinder::MergeStackedFields()
             return part.HasSeparators() && IsContinuedBy(field, part.GetSeparatorRect(0), page.XHeight());
         });
         if (upper != found.end()) {
-            upper->separators.Add(part.separators.First());
+            upper->AddSeparator(*part.separators.First());
         } else {
             unmerged.Add(std::move(part));
         }

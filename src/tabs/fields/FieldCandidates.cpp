@@ -99,7 +99,7 @@ CEntryField MakeWordCandidate(IPreOutLine& line, int wordIndex, const CFormPage&
     PutInLine(field, line, CPlaceInLine::OfWord(wordIndex));
     for (const ISeparatorBlock* separator : page.Separators()) {
         if (IsSeparatorUnderWord(*separator, *field.word, page)) {
-            field.separators.Add(separator);
+            field.AddSeparator(*separator);
             break;
         }
     }
@@ -201,14 +201,15 @@ CPlaceInLine LocateInLine(const IPreOutLine& line, const Tsl::CRect& rule)
     return {.wordBefore = line.GetWordCount() - 1};
 }
 
-CEntryField MakeSeparatorCandidate(const ISeparatorBlock& separator, const CFormPage& page)
+void AddSeparatorCandidates(Tsl::CArray<CEntryField>& candidates, const CFormPage& page)
 {
-    CEntryField field;
-    field.separators.Add(&separator);
-    if (IPreOutLine* line = FindBaselineLine(separator, page)) {
-        PutInLine(field, *line, LocateInLine(*line, GetSeparatorRect(separator)));
+    for (const ISeparatorBlock* separator : FindLonelySeparators(candidates, page)) {
+        CEntryField& field = candidates.AddNew();
+        field.AddSeparator(*separator);
+        if (IPreOutLine* line = FindBaselineLine(*separator, page)) {
+            PutInLine(field, *line, LocateInLine(*line, GetSeparatorRect(*separator)));
+        }
     }
-    return field;
 }
 
 } // namespace
@@ -216,9 +217,7 @@ CEntryField MakeSeparatorCandidate(const ISeparatorBlock& separator, const CForm
 Tsl::CArray<CEntryField> FindCandidates(const CFormPage& page)
 {
     Tsl::CArray<CEntryField> candidates = FindWordCandidates(page);
-    for (const ISeparatorBlock* separator : FindLonelySeparators(candidates, page)) {
-        candidates.Add(MakeSeparatorCandidate(*separator, page));
-    }
+    AddSeparatorCandidates(candidates, page);
     return candidates;
 }
 

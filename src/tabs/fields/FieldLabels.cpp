@@ -143,8 +143,9 @@ bool HasPlausibleLabel(const CEntryField& field, const CFormPage& page)
     if (!field.HasSeparators()) {
         return !IsPunctuation(*field.word, labels);
     }
-    constexpr int MaxPageReferenceLength = 5;
-    return !field.HasDottedRule() || labels.after.Length() > MaxPageReferenceLength;
+    // Dots that lead up to a shorter text are a leader.
+    constexpr int MinLengthAfterDots = 6;
+    return !field.HasDottedRule() || labels.after.Length() >= MinLengthAfterDots;
 }
 
 bool LooksLikeContents(std::span<const CEntryField> fields, const CFormPage& page)

@@ -14,6 +14,7 @@ using namespace DocumentProcessing;
 
 namespace {
 
+/// Blanks and runs of underscores have no x-height. A form is full of them, so they must not count.
 int CalcMeanXHeight(std::span<IPreOutText* const> texts)
 {
     CSeriesStatisticsAccumulator xHeights;
@@ -68,11 +69,11 @@ bool CFormPage::IsRectCrossedByVerticalSeparator(const Tsl::CRect& rect, int max
 
 int CFormPage::CountColumns() const
 {
-    constexpr int MinLinesOfColumn = 10;
+    constexpr int MinLinesOfLongText = 10;
     Tsl::CArray<Tsl::CRect> longTexts;
     int totalWidth = 0;
     for (const IPreOutText* text : texts) {
-        if (text->GetLineCount() >= MinLinesOfColumn) {
+        if (text->GetLineCount() >= MinLinesOfLongText) {
             totalWidth += longTexts.AddNew(text->ImageRect()).Width();
         }
     }

@@ -47,7 +47,7 @@ private:
         bool isAbsorbed = false;
     };
 
-    /// Among equal scores the lowest target wins, and then the nearer source.
+    /// Among equal scores the target farthest down the text wins, and then the nearer source.
     struct CPair {
         int score = 0;
         int target = 0;
