@@ -97,6 +97,25 @@ TEST(TextAlignmentOfShortParagraphs, TakesItsCueFromTheNeighbours)
     EXPECT_THAT(AlignmentsOf(models[0]), ElementsAre(Justified, Justified, Justified, Left, Left));
 }
 
+TEST(TextAlignmentOfShortParagraphs, TellsAFullIndentedLineFromARightAlignedOneInBothDirections)
+{
+    for (const bool isReflected : {false, true}) {
+        const CTextModels models(PageFromText({"A line that gives the text its width", //
+                                               "      an indented line that is full.", //
+                                               "      and its neighbour",              //
+                                               "                         a signature"}));
+        MakeEachLineAParagraph(models[0]);
+        if (isReflected) {
+            Reflect(models[0]);
+        }
+
+        CTableAlignmentExpert::Process(models.Texts());
+
+        const auto [start, end] = isReflected ? std::pair(Right, Left) : std::pair(Left, Right);
+        EXPECT_THAT(AlignmentsOf(models[0]), ElementsAre(Justified, start, start, end));
+    }
+}
+
 TEST(TextAlignmentBesideAPicture, IgnoresTheLinesThatItDisplaces)
 {
     const CTexts lines = {"          These lines run", "          round a picture", "          and so start in",

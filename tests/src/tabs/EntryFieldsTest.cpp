@@ -1,6 +1,7 @@
 #include "tabs/fields/EntryFieldsFinder.h"
 
 #include "hostapi/textlayout/RecognizedText.h"
+#include "tabs/fields/EntryFieldsWriter.h"
 #include "tests/src/tabs/TabsTesting.h"
 #include "tests/support/WrittenText.h"
 
@@ -110,6 +111,40 @@ TEST(EntryFields, ChainsStackedRulesIntoOneFieldOfSeveralLines)
     EXPECT_EQ(parts[3]->GetObjectRecord().previousPart, parts[2]);
     EXPECT_FALSE(parts[3]->GetObjectRecord().hasNext);
     EXPECT_EQ(parts[3]->GetObjectRecord().width, 1200);
+}
+
+TEST(EntryFields, KeepsThePartsInOrderWhenTheyAreWrittenInFrontOfALineBelow)
+{
+    const CTextModels models(Form({"Signature"}).Rule({300, 170}, {700, 170}).Rule({300, 290}, {900, 290}).Build());
+    const CFormPage page(models.Page(), models.Texts());
+
+    CEntryFieldsWriter::WriteField(page, {.separators = {page.Separators()[0], page.Separators()[1]}});
+
+    ASSERT_THAT(Marked(models[0]), ElementsAre("@", "@", "Signature"));
+    EXPECT_EQ(models[0].GetLine(0).ImageRect().right, 700);
+    EXPECT_EQ(models[0].GetLine(1).ImageRect().right, 900);
+}
+
+TEST(EntryFields, GivesARuleOutsideAllTextsToOneThatReachesItWithoutCrossingAnother)
+{
+    // A line below ranks before one above, but the second block would grow over the third.
+    const CTextModels models = FindFields(CPageBuilder()
+                                              .Text({1500, 300}, {"A: _____", "B: _____"})
+                                              .Text({300, 1700}, {"Below"})
+                                              .Text({900, 1600}, {"Between"})
+                                              .Rule({1500, 1500}, {2100, 1500})
+                                              .Build());
+
+    EXPECT_THAT(Marked(models[0]), ElementsAre("A:@", "B:@"));
+    EXPECT_THAT(Marked(models[1]), ElementsAre("Below"));
+    EXPECT_THAT(Marked(models[2]), ElementsAre("@", "Between"));
+}
+
+TEST(EntryFields, MeasuresThePageByItsLettersAndNotByItsBlanks)
+{
+    const CTextModels models(PageFromText({"one _____ two _____ ten _____"}));
+
+    EXPECT_EQ(CFormPage(models.Page(), models.Texts()).XHeight(), models[0].GetLine(0).GetXHeight());
 }
 
 TEST(EntryFields, AcceptsARuleOverItsCaptionOnlyOnAPageThatIsAForm)

@@ -153,6 +153,35 @@ TEST(TabFinder, DoesNotCutAListItemAfterItsTab)
     EXPECT_THAT(ParagraphStarts(models[0]), ElementsAre(0));
 }
 
+TEST(TabFinder, DoesNotCutAfterAnIndentingTabOrInsideAHyphenatedColumn)
+{
+    const auto indented = FindTabs(PageFromText({"..........Then           more", "of it"}));
+    ASSERT_THAT(LinesOf(indented[0]), ElementsAre("\tThen\tmore", "of it"));
+    EXPECT_THAT(ParagraphStarts(indented[0]), ElementsAre(0));
+
+    const CTextModels broken(PageFromText({"Bolts          electro-", "Nuts           lytic", "and more"}));
+    broken[0].GetLine(0).GetLastWord().SetFlags(WordFlag::EndsWithHyphenMark);
+    CTabFinder::Find(broken.Texts());
+    EXPECT_THAT(ParagraphStarts(broken[0]), ElementsAre(0, 2));
+}
+
+TEST(TabFinder, FollowsAnEndAlignedWordWithAnotherTab)
+{
+    const auto models = FindTabs(PageFromText({"Preface..........7 and on"}));
+
+    EXPECT_THAT(TabbedLines(models[0]), ElementsAre("Preface]7[and on"));
+}
+
+TEST(TabFinder, TrustsANarrowGapOnlyFromThreeLinesOn)
+{
+    CTexts lines = {"one  London          in May", "two  Rome            now"};
+    EXPECT_THAT(LinesOf(FindTabs(PageFromText(lines))[0]), ElementsAre("one London\tin May", "two Rome\tnow"));
+
+    lines.push_back("ten  Paris           soon");
+    EXPECT_THAT(LinesOf(FindTabs(PageFromText(lines))[0]),
+                ElementsAre("one\tLondon\tin May", "two\tRome\tnow", "ten\tParis\tsoon"));
+}
+
 TEST(TabFinder, GuessesThePitchOfSingleLettersAndSkipsVerticalWriting)
 {
     const CTextModels models(
