@@ -56,6 +56,7 @@ struct CListItemFeatures final : CFeaturesVector {
         int bracketCount = 0;
         bool startsWithI = false;
         bool startsWithQuote = false;
+        /// Of the very last character, which in a finished line is the break. The model files know it so.
         bool endsWithDigit = false;
     };
 

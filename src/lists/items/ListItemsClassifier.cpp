@@ -33,12 +33,9 @@ void CListItemsClassifier::ClassifyPage(std::span<IPreOutText* const> texts, Doc
 {
     const CListItemsFeaturesCalculator calculator(texts, blocks);
     for (IPreOutText* text : texts) {
-        for (IPreOutParagraph& paragraph : text->Paragraphs()) {
-            for (int index = 0; index < paragraph.GetLineCount(); ++index) {
-                IPreOutLine& line = paragraph.GetLine(index);
-                line.SetListItemProbability(
-                    CalcProbability(calculator.CalcLineFeatures(paragraph, index), line.ImageRect()));
-            }
+        for (int index = 0; index < text->GetLineCount(); ++index) {
+            IPreOutLine& line = text->GetLine(index);
+            line.SetListItemProbability(CalcProbability(calculator.CalcLineFeatures(*text, index), line.ImageRect()));
         }
     }
 }

@@ -27,11 +27,6 @@ int Count(std::u16string_view text, char16_t character)
     return static_cast<int>(std::ranges::count(text, character));
 }
 
-bool IsDigit(char16_t character)
-{
-    return Glotta::Unicode::GetDigits().Has(character);
-}
-
 bool IsSmallLetter(char16_t character)
 {
     return Glotta::LettersSets::LowercaseLetters().Has(character);
@@ -73,7 +68,7 @@ CListItemFeatures::CLeadingWord DescribeLeadingWord(std::u16string_view word)
         .startsWithSmallLetter = IsSmallLetter(word.front()),
         .startsWithLetterOrDigit = IsLetterOrDigit(word.front()),
         .letterOrDigitShare = ShareOf(letterOrDigitCount, length),
-        .letterShare = ShareOf(letterOrDigitCount - CountIf(word, IsDigit), length),
+        .letterShare = ShareOf(letterOrDigitCount - CountIf(word, IsDecimalDigit), length),
     };
     if (const int smallCount = CountIf(word, IsSmallLetter); smallCount > 0) {
         features.capitalsPerSmallLetter = ShareOf(CountIf(word, IsUppercaseOrTitlecase), smallCount);
@@ -84,7 +79,7 @@ CListItemFeatures::CLeadingWord DescribeLeadingWord(std::u16string_view word)
 CListItemFeatures::CCharacters DescribeCharacters(std::u16string_view text)
 {
     return {
-        .digitCount = CountIf(text, IsDigit),
+        .digitCount = CountIf(text, IsDecimalDigit),
         .dashCount = Count(text, u'-'),
         .commaCount = Count(text, u','),
         .dotCount = Count(text, u'.'),
@@ -94,7 +89,7 @@ CListItemFeatures::CCharacters DescribeCharacters(std::u16string_view text)
         .bracketCount = CountIf(text, IsBracket),
         .startsWithI = text.starts_with(u'I'),
         .startsWithQuote = !text.empty() && IsQuote(text.front()),
-        .endsWithDigit = !text.empty() && IsDigit(text.back()),
+        .endsWithDigit = !text.empty() && IsDecimalDigit(text.back()),
     };
 }
 
@@ -193,14 +188,15 @@ CListItemsFeaturesCalculator::CListItemsFeaturesCalculator(std::span<IPreOutText
     }
 }
 
-CListItemFeatures CListItemsFeaturesCalculator::CalcLineFeatures(const IPreOutParagraph& paragraph, int lineIndex) const
+CListItemFeatures CListItemsFeaturesCalculator::CalcLineFeatures(const IPreOutText& text, int lineIndex) const
 {
-    const IPreOutLine& line = paragraph.GetLine(lineIndex);
+    const IPreOutLine& line = text.GetLine(lineIndex);
+    const IPreOutParagraph& paragraph = text.GetParagraph(text.FindParagraphOfLine(lineIndex));
     CListItemFeatures features;
     features.page = page;
-    features.textLineCount = paragraph.GetText().GetLineCount();
+    features.textLineCount = text.GetLineCount();
     features.paragraph = DescribeParagraph(paragraph);
-    features.indexInParagraph = lineIndex;
+    features.indexInParagraph = lineIndex - paragraph.GetFirstLineIndex();
     features.pictures = FindSidesWithBlocks(line.ImageRect(), pictures);
     features.tables = FindSidesWithBlocks(line.ImageRect(), tables);
     DescribeIndents(line, features);

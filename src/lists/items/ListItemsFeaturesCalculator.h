@@ -5,7 +5,6 @@
 
 namespace Lumora {
 
-class IPreOutParagraph;
 class IPreOutText;
 
 /// Describes the lines of one page for the list-item model.
@@ -14,8 +13,8 @@ public:
     /// Takes all texts of the page and its top-level blocks, and keeps neither.
     CListItemsFeaturesCalculator(std::span<IPreOutText* const> texts, DocumentProcessing::BlockList blocks);
 
-    /// The index counts from the paragraph's first line.
-    CListItemFeatures CalcLineFeatures(const IPreOutParagraph& paragraph, int lineIndex) const;
+    /// A line that belongs to no paragraph is an internal error.
+    CListItemFeatures CalcLineFeatures(const IPreOutText& text, int lineIndex) const;
 
 private:
     void CountBlocks(DocumentProcessing::BlockList blocks);

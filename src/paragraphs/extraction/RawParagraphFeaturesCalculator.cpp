@@ -19,11 +19,14 @@ using TextLayout::TabLeader;
 namespace {
 
 constexpr int NoValue = -1;
+/// Lines are aligned when their indents differ by no more than this part of the line's height.
+constexpr int LineHeightPerIndentTolerance = 3;
 
-bool IsDigit(char16_t character)
-{
-    return Glotta::Unicode::GetDigits().Has(character);
-}
+struct CListMarker {
+    TEnumerationParserType type;
+    int value;
+    int componentCount;
+};
 
 bool IsSentenceEnd(char16_t character)
 {
@@ -39,7 +42,7 @@ void DescribeEdgeLetters(const IPreOutLine& line, CRawParagraphFeatures& feature
         return;
     }
     const IPreOutLetter& first = line.GetFirstLetter();
-    features.startsWithDigit = IsDigit(first.GetShapedChar());
+    features.startsWithDigit = IsDecimalDigit(first.GetShapedChar());
     features.startsWithCapital = IsUppercaseOrTitlecase(first.GetShapedChar());
     features.startsWithDropCap = first.Has(LetterFlag::EdgeLetter);
     if (count == 1) {
@@ -67,7 +70,9 @@ void DescribeMarkerType(TEnumerationParserType type, CRawParagraphFeatures& feat
     features.isAsteriskMarker = type == EP_Asterisk || type == EP_AsteriskOnly;
 }
 
-void DescribeMarker(const IPreOutLine& line, CRawParagraphFeatures& features)
+/// The first reading of the line's first word as a marker. Without its space a lone "•" or "-" is no bullet, and
+/// "Chapter" no keyword; the models have learnt it so.
+std::optional<CListMarker> ParseListMarker(const IPreOutLine& line)
 {
     Tsl::CUnicodeString firstWord;
     for (const IPreOutLetter& letter : line.Letters()) {
@@ -76,24 +81,28 @@ void DescribeMarker(const IPreOutLine& line, CRawParagraphFeatures& features)
         }
         firstWord += letter.GetChar();
     }
-    features.markerValue = NoValue;
-    features.markerComponentCount = NoValue;
     for (const TEnumerationParserType type : LineMarkerTypes) {
         if (const auto marker = GetEnumerationParser(type).ParseMarker(firstWord, MarkerBoundary::Separator)) {
-            features.hasMarker = 1;
-            features.markerValue = static_cast<float>(marker->value);
-            features.markerComponentCount = static_cast<float>(marker->components.Size());
-            DescribeMarkerType(type, features);
-            return;
+            return CListMarker{type, marker->value, marker->components.Size()};
         }
     }
+    return std::nullopt;
+}
+
+void DescribeMarker(const IPreOutLine& line, CRawParagraphFeatures& features)
+{
+    const std::optional<CListMarker> marker = ParseListMarker(line);
+    features.hasMarker = marker.has_value();
+    features.markerValue = static_cast<float>(marker ? marker->value : NoValue);
+    features.markerComponentCount = static_cast<float>(marker ? marker->componentCount : NoValue);
+    DescribeMarkerType(marker ? marker->type : EP_Unknown, features);
 }
 
 bool IsPageNumberLike(const IPreOutWord& word)
 {
     constexpr int MaxDigitCount = 3;
     return word.GetLetterCount() <= MaxDigitCount &&
-           std::ranges::all_of(word.Letters(), IsDigit, &IPreOutLetter::GetChar);
+           std::ranges::all_of(word.Letters(), IsDecimalDigit, &IPreOutLetter::GetChar);
 }
 
 /// Whether one of the last two words is a short number that stands apart from the text before it.
@@ -160,7 +169,7 @@ void DescribeWords(const IPreOutLine& line, CRawParagraphFeatures& features)
     }
 }
 
-void CountRecognizedLetters(const IPreOutWord& word, CRawParagraphFeatures& features)
+void CountDotsAndDigits(const IPreOutWord& word, CRawParagraphFeatures& features)
 {
     const CElementRange<const IPreOutLetter> letters = word.Letters();
     int dotCount = 0;
@@ -172,14 +181,19 @@ void CountRecognizedLetters(const IPreOutWord& word, CRawParagraphFeatures& feat
         if (shape == u'.') {
             ++dotCount;
             features.dotInsideWordCount += 0 < index && index < letters.Size() - 1 ? 1 : 0;
-        } else if (IsDigit(shape)) {
+        } else if (IsDecimalDigit(shape)) {
             ++features.digitCount;
-        } else if (features.hasCapitals == 0) {
-            features.hasCapitals = IsUppercaseOrTitlecase(shape);
         }
     }
     // A tab stands for all the dots of its leader.
     features.dotCount += static_cast<float>(word.IsTab() && dotCount > 0 ? word.GetLeaderCount() : dotCount);
+}
+
+bool HasCapitalLetters(const IPreOutLine& line)
+{
+    return std::ranges::any_of(line.Letters(), [](const IPreOutLetter& letter) {
+        return letter.HasHostWord() && IsUppercaseOrTitlecase(letter.GetShapedChar());
+    });
 }
 
 float CalcBoldPart(const IPreOutLine& line)
@@ -205,10 +219,21 @@ void DescribeLetters(const IPreOutLine& line, CRawParagraphFeatures& features)
 {
     features.strokeHeight = static_cast<float>(CalcStrokeHeight(line));
     features.boldPart = CalcBoldPart(line);
+    features.hasCapitals = HasCapitalLetters(line);
     features.hasCjk = std::ranges::any_of(line.Letters(), IsCjkCharacter, &IPreOutLetter::GetShapedChar);
     for (const IPreOutWord& word : line.Words()) {
-        CountRecognizedLetters(word, features);
+        CountDotsAndDigits(word, features);
     }
+}
+
+int GetLeftIndent(const IPreOutLine& line)
+{
+    return line.TextRect().left - line.GetText().TextRect().left;
+}
+
+int GetRightIndent(const IPreOutLine& line)
+{
+    return line.GetText().TextRect().right - line.TextRect().right;
 }
 
 } // namespace
@@ -241,18 +266,23 @@ bool CRawParagraphFeaturesCalculator::IsRightToLeft(int lineIndex) const
     return text.GetParagraph(text.FindParagraphOfLine(lineIndex)).IsRightToLeft();
 }
 
-CRawParagraphFeaturesCalculator::CIndents CRawParagraphFeaturesCalculator::GetIndents(int lineIndex) const
+int CRawParagraphFeaturesCalculator::GetStartIndent(int lineIndex) const
 {
-    const Tsl::CRect& rect = text.GetLine(lineIndex).TextRect();
-    const int left = rect.left - text.TextRect().left;
-    const int right = text.TextRect().right - rect.right;
-    return IsRightToLeft(lineIndex) ? CIndents{right, left} : CIndents{left, right};
+    const IPreOutLine& line = text.GetLine(lineIndex);
+    return IsRightToLeft(lineIndex) ? GetRightIndent(line) : GetLeftIndent(line);
+}
+
+int CRawParagraphFeaturesCalculator::GetEndIndent(int lineIndex) const
+{
+    const IPreOutLine& line = text.GetLine(lineIndex);
+    return IsRightToLeft(lineIndex) ? GetLeftIndent(line) : GetRightIndent(line);
 }
 
 void CRawParagraphFeaturesCalculator::DescribePlace(int lineIndex, CRawParagraphFeatures& features) const
 {
     const IPreOutLine& line = text.GetLine(lineIndex);
-    const auto [start, end] = GetIndents(lineIndex);
+    const int start = GetStartIndent(lineIndex);
+    const int end = GetEndIndent(lineIndex);
     features.firstLineIndent = features.minStartIndent = features.maxStartIndent = static_cast<float>(start);
     features.lastLineEndIndent = features.minEndIndent = features.maxEndIndent = static_cast<float>(end);
     features.indentDifference = static_cast<float>(std::abs(start - end));
@@ -271,13 +301,12 @@ void CRawParagraphFeaturesCalculator::CompareWithLineAbove(int lineIndex, CRawPa
         return;
     }
     const Tsl::CRect& rect = text.GetLine(lineIndex).ImageRect();
-    const CIndents own = GetIndents(lineIndex);
-    const CIndents above = GetIndents(lineIndex - 1);
-    const int tolerance = rect.Height() / 3;
+    const int endIndentAbove = GetEndIndent(lineIndex - 1);
+    const int tolerance = rect.Height() / LineHeightPerIndentTolerance;
     features.spaceBetweenLines = static_cast<float>(rect.top - text.GetLine(lineIndex - 1).ImageRect().bottom);
-    features.equalStartIndentCount = std::abs(own.start - above.start) <= tolerance;
-    features.equalEndIndentCount = std::abs(own.end - above.end) <= tolerance;
-    features.roomForFirstWord = static_cast<float>(above.end) / std::max(features.firstWordWidth, 1.F);
+    features.equalStartIndentCount = std::abs(GetStartIndent(lineIndex) - GetStartIndent(lineIndex - 1)) <= tolerance;
+    features.equalEndIndentCount = std::abs(GetEndIndent(lineIndex) - endIndentAbove) <= tolerance;
+    features.roomForFirstWord = static_cast<float>(endIndentAbove) / std::max(features.firstWordWidth, 1.F);
 }
 
 } // namespace Lumora

@@ -15,14 +15,11 @@ public:
     CRawParagraphFeatures CalcLineFeatures(int lineIndex) const;
 
 private:
-    /// From the edges of the text to those of a line, in pixels.
-    struct CIndents {
-        int start;
-        int end;
-    };
-
     bool IsRightToLeft(int lineIndex) const;
-    CIndents GetIndents(int lineIndex) const;
+    /// From the edges of the upright text to those of a line, in pixels.
+    int GetStartIndent(int lineIndex) const;
+    int GetEndIndent(int lineIndex) const;
+
     void DescribePlace(int lineIndex, CRawParagraphFeatures& features) const;
     void CompareWithLineAbove(int lineIndex, CRawParagraphFeatures& features) const;
 

@@ -29,7 +29,8 @@ int MeanThreshold(std::span<const CStrokeMeasures* const> letters)
     return count > 0 ? RoundDiv(sum, count) : NoThreshold;
 }
 
-int StemThicknessAt(const CStrokeMeasures& strokes, int threshold)
+/// The thickness of a letter's stems at a threshold, interpolated between the levels at which it was measured.
+int EvalVariantTable(const CStrokeMeasures& strokes, int threshold)
 {
     const auto& levels = strokes.levels;
     if (strokes.threshold == NoThreshold || threshold < levels.front().threshold) {
@@ -81,7 +82,7 @@ int CalcStrokeHeight(const IPreOutLine& line)
     const int threshold = MeanThreshold(letters);
     Tsl::CFastArray<int, UsualMaxLetterCount> thicknesses;
     for (const CStrokeMeasures* strokes : letters) {
-        thicknesses.Add(StemThicknessAt(*strokes, threshold));
+        thicknesses.Add(EvalVariantTable(*strokes, threshold));
     }
     return ScaledTrimmedMean(thicknesses);
 }

@@ -5,9 +5,14 @@
 
 namespace Lumora {
 
+bool IsDecimalDigit(char16_t character)
+{
+    return Glotta::Unicode::GetDigits().Has(character);
+}
+
 bool IsLetterOrDigit(char16_t character)
 {
-    return Glotta::Unicode::GetLetters().Has(character) || Glotta::Unicode::GetDigits().Has(character);
+    return Glotta::Unicode::GetLetters().Has(character) || IsDecimalDigit(character);
 }
 
 bool IsUppercaseOrTitlecase(char16_t character)

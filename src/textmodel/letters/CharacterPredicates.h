@@ -6,8 +6,10 @@ class CUnicodeSet;
 
 namespace Lumora {
 
-/// A letter or a decimal digit of any script.
+/// These two go by Unicode, so any script counts.
+bool IsDecimalDigit(char16_t character);
 bool IsLetterOrDigit(char16_t character);
+
 bool IsUppercaseOrTitlecase(char16_t character);
 /// A member of CCjkUnicodeSets::characters.
 bool IsCjkCharacter(char16_t character);
