@@ -39,12 +39,12 @@ CCharStyle ReadRecognized(const CRecognizedCharParams& recognized)
 
 } // namespace
 
-CCharStyle CCharStyle::Read(const ICharParams& params, const CRecognizedCharParams* recognized)
+CCharStyle CCharStyle::Read(const ICharParams& params, const std::optional<CRecognizedCharParams>& recognized)
 {
     CCharStyle style;
     if (const IFontFormatting* font = params.GetFontFormatting()) {
         style = ReadFont(*font);
-    } else if (recognized != nullptr) {
+    } else if (recognized) {
         style = ReadRecognized(*recognized);
     }
     style.language = params.GetLanguage();

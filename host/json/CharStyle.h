@@ -3,6 +3,7 @@
 #include "glotta/LanguageId.h"
 #include "host/json/Json.h"
 
+#include <optional>
 #include <string>
 
 namespace TextLayout {
@@ -29,7 +30,8 @@ struct CCharStyle {
     Image::CColor backgroundColor;
 
     /// Until a character has a font formatting, what is known of its look is in its recognised parameters, if any.
-    static CCharStyle Read(const TextLayout::ICharParams& params, const TextLayout::CRecognizedCharParams* recognized);
+    static CCharStyle Read(const TextLayout::ICharParams& params,
+                           const std::optional<TextLayout::CRecognizedCharParams>& recognized);
 
     void WriteInto(Json& run) const;
 

@@ -90,8 +90,8 @@ Json CParagraphWriter::Lines() const
     for (const CTextRange line : paragraph.GetLineRanges()) {
         Tsl::CRect box;
         for (int position = line.start; position < line.End(); ++position) {
-            const CRecognizedCharParams* recognized = paragraph.GetRecognizedParams(position);
-            box |= recognized != nullptr ? recognized->rect : Tsl::CRect();
+            const auto recognized = paragraph.GetRecognizedParams(position);
+            box |= recognized ? recognized->rect : Tsl::CRect();
         }
         if (!box.IsEmpty()) {
             lines.push_back(BoxToJson(box));

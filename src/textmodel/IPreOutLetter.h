@@ -157,7 +157,7 @@ public:
     virtual const DocumentProcessing::CPdfTextRun* GetPdfRun() const = 0;
 
 private:
-    virtual const TextLayout::CRecognizedCharParams& ReadHostCharParams() const = 0;
+    virtual TextLayout::CRecognizedCharParams ReadHostCharParams() const = 0;
     virtual void WriteHostCharParams(const TextLayout::CRecognizedCharParams& params) = 0;
 };
 

@@ -174,7 +174,7 @@ void CPreOutLetter::UpdateShapedChar()
     shapedChar = ShapeCharacter(previous, character, next);
 }
 
-const TextLayout::CRecognizedCharParams& CPreOutLetter::ReadHostCharParams() const
+TextLayout::CRecognizedCharParams CPreOutLetter::ReadHostCharParams() const
 {
     return line->GetText().GetHostText().GetParams(hostIndex);
 }

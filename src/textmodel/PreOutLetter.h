@@ -92,7 +92,7 @@ private:
 
     void UpdateShapedChar();
 
-    const TextLayout::CRecognizedCharParams& ReadHostCharParams() const override;
+    TextLayout::CRecognizedCharParams ReadHostCharParams() const override;
     void WriteHostCharParams(const TextLayout::CRecognizedCharParams& params) override;
 };
 

@@ -40,8 +40,8 @@ std::string LabelRuns(const TextLayout::IText& text,
         for (int position = 0; position < paragraph.GetLength(); ++position) {
             const char16_t code = paragraph.GetChars()[position];
             const bool endsLine = code == TextLayout::LineBreakChar || code == TextLayout::ParagraphMarkChar;
-            const TextLayout::CRecognizedCharParams* params = paragraph.GetRecognizedParams(position);
-            const std::string label = endsLine || params == nullptr ? "" : labelOf(*params);
+            const auto params = paragraph.GetRecognizedParams(position);
+            const std::string label = endsLine || !params ? "" : labelOf(*params);
             if (label != openLabel) {
                 result += openLabel.empty() ? "" : "}";
                 result += label.empty() ? "" : "{" + label + ":";

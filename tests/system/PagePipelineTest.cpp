@@ -2,12 +2,14 @@
 
 #include "host/objects/services/PageContext.h"
 #include "hostapi/services/ProgressCallback.h"
+#include "hostapi/textlayout/PageInfo.h"
 #include "hostapi/textlayout/PageStructure.h"
 #include "hostapi/textlayout/RecognizedText.h"
 #include "hostapi/textlayout/TextBarcode.h"
 #include "hostapi/textlayout/TextPicture.h"
 #include "hostapi/textlayout/TextTable.h"
 #include "lumora/TextLumorizer.h"
+#include "tessil/Archive.h"
 #include "tessil/PropertySet.h"
 #include "tessil/Registry.h"
 #include "tessil/SettingsStore.h"
@@ -94,6 +96,21 @@ TEST_F(PagePipeline, WritesATextBlockLinkedToItsRecognisedCharacters)
         EXPECT_NE(paragraph.FindBookmarkAt(line.start, u"ListProbabilityBookmark"), nullptr);
     }
     EXPECT_TRUE(page->GetNamedObjects().GetValue(u"Lumora.PageInfo"));
+}
+
+TEST_F(PagePipeline, LeavesNamedObjectsThatCanBeSavedAndLoaded)
+{
+    const auto page = Analyse(CPageBuilder(200).Text({300, 400}, {"Word"}).Build());
+    const auto reloaded = CPageBuilder().Build();
+
+    Tsl::LoadFromMemory(Tsl::StoreToMemory(page->GetNamedObjects()), reloaded->GetNamedObjects());
+
+    EXPECT_EQ(reloaded->GetNamedObjects().GetNames(), page->GetNamedObjects().GetNames());
+    const auto* info = dynamic_cast<IPageInfo*>(reloaded->GetNamedObjects().GetValue(u"Lumora.PageInfo"));
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->GetResolution(), 200);
+    EXPECT_EQ(info->GetImageSize(), page->GetImageSize());
+    EXPECT_EQ(info->GetContentRect(), page->ListBlocks()[0]->GetRegion().GetBoundingRect());
 }
 
 TEST_F(PagePipeline, ReportsItsProgressAndRunsToTheEndThoughAskedToStop)

@@ -39,9 +39,9 @@ void ReadFonts(const IParagraph& paragraph, CFoundFonts& fonts)
     const auto params = Tsl::CreateObject<ICharParams>(ICharParams::ClassName);
     for (int position = 0; position < paragraph.GetLength(); position++) {
         paragraph.GetCharParams(position, *params);
-        const CRecognizedCharParams* recognized = paragraph.GetRecognizedParams(position);
+        const auto recognized = paragraph.GetRecognizedParams(position);
         const IFontFormatting* font = params->GetFontFormatting();
-        if (recognized != nullptr && font != nullptr) {
+        if (recognized && font != nullptr) {
             fonts.Set(recognized->rect, {font->GetSize(FontSlot::All) / TwentiethsPerPoint, font->IsBold(FontSlot::All),
                                          font->GetFontClass(FontSlot::All)});
         }

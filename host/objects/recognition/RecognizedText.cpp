@@ -10,16 +10,24 @@ constexpr char16_t LineBreak = u'\n';
 
 } // namespace
 
-const TextLayout::CRecognizedCharParams& CRecognizedText::GetParams(int index) const
+void CRecognizedText::CopyFrom(const CRecognizedText& other)
+{
+    properties = other.properties;
+    chars = other.chars;
+    charParams = other.charParams;
+    lines = other.lines;
+}
+
+TextLayout::CRecognizedCharParams CRecognizedText::GetParams(int index) const
 {
     TSL_ASSERT(IsValidIndex(index));
-    return charParams[index];
+    return charParams[index].Unpack();
 }
 
 void CRecognizedText::SetParams(int index, const CRecognizedCharParams& params)
 {
     TSL_ASSERT(IsValidIndex(index));
-    charParams[index] = params;
+    charParams[index].Pack(params, index > 0 ? &charParams[index - 1] : nullptr);
 }
 
 void CRecognizedText::InsertChar(int index, char16_t code, const CRecognizedCharParams& params)
@@ -27,7 +35,7 @@ void CRecognizedText::InsertChar(int index, char16_t code, const CRecognizedChar
     TSL_ASSERT(code != LineBreak);
     CLine& line = lines[Insert(index, code, params)];
     if (!line.isRectSet) {
-        line.rect |= charParams[index].rect;
+        line.rect |= params.rect;
     }
 }
 
@@ -42,7 +50,7 @@ void CRecognizedText::InsertLineBreak(int index, const CRecognizedCharParams& pa
 void CRecognizedText::ReplaceChar(int index, char16_t code, const CRecognizedCharParams& params)
 {
     TSL_ASSERT(chars[index] != LineBreak && code != LineBreak);
-    charParams[index] = params;
+    SetParams(index, params);
     chars[index] = code;
 }
 
@@ -89,8 +97,9 @@ int CRecognizedText::Insert(int index, char16_t code, const CRecognizedCharParam
         lines.AddNew().start = index;
     }
     const int lineIndex = isAppended ? lines.Size() - 1 : FindLine(index);
-    charParams.insert(charParams.begin() + index, params);
+    charParams.emplace(charParams.begin() + index);
     chars.InsertAt(code, index);
+    SetParams(index, params);
     ResizeLine(lineIndex, 1);
     return lineIndex;
 }
@@ -137,7 +146,7 @@ Tsl::CRect CRecognizedText::UniteCharRects(int start, int end) const
 {
     Tsl::CRect rect;
     for (int index = start; index < end; ++index) {
-        rect |= charParams[index].rect;
+        rect |= charParams[index].Rect();
     }
     return rect;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/objects/recognition/PackedCharParams.h"
 #include "hostapi/textlayout/RecognizedText.h"
 
 #include <deque>
@@ -12,6 +13,9 @@ public:
 
     explicit CRecognizedText(const DocumentProcessing::CBlockId& id = {}) : blockId(id) {}
 
+    /// Takes over all but the block's identity.
+    void CopyFrom(const CRecognizedText& other);
+
     const DocumentProcessing::CBlockId& GetBlockId() const override { return blockId; }
     const TextLayout::CRecognizedTextProperties& GetProperties() const override { return properties; }
     void SetProperties(const TextLayout::CRecognizedTextProperties& value) override { properties = value; }
@@ -19,7 +23,7 @@ public:
     int GetLength() const override { return chars.Length(); }
     std::u16string_view GetChars() const override { return chars; }
     char16_t GetChar(int index) const override { return chars[index]; }
-    const CRecognizedCharParams& GetParams(int index) const override;
+    CRecognizedCharParams GetParams(int index) const override;
     void SetParams(int index, const CRecognizedCharParams& params) override;
 
     void InsertChar(int index, char16_t code, const CRecognizedCharParams& params) override;
@@ -52,7 +56,7 @@ private:
     TextLayout::CRecognizedTextProperties properties;
     Tsl::CUnicodeString chars;
     /// These are large, and a deque grows without copying them or keeping spare room.
-    std::deque<CRecognizedCharParams> charParams;
+    std::deque<CPackedCharParams> charParams;
     Tsl::CArray<CLine> lines;
 };
 

@@ -29,6 +29,7 @@ struct CCharAttributes {
     /// Both follow the rules that IParagraph gives for masks.
     void Apply(const CCharAttributes& source, const TextLayout::CCharParamsMask& mask);
     bool IsSame(const CCharAttributes& other, const TextLayout::CCharParamsMask& mask) const;
+    bool operator==(const CCharAttributes&) const = default;
 };
 
 class CCharParams : public TextLayout::ICharParams {

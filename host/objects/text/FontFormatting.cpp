@@ -75,22 +75,26 @@ void CFontFormatting::SetBold(bool isBold, FontSlot slot)
 
 std::u16string_view CFontFormatting::GetFamilyName(FontSlot slot) const
 {
-    return Read(font.family, slot).name;
+    return Read(font.family, slot)->name;
 }
 
 FontClass CFontFormatting::GetFontClass(FontSlot slot) const
 {
-    return Read(font.family, slot).fontClass;
+    return Read(font.family, slot)->fontClass;
 }
 
 int CFontFormatting::GetCjkStyle(FontSlot slot) const
 {
-    return Read(font.family, slot).cjkStyle;
+    return Read(font.family, slot)->cjkStyle;
 }
 
 void CFontFormatting::SetFamily(std::u16string_view name, FontClass fontClass, int cjkStyle, FontSlot slot)
 {
-    Write(font.family, {std::u16string(name), fontClass, cjkStyle}, slot);
+    // Writers set the family anew for every letter, and it seldom changes.
+    const CSharedValue<CFontAttributes::CFamily> old = Read(font.family, slot);
+    const bool isSame = old->name == name && old->fontClass == fontClass && old->cjkStyle == cjkStyle;
+    Write(font.family, isSame ? old : CSharedValue(CFontAttributes::CFamily{std::u16string(name), fontClass, cjkStyle}),
+          slot);
 }
 
 int CFontFormatting::GetSize(FontSlot slot) const

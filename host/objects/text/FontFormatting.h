@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/objects/SharedValue.h"
 #include "hostapi/textlayout/FontFormatting.h"
 
 #include <array>
@@ -21,7 +22,7 @@ struct CFontAttributes {
     template<class T>
     using CPerSlot = std::array<T, 3>;
 
-    CPerSlot<CFamily> family;
+    CPerSlot<CSharedValue<CFamily>> family;
     CPerSlot<int> size{DefaultSize, DefaultSize, DefaultSize};
     CPerSlot<int> scaling{TextLayout::IFontFormatting::NormalScaling, TextLayout::IFontFormatting::NormalScaling,
                           TextLayout::IFontFormatting::NormalScaling};

@@ -9,9 +9,55 @@ namespace Host {
 
 using namespace TextLayout;
 
-bool CParagraph::CCharRecord::HasSameMark(const CCharRecord& other) const
+namespace {
+
+/// How many characters back equal traits are looked for: text returns to its usual look after a word in another.
+constexpr int SharingDistance = 128;
+
+} // namespace
+
+/// The stored form of traits for characters from the position on: that of an earlier character, if one is equal.
+CParagraph::CSharedTraits CParagraph::ShareTraits(int position, CCharTraits traits) const
 {
-    return mark == other.mark || (mark && other.mark && *mark == *other.mark);
+    for (int i = position - 1; i >= std::max(position - SharingDistance, 0); --i) {
+        const bool endsRun = i == position - 1 || !records[i].traits.IsSharedWith(records[i + 1].traits);
+        if (endsRun && *records[i].traits == traits) {
+            return records[i].traits;
+        }
+    }
+    return CSharedTraits(std::move(traits));
+}
+
+/// Calls `change` with a copy of the traits of each run within the range, and gives the run the result.
+template<class Change>
+void CParagraph::ChangeTraits(CTextRange range, Change change)
+{
+    CheckRange(range);
+    for (int position = range.start; position < range.End();) {
+        const CSharedTraits before = records[position].traits;
+        CCharTraits changed = *before;
+        change(changed);
+        const CSharedTraits after = changed == *before ? before : ShareTraits(position, std::move(changed));
+        for (; position < range.End() && records[position].traits.IsSharedWith(before); ++position) {
+            records[position].traits = after;
+        }
+    }
+}
+
+/// The adjoining characters that agree with this one in one of the annotations.
+template<class Member>
+CTextRange CParagraph::FindRunAround(int position, Member CCharAnnotations::*member) const
+{
+    const Member& value = AnnotationsAt(position).*member;
+    int start = position;
+    while (start > 0 && AnnotationsAt(start - 1).*member == value) {
+        --start;
+    }
+    int end = position + 1;
+    while (end < GetLength() && AnnotationsAt(end).*member == value) {
+        ++end;
+    }
+    return CTextRange::Between(start, end);
 }
 
 bool CParagraph::EndsWithMark() const
@@ -49,15 +95,14 @@ void CParagraph::InsertTab(int position, int tabOffset, const ICharParams& charP
 
 void CParagraph::InsertObject(int position, const CEmbeddedObject& object, const ICharParams& charParams)
 {
-    Insert(position, ObjectChar, charParams).object = std::make_unique<CEmbeddedObject>(object);
+    Insert(position, ObjectChar, charParams, object);
 }
 
 IParagraph* CParagraph::InsertParagraphMark(int position, const ICharParams& charParams)
 {
     if (position == GetLength()) {
         Insert(position, ParagraphMarkChar, charParams);
-        // A finished paragraph seldom grows, and spare room would stay with the page for good.
-        records.SetBufferSize(records.Size());
+        DropSpareRoom();
         return nullptr;
     }
     TSL_ASSERT(owner != nullptr);
@@ -75,7 +120,7 @@ void CParagraph::ReplaceChar(int position, char16_t code)
 {
     TSL_ASSERT(chars[position] != ParagraphMarkChar && code != ParagraphMarkChar);
     chars[position] = code;
-    records[position].object.reset();
+    ChangeTraits({position, 1}, [](CCharTraits& traits) { traits.annotations.object.reset(); });
     records[position].tabOffset = NoTabOffset;
 }
 
@@ -129,41 +174,28 @@ void CParagraph::GetCharParams(int position, ICharParams& charParams) const
         return;
     }
     const CCharRecord& record = records[std::min(position, GetLength() - 1)];
-    Tsl::CheckCast<CCharParams>(charParams).SetAttributes(*record.attributes);
+    Tsl::CheckCast<CCharParams>(charParams).SetAttributes(record.traits->attributes);
 }
 
 void CParagraph::SetCharParams(CTextRange range, const ICharParams& charParams)
 {
-    CheckRange(range);
-    const auto attributes = ShareAttributes(range.start, charParams);
-    for (CCharRecord& record : records.Span(range.start, range.length)) {
-        record.attributes = attributes;
-    }
+    const CCharAttributes source = Tsl::CheckCast<const CCharParams>(charParams).GetAttributes();
+    ChangeTraits(range, [&](CCharTraits& traits) { traits.attributes = source; });
 }
 
 void CParagraph::ApplyCharParams(CTextRange range, const ICharParams& charParams, const CCharParamsMask& mask)
 {
-    CheckRange(range);
     const CCharAttributes source = Tsl::CheckCast<const CCharParams>(charParams).GetAttributes();
-    Tsl::CPtr<const CSharedAttributes> before;
-    Tsl::CPtr<CSharedAttributes> after;
-    for (CCharRecord& record : records.Span(range.start, range.length)) {
-        if (record.attributes != before) {
-            before = record.attributes;
-            after = Tsl::MakeObject<CSharedAttributes>(*before);
-            after->Apply(source, mask);
-        }
-        record.attributes = after;
-    }
+    ChangeTraits(range, [&](CCharTraits& traits) { traits.attributes.Apply(source, mask); });
 }
 
 int CParagraph::FindRunEnd(int position, const CCharParamsMask& mask) const
 {
     CheckRange({position, 0});
     for (int i = position + 1; i < GetLength(); ++i) {
-        const auto& previous = records[i - 1].attributes;
-        const auto& current = records[i].attributes;
-        if (current != previous && !current->IsSame(*previous, mask)) {
+        const auto& previous = records[i - 1].traits;
+        const auto& current = records[i].traits;
+        if (!current.IsSharedWith(previous) && !current->attributes.IsSame(previous->attributes, mask)) {
             return i;
         }
     }
@@ -186,10 +218,10 @@ void CParagraph::SetRecognizedIndex(int position, int index)
     records[position].recognizedIndex = index;
 }
 
-const CRecognizedCharParams* CParagraph::GetRecognizedParams(int position) const
+std::optional<CRecognizedCharParams> CParagraph::GetRecognizedParams(int position) const
 {
     const int index = GetRecognizedIndex(position);
-    return index == NoRecognizedIndex ? nullptr : &GetRecognizedText().GetParams(index);
+    return index == NoRecognizedIndex ? std::nullopt : std::optional(GetRecognizedText().GetParams(index));
 }
 
 void CParagraph::SetTabOffset(int position, int tabOffset)
@@ -198,54 +230,37 @@ void CParagraph::SetTabOffset(int position, int tabOffset)
     records[position].tabOffset = tabOffset;
 }
 
-template<class IsSame>
-CTextRange CParagraph::FindRunAround(int position, IsSame isSame) const
+const CEmbeddedObject* CParagraph::GetObject(int position) const
 {
-    int start = position;
-    while (start > 0 && isSame(records[start - 1], records[position])) {
-        --start;
-    }
-    int end = position + 1;
-    while (end < GetLength() && isSame(records[end], records[position])) {
-        ++end;
-    }
-    return CTextRange::Between(start, end);
+    const auto& object = AnnotationsAt(position).object;
+    return object ? &*object : nullptr;
 }
 
 CTextRange CParagraph::GetHyperlinkRange(int position) const
 {
-    if (!records[position].hyperlink) {
-        return {position, 0};
-    }
-    return FindRunAround(position, [](const auto& a, const auto& b) { return a.hyperlink == b.hyperlink; });
+    return AnnotationsAt(position).hyperlink ? FindRunAround(position, &CCharAnnotations::hyperlink)
+                                             : CTextRange{position, 0};
 }
 
 void CParagraph::SetHyperlink(CTextRange range, IHyperlink* hyperlink)
 {
-    CheckRange(range);
-    for (CCharRecord& record : records.Span(range.start, range.length)) {
-        record.hyperlink = hyperlink;
-    }
+    const Tsl::CPtr<IHyperlink> held = hyperlink;
+    ChangeTraits(range, [&](CCharTraits& traits) { traits.annotations.hyperlink = held; });
 }
 
 CTextMark CParagraph::GetTextMark(int position) const
 {
-    const auto& mark = records[position].mark;
-    if (!mark) {
+    const CMarkLabel& mark = *AnnotationsAt(position).mark;
+    if (mark.kind == TextMarkKind::None) {
         return {TextMarkKind::None, {}, {position, 0}};
     }
-    return {mark->kind, mark->name,
-            FindRunAround(position, [](const auto& a, const auto& b) { return a.HasSameMark(b); })};
+    return {mark.kind, mark.name, FindRunAround(position, &CCharAnnotations::mark)};
 }
 
 void CParagraph::SetTextMark(CTextRange range, TextMarkKind kind, std::u16string_view name)
 {
-    CheckRange(range);
-    const auto mark =
-        kind == TextMarkKind::None ? nullptr : Tsl::MakeObject<CShared<CMarkLabel>>(CMarkLabel{kind, name});
-    for (CCharRecord& record : records.Span(range.start, range.length)) {
-        record.mark = mark;
-    }
+    const auto mark = kind == TextMarkKind::None ? CSharedValue<CMarkLabel>() : CSharedValue(CMarkLabel{kind, name});
+    ChangeTraits(range, [&](CCharTraits& traits) { traits.annotations.mark = mark; });
 }
 
 const CBookmark* CParagraph::FindBookmarkAt(int position, std::u16string_view namePrefix) const
@@ -271,36 +286,52 @@ void CParagraph::CheckRange(CTextRange range) const
     TSL_ASSERT(range.start >= 0 && range.length >= 0 && range.length <= GetLength() - range.start);
 }
 
-/// The stored form of parameters for characters from the position on: that of the character before, if it is equal.
-Tsl::CPtr<const CParagraph::CSharedAttributes> CParagraph::ShareAttributes(int position,
-                                                                           const ICharParams& charParams) const
+/// The mark and the hyperlink that a character inserted at the position would be strictly inside.
+CCharAnnotations CParagraph::GetAnnotationsAcross(int position) const
 {
-    const auto& source = Tsl::CheckCast<const CCharParams>(charParams);
-    if (position > 0 && source.HasAttributes(*records[position - 1].attributes)) {
-        return records[position - 1].attributes;
+    CCharAnnotations across;
+    if (0 < position && position < GetLength()) {
+        const CCharAnnotations& before = AnnotationsAt(position - 1);
+        const CCharAnnotations& after = AnnotationsAt(position);
+        if (before.mark == after.mark) {
+            across.mark = before.mark;
+        }
+        if (before.hyperlink == after.hyperlink) {
+            across.hyperlink = before.hyperlink;
+        }
     }
-    return Tsl::MakeObject<CSharedAttributes>(source.GetAttributes());
+    return across;
 }
 
-CParagraph::CCharRecord& CParagraph::Insert(int position, char16_t code, const ICharParams& charParams)
+CParagraph::CCharRecord& CParagraph::Insert(int position, char16_t code, const ICharParams& charParams,
+                                            std::optional<CEmbeddedObject> object)
 {
     TSL_ASSERT(0 <= position && position <= GetLengthWithoutMark());
-    CCharRecord record;
-    record.attributes = ShareAttributes(position, charParams);
-    if (0 < position && position < GetLength()) {
-        const CCharRecord& before = records[position - 1];
-        const CCharRecord& after = records[position];
-        record.mark = before.HasSameMark(after) ? before.mark : nullptr;
-        record.hyperlink = before.hyperlink == after.hyperlink ? before.hyperlink : nullptr;
-    }
+    const auto& source = Tsl::CheckCast<const CCharParams>(charParams);
+    CCharAnnotations annotations = GetAnnotationsAcross(position);
+    annotations.object = std::move(object);
 
-    records.InsertAt(std::move(record), position);
+    // Nearly every character goes on with the run before it, which can be told without copying its parameters.
+    const bool continuesRun = position > 0 && AnnotationsAt(position - 1) == annotations &&
+                              source.HasAttributes(records[position - 1].traits->attributes);
+    records.InsertAt({continuesRun ? records[position - 1].traits
+                                   : ShareTraits(position, {source.GetAttributes(), std::move(annotations)})},
+                     position);
+    if (position < GetLength()) {
+        bookmarks.FollowInsertion(position);
+    }
     chars.InsertAt(code, position);
-    bookmarks.FollowInsertion(position);
     if (position < dropCapLength) {
         ++dropCapLength;
     }
     return records[position];
+}
+
+/// A finished paragraph seldom grows, and spare room would stay with the page for good.
+void CParagraph::DropSpareRoom()
+{
+    records.SetBufferSize(records.Size());
+    bookmarks.DropSpareRoom();
 }
 
 /// Moves the characters from the position on into a new next paragraph; the caller sees to the marks.
@@ -312,6 +343,7 @@ CParagraph& CParagraph::SplitAt(int position)
     next.style = style;
     next.tabStops = tabStops;
     MoveCharsTo(position, next);
+    DropSpareRoom();
     return next;
 }
 
@@ -321,6 +353,7 @@ void CParagraph::MoveCharsTo(int position, CParagraph& target)
     const int count = GetLength() - position;
     target.bookmarks.Append(bookmarks.SplitOff(position), target.GetLength());
     target.chars += chars.View(position, count);
+    target.records.Grow(target.records.Size() + count);
     for (CCharRecord& record : records.Span(position, count)) {
         target.records.Add(std::move(record));
     }

@@ -1,19 +1,16 @@
 #pragma once
 
 #include "host/objects/text/BookmarkList.h"
-#include "host/objects/text/CharParams.h"
+#include "host/objects/text/CharTraits.h"
 #include "host/objects/text/TabStopList.h"
-#include "hostapi/textlayout/Hyperlink.h"
 #include "hostapi/textlayout/Paragraph.h"
-
-#include <memory>
 
 namespace Host {
 
 class CText;
 
-/// All that lies on a character is kept in one record beside it, so that no edit can leave any of it behind. Only
-/// bookmarks, which may overlap, are kept as ranges.
+/// All that lies on a character is kept in one record beside it, so that no edit can leave any of it behind; the
+/// records of a run share most of it. Only bookmarks, which may overlap, are kept as ranges.
 class CParagraph : public TextLayout::IParagraph {
 public:
     using CTextRange = TextLayout::CTextRange;
@@ -54,7 +51,7 @@ public:
     TextLayout::IRecognizedText& GetRecognizedText() const override;
     int GetRecognizedIndex(int position) const override;
     void SetRecognizedIndex(int position, int index) override;
-    const TextLayout::CRecognizedCharParams* GetRecognizedParams(int position) const override;
+    std::optional<TextLayout::CRecognizedCharParams> GetRecognizedParams(int position) const override;
 
     std::span<const TextLayout::CTabStop> GetTabStops() const override { return tabStops.GetAll(); }
     void AddTabStop(const TextLayout::CTabStop& stop) override { tabStops.Add(stop); }
@@ -64,9 +61,12 @@ public:
     int GetTabOffset(int position) const override { return records[position].tabOffset; }
     void SetTabOffset(int position, int tabOffset) override;
 
-    const TextLayout::CEmbeddedObject* GetObject(int position) const override { return records[position].object.get(); }
+    const TextLayout::CEmbeddedObject* GetObject(int position) const override;
 
-    TextLayout::IHyperlink* GetHyperlink(int position) const override { return records[position].hyperlink.Get(); }
+    TextLayout::IHyperlink* GetHyperlink(int position) const override
+    {
+        return AnnotationsAt(position).hyperlink.Get();
+    }
     CTextRange GetHyperlinkRange(int position) const override;
     void SetHyperlink(CTextRange range, TextLayout::IHyperlink* hyperlink) override;
 
@@ -80,39 +80,28 @@ public:
     void DeleteBookmarks(std::u16string_view name) override { bookmarks.Delete(name); }
 
 private:
-    struct CMarkLabel {
-        TextLayout::TextMarkKind kind;
-        Tsl::CUnicodeString name;
-
-        bool operator==(const CMarkLabel&) const = default;
-    };
-
-    /// A value that counts its own references, so that a character spends just one pointer on it.
-    template<class Value>
-    struct CShared final : Tsl::IObject, Value {
-        explicit CShared(Value value) : Value(std::move(value)) {}
-    };
-    using CSharedAttributes = CShared<CCharAttributes>;
+    using CSharedTraits = CSharedValue<CCharTraits>;
 
     struct CCharRecord {
-        /// Never null; the characters of a run share it.
-        Tsl::CPtr<const CSharedAttributes> attributes;
-        Tsl::CPtr<const CShared<CMarkLabel>> mark;
-        Tsl::CPtr<TextLayout::IHyperlink> hyperlink;
-        std::unique_ptr<const TextLayout::CEmbeddedObject> object;
+        CSharedTraits traits;
         int recognizedIndex = TextLayout::NoRecognizedIndex;
         int tabOffset = TextLayout::NoTabOffset;
-
-        bool HasSameMark(const CCharRecord& other) const;
     };
 
     CText& GetOwner() const;
     void CheckRange(CTextRange range) const;
-    Tsl::CPtr<const CSharedAttributes> ShareAttributes(int position, const ICharParams& charParams) const;
-    template<class IsSame>
-    CTextRange FindRunAround(int position, IsSame isSame) const;
+    const CCharAnnotations& AnnotationsAt(int position) const { return records[position].traits->annotations; }
+    template<class Member>
+    CTextRange FindRunAround(int position, Member CCharAnnotations::*member) const;
 
-    CCharRecord& Insert(int position, char16_t code, const ICharParams& charParams);
+    CSharedTraits ShareTraits(int position, CCharTraits traits) const;
+    template<class Change>
+    void ChangeTraits(CTextRange range, Change change);
+
+    CCharAnnotations GetAnnotationsAcross(int position) const;
+    CCharRecord& Insert(int position, char16_t code, const ICharParams& charParams,
+                        std::optional<TextLayout::CEmbeddedObject> object = std::nullopt);
+    void DropSpareRoom();
     CParagraph& SplitAt(int position);
     void MoveCharsTo(int position, CParagraph& target);
     void ReplaceTabStops(const CTabStopList& newStops);

@@ -7,27 +7,6 @@ namespace Host {
 
 using namespace TextLayout;
 
-namespace {
-
-void CopyRecognizedText(const IRecognizedText& source, IRecognizedText& target)
-{
-    target.Clear();
-    target.SetProperties(source.GetProperties());
-    for (int i = 0; i < source.GetLength(); ++i) {
-        if (source.GetChar(i) == u'\n') {
-            target.AppendLineBreak(source.GetParams(i));
-        } else {
-            target.AppendChar(source.GetChar(i), source.GetParams(i));
-        }
-    }
-    for (int i = 0; i < source.GetLineCount(); ++i) {
-        const CRecognizedTextLine& line = source.GetLine(i);
-        target.SetLineGeometry(i, line.rect, line.hasGlyphRects);
-    }
-}
-
-} // namespace
-
 CText::CText(const DocumentProcessing::CBlockId& id)
     : CPageElement(id), recognizedText(Tsl::MakeObject<CRecognizedText>(id))
 {
@@ -76,7 +55,7 @@ int CText::FindBookmark(std::u16string_view name) const
 void CText::MoveParagraphsTo(int firstParagraph, CText& target)
 {
     TSL_ASSERT(&target != this && paragraphs.IsValidIndex(firstParagraph));
-    CopyRecognizedText(*recognizedText, *target.recognizedText);
+    target.recognizedText->CopyFrom(*recognizedText);
     target.role = role;
     target.Clear();
 

@@ -7,6 +7,7 @@
 namespace Host {
 
 class CParagraph;
+class CRecognizedText;
 
 class CText : public CPageElement<TextLayout::IText, TextLayout::PageElementType::Text> {
 public:
@@ -36,7 +37,7 @@ private:
     CParagraph& Adopt(const Tsl::CPtr<CParagraph>& paragraph, int index);
     int IndexOf(const CParagraph& paragraph) const;
 
-    Tsl::CPtr<TextLayout::IRecognizedText> recognizedText;
+    Tsl::CPtr<CRecognizedText> recognizedText;
     Tsl::CObjectArray<CParagraph> paragraphs;
     TextLayout::TextRole role = TextLayout::TextRole::Column;
 };

@@ -3,12 +3,14 @@
 #include "hostapi/textlayout/CharParams.h"
 #include "hostapi/textlayout/EmbeddedObject.h"
 #include "hostapi/textlayout/ParagraphParams.h"
+#include "hostapi/textlayout/RecognizedCharParams.h"
 #include "hostapi/textlayout/TabStops.h"
 #include "hostapi/textlayout/TextRange.h"
 #include "tessil/Array.h"
 #include "tessil/Object.h"
 #include "tessil/UnicodeString.h"
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -17,7 +19,6 @@ namespace TextLayout {
 class IHyperlink;
 class IParagraphStyle;
 class IRecognizedText;
-struct CRecognizedCharParams;
 
 /// Ends a paragraph, and stands nowhere else in it.
 constexpr char16_t ParagraphMarkChar = u'\n';
@@ -126,8 +127,8 @@ public:
     /// NoRecognizedIndex for a character without a link, and at the paragraph's length.
     virtual int GetRecognizedIndex(int position) const = 0;
     virtual void SetRecognizedIndex(int position, int index) = 0;
-    /// Null where there is no recognised index.
-    virtual const CRecognizedCharParams* GetRecognizedParams(int position) const = 0;
+    /// Nothing where there is no recognised index.
+    virtual std::optional<CRecognizedCharParams> GetRecognizedParams(int position) const = 0;
 
     // Tabs
 

@@ -89,6 +89,8 @@ struct CRecognizedCharParams {
 
     /// For a character that moves into another block's text, where its old place means nothing.
     void ForgetPlaceInResult() { lineId = lineIndex = wordIndex = charIndex = -1; }
+
+    friend bool operator==(const CRecognizedCharParams&, const CRecognizedCharParams&) = default;
 };
 
 } // namespace TextLayout

@@ -45,8 +45,7 @@ public:
     /// Valid until the next edit.
     virtual std::u16string_view GetChars() const = 0;
     virtual char16_t GetChar(int index) const = 0;
-    /// Valid until the next edit.
-    virtual const CRecognizedCharParams& GetParams(int index) const = 0;
+    virtual CRecognizedCharParams GetParams(int index) const = 0;
     virtual void SetParams(int index, const CRecognizedCharParams& params) = 0;
 
     /// The character, which is not a line break, joins the line that begins at or runs through the index. At the

@@ -55,8 +55,8 @@ CTextRange FindCharRunInRect(const IParagraph& paragraph, const Tsl::CRect& rect
     CTextRange best;
     CTextRange run;
     for (int position = range.start; position < range.End(); ++position) {
-        const TextLayout::CRecognizedCharParams* params = paragraph.GetRecognizedParams(position);
-        if (params == nullptr) {
+        const auto params = paragraph.GetRecognizedParams(position);
+        if (!params) {
             continue;
         }
         if (!params->rect.Intersects(rect)) {

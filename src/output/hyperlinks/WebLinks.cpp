@@ -116,8 +116,8 @@ CLinkDetector::CLinkDetector(IParagraph& paragraph, const IHyperlink& classifier
     : paragraph(paragraph), classifier(classifier), isUnderlined(paragraph.GetLength())
 {
     for (int position = 0; position < isUnderlined.Size(); ++position) {
-        const TextLayout::CRecognizedCharParams* params = paragraph.GetRecognizedParams(position);
-        isUnderlined[position] = params != nullptr && params->flags.Has(TextLayout::RecognizedCharFlag::Underline);
+        const auto params = paragraph.GetRecognizedParams(position);
+        isUnderlined[position] = params && params->flags.Has(TextLayout::RecognizedCharFlag::Underline);
     }
 }
 

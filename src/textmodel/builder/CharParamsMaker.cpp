@@ -177,7 +177,7 @@ const CCharParamsMaker::CParams& CCharParamsMaker::FillLineBreakParams()
     MarkAsInserted(LineFeedChar);
 
     if (const TextLayout::IRecognizedText& hostText = text.GetHostText(); hostText.GetLength() > 0) {
-        const CParams& last = hostText.GetParams(hostText.GetLength() - 1);
+        const CParams last = hostText.GetParams(hostText.GetLength() - 1);
         params.language = last.language;
         params.languageName = last.languageName;
         params.color = last.color;

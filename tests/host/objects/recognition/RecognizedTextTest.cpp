@@ -1,5 +1,7 @@
 #include "host/objects/recognition/RecognizedText.h"
 
+#include "host/objects/recognition/RecognitionVariants.h"
+
 #include <gmock/gmock.h>
 
 #include <random>
@@ -63,6 +65,7 @@ TEST(RecognizedText, KeepsParametersAndLinesThroughRandomEdits)
     for (int step = 0; step < 4000 && !HasFailure(); ++step) {
         SCOPED_TRACE(step);
         params.baseline = step;
+        params.lineIndex = step % 2;
         const int index = random() % (chars.size() + 1);
         // Deleting grows more likely with the length, so the text stays short and is sometimes empty.
         if (index == text.GetLength() || random() % 16 > chars.size()) {
@@ -83,6 +86,7 @@ TEST(RecognizedText, KeepsParametersAndLinesThroughRandomEdits)
         ASSERT_EQ(text.GetChars(), chars);
         for (int i = 0; i < text.GetLength(); ++i) {
             ASSERT_EQ(text.GetParams(i).baseline, tags[i]);
+            ASSERT_EQ(text.GetParams(i).lineIndex, tags[i] % 2);
         }
         ExpectLinesToFollowBreaks(text);
     }
@@ -111,17 +115,39 @@ TEST(RecognizedText, ALineKeepsItsGeometryWhenOthersArePutBeforeIt)
     EXPECT_THAT(LineRects(text), ElementsAre(CRect{10, 10, 20, 20}, CRect{0, 5, 50, 130}));
 }
 
-TEST(RecognizedText, TakesACopyOfItsOwnParameters)
+TEST(RecognizedText, EveryFieldReadsBackAndLeavesTheNeighboursAlone)
 {
+    const CRecognizedCharParams full{.flags = TextLayout::RecognizedCharFlag::Bold,
+                                     .shapedChar = u'a',
+                                     .language = 1,
+                                     .languageName = u"Portuguese",
+                                     .rect = {2, 3, 4, 5},
+                                     .baseline = 6,
+                                     .color = {7, 8, 9},
+                                     .backgroundColor = {10, 11, 12},
+                                     .fontSize = 13,
+                                     .tab = {.stopPosition = 14},
+                                     .font = {.inkArea = 15},
+                                     .fontStyleIndex = 16,
+                                     .pdfStyleIndex = 17,
+                                     .lineIndex = 18,
+                                     .wordIndex = 19,
+                                     .charIndex = 20,
+                                     .lineId = 21,
+                                     .charVariantIndex = 22,
+                                     .charVariants = Tsl::MakeObject<CTextCharacterVariants>(),
+                                     .wordVariants = Tsl::MakeObject<CWordRecognitionVariants>(),
+                                     .pdfRun = Tsl::MakeObject<DocumentProcessing::CPdfTextRun>()};
     CRecognizedText text;
-    for (int x = 0; x < 9; ++x) {
-        text.AppendChar(u'a', At({x, 0, x + 1, 1}));
+    for (int i = 0; i < 3; ++i) {
+        text.AppendChar(u'a', full);
     }
 
-    text.InsertChar(5, u'b', text.GetParams(6));
+    text.SetParams(1, {});
 
-    EXPECT_EQ(text.GetParams(5).rect.left, 6);
-    EXPECT_EQ(text.GetParams(7).rect.left, 6);
+    EXPECT_EQ(text.GetParams(0), full);
+    EXPECT_EQ(text.GetParams(1), CRecognizedCharParams());
+    EXPECT_EQ(text.GetParams(2), full);
 }
 
 TEST(RecognizedText, ABadEditIsAnInternalErrorAndChangesNothing)

@@ -54,7 +54,7 @@ CModelChar ReadChar(const IParagraph& paragraph, int position)
     paragraph.GetCharParams(position, params);
     result.language = params.GetLanguage();
     result.isUncertain = params.GetFlags().Has(CharFlag::Uncertain);
-    if (const CRecognizedCharParams* recognized = paragraph.GetRecognizedParams(position)) {
+    if (const auto recognized = paragraph.GetRecognizedParams(position)) {
         result.recognizedIndex = recognized->rect.left;
     }
     result.stopPosition = ReadStopPosition(paragraph, position);

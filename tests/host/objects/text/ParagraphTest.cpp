@@ -1,4 +1,5 @@
 #include "host/objects/text/Paragraph.h"
+#include "host/objects/text/Hyperlink.h"
 #include "host/objects/text/ParagraphStyle.h"
 #include "host/objects/text/Text.h"
 #include "hostapi/textlayout/RecognizedText.h"
@@ -80,7 +81,7 @@ TEST_F(Paragraph, MarksAtTheEndAddEmptyParagraphsAndLeaveTheLineItsOwnEnd)
     EXPECT_EQ(paragraph.GetChars(), u"ab\n");
     EXPECT_EQ(paragraph.GetRecognizedIndex(2), 0);
     EXPECT_EQ(text->GetParagraph(2).GetChars(), u"\n");
-    EXPECT_EQ(text->GetParagraph(2).GetRecognizedParams(0), nullptr);
+    EXPECT_EQ(text->GetParagraph(2).GetRecognizedParams(0), std::nullopt);
 }
 
 TEST_F(Paragraph, EachLineKeepsItsBookmarkAmongNamesakes)
@@ -112,6 +113,21 @@ TEST_F(Paragraph, AdjoiningEqualMarksAreOne)
 
     EXPECT_EQ(paragraph.GetTextMark(4).range, (CTextRange{3, 2}));
     EXPECT_TRUE(paragraph.GetTextMark(2).range.IsEmpty());
+}
+
+TEST_F(Paragraph, HyperlinkSetAgainOnAWiderRangeIsOneWhateverItsCharactersLookLike)
+{
+    IParagraph& paragraph = Write(u"at www.a.org now");
+    const auto link = Tsl::MakeObject<Host::CHyperlink>();
+    params.SetFlags(CharFlag::Uncertain, true);
+    paragraph.SetCharParams({7, 1}, params);
+
+    paragraph.SetHyperlink({3, 5}, link.Get());
+    paragraph.SetHyperlink({3, 9}, link.Get());
+
+    EXPECT_EQ(paragraph.GetHyperlinkRange(7), (CTextRange{3, 9}));
+    EXPECT_TRUE(paragraph.GetHyperlinkRange(12).IsEmpty());
+    EXPECT_EQ(paragraph.FindRunEnd(0, {.flags = CharFlag::Uncertain}), 7);
 }
 
 TEST_F(Paragraph, TabGoesToTheNearestStopBeyondItEvenAfterStopsMove)
@@ -161,7 +177,7 @@ TEST_F(Paragraph, AnswersQueriesAtItsLength)
     const IParagraph& empty = text->AddParagraph();
     EXPECT_THAT(empty.GetLineRanges(), ElementsAre(CTextRange{}));
     EXPECT_EQ(FontAt(empty, 0), nullptr);
-    EXPECT_EQ(empty.GetRecognizedParams(0), nullptr);
+    EXPECT_EQ(empty.GetRecognizedParams(0), std::nullopt);
     EXPECT_EQ(empty.FindRunEnd(0, {}), 0);
 
     params.EditFontFormatting().SetItalic(true);
