@@ -13,6 +13,23 @@ namespace Tsl {
 
 class rational;
 struct CRect;
+class CArchive;
+
+namespace Detail {
+
+template<class T>
+concept Number = std::is_arithmetic_v<T>;
+
+template<class T>
+concept IntegerOrEnum = std::is_integral_v<T> || std::is_enum_v<T>;
+
+template<class T>
+concept SelfSerializing = requires(T& record, CArchive& archive)
+{
+    record.Serialize(archive);
+};
+
+} // namespace Detail
 
 /// Stores values into a memory file, or loads them from one; a `Serialize...` operation serves both directions.
 /// Storing only reads its values. Numbers are little-endian and unaligned. Data that ends early or cannot be right
@@ -37,9 +54,11 @@ public:
     void Check(bool condition) const { Tsl::Check(condition, ERR_BAD_ARCHIVE, name); }
 
     /// A number as it stands.
-    template<class T>
-    requires std::is_arithmetic_v<T>
-    void Serialize(T& value) { SerializeBytes(&value, sizeof(value)); }
+    template<Detail::Number T>
+    void Serialize(T& value)
+    {
+        SerializeBytes(&value, sizeof(value));
+    }
     template<class Enum>
     void Serialize(CFlags<Enum>& flags)
     {
@@ -57,14 +76,16 @@ public:
     void Serialize(rational& value);
     void Serialize(CRect& rect);
     /// A record that has its own `Serialize(CArchive&)`.
-    template<class T>
-    requires requires(T& record, CArchive& archive) { record.Serialize(archive); }
-    void Serialize(T& record) { record.Serialize(*this); }
+    template<Detail::SelfSerializing T>
+    void Serialize(T& record)
+    {
+        record.Serialize(*this);
+    }
     /// A 32-bit count, then the elements, each of which takes at least a byte.
     template<class T, int InlineCapacity>
     void Serialize(CArray<T, InlineCapacity>& array)
     {
-        if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+        if constexpr (Detail::Number<T> && !std::is_same_v<T, bool>) {
             array.SetSize(SerializeCount(array.Size(), sizeof(T)));
             SerializeBytes(array.data(), array.size() * sizeof(T));
         } else {
@@ -79,8 +100,8 @@ public:
     }
 
     /// An integer or an enumerator in the compact form: one byte for 0 to 254, else the byte 255 and 32 bits.
-    template<class T>
-    requires(std::is_integral_v<T> || std::is_enum_v<T>) void SerializeSmallValue(T& value)
+    template<Detail::IntegerOrEnum T>
+    void SerializeSmallValue(T& value)
     {
         if (IsStoring()) {
             WriteSmallValue(static_cast<int>(value));

@@ -150,6 +150,7 @@ public:
     }
     void AddArray(std::span<const T> values) { InsertArrayAt(values, elementCount); }
 
+    /// An index equal to the size appends.
     void InsertAt(T value, int index)
     {
         InsertWith(index, 1, [&](int) -> T&& { return std::move(value); });
@@ -209,6 +210,14 @@ public:
     void RemoveNulls()
     {
         DeleteIf([](const T& element) { return element == nullptr; });
+    }
+    /// For an array of owning pointers: empties the slots from `to` - 1 down to `from`, and keeps the size.
+    void ReleaseRange(int from, int to)
+    {
+        CheckedRange(from, to - from);
+        while (to > from) {
+            buffer[--to].Reset();
+        }
     }
     /// Keeps the buffer.
     void DeleteAll() noexcept { Truncate(0); }

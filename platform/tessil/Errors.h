@@ -2,6 +2,7 @@
 
 #include <new>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 /// Raises an internal error that names this file and line unless the condition holds. Active in every build.

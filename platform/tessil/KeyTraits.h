@@ -10,14 +10,20 @@ class CUnicodeString;
 template<class T>
 class CPtr;
 
+namespace Detail {
+
+template<class Key>
+concept HasUnstableHash = Key::IsHashUnstable;
+
+} // namespace Detail
+
 /// How a map or a hash table treats a key: `View` is what a lookup takes (compared to a stored key with `==`), `Hash`
 /// hashes it, and `Order` is the order of the walk. Integers and enumerations hash to themselves; a class needs
 /// `HashKey()`, and declares `static constexpr bool IsHashUnstable = true` when that differs from run to run.
 template<class Key>
 struct CKeyTraits {
     using View = const Key&;
-    static constexpr WalkOrder Order = requires { requires Key::IsHashUnstable; }
-    ? WalkOrder::Insertion : WalkOrder::Slots;
+    static constexpr WalkOrder Order = Detail::HasUnstableHash<Key> ? WalkOrder::Insertion : WalkOrder::Slots;
 
     static std::uint32_t Hash(const Key& key)
     {

@@ -10,6 +10,13 @@ namespace Tsl {
 
 class CArchive;
 
+namespace Detail {
+
+template<class T>
+concept Polymorphic = std::is_polymorphic_v<T>;
+
+} // namespace Detail
+
 /// The root of every interface: derive with `public virtual IObject`, create with `MakeObject`, hold in a `CPtr`.
 /// The reference count is atomic, and is not part of the object's value: a copy starts unreferenced.
 class IObject {
@@ -85,8 +92,8 @@ T* CheckCast(U* object)
     return result;
 }
 
-template<class T, class U>
-requires std::is_polymorphic_v<U> T& CheckCast(U& object)
+template<class T, Detail::Polymorphic U>
+T& CheckCast(U& object)
 {
     return *CheckCast<T>(&object);
 }

@@ -8,6 +8,13 @@
 
 namespace Tsl {
 
+namespace Detail {
+
+template<class From, class To>
+concept PointerConvertibleTo = std::is_convertible_v<From*, To*>;
+
+} // namespace Detail
+
 /// Holds one reference to an `IObject` or a `CFastObject`, or nothing. The count lives in the object, so a `CPtr` can
 /// be made from a plain pointer at any time. Dereferencing an empty one is an internal error.
 template<class T>
@@ -23,11 +30,14 @@ public:
     }
     CPtr(const CPtr& other) : CPtr(other.object) {}
     CPtr(CPtr&& other) noexcept : object(std::exchange(other.object, nullptr)) {}
-    template<class U>
-    requires std::is_convertible_v<U*, T*> CPtr(const CPtr<U>& other) : CPtr(other.Get()) {}
-    template<class U>
-    requires std::is_convertible_v<U*, T*> CPtr(CPtr<U>&& other)
-    noexcept : object(std::exchange(other.object, nullptr)) {}
+    template<Detail::PointerConvertibleTo<T> U>
+    CPtr(const CPtr<U>& other) : CPtr(other.Get())
+    {
+    }
+    template<Detail::PointerConvertibleTo<T> U>
+    CPtr(CPtr<U>&& other) noexcept : object(std::exchange(other.object, nullptr))
+    {
+    }
     ~CPtr() { Reset(); }
 
     CPtr& operator=(CPtr other) noexcept
@@ -81,9 +91,10 @@ public:
     CPtrOwner(std::nullptr_t) {}
     explicit CPtrOwner(T* adopted) : object(adopted) {}
     CPtrOwner(CPtrOwner&& other) noexcept : object(other.Detach()) {}
-    template<class U>
-    requires std::is_convertible_v<U*, T*> CPtrOwner(CPtrOwner<U>&& other)
-    noexcept : object(other.Detach()) {}
+    template<Detail::PointerConvertibleTo<T> U>
+    CPtrOwner(CPtrOwner<U>&& other) noexcept : object(other.Detach())
+    {
+    }
     ~CPtrOwner() { Reset(); }
 
     CPtrOwner& operator=(CPtrOwner&& other) noexcept

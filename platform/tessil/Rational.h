@@ -9,6 +9,13 @@
 
 namespace Tsl {
 
+namespace Detail {
+
+template<class T>
+concept WiderThanInt = (std::integral<T> && sizeof(T) > sizeof(int)) || std::floating_point<T>;
+
+} // namespace Detail
+
 /// An exact fraction of two 32-bit integers, in lowest terms with a positive denominator. Arithmetic runs in 64 bits;
 /// a result that does not fit becomes the nearest fraction that does. Comparisons are always exact.
 class rational {
@@ -30,9 +37,8 @@ public:
         denominator = static_cast<int>(divisor);
     }
     /// Would be truncated silently: see `FromDouble`, and the `Multiply...` operations for 64-bit values.
-    template<class T>
-    requires(std::floating_point<T> || (std::integral<T> && sizeof(T) > sizeof(int))) rational(T)
-    = delete;
+    template<Detail::WiderThanInt T>
+    rational(T) = delete;
     template<std::floating_point T, class U>
     rational(T, U) = delete;
 

@@ -113,16 +113,6 @@ public:
             count -= removed;
         }
     }
-    /// Sets the positions from `begin` up to, but not including, `end`.
-    void SetRange(T value, int begin, int end)
-    {
-        if (begin == end) {
-            return;
-        }
-        TSL_ASSERT(begin >= 0 && end <= totalLength);
-        RemoveRange(begin, end - begin);
-        InsertValue(begin, std::move(value), end - begin);
-    }
     void DeleteAll() { *this = CRleArray(); }
 
     bool operator==(const CRleArray& other) const { return runs == other.runs; }

@@ -1,4 +1,5 @@
 #include "tessil/Array.h"
+#include "tessil/Object.h"
 #include "tessil/PointerArray.h"
 
 #include <gmock/gmock.h>
@@ -111,6 +112,19 @@ TEST(Array, RefusesIndexesOutOfRangeAndStaysAsItWas)
     EXPECT_THROW(CArray<int>().Last(), CInternalError);
     array.DeleteAt(4, 0);
     EXPECT_THAT(array, ElementsAre(1, 2, 3, 4));
+}
+
+TEST(ObjectArray, ReleasesARangeAndKeepsItsSlots)
+{
+    struct CItem : CFastObject {};
+    const auto item = MakeObject<CItem>();
+    CObjectArray<CItem> items(4, item);
+    EXPECT_THROW(items.ReleaseRange(2, 5), CInternalError);
+    items.ReleaseRange(1, 3);
+    EXPECT_THAT(items, ElementsAre(item, nullptr, nullptr, item));
+    items.RemoveNulls();
+    EXPECT_EQ(items.Size(), 2);
+    EXPECT_EQ(item->RefCount(), 3);
 }
 
 TEST(PointerArray, DeletesWhatItHoldsInOrderUnlessItWasHandedOver)

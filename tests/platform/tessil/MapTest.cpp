@@ -1,4 +1,5 @@
 #include "tessil/Map.h"
+#include "tessil/Guid.h"
 #include "tessil/UnicodeString.h"
 
 #include <gmock/gmock.h>
@@ -62,6 +63,14 @@ TEST(Map, WalksPointerKeysInInsertionOrder)
     std::array<double, 600> objects{};
     EditAtRandom<double*>([&](int number) { return &objects[number]; },
                           [](const auto& walked, const auto& expected) { ASSERT_TRUE(walked == expected); });
+}
+
+TEST(Map, WalksRandomIdentifiersInInsertionOrder)
+{
+    std::array<CGuid, 600> guids;
+    std::ranges::generate(guids, CGuid::Create);
+    EditAtRandom<CGuid>([&](int number) { return guids[number]; },
+                        [](const auto& walked, const auto& expected) { ASSERT_TRUE(walked == expected); });
 }
 
 TEST(Map, KeepsTheValuesOfAPointerKeyInInsertionOrderWhenASlotIsReused)

@@ -18,7 +18,7 @@ TEST(RleArray, AgreesWithVectorAndKeepsEqualNeighboursInOneRun)
     for (int step = 0; step < 10000; ++step) {
         const int value = upTo(2);
         const int position = upTo(array.Size());
-        const int count = upTo(std::min(array.Size() - position, 9));
+        const int count = upTo(std::min(array.Size() - position, 15));
         const auto place = expected.begin() + position;
         switch (upTo(3)) {
         case 0:
@@ -30,8 +30,8 @@ TEST(RleArray, AgreesWithVectorAndKeepsEqualNeighboursInOneRun)
             expected.erase(place, place + count);
             break;
         case 2:
-            array.SetRange(value, position, position + count);
-            std::fill_n(place, count, value);
+            array.Append(value, step % 3);
+            expected.insert(expected.end(), step % 3, value);
             break;
         default:
             const std::vector<int> copied(place, place + count / 2);
@@ -55,9 +55,9 @@ TEST(RleArray, RefusesPositionsOutsideIt)
 {
     CRleArray<int> array(5, 7);
     EXPECT_THROW(array[5], CInternalError);
-    EXPECT_THROW(array.SetRange(1, 3, 6), CInternalError);
+    EXPECT_THROW(array.RemoveRange(3, 3), CInternalError);
+    EXPECT_THROW(array.InsertValue(6, 1), CInternalError);
     EXPECT_THROW(array.CopyRange(array, 0, 1), CInternalError);
-    array.SetRange(1, 9, 9);
     EXPECT_TRUE(array == CRleArray<int>(5, 7));
 }
 
