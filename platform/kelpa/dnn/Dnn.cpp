@@ -106,22 +106,20 @@ void CDnn::Serialize(Tsl::CArchive& archive)
     archive.SerializeVersion(ArchiveVersion);
     float learningRate = solver.GetLearningRate();
     archive.Serialize(learningRate);
-    solver.SetLearningRate(learningRate);
+    archive.Check(std::isfinite(learningRate));
     const int count = archive.SerializeSmallCount(static_cast<int>(layers.size()), MinStoredLayerBytes);
 
     if (archive.IsStoring()) {
         for (const auto& layer : layers) {
-            std::string className(layer->ClassName());
-            archive.Serialize(className);
+            archive.Write(std::string(layer->ClassName()));
             layer->Serialize(archive);
         }
         return;
     }
+    solver.SetLearningRate(learningRate);
     layers.clear();
     for (int i = 0; i < count; ++i) {
-        std::string className;
-        archive.Serialize(className);
-        const Tsl::CPtr<CBaseLayer> layer = CreateLayer(className);
+        const Tsl::CPtr<CBaseLayer> layer = CreateLayer(archive.Read<std::string>());
         archive.Check(layer != nullptr);
         layer->Serialize(archive);
         archive.Check(CanAdd(*layer));

@@ -51,6 +51,7 @@ void CBaseLayer::Serialize(Tsl::CArchive& archive)
         parameter.values.resize(size);
         for (float& value : parameter.values) {
             archive.Serialize(value);
+            archive.Check(std::isfinite(value));
         }
     }
 }

@@ -39,6 +39,7 @@ void CFullyConnectedLayer::Serialize(Tsl::CArchive& archive)
 {
     CBaseLayer::Serialize(archive);
     archive.Check(Parameters().size() == ParameterCount);
+    archive.Check(Parameters()[Weights].values.size() % Parameters()[Biases].values.size() == 0);
 }
 
 Tsl::CPtr<CDnnBlob> CFullyConnectedLayer::Forward(const IMathEngine& engine)

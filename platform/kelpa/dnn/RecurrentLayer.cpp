@@ -39,7 +39,10 @@ CRecurrentLayer::CRecurrentLayer(std::string name, int inputSize, int stateSize,
 void CRecurrentLayer::Serialize(Tsl::CArchive& archive)
 {
     CBaseLayer::Serialize(archive);
-    archive.Check(Parameters().size() == ParameterCount && Parameters()[Biases].values.size() % GateCount == 0);
+    archive.Check(Parameters().size() == ParameterCount);
+    const size_t rowCount = Parameters()[Biases].values.size();
+    archive.Check(rowCount % GateCount == 0 && Parameters()[InputWeights].values.size() % rowCount == 0);
+    archive.Check(Parameters()[StateWeights].values.size() == rowCount * (rowCount / GateCount));
 }
 
 Tsl::CPtr<CDnnBlob> CRecurrentLayer::Forward(const IMathEngine& engine)

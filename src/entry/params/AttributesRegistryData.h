@@ -8,51 +8,53 @@ namespace Lumora {
 /// The value of an overriding setting that leaves the host's value alone.
 inline constexpr int KeepHostValue = -1;
 
-/// A setting that is "True", "False" or "Default". The section and the name are not copied.
-class CFlagOverride {
-public:
-    CFlagOverride(std::u16string_view section, std::u16string_view name) : setting(section, name, KeepHostValue, Names)
-    {
-    }
-
-    bool Apply(bool hostValue) const
-    {
-        const int value = setting.GetValue();
-        return value == KeepHostValue ? hostValue : value != 0;
-    }
-
-private:
-    static constexpr Tsl::CSetupEnumItem Names[] = {{KeepHostValue, u"Default"}, {0, u"False"}, {1, u"True"}};
-
-    Tsl::CCacheSetupEnum setting;
-};
-
-/// The overriding settings of one flag word, one for each of its named bits.
-template<class Flag>
+/// The overriding settings of one set of switches, each of which is "True", "False" or "Default". An `Attribute` tells
+/// one switch from the others: a bit of a flag word, or a field of a record. The section and the names are not copied.
+template<class Attribute>
 class CAttributesRegistryData {
 public:
-    struct CNamedFlag {
-        Flag flag;
+    struct CNamedAttribute {
+        Attribute attribute;
         std::u16string_view name;
     };
 
-    CAttributesRegistryData(std::u16string_view section, std::span<const CNamedFlag> namedFlags)
+    CAttributesRegistryData(std::u16string_view section, std::span<const CNamedAttribute> namedAttributes)
+        : section(section)
     {
-        for (const auto& [flag, name] : namedFlags) {
-            attributes.AddNew(flag, CFlagOverride(section, name));
+        for (const auto& [attribute, name] : namedAttributes) {
+            AddAttribute(attribute, name);
         }
     }
 
+    /// The host's value stands where the setting is "Default", or the attribute has none.
+    bool GetAttributeOverride(Attribute attribute, bool hostValue) const
+    {
+        const int index = attributes.Find(attribute);
+        const int value = index != Tsl::NotFound ? settings[index].GetValue() : KeepHostValue;
+        return value == KeepHostValue ? hostValue : value != 0;
+    }
+
+    template<class Flag>
     Tsl::CFlags<Flag> ApplyOverrides(Tsl::CFlags<Flag> word) const
     {
-        for (const auto& [flag, setting] : attributes) {
-            word.Set(flag, setting.Apply(word.Has(flag)));
+        for (const Flag flag : attributes) {
+            word.Set(flag, GetAttributeOverride(flag, word.Has(flag)));
         }
         return word;
     }
 
 private:
-    Tsl::CArray<std::pair<Flag, CFlagOverride>> attributes;
+    static constexpr Tsl::CSetupEnumItem ValueNames[] = {{KeepHostValue, u"Default"}, {0, u"False"}, {1, u"True"}};
+
+    void AddAttribute(Attribute attribute, std::u16string_view name)
+    {
+        attributes.Add(attribute);
+        settings.AddNew(section, name, KeepHostValue, ValueNames);
+    }
+
+    std::u16string_view section;
+    Tsl::CArray<Attribute> attributes;
+    Tsl::CArray<Tsl::CCacheSetupEnum> settings;
 };
 
 } // namespace Lumora

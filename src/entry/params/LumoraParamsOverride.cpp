@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::u16string_view Section = u"Lumora\\LumoraParams_Final";
 
-constexpr CAttributesRegistryData<ProcessingFlag>::CNamedFlag FlagNames[] = {
+constexpr CAttributesRegistryData<ProcessingFlag>::CNamedAttribute FlagNames[] = {
     {QF_InsertEmptyParagraphsForBigInterlines, u"QF_InsertEmptyParagraphsForBigInterlines"},
     {QF_DetectHyperlinks, u"QF_DetectHyperlinks"},
     {QF_DetectDocumentLinks, u"QF_DetectDocumentLinks"},
@@ -35,7 +35,7 @@ constexpr CAttributesRegistryData<ProcessingFlag>::CNamedFlag FlagNames[] = {
     {QF_DetectGarbageBlocks, u"QF_DetectGarbageBlocks"},
 };
 
-constexpr CAttributesRegistryData<FontDetectionAttribute>::CNamedFlag FontAttributeNames[] = {
+constexpr CAttributesRegistryData<FontDetectionAttribute>::CNamedAttribute FontAttributeNames[] = {
     {FDA_DetectBold, u"FDA_DetectBold"},
     {FDA_DetectItalic, u"FDA_DetectItalic"},
     {FDA_DetectUnderlineStrikeout, u"FDA_DetectUnderlineStrikeout"},
@@ -49,12 +49,12 @@ constexpr CAttributesRegistryData<FontDetectionAttribute>::CNamedFlag FontAttrib
     {FDA_DetectFontFamily, u"FDA_DetectFontFamily"},
 };
 
-constexpr CAttributesRegistryData<PageSizeAttribute>::CNamedFlag PageSizeAttributeNames[] = {
+constexpr CAttributesRegistryData<PageSizeAttribute>::CNamedAttribute PageSizeAttributeNames[] = {
     {PSA_UseInternationalSizes, u"PSA_UseInternationalSizes"},
     {PSA_UseAmericanSizes, u"PSA_UseAmericanSizes"},
 };
 
-constexpr std::pair<bool CColorOptions::*, std::u16string_view> ColorOptionNames[] = {
+constexpr CAttributesRegistryData<bool CColorOptions::*>::CNamedAttribute ColorOptionNames[] = {
     {&CColorOptions::detectTextColor, u"DetectTextColor"},
     {&CColorOptions::detectBackgroundColor, u"DetectBackgroundColor"},
     {&CColorOptions::allowGrayTextColor, u"AllowGrayTextColor"},
@@ -124,6 +124,7 @@ CLumoraParamsOverride::CLumoraParamsOverride()
     : replaceParams(Section, u"ReplaceLumoraParams", false),
       flags(Section, FlagNames),
       fontAttributes(Section, FontAttributeNames),
+      colorOptions(Section, ColorOptionNames),
       pageSizeAttributes(Section, PageSizeAttributeNames),
       paragraphExtractionMode(Section, u"ParagraphExtractionMode", KeepHostValue, ParagraphExtractionModeNames),
       fontDetectionMode(Section, u"FontDetectionMode", KeepHostValue, FontDetectionModeNames),
@@ -132,9 +133,6 @@ CLumoraParamsOverride::CLumoraParamsOverride()
       pdfOutlineMode(Section, u"PdfOutlineProcessingMode", KeepHostValue, PdfOutlineProcessingModeNames),
       pagePoolSize(Section, u"PagePoolSize", KeepHostValue)
 {
-    for (const auto& [option, name] : ColorOptionNames) {
-        colorOptions.AddNew(option, CFlagOverride(Section, name));
-    }
 }
 
 const CLumoraParamsOverride& CLumoraParamsOverride::Instance()
@@ -167,8 +165,8 @@ void CLumoraParamsOverride::OverrideColorOptions(ILumoraParams& params) const
 {
     // The settings have one set of colour options. It starts from those for scans and then serves every kind of page.
     CColorOptions options = params.GetColorOptions(PageColorKind::Scan);
-    for (const auto& [option, setting] : colorOptions) {
-        options.*option = setting.Apply(options.*option);
+    for (const auto& [option, name] : ColorOptionNames) {
+        options.*option = colorOptions.GetAttributeOverride(option, options.*option);
     }
     for (const PageColorKind kind : AllPageColorKinds) {
         params.SetColorOptions(kind, options);

@@ -24,7 +24,7 @@ private:
     Tsl::CCacheSetup<bool> replaceParams;
     CAttributesRegistryData<ProcessingFlag> flags;
     CAttributesRegistryData<FontDetectionAttribute> fontAttributes;
-    Tsl::CArray<std::pair<bool CColorOptions::*, CFlagOverride>> colorOptions;
+    CAttributesRegistryData<bool CColorOptions::*> colorOptions;
     CAttributesRegistryData<PageSizeAttribute> pageSizeAttributes;
     Tsl::CCacheSetupEnum paragraphExtractionMode;
     Tsl::CCacheSetupEnum fontDetectionMode;

@@ -10,8 +10,7 @@ class CFeaturesVector;
 class IPatternsCollection;
 
 /// One model of a collection, fitted to the caller's list of features: features that the model does not know are
-/// dropped, and inputs that the caller lacks get `MissingFeatureValue`. Once loaded, any number of threads may share
-/// it.
+/// dropped, and inputs that the caller lacks get `MissingFeatureValue`. Once loaded, threads may share it.
 class CPatternsClassifier {
 public:
     static constexpr float MissingFeatureValue = -1;

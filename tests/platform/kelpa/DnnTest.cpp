@@ -3,6 +3,7 @@
 #include "kelpa/dnn/Layers.h"
 #include "kelpa/dnn/RecurrentLayer.h"
 #include "tessil/Archive.h"
+#include "tests/support/Errors.h"
 
 #include <gmock/gmock.h>
 
@@ -100,6 +101,32 @@ TEST_F(CEchoNetwork, ALoadedCopyGivesTheSameOutput)
 
     EXPECT_TRUE(std::ranges::equal(Tsl::CheckCast<CSinkLayer>(copy.GetLayer("Sink")).GetBlob()->GetData(),
                                    sink.GetBlob()->GetData()));
+}
+
+TEST_F(CEchoNetwork, ATruncatedArchiveIsRefused)
+{
+    Tsl::CMemoryFile file = Tsl::StoreToMemory(dnn);
+    while (!file.bytes.IsEmpty()) {
+        file.bytes.DeleteLast();
+        CDnn copy(random, *engine);
+        ASSERT_THAT([&] { Tsl::LoadFromMemory(file, copy); }, TestSupport::Raises(Tsl::ERR_BAD_ARCHIVE));
+    }
+}
+
+TEST_F(CEchoNetwork, WeightsThatDoNotFitTheirLayerAreRefused)
+{
+    for (CBaseLayer* layer : {&embedding, &memory}) {
+        for (CParameter& parameter : layer->Parameters()) {
+            const auto copyLayer = [layer] { Tsl::LoadFromMemory(Tsl::StoreToMemory(*layer), *layer); };
+            parameter.values.push_back(0);
+            EXPECT_THAT(copyLayer, TestSupport::Raises(Tsl::ERR_BAD_ARCHIVE)) << layer->GetName();
+            parameter.values.pop_back();
+
+            const float weight = std::exchange(parameter.values.front(), NAN);
+            EXPECT_THAT(copyLayer, TestSupport::Raises(Tsl::ERR_BAD_ARCHIVE)) << layer->GetName();
+            parameter.values.front() = weight;
+        }
+    }
 }
 
 } // namespace
