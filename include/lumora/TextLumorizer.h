@@ -17,7 +17,8 @@ namespace Lumora {
 class ILumoraParams;
 
 /// The way into the library. Loading liblumora.so registers its classes, and the host creates them by name:
-/// `Tsl::CreateObject<ITextLumorizer>(ITextLumorizer::ClassName)`. Release them all before unloading the library.
+/// `Tsl::CreateObject<ITextLumorizer>(ITextLumorizer::ClassName)`. Before unloading the library, release them all, and
+/// also the analysed pages, which come to hold objects of the library.
 /// The object keeps nothing between calls, and different pages may be processed on different threads at once.
 class ITextLumorizer : public virtual Tsl::IObject {
 public:

@@ -9,12 +9,12 @@ namespace Lumora {
 namespace {
 
 // A thread-local object with a destructor, anywhere in the analyses, would keep the library in memory.
-TEST(Unloading, IsCompleteAfterAPageAndLeavesThePageUsable)
+TEST(Unloading, IsCompleteAfterAPageHasBeenAnalysed)
 {
-    const auto page = Typeset::PageFromText({"1. The page outlives", "   the library."});
     for (int round = 0; round < 2; ++round) {
         {
             const Host::CLibrary library;
+            const auto page = Typeset::PageFromText({"1. The page goes before", "   the library does."});
             library.ProcessPage(*page, *library.CreateParams());
         }
         EXPECT_FALSE(Tsl::IsRegisteredClassName(ITextLumorizer::ClassName));
