@@ -9,20 +9,34 @@ using DocumentProcessing::CRecognizedWord;
 using DocumentProcessing::CWordVariant;
 using TextLayout::CCharacterVariantsLink;
 
+namespace {
+
+Tsl::CUnicodeString TextOf(const CWordVariant& variant)
+{
+    Tsl::CUnicodeString text;
+    text.Grow(variant.chars.Size());
+    for (const CRecognizedChar& character : variant.chars) {
+        text += character.code;
+    }
+    return text;
+}
+
+} // namespace
+
 void CWordRecognitionVariants::InitFromFirstVariant(const CRecognizedWord& word)
 {
-    const CWordVariant& first = word.FirstVariant();
-    readings.DeleteAll();
-    AddReading(first);
+    onlyText = TextOf(word.FirstVariant());
+    readings.Reset();
 }
 
 void CWordRecognitionVariants::InitFromAllVariants(const CRecognizedWord& word,
                                                    std::span<const CCharacterVariantsLink> links,
                                                    TextLayout::VariantRects rects)
 {
-    readings.DeleteAll();
+    readings = Tsl::MakeOwner<Tsl::CArray<CReading>>();
     for (const CWordVariant& variant : word.variants) {
-        CReading& reading = AddReading(variant);
+        CReading& reading = readings->AddNew();
+        reading.text = TextOf(variant);
         for (const CRecognizedChar& character : variant.chars) {
             CCharDetails& details = reading.details.AddNew();
             const auto link = std::ranges::find(links, character.variantsSource.Get(), &CCharacterVariantsLink::source);
@@ -34,6 +48,12 @@ void CWordRecognitionVariants::InitFromAllVariants(const CRecognizedWord& word,
             }
         }
     }
+}
+
+std::u16string_view CWordRecognitionVariants::GetText(int variant) const
+{
+    TSL_ASSERT(0 <= variant && variant < GetVariantCount());
+    return readings ? (*readings)[variant].text : onlyText;
 }
 
 const TextLayout::ITextCharacterVariants* CWordRecognitionVariants::GetCharacterVariants(int variant,
@@ -49,21 +69,10 @@ Tsl::CRect CWordRecognitionVariants::GetCharRect(int variant, int charIndex) con
     return details != nullptr ? details->rect : Tsl::CRect{};
 }
 
-CWordRecognitionVariants::CReading& CWordRecognitionVariants::AddReading(const CWordVariant& variant)
-{
-    CReading& reading = readings.AddNew();
-    reading.text.Grow(variant.chars.Size());
-    for (const CRecognizedChar& character : variant.chars) {
-        reading.text += character.code;
-    }
-    return reading;
-}
-
 const CWordRecognitionVariants::CCharDetails* CWordRecognitionVariants::FindDetails(int variant, int charIndex) const
 {
-    const CReading& reading = readings[variant];
-    TSL_ASSERT(0 <= charIndex && charIndex < reading.text.Length());
-    return reading.details.IsEmpty() ? nullptr : &reading.details[charIndex];
+    TSL_ASSERT(0 <= charIndex && charIndex < std::ssize(GetText(variant)));
+    return readings ? &(*readings)[variant].details[charIndex] : nullptr;
 }
 
 } // namespace Host

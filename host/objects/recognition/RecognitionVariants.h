@@ -21,8 +21,8 @@ public:
                              std::span<const TextLayout::CCharacterVariantsLink> links,
                              TextLayout::VariantRects rects) override;
 
-    int GetVariantCount() const override { return readings.Size(); }
-    std::u16string_view GetText(int variant) const override { return readings[variant].text; }
+    int GetVariantCount() const override { return readings ? readings->Size() : 1; }
+    std::u16string_view GetText(int variant) const override;
     const TextLayout::ITextCharacterVariants* GetCharacterVariants(int variant, int charIndex) const override;
     Tsl::CRect GetCharRect(int variant, int charIndex) const override;
 
@@ -33,14 +33,15 @@ private:
     };
     struct CReading {
         Tsl::CUnicodeString text;
-        /// One for each character, or none at all.
+        /// One for each character.
         Tsl::CArray<CCharDetails> details;
     };
 
-    CReading& AddReading(const DocumentProcessing::CWordVariant& variant);
     const CCharDetails* FindDetails(int variant, int charIndex) const;
 
-    Tsl::CFastArray<CReading, 1> readings;
+    /// Nearly every word keeps its chosen reading alone, and then has no list of readings.
+    Tsl::CUnicodeString onlyText;
+    Tsl::CPtrOwner<Tsl::CArray<CReading>> readings;
 };
 
 } // namespace Host

@@ -18,7 +18,6 @@ public:
 
     void Add(std::u16string_view name, TextLayout::CTextRange range);
     void Delete(std::u16string_view name);
-    void DropSpareRoom() { entries.SetBufferSize(entries.Size()); }
 
     void FollowInsertion(int position);
     void FollowDeletion(TextLayout::CTextRange deleted);

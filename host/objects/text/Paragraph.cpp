@@ -331,7 +331,6 @@ CParagraph::CCharRecord& CParagraph::Insert(int position, char16_t code, const I
 void CParagraph::DropSpareRoom()
 {
     records.SetBufferSize(records.Size());
-    bookmarks.DropSpareRoom();
 }
 
 /// Moves the characters from the position on into a new next paragraph; the caller sees to the marks.
