@@ -56,7 +56,8 @@ CScan::CScan(Tsl::CSize size) : size(size)
 CScan CScan::Decode(std::string_view bytes, int index, Tsl::CSize expectedSize)
 {
     if (bytes.starts_with(PngSignature)) {
-        return DecodePng(bytes, expectedSize);
+        std::optional<CScan> scan = DecodePlainPng(bytes, expectedSize);
+        return scan ? std::move(*scan) : DecodePng(bytes, expectedSize);
     }
     if (bytes.starts_with(JpegSignature)) {
         return DecodeJpeg(bytes, expectedSize);

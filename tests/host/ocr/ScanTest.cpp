@@ -1,9 +1,13 @@
 #include "host/ocr/scan/Scan.h"
 
 #include "host/ocr/InputError.h"
+#include "host/ocr/scan/ImageDecoders.h"
 
 #include <gmock/gmock.h>
 #include <leptonica/allheaders.h>
+#include <png.h>
+
+#include <random>
 
 namespace Host {
 namespace {
@@ -35,6 +39,83 @@ std::string Encode(Image::CColor color, int format, const std::function<PIX*(PIX
     pixDestroy(&converted);
     pixDestroy(&painted);
     return bytes;
+}
+
+/// Few shades, so that predictions often tie; every fourth row repeats the one above.
+std::vector<png_byte> MakeNoise(int channels)
+{
+    constexpr png_byte Shades[] = {0, 1, 2, 3, 128, 253, 254, 255};
+    const int rowSize = channels * Size.width;
+    std::minstd_rand random;
+    std::vector<png_byte> bytes;
+    for (int i = 0; i < rowSize * Size.height; ++i) {
+        bytes.push_back(i / rowSize % 4 == 3 ? bytes[i - rowSize] : Shades[random() % std::size(Shades)]);
+    }
+    return bytes;
+}
+
+std::string EncodePng(const std::vector<png_byte>& pixels, int channels, int filters,
+                      const png_color_16* transparent = nullptr)
+{
+    constexpr int ChunkSize = 100;
+    const auto append = [](png_structp png, png_bytep data, std::size_t size) {
+        static_cast<std::string*>(png_get_io_ptr(png))->append(data, data + size);
+    };
+    std::string bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(png, &bytes, append, [](png_structp) {});
+    png_set_compression_buffer_size(png, ChunkSize);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, filters);
+    png_set_IHDR(png, info, Size.width, Size.height, 8, channels == 1 ? PNG_COLOR_TYPE_GRAY : PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    if (transparent != nullptr) {
+        png_set_tRNS(png, info, nullptr, 0, transparent);
+    }
+    png_write_info(png, info);
+    for (int y = 0; y < Size.height; ++y) {
+        png_write_row(png, &pixels[y * Size.width * channels]);
+    }
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
+std::vector<png_byte> PixelsOf(const CScan& scan, int channels)
+{
+    std::vector<png_byte> bytes;
+    for (int index = 0; index < Size.width * Size.height; ++index) {
+        const Image::CColor color = scan.ColorAt(index);
+        const int values[] = {color.Red(), color.Green(), color.Blue()};
+        bytes.insert(bytes.end(), values, values + channels);
+    }
+    return bytes;
+}
+
+TEST(Scan, DecodesPlainPngWithEveryFilter)
+{
+    for (const int channels : {1, 3}) {
+        const std::vector<png_byte> pixels = MakeNoise(channels);
+        for (const int filters :
+             {PNG_FILTER_NONE, PNG_FILTER_SUB, PNG_FILTER_UP, PNG_FILTER_AVG, PNG_FILTER_PAETH, PNG_ALL_FILTERS}) {
+            const std::optional<CScan> scan = DecodePlainPng(EncodePng(pixels, channels, filters), Size);
+            ASSERT_TRUE(scan) << channels << ' ' << filters;
+            EXPECT_EQ(PixelsOf(*scan, channels), pixels) << channels << ' ' << filters;
+        }
+    }
+}
+
+TEST(Scan, DoesNotTakeAPngWithATransparentColourOrAnyWrongByteForPlain)
+{
+    const png_color_16 black{};
+    EXPECT_FALSE(DecodePlainPng(EncodePng(MakeNoise(1), 1, PNG_FILTER_NONE, &black), Size));
+
+    const std::string sound = EncodePng(MakeNoise(1), 1, PNG_FILTER_NONE);
+    for (std::size_t i = 0; i < sound.size(); ++i) {
+        std::string damaged = sound;
+        ++damaged[i];
+        EXPECT_FALSE(DecodePlainPng(damaged, Size)) << i;
+    }
 }
 
 TEST(Scan, DecodesEveryDepthAndTellsColourFromGrey)
