@@ -1,0 +1,12 @@
+#include "bench/PageOperationBench.h"
+
+#include <benchmark/benchmark.h>
+
+// lumora_bench [--benchmark_filter=REGEX ...] [PAGE.hocr...]
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    Lumora::RegisterPageOperationBench({argv + 1, argv + argc});
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}
