@@ -5,6 +5,7 @@
 #include "host/ocr/RecognizedLineBuilder.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace Host {
@@ -16,19 +17,17 @@ using namespace DocumentProcessing;
 /// The ground of a block must differ from the paper by this much in some channel to count as a tint.
 constexpr int MinTintDifference = 12;
 
-Rotation GetUprightingRotation(TextTop top)
+CTextOrientation GetOrientation(const COcrText& text)
 {
-    switch (top) {
-    case TextTop::Left:
-        return Rotation::Clockwise;
-    case TextTop::Right:
-        return Rotation::CounterClockwise;
-    case TextTop::Down:
-        return Rotation::HalfTurn;
-    case TextTop::Up:
-        break;
+    // In the order of TextTop.
+    static constexpr std::array Rotations{Rotation::None, Rotation::Clockwise, Rotation::HalfTurn,
+                                          Rotation::CounterClockwise};
+    const auto index = static_cast<std::size_t>(text.top);
+    if (!text.isVerticalWriting) {
+        return {WritingDirection::Horizontal, Rotations[index]};
     }
-    return Rotation::None;
+    // Columns that need no turn are described as lines with their tops to the right.
+    return {WritingDirection::Vertical, Rotations[(index + 1) % Rotations.size()]};
 }
 
 TextBackground GetBackground(const COcrText& text, Image::CColor paper)
@@ -95,9 +94,7 @@ Tsl::CPtr<CTextBlock> CHostPageBuilder::MakeTextBlock(const Tsl::CRect& box, con
 
     auto block = Tsl::MakeObject<CTextBlock>(box, std::move(lines));
     CTextBlockProperties& properties = block->Properties();
-    properties.orientation = {.direction =
-                                  text.isVerticalWriting ? WritingDirection::Vertical : WritingDirection::Horizontal,
-                              .rotation = GetUprightingRotation(text.top)};
+    properties.orientation = GetOrientation(text);
     properties.recognitionParams = recognitionParams;
     properties.background = GetBackground(text, source.paperColor);
     if (properties.background != TextBackground::None) {

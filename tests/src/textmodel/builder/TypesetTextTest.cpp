@@ -30,5 +30,15 @@ TEST(TypesetText, HasTheBaselinesAndXHeightsThatItWasSetWith)
     }
 }
 
+TEST(TypesetText, ColumnsOfVerticalWritingAreLaidDownAsLines)
+{
+    const CTextModels models(PageFromText({"日本語", "文章"}, {.language = "ja", .isVerticalWriting = true}));
+    const IPreOutLine& first = models[0].GetLine(0);
+
+    EXPECT_EQ(models[0].GetOrientation().rotation, DocumentProcessing::Rotation::None);
+    EXPECT_LE(first.GetLetter(0).TextRect().right, first.GetLetter(1).TextRect().left);
+    EXPECT_LE(first.TextRect().bottom, models[0].GetLine(1).TextRect().top);
+}
+
 } // namespace
 } // namespace Lumora
