@@ -85,7 +85,7 @@ std::optional<CNeighbours> FindNeighbours(const IPreOutLine& line, int x)
 }
 
 /// In a line of mixed directions, two words that are neighbours on the page need not follow each other in the text.
-/// The point then goes next to the one at which the text really passes it.
+/// The point then goes behind the earlier one if the text really passes it there, and else before the later one.
 int WordIndexBetween(const IPreOutLine& line, CNeighbours neighbours, int x)
 {
     TSL_ASSERT(neighbours.left != neighbours.right);
@@ -95,17 +95,8 @@ int WordIndexBetween(const IPreOutLine& line, CNeighbours neighbours, int x)
 
     const Tsl::CRect& afterEarlier =
         std::ranges::find_if(words.begin() + earlier + 1, words.end(), IsRealWord)->TextRect();
-    if (runsRightwards ? afterEarlier.left >= x : afterEarlier.right <= x) {
-        return earlier + 1;
-    }
-
-    int previous = later - 1;
-    while (!IsRealWord(words[previous])) {
-        --previous;
-    }
-    const Tsl::CRect& beforeLater = words[previous].TextRect();
-    TSL_ASSERT(previous > 0 && (runsRightwards ? beforeLater.right <= x : beforeLater.left >= x));
-    return later;
+    const bool passesAfterEarlier = runsRightwards ? afterEarlier.left >= x : afterEarlier.right <= x;
+    return passesAfterEarlier ? earlier + 1 : later;
 }
 
 std::optional<int> FindWordIndex(const IPreOutParagraph& paragraph, const IPreOutLine& line, int x)

@@ -148,6 +148,17 @@ TEST_F(InlineObjects, APictureTakesTheSpaceBeforeItOnlyFromTheLineThatItJoins)
               "go שלום עולם and go on|go שלום עולם@and go on");
 }
 
+TEST_F(InlineObjects, APictureFindsAPlaceBetweenWordsThatOverlapOthers)
+{
+    Host::COcrPage page = CPageBuilder().Text({300, 300}, {"a b     c d"}).Picture({440, 315, 480, 345}).Recognise();
+    // Each outer word reaches over the inner one, and is thus nearer to the picture.
+    std::vector<Host::COcrWord>& words = page.blocks[0].text.lines[0].words;
+    words[0].letters[0].box.right = 400;
+    words[3].letters[0].box.left = 530;
+
+    EXPECT_EQ(Show(TextOf(*Analyse(Host::BuildHostPage(page)))), "a b c@d");
+}
+
 TEST_F(InlineObjects, APictureInATableGoesToTheCellUnderItsCentre)
 {
     const auto page =
