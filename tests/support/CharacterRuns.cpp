@@ -8,19 +8,22 @@ namespace Lumora {
 
 using namespace DocumentProcessing;
 
+void EditRecognizedWords(ITextBlock& block, const std::function<void(CWordVariant&)>& edit)
+{
+    for (CRecognizedLine& line : block.GetRecognitionResult().lines) {
+        for (auto& word : line.words) {
+            const auto edited = Tsl::MakeObject<CRecognizedWord>(*word);
+            edit(edited->variants.First());
+            word = edited;
+        }
+    }
+}
+
 void EditRecognizedWords(Host::CPage& page, const std::function<void(CWordVariant&)>& edit)
 {
     for (IBlock* block : page.ListBlocks()) {
-        auto* textBlock = dynamic_cast<ITextBlock*>(block);
-        if (textBlock == nullptr) {
-            continue;
-        }
-        for (CRecognizedLine& line : textBlock->GetRecognitionResult().lines) {
-            for (auto& word : line.words) {
-                const auto edited = Tsl::MakeObject<CRecognizedWord>(*word);
-                edit(edited->variants.First());
-                word = edited;
-            }
+        if (auto* textBlock = dynamic_cast<ITextBlock*>(block)) {
+            EditRecognizedWords(*textBlock, edit);
         }
     }
 }

@@ -10,7 +10,10 @@
 /// Gives single characters what the typesetter cannot, and shows what the library left on them.
 namespace Lumora {
 
-/// These let a function change what the recogniser says about each word, or character, of the top-level text blocks.
+/// These let a function change what the recogniser says about each word, or character, of one block or of a page's
+/// top-level text blocks.
+void EditRecognizedWords(DocumentProcessing::ITextBlock& block,
+                         const std::function<void(DocumentProcessing::CWordVariant&)>& edit);
 void EditRecognizedWords(Host::CPage& page, const std::function<void(DocumentProcessing::CWordVariant&)>& edit);
 void EditRecognizedChars(Host::CPage& page, const std::function<void(DocumentProcessing::CRecognizedChar&)>& edit);
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace Host {
+class CPage;
+}
+
+namespace Lumora {
+
+/// Checks that an analysis neither loses nor doubles a letter, a digit or a combining mark. Other characters are not
+/// counted, since leaders, hyphens, brackets and squares are rewritten on purpose.
+class CLetterCensus {
+public:
+    /// Counts what the recogniser read on a page that is yet to be analysed.
+    explicit CLetterCensus(const Host::CPage& page);
+
+    /// Empty when a reader who follows the analysed page's structure meets exactly the counted letters, each linked
+    /// to its own recognised character. Otherwise it says what is wrong.
+    std::string FindFaults(const Host::CPage& page) const;
+
+private:
+    std::map<char16_t, int> counts;
+};
+
+} // namespace Lumora
