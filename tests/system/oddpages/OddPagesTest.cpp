@@ -75,7 +75,8 @@ TEST_F(CThreads, EightGiveTheSameBytesAsOne)
     // As in a host, the threads share their parameters.
     std::vector<Tsl::CPtr<ILumoraParams>> variants = {params};
     for (int variant = 0; variant < ParagraphModeCount * FontModeCount; ++variant) {
-        SetParamsVariant(*variants.emplace_back(library.CreateParams()), variant, ~ProcessingFlags(QF_KeepBlocksOrder).Bits());
+        SetParamsVariant(*variants.emplace_back(library.CreateParams()), variant,
+                         ~ProcessingFlags(QF_KeepBlocksOrder).Bits());
     }
     const auto analyseOn = [&](int threadCount) {
         std::vector<std::string> results(pages.size());

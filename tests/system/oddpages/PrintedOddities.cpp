@@ -8,14 +8,50 @@ namespace {
 
 using Words = std::span<const char* const>;
 
-constexpr const char* Latin[] = {
-    "the", "of", "a", "I", "Bees", "winter", "quietly,", "end.", "QUEEN", "hon-", "ey", "-", "12", "3.5", "(see", "it)",
-    "<b>bold</b>", "<i>slanted</i>", "<u>under</u>", "<s>struck</s>", "x<sup>2</sup>", "<sub>i</sub>", "<sc>Small</sc>",
-    "<tt>code()</tt>", "<size=28>Big</size>", "<size=5>small</size>", "<color=C00000>red</color>", "□", "□yes", "…",
-    "www.example.com/a", "http://", "me@example.org", "C:\\hive\\a.txt", "_", "a_b", "<u>__</u>", "“", "é", "слово"};
+constexpr const char* Latin[] = {"the",
+                                 "of",
+                                 "a",
+                                 "I",
+                                 "Bees",
+                                 "winter",
+                                 "quietly,",
+                                 "end.",
+                                 "QUEEN",
+                                 "hon-",
+                                 "ey",
+                                 "-",
+                                 "12",
+                                 "3.5",
+                                 "(see",
+                                 "it)",
+                                 "<b>bold</b>",
+                                 "<i>slanted</i>",
+                                 "<u>under</u>",
+                                 "<s>struck</s>",
+                                 "x<sup>2</sup>",
+                                 "<sub>i</sub>",
+                                 "<sc>Small</sc>",
+                                 "<tt>code()</tt>",
+                                 "<size=28>Big</size>",
+                                 "<size=5>small</size>",
+                                 "<color=C00000>red</color>",
+                                 "□",
+                                 "□yes",
+                                 "…",
+                                 "www.example.com/a",
+                                 "http://",
+                                 "me@example.org",
+                                 "C:\\hive\\a.txt",
+                                 "_",
+                                 "a_b",
+                                 "<u>__</u>",
+                                 "“",
+                                 "é",
+                                 "слово"};
 constexpr const char* Hebrew[] = {"שלום", "עולם", "של", "א.", "(ב)", "דבש,", "ו", "12", "3.5%", "word", "[", "-", "□"};
 constexpr const char* Arabic[] = {"مرحبا", "في", "النحل", "لا", "و", "١٢", "٣.", "(عسل)", "،", "2024", "word", "ـ"};
-constexpr const char* Japanese[] = {"日本語", "の", "文章。", "「蜂」", "（一）", "(", ")", "ー", "、", "第1章", "AB", "12"};
+constexpr const char* Japanese[] = {"日本語", "の", "文章。", "「蜂」", "（一）", "(",
+                                    ")",      "ー", "、",     "第1章",  "AB",     "12"};
 constexpr const char* Thai[] = {"ภาษาไทย", "เเละ", "น้ํา", "ผึ้ง", "เ", "ํ", "๑.", "ก)", "word"};
 constexpr const char* Markers[] = {"1.", "2.", "2.1", "(a)", "b)", "iv.", "•", "-", "*", "[3]", "§ 4", "Chapter 5"};
 constexpr const char* Leaders[] = {"........", ". . . . . .", "________", "__", "\t", "\t\t", "          ", "-----"};
@@ -159,9 +195,9 @@ void AddTable(CPageBuilder& page, CRandom& random)
 
 std::vector<COddity> PrintedOddities()
 {
-    return {{.name = "Rotated", .print = AddRotatedText},     {.name = "RightToLeft", .print = AddRightToLeftText},
-            {.name = "Vertical", .print = AddVerticalText},   {.name = "DenseScripts", .print = AddDenseScript},
-            {.name = "DropCapitals", .print = AddDropCapital}, {.name = "Leaders", .print = AddLeaders},
+    return {{.name = "Rotated", .print = AddRotatedText},       {.name = "RightToLeft", .print = AddRightToLeftText},
+            {.name = "Vertical", .print = AddVerticalText},     {.name = "DenseScripts", .print = AddDenseScript},
+            {.name = "DropCapitals", .print = AddDropCapital},  {.name = "Leaders", .print = AddLeaders},
             {.name = "LooseMarkers", .print = AddLooseMarkers}, {.name = "Tables", .print = AddTable}};
 }
 

@@ -1,0 +1,49 @@
+// An input is a letter that says what is stored, and then the stored form.
+
+#include "fuzz/Fuzzer.h"
+#include "host/objects/HostClasses.h"
+#include "tessil/PropertySetImpl.h"
+#include "tessil/Registry.h"
+#include "textmodel/PreFontSummary.h"
+#include "util/ValueDistribution.h"
+
+namespace {
+
+/// An object of any class that the library or the host registers, behind its class name.
+struct CAnyObject {
+    Tsl::CPtr<Tsl::IObject> object;
+
+    void Serialize(Tsl::CArchive& archive) { Tsl::SerializeObject(archive, object); }
+};
+
+template<class Value>
+void Load(std::span<const std::uint8_t> bytes)
+{
+    Value value;
+    Fuzz::LoadAndCheckRoundTrip(bytes, value);
+}
+
+} // namespace
+
+int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0) {
+        return 0;
+    }
+    Host::RegisterHostClasses();
+    const std::span bytes(data + 1, size - 1);
+    switch (data[0]) {
+    case 'P':
+        Load<Tsl::CPropertySetImpl>(bytes);
+        break;
+    case 'F':
+        Load<Lumora::CPreFontSummary>(bytes);
+        break;
+    case 'D':
+        Load<Lumora::CValueDistribution>(bytes);
+        break;
+    default:
+        Load<CAnyObject>(bytes);
+    }
+    return 0;
+}
