@@ -1,7 +1,7 @@
-#include "fonts/page/bold/BoldAnalyzer.h"
-#include "fonts/page/monospace/MonospaceAnalyzer.h"
-#include "fonts/page/serif/SerifAnalyzer.h"
-#include "fonts/page/size/FontSizeFinder.h"
+#include "fonts/bold/BoldAnalyzer.h"
+#include "fonts/monospace/MonospaceAnalyzer.h"
+#include "fonts/serif/SerifAnalyzer.h"
+#include "fonts/size/FontSizeFinder.h"
 #include "tests/support/TextModels.h"
 #include "tools/typeset/PageFromText.h"
 

@@ -19,7 +19,7 @@ IParagraph& WriteParagraph(IText& text, int length)
     CCharParams params;
     for (int i = 0; i < length; ++i) {
         params.EditFontFormatting().SetSpacing(i / WordLength, FontSlot::All);
-        paragraph.InsertChar(i, (i + 1) % LineLength == 0 ? LineBreakChar : u'a', params);
+        paragraph.InsertChar(i, (i + 1) % LineLength == 0 ? LineSeparatorChar : u'a', params);
         if (i % LineLength == 0) {
             paragraph.AddBookmark(u"Line", {i, 1});
         }

@@ -1,5 +1,5 @@
-#include "tabs/TabFinder.h"
 #include "tabs/alignment/TableAlignmentExpert.h"
+#include "tabs/stops/TabFinder.h"
 #include "tests/support/TextModels.h"
 #include "tools/typeset/PageFromText.h"
 

@@ -4,7 +4,7 @@
 #include "host/objects/HostClasses.h"
 #include "tessil/PropertySetImpl.h"
 #include "tessil/Registry.h"
-#include "textmodel/PreFontSummary.h"
+#include "textmodel/letters/PreFontSummary.h"
 #include "util/ValueDistribution.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "entry/Module.h"
 
-#include "entry/MathEngine.h"
 #include "entry/TextLumorizer.h"
 #include "entry/params/LumoraFontFactories.h"
 #include "entry/params/LumoraParams.h"
+#include "entry/patterns/MathEngine.h"
 #include "entry/patterns/ModelPatterns.h"
 #include "entry/patterns/PatternsCollection.h"
 #include "fonts/legacy/OldStyleStorages.h"

@@ -9,7 +9,7 @@ set(layers
     "include/lumora/"
     "src/util/"
     # What the analyses need of the module: trained models, settings, progress. And two tables that the text model reads.
-    "src/(entry/(patterns/|settings/|MathEngine|Module\\.h|Progress)|fonts/CjkScripts|fontstyles/FSLettersTables)"
+    "src/(entry/(patterns/|settings/|Module\\.h|Progress)|fonts/CjkScripts|fontstyles/FSLettersTables)"
     "src/(textmodel|pagemodel)/"
     "src/(paragraphs|layout|output|fonts|fontstyles|tabs|runningtitles|notes|lists)/"
     "src/entry/"

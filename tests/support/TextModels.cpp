@@ -4,7 +4,7 @@
 #include "hostapi/textlayout/ElementStore.h"
 #include "hostapi/textlayout/RecognizedText.h"
 #include "hostapi/textlayout/Text.h"
-#include "layout/NonTextualPageElementsBuilder.h"
+#include "layout/elements/NonTextualPageElementsBuilder.h"
 #include "textmodel/builder/PreOutTextBuilder.h"
 
 namespace Lumora {

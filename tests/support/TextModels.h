@@ -2,7 +2,7 @@
 
 #include "host/objects/Page.h"
 #include "tessil/Array.h"
-#include "textmodel/PreOutText.h"
+#include "textmodel/objects/PreOutText.h"
 
 #include <span>
 #include <string>

@@ -1,6 +1,6 @@
 // Prints the proportions of typical serif, monospaced and sans-serif glyphs, measured on the host's fonts:
 //
-//     lumora-glyphtable > src/fonts/page/glyphs/GlyphRows.inc
+//     lumora-glyphtable > src/fonts/glyphs/GlyphRows.inc
 
 #include "host/fonts/Font.h"
 #include "tessil/Rational.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hostapi/blocks/Block.h"
-#include "output/TextWriter.h"
+#include "output/writer/TextWriter.h"
 #include "tessil/Map.h"
 #include "tessil/PointerArray.h"
 

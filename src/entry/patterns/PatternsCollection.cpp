@@ -1,7 +1,7 @@
 #include "entry/patterns/PatternsCollection.h"
 
-#include "entry/MathEngine.h"
 #include "entry/patterns/LumoraRNNWrapper.h"
+#include "entry/patterns/MathEngine.h"
 #include "lumora/ModelPatterns.h"
 #include "tessil/Archive.h"
 #include "tessil/PropertySetImpl.h"

@@ -1,8 +1,8 @@
 #include "fonts/colors/TextColorDetector.h"
 
+#include "fonts/MeasuredText.h"
 #include "fonts/colors/ColorClusters.h"
 #include "fonts/colors/ColorComparison.h"
-#include "fonts/page/MeasuredText.h"
 #include "hostapi/Page.h"
 #include "hostapi/textlayout/PageStructure.h"
 #include "textmodel/letters/CharacterPredicates.h"

@@ -6,9 +6,9 @@
 #include "hostapi/textlayout/Hyperlink.h"
 #include "hostapi/textlayout/Text.h"
 #include "lumora/LumoraParams.h"
-#include "output/TextWriter.h"
 #include "output/hyperlinks/DocumentLinks.h"
 #include "output/hyperlinks/WebLinks.h"
+#include "output/writer/TextWriter.h"
 #include "tessil/Registry.h"
 
 #include <algorithm>

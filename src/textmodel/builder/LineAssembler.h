@@ -1,7 +1,7 @@
 #pragma once
 
-#include "textmodel/PreOutLine.h"
 #include "textmodel/builder/CharParamsMaker.h"
+#include "textmodel/objects/PreOutLine.h"
 
 namespace TextLayout {
 class IRecognizedText;

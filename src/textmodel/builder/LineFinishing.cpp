@@ -2,8 +2,8 @@
 
 #include "hostapi/textlayout/RecognizedText.h"
 #include "textmodel/IPreOutText.h"
-#include "textmodel/PreOutLine.h"
 #include "textmodel/letters/LetterPositionStatistics.h"
+#include "textmodel/objects/PreOutLine.h"
 
 #include <algorithm>
 

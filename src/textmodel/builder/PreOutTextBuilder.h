@@ -1,6 +1,6 @@
 #pragma once
 
-#include "textmodel/PreOutText.h"
+#include "textmodel/objects/PreOutText.h"
 
 #include <span>
 

@@ -2,7 +2,7 @@
 
 #include "host/objects/Page.h"
 #include "hostapi/textlayout/RecognizedText.h"
-#include "textmodel/PreOutText.h"
+#include "textmodel/objects/PreOutText.h"
 
 #include <gmock/gmock.h>
 

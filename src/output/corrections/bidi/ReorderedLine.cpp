@@ -2,7 +2,7 @@
 
 #include "output/corrections/bidi/TextLanguages.h"
 #include "textmodel/IPreOutText.h"
-#include "textmodel/PreOutLine.h"
+#include "textmodel/objects/PreOutLine.h"
 
 namespace Lumora {
 

@@ -2,7 +2,7 @@
 
 #include "entry/params/LumoraParams.h"
 #include "glotta/Languages.h"
-#include "output/TextWriter.h"
+#include "output/writer/TextWriter.h"
 #include "tests/support/TextModels.h"
 #include "tests/support/WrittenText.h"
 #include "tools/typeset/PageFromText.h"

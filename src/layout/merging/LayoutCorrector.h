@@ -1,0 +1,56 @@
+#pragma once
+
+#include "layout/merging/BlockMerging.h"
+
+#include <optional>
+
+namespace DocumentProcessing {
+class IBlockLayout;
+class IPage;
+} // namespace DocumentProcessing
+
+namespace Lumora {
+
+class IPreOutLine;
+
+/// Mends lines and paragraphs that the host's segmentation has cut into several blocks. A one-line block joins the
+/// line that it continues after an ordinary space, and a block joins the one that it continues after an ordinary gap
+/// between lines. It serves one page once, and borrows the texts. Lengths are in pixels.
+class CLayoutCorrector {
+public:
+    CLayoutCorrector(DocumentProcessing::IPage& page, std::span<IPreOutText* const> pageTexts);
+
+    /// Returns the blocks that were merged into others, which the caller has to take off the page.
+    Tsl::CArray<DocumentProcessing::CBlockId> CorrectLinesFragments();
+
+private:
+    void CollectSeparatorRegions(const DocumentProcessing::IBlockLayout& layout);
+    void CollectTexts(std::span<IPreOutText* const> pageTexts);
+
+    void SortLineFragments();
+    void CalcPageSpaceWidth();
+    void MergeLineFragments();
+    /// Returns the text that was joined into the other, or null.
+    IPreOutText* TryJoinLineFragment(IPreOutText& left, IPreOutText& right);
+    bool IsGapBetweenWords(int gap, const IPreOutText& left, const IPreOutText& right) const;
+
+    void SortTexts();
+    void CalcPageInterlineDistance();
+    void MergeTextsVertically();
+    bool CanJoinVertically(const IPreOutText& upper, const IPreOutText& lower) const;
+
+    bool CanMergeTexts(const IPreOutText& first, const IPreOutText& second) const;
+
+    /// The texts that may be merged and are still there. Each of them has lines.
+    Tsl::CArray<IPreOutText*> texts;
+    /// All their lines.
+    Tsl::CArray<IPreOutLine*> lineFragments;
+    /// What no merge may bridge.
+    Tsl::CObjectArray<const Image::IRegion> obstacles;
+    CAbsorbedBlocks absorbed;
+    /// For texts that are too short to have typical gaps of their own.
+    std::optional<int> pageSpaceWidth;
+    std::optional<int> pageInterlineDistance;
+};
+
+} // namespace Lumora
