@@ -6,9 +6,6 @@ namespace Host {
 
 namespace {
 
-/// What the library puts in place of a hyphen that only breaks a word.
-constexpr char16_t HyphenationMark = u'\u00AC';
-
 bool IsChineseOrJapanese(char16_t code)
 {
     return (code >= u'\u2E80' && code <= u'\u9FFF') || (code >= u'\uFF00' && code <= u'\uFF9F');
@@ -26,7 +23,7 @@ bool NeedsSpace(std::u16string_view before, std::u16string_view after)
     }
     const bool endsInCompound = before.size() > 1 && before.back() == u'-' && !Tsl::IsSpace(before[before.size() - 2]);
     const bool isUnspaced = IsChineseOrJapanese(before.back()) && IsChineseOrJapanese(after.front());
-    return before.back() != HyphenationMark && !endsInCompound && !isUnspaced;
+    return before.back() != TextLayout::HyphenationMarkChar && !endsInCompound && !isUnspaced;
 }
 
 bool IsKept(std::u16string_view chars, std::size_t position)
@@ -35,10 +32,10 @@ bool IsKept(std::u16string_view chars, std::size_t position)
     switch (chars[position]) {
     case TextLayout::ParagraphMarkChar:
         return false;
-    case TextLayout::LineBreakChar:
+    case TextLayout::LineSeparatorChar:
         return NeedsSpace(chars.substr(0, position), after);
-    case HyphenationMark:
-        return !after.starts_with(TextLayout::LineBreakChar);
+    case TextLayout::HyphenationMarkChar:
+        return !after.starts_with(TextLayout::LineSeparatorChar);
     default:
         return true;
     }
@@ -59,7 +56,9 @@ CFlowingText::CFlowingText(std::u16string_view paragraphChars)
         const char16_t code = paragraphChars[position];
         const bool endsParagraph = paragraphChars.substr(position + 1).starts_with(TextLayout::ParagraphMarkChar);
         // A word that goes on in another paragraph keeps the hyphen that was printed.
-        text += code == TextLayout::LineBreakChar ? u' ' : code == HyphenationMark && endsParagraph ? u'-' : code;
+        text += code == TextLayout::LineSeparatorChar                      ? u' '
+                : code == TextLayout::HyphenationMarkChar && endsParagraph ? u'-'
+                                                                           : code;
         codePoints += IsLowSurrogate(code) ? 0 : 1;
     }
     offsets.push_back(codePoints);

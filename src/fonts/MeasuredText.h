@@ -6,10 +6,6 @@
 
 namespace Lumora {
 
-/// The font size of a word is in tenths of a point.
-constexpr int TenthsPerPoint = 10;
-constexpr int TenthsOfPointPerInch = 72 * TenthsPerPoint;
-
 /// The texts of a page in their order. Tables are often set in another font, so their cells are analysed apart.
 struct CTextsByKind {
     Tsl::CArray<IPreOutText*> ordinary;

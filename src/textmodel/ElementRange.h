@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tessil/Array.h"
 #include "tessil/Errors.h"
 #include "tessil/Ptr.h"
 
@@ -87,7 +88,7 @@ public:
     /// For a loop from the last element to the first.
     CReversed Reversed() const { return {std::reverse_iterator(end()), std::reverse_iterator(begin())}; }
 
-    /// The index of this very object, or -1.
+    /// The index of this very object, or Tsl::NotFound.
     int IndexOf(const T& element) const
     {
         for (int index = 0; index < Size(); ++index) {
@@ -95,7 +96,7 @@ public:
                 return index;
             }
         }
-        return -1;
+        return Tsl::NotFound;
     }
 
     CIterator begin() const { return CIterator(slots.data()); }

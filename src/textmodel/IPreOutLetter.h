@@ -20,6 +20,8 @@ class IPreOutLine;
 
 /// The host index of a letter that has no character in the host text.
 constexpr int NoHostIndex = -1;
+/// The place in its host word of a letter that has none.
+constexpr int NoCharacterIndex = -1;
 constexpr int NoBaseline = -1;
 constexpr int NoXHeight = -1;
 /// The font style index, or the PDF style index, of a letter that has none.
@@ -147,7 +149,7 @@ public:
     /// Null for a letter that was inserted.
     virtual const DocumentProcessing::CRecognizedWord* GetHostWord() const = 0;
     bool HasHostWord() const { return GetHostWord() != nullptr; }
-    /// The letter's place in the chosen reading of its host word; -1 without one.
+    /// The letter's place in the chosen reading of its host word, or NoCharacterIndex.
     virtual int GetCharacterIndex() const = 0;
     /// What the recogniser read and measured. An internal error without a host word.
     virtual const DocumentProcessing::CRecognizedChar& GetHostChar() const = 0;

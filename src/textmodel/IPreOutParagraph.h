@@ -4,7 +4,8 @@
 
 namespace Lumora {
 
-enum class ParagraphAlignment { Undecided = 0, Left = 1, Justified = 2, Right = 3, Center = 4 };
+/// The host keeps justification apart from the side that lines are aligned to; here it is one choice among the others.
+enum class PreOutAlignment { Undecided = 0, Left = 1, Justified = 2, Right = 3, Center = 4 };
 
 /// Why a paragraph starts where it does.
 enum class ParagraphFlag : std::uint32_t {
@@ -60,8 +61,8 @@ public:
     /// The same for cut-outs alone.
     virtual bool IsBesideLeftCutOut() const = 0;
 
-    virtual ParagraphAlignment GetAlignment() const = 0;
-    virtual void SetAlignment(ParagraphAlignment alignment) = 0;
+    virtual PreOutAlignment GetAlignment() const = 0;
+    virtual void SetAlignment(PreOutAlignment alignment) = 0;
     virtual int GetLeftIndent() const = 0;
     virtual void SetLeftIndent(int indent) = 0;
     virtual int GetRightIndent() const = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tessil/Arithmetic.h"
+#include "util/Units.h"
 
 #include <cstdint>
 
@@ -22,14 +23,14 @@ constexpr float ShareOf(int part, int whole)
 float SafeRatio(int first, int second);
 
 /// The font size of a piece of text in tenths of a point: its own, or else that of the text around it, or else
-/// 10 points. An unknown size is 0.
+/// the default. An unknown size is 0.
 constexpr int FontSizeWithFallback(int ownSize, int surroundingSize)
 {
-    constexpr int DefaultSize = 100;
+
     if (ownSize != 0) {
         return ownSize;
     }
-    return surroundingSize != 0 ? surroundingSize : DefaultSize;
+    return surroundingSize != 0 ? surroundingSize : DefaultFontSize;
 }
 
 } // namespace Lumora

@@ -28,7 +28,8 @@ public:
     int SegmentCount() const { return values.Size(); }
     CSegment Segment(int index) const { return {bounds[index], bounds[index + 1], values[index]}; }
 
-    /// The index of the last segment with the largest or the smallest value; -1 while the histogram is empty.
+    /// The index of the last segment with the largest or the smallest value; Tsl::NotFound while the histogram is
+    /// empty.
     int MaxSegment() const { return maxSegment; }
     int MinSegment() const { return minSegment; }
     /// The histogram must not be empty.
@@ -41,8 +42,8 @@ private:
 
     Tsl::CFastArray<int, InlineSegments + 1> bounds;
     Tsl::CFastArray<std::optional<int>, InlineSegments> values;
-    int maxSegment = -1;
-    int minSegment = -1;
+    int maxSegment = Tsl::NotFound;
+    int minSegment = Tsl::NotFound;
 
     void Add(int from, int to, int value, Keep keep);
     int CutAt(int key, int firstBound);

@@ -13,7 +13,7 @@ namespace Lumora {
 namespace {
 
 constexpr int MaxDistanceOfCloseValues = 200;
-constexpr int ArchiveVersion = 0;
+constexpr int CurrentVersion = 0;
 
 int TruncatedMean(int first, int second)
 {
@@ -151,12 +151,12 @@ int CValueDistribution::RoundedMean() const
     return RoundDiv(Sum(), total);
 }
 
-double CValueDistribution::Variance(double centre) const
+double CValueDistribution::Variance(double center) const
 {
     TSL_ASSERT(!IsEmpty());
     double sumOfSquares = 0;
     for (const CPair& pair : pairs) {
-        const double distance = pair.value - centre;
+        const double distance = pair.value - center;
         sumOfSquares += pair.count * (distance * distance);
     }
     const double variance = sumOfSquares / total;
@@ -172,7 +172,7 @@ double CValueDistribution::VarianceAboutMean() const
 
 void CValueDistribution::Serialize(Tsl::CArchive& archive)
 {
-    archive.SerializeVersion(ArchiveVersion);
+    archive.SerializeVersion(CurrentVersion);
     if (archive.IsStoring()) {
         Store(archive);
     } else {

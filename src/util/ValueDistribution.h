@@ -58,7 +58,7 @@ public:
     /// Halves go away from zero.
     int RoundedMean() const;
     /// The mean squared distance from the centre. It is an internal error for that to be 0.
-    double Variance(double centre) const;
+    double Variance(double center) const;
     /// 0 for a single value.
     double VarianceAboutMean() const;
 

@@ -42,7 +42,7 @@ std::string LabelRuns(const TextLayout::IText& text,
         const TextLayout::IParagraph& paragraph = text.GetParagraph(index);
         for (int position = 0; position < paragraph.GetLength(); ++position) {
             const char16_t code = paragraph.GetChars()[position];
-            const bool endsLine = code == TextLayout::LineBreakChar || code == TextLayout::ParagraphMarkChar;
+            const bool endsLine = code == TextLayout::LineSeparatorChar || code == TextLayout::ParagraphMarkChar;
             const auto params = paragraph.GetRecognizedParams(position);
             const std::string label = endsLine || !params ? "" : labelOf(*params);
             if (label != openLabel) {

@@ -89,7 +89,7 @@ TEST_F(PagePipeline, WritesATextBlockLinkedToItsRecognisedCharacters)
     for (int i = 0; i < paragraph.GetLength(); ++i) {
         const char16_t written = paragraph.GetChars()[i];
         EXPECT_EQ(text.GetRecognizedText().GetChar(paragraph.GetRecognizedIndex(i)),
-                  written == LineBreakChar ? u'\n' : written);
+                  written == LineSeparatorChar ? u'\n' : written);
     }
     EXPECT_EQ(paragraph.GetBookmarkCount(), 3);
     for (const CTextRange line : paragraph.GetLineRanges()) {

@@ -67,14 +67,14 @@ bool CParagraph::EndsWithMark() const
 
 int CParagraph::GetLineCount() const
 {
-    return static_cast<int>(std::count(chars.begin(), chars.end(), LineBreakChar)) + 1;
+    return static_cast<int>(std::count(chars.begin(), chars.end(), LineSeparatorChar)) + 1;
 }
 
 Tsl::CArray<CTextRange> CParagraph::GetLineRanges() const
 {
     Tsl::CArray<CTextRange> lines;
     int start = 0;
-    for (int end = chars.Find(LineBreakChar); end != Tsl::NotFound; end = chars.Find(LineBreakChar, start)) {
+    for (int end = chars.Find(LineSeparatorChar); end != Tsl::NotFound; end = chars.Find(LineSeparatorChar, start)) {
         lines.Add(CTextRange::Between(start, end + 1));
         start = end + 1;
     }
@@ -95,7 +95,7 @@ void CParagraph::InsertTab(int position, int tabOffset, const ICharParams& charP
 
 void CParagraph::InsertObject(int position, const CEmbeddedObject& object, const ICharParams& charParams)
 {
-    Insert(position, ObjectChar, charParams, object);
+    Insert(position, ObjectReplacementChar, charParams, object);
 }
 
 IParagraph* CParagraph::InsertParagraphMark(int position, const ICharParams& charParams)
@@ -155,7 +155,7 @@ bool CParagraph::JoinWithNext()
     ReplaceTabStops(allStops);
     next->ReplaceTabStops(allStops);
 
-    chars[GetLength() - 1] = LineBreakChar;
+    chars[GetLength() - 1] = LineSeparatorChar;
     next->MoveCharsTo(0, *this);
     return true;
 }

@@ -4,6 +4,7 @@
 #include "hostapi/textlayout/EmbeddedObject.h"
 #include "hostapi/textlayout/ParagraphParams.h"
 #include "hostapi/textlayout/RecognizedCharParams.h"
+#include "hostapi/textlayout/SpecialChars.h"
 #include "hostapi/textlayout/TabStops.h"
 #include "hostapi/textlayout/TextRange.h"
 #include "tessil/Array.h"
@@ -19,13 +20,6 @@ namespace TextLayout {
 class IHyperlink;
 class IParagraphStyle;
 class IRecognizedText;
-
-/// Ends a paragraph, and stands nowhere else in it.
-constexpr char16_t ParagraphMarkChar = u'\n';
-/// Ends every line of a paragraph but the last.
-constexpr char16_t LineBreakChar = u'\u2028';
-constexpr char16_t TabChar = u'\t';
-constexpr char16_t ObjectChar = u'\uFFFC';
 
 /// The recognised index of a character that is linked to none.
 constexpr int NoRecognizedIndex = -1;

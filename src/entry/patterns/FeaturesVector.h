@@ -2,7 +2,12 @@
 
 #include "tessil/UnicodeString.h"
 
+#include <optional>
+
 namespace Lumora {
+
+/// What a model gets for a feature that has no value.
+constexpr int NoFeatureValue = -1;
 
 /// Takes features as `features.Add(u"Name", value)` and appends either the names or the values to a list. The same
 /// code thus gives both, so they cannot drift apart; while values are collected, no name is ever built.
@@ -21,6 +26,12 @@ public:
         } else {
             AddName(name);
         }
+    }
+
+    template<class Number>
+    void Add(std::u16string_view name, std::optional<Number> value) const
+    {
+        Add(name, value ? static_cast<float>(*value) : NoFeatureValue);
     }
 
     /// A writer into the same list, for a nested group of features. Prefixes and suffixes follow those given earlier.

@@ -1,7 +1,6 @@
 #include "entry/patterns/PatternsClassifier.h"
 
 #include "entry/patterns/ClassifierInterceptor.h"
-#include "entry/patterns/FeaturesVector.h"
 #include "lumora/PatternsCollection.h"
 
 namespace Lumora {
@@ -49,7 +48,7 @@ Kelpa::CClassificationResult CPatternsClassifier::Classify(std::span<const float
     }
     Tsl::CFastArray<float, UsualMaxInputCount> inputs;
     for (const int index : featuresMap.indexes) {
-        inputs.Add(index != Tsl::NotFound ? features[index] : MissingFeatureValue);
+        inputs.Add(index != Tsl::NotFound ? features[index] : NoFeatureValue);
     }
     return model->Classify(inputs);
 }

@@ -1,20 +1,18 @@
 #pragma once
 
+#include "entry/patterns/FeaturesVector.h"
 #include "kelpa/Model.h"
 #include "lumora/ModelPatterns.h"
 #include "tessil/Geometry.h"
 
 namespace Lumora {
 
-class CFeaturesVector;
 class IPatternsCollection;
 
 /// One model of a collection, fitted to the caller's list of features: features that the model does not know are
-/// dropped, and inputs that the caller lacks get `MissingFeatureValue`. Once loaded, threads may share it.
+/// dropped, and inputs that the caller lacks get `NoFeatureValue`. Once loaded, threads may share it.
 class CPatternsClassifier {
 public:
-    static constexpr float MissingFeatureValue = -1;
-
     /// A name that the collection lacks is not an error until the first classification.
     void Load(IPatternsCollection& collection, std::u16string_view name, Tsl::CArray<Tsl::CUnicodeString> callerNames);
     /// Takes the feature names from a vector of the class that will be classified.

@@ -4,6 +4,7 @@
 #include "fonts/bold/BoldWordSet.h"
 #include "hostapi/recognition/RecognitionParams.h"
 #include "util/NumberTools.h"
+#include "util/Units.h"
 
 #include <algorithm>
 #include <cstdint>

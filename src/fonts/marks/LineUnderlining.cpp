@@ -2,6 +2,7 @@
 
 #include "textmodel/IPreOutText.h"
 #include "textmodel/letters/CharacterPredicates.h"
+#include "util/Units.h"
 
 namespace Lumora {
 
@@ -20,7 +21,7 @@ bool IsAboveRule(const IPreOutLetter& letter, RuleRole role, const CRect& rule)
         return false;
     }
     const int overlap = rect.HorizontalOverlap(rule);
-    if (role == RuleRole::Underline && overlap * 100 < rect.Width() * MinUnderlinedPercent) {
+    if (role == RuleRole::Underline && overlap * HundredPercent < rect.Width() * MinUnderlinedPercent) {
         return false;
     }
     // An inserted space counts only if the rule bridges the whole gap.

@@ -6,6 +6,7 @@
 #include "hostapi/blocks/SeparatorBlock.h"
 #include "textmodel/IPreOutText.h"
 #include "util/NumberTools.h"
+#include "util/Units.h"
 
 #include <algorithm>
 #include <optional>
@@ -73,10 +74,10 @@ std::optional<CRuledLine> FindLineAboveSeparator(const IPreOutText& text, const 
     }
     const int index = static_cast<int>(line - lines.begin());
     const CRect& lineRect = line->TextRect();
-    if (rule.Width() * 100 < lineRect.Width() * MinBorderWidthPercent) {
+    if (rule.Width() * HundredPercent < lineRect.Width() * MinBorderWidthPercent) {
         return CRuledLine{index, RuleRole::Underline};
     }
-    if (lineRect.HorizontalOverlap(rule) * 100 >= lineRect.Width() * MinBorderCoverPercent) {
+    if (lineRect.HorizontalOverlap(rule) * HundredPercent >= lineRect.Width() * MinBorderCoverPercent) {
         return CRuledLine{index, RuleRole::Border};
     }
     return std::nullopt;
@@ -198,7 +199,7 @@ bool CUnderlineCorrector::HasRuleBetween(const IPreOutLine& line, const CRect& r
     return std::ranges::any_of(rules, [&](const CRule& other) {
         const CRect otherRect = imageToText.ConvertRect(other.imageRect);
         return lineRect.bottom <= otherRect.bottom && otherRect.bottom < rule.top &&
-               lineRect.HorizontalOverlap(otherRect) >= otherRect.Width() * MinShieldOverlapPercent / 100;
+               lineRect.HorizontalOverlap(otherRect) >= otherRect.Width() * MinShieldOverlapPercent / HundredPercent;
     });
 }
 

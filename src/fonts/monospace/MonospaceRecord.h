@@ -2,12 +2,11 @@
 
 #include "tessil/Array.h"
 #include "tessil/Geometry.h"
+#include "textmodel/IPreOutWord.h"
 
 #include <optional>
 
 namespace Lumora {
-
-class IPreOutWord;
 
 enum class PitchState { Monospaced, Proportional, Undecided };
 
@@ -40,8 +39,8 @@ private:
     Tsl::CArray<IPreOutWord*> words;
     NarrowLetters narrowLetters;
     bool isInverted;
-    /// The mean x-height of the words, in pixels; -1 when they have none.
-    int size = -1;
+    /// The mean x-height of the words, in pixels, or NoXHeight.
+    int size = NoXHeight;
     std::optional<int> pitch;
     PitchState state = PitchState::Undecided;
 

@@ -64,7 +64,7 @@ CFSSerializedPdfFontStyle::CFSSerializedPdfFontStyle(const IPreOutLetter& letter
     xHeight = convert(run.xHeight);
     ascent = convert(run.ascent);
     descent = convert(run.descent);
-    extraMetric = convert(run.leading);
+    leading = convert(run.leading);
 }
 
 bool CFSSerializedPdfFontStyle::HasValidPdfFontData(const IPreOutLetter& letter, int resolution)
@@ -108,7 +108,7 @@ void CFSSerializedPdfFontStyle::Serialize(Tsl::CArchive& archive)
     if (version >= VersionWithLineMetrics) {
         archive.Serialize(ascent);
         archive.Serialize(descent);
-        archive.Serialize(extraMetric);
+        archive.Serialize(leading);
     }
 }
 
@@ -119,7 +119,7 @@ std::uint32_t CFSSerializedPdfFontStyle::HashKey() const
     for (const char character : fontName) {
         hash = hash * Multiplier + static_cast<unsigned char>(character);
     }
-    for (const int value : {size, scaling, spacing, xHeight, ascent, descent, extraMetric}) {
+    for (const int value : {size, scaling, spacing, xHeight, ascent, descent, leading}) {
         hash = hash * Multiplier + static_cast<std::uint32_t>(value);
     }
     return hash;

@@ -41,7 +41,7 @@ struct CFSSerializedPdfFontStyle {
     int ascent = 0;
     /// Negative below the baseline.
     int descent = 0;
-    int extraMetric = 0;
+    int leading = 0;
 
     CFSSerializedPdfFontStyle() = default;
     /// The letter's data must be valid. The resolution is its page's, in dots per inch.

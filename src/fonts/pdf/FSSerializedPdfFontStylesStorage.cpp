@@ -14,7 +14,8 @@ int CFSSerializedPdfFontStylesStorage::Add(const CFSSerializedPdfFontStyle& styl
 
 void CFSSerializedPdfFontStylesStorage::Serialize(Tsl::CArchive& archive)
 {
-    archive.SerializeVersion(0);
+    constexpr int CurrentVersion = 0;
+    archive.SerializeVersion(CurrentVersion);
     archive.Serialize(styles);
 }
 

@@ -2,6 +2,7 @@
 
 #include "fonts/PageFontClass.h"
 #include "textmodel/IPreOutLine.h"
+#include "util/Units.h"
 
 #include <span>
 
@@ -39,12 +40,10 @@ struct CFontSizeBounds {
 
 /// The font size that the heights of some words' letters point to.
 struct CFontSizeEstimate {
-    /// The size of text that cannot be measured.
-    static constexpr int DefaultSize = 100;
 
     PageFontClass fontClass = PageFontClass::Serif;
     /// In tenths of a point.
-    int size = DefaultSize;
+    int size = DefaultFontSize;
     /// How many letters the size rests on.
     int letterCount = 0;
     CLetterHeights xHeights;

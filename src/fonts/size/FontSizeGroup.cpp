@@ -3,6 +3,7 @@
 #include "fonts/MeasuredText.h"
 #include "tessil/Rational.h"
 #include "util/NumberTools.h"
+#include "util/Units.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -12,8 +13,6 @@
 namespace Lumora {
 
 namespace {
-
-constexpr int TwentiethsPerTenth = 2;
 
 /// Mean heights agree when they differ by at most the larger of them over these.
 struct CHeightTolerance {
@@ -93,7 +92,7 @@ void CFontSizeGroup::AddEstimate(const CFontSizeEstimate& estimate, std::span<co
 {
     Accumulate(estimate, newRanges);
     if (total.size == 0) {
-        total.size = CFontSizeEstimate::DefaultSize;
+        total.size = DefaultFontSize;
     }
     if (const CFontSizeBounds overlap = total.bounds.Overlap(estimate.bounds); overlap.Width() >= MinBoundsOverlap) {
         total.bounds = overlap;

@@ -15,6 +15,10 @@ constexpr int CleanLineScoreLimit = 20;
 /// A text is clean when more than one line in so many is.
 constexpr int LinesPerCleanLine = 5;
 
+constexpr int PoorLetterScore = 75;
+constexpr int DoubtfulLetterScore = 50;
+constexpr int SingleGoodLetterScore = 25;
+
 /// A single letter is more often noise than a longer word of the same status.
 int GetLetterScore(WordStatus status, bool isSingleLetter)
 {
@@ -22,11 +26,11 @@ int GetLetterScore(WordStatus status, bool isSingleLetter)
     case WordStatus::Garbage:
         return CGarbageBlocksFilter::MaxGarbageScore;
     case WordStatus::Poor:
-        return isSingleLetter ? CGarbageBlocksFilter::MaxGarbageScore : 75;
+        return isSingleLetter ? CGarbageBlocksFilter::MaxGarbageScore : PoorLetterScore;
     case WordStatus::Doubtful:
-        return isSingleLetter ? 75 : 50;
+        return isSingleLetter ? PoorLetterScore : DoubtfulLetterScore;
     case WordStatus::Good:
-        return isSingleLetter ? 25 : 0;
+        return isSingleLetter ? SingleGoodLetterScore : 0;
     default:
         return 0;
     }

@@ -4,6 +4,7 @@
 #include "hostapi/blocks/TableBlock.h"
 #include "textmodel/IPreOutText.h"
 #include "util/NumberTools.h"
+#include "util/Units.h"
 
 #include <algorithm>
 #include <climits>
@@ -33,7 +34,7 @@ struct CNeighbours {
 
 bool IsMostlyInside(const Image::IRegion& region, const Image::IRegion& picture)
 {
-    return region.GetSharedArea(picture) * 100 >= picture.GetArea() * MinPercentInside;
+    return region.GetSharedArea(picture) * HundredPercent >= picture.GetArea() * MinPercentInside;
 }
 
 Tsl::CRect RectInText(const Image::IRegion& picture, const IPreOutText& text)
@@ -46,7 +47,7 @@ bool CrossesOneLineAtMost(const IPreOutText& text, const Image::IRegion& picture
     const Tsl::CRect rect = RectInText(picture, text);
     const auto isCrossed = [&rect](const IPreOutLine& line) {
         const int overlap = std::max(line.TextRect().VerticalOverlap(rect), 0);
-        return overlap * 100 > line.TextRect().Height() * MaxPercentOfUncrossedLine;
+        return overlap * HundredPercent > line.TextRect().Height() * MaxPercentOfUncrossedLine;
     };
     return std::ranges::count_if(text.Lines(), isCrossed) <= 1;
 }
@@ -118,7 +119,7 @@ std::optional<int> FindWordIndex(const IPreOutParagraph& paragraph, const IPreOu
 /// Looks for room in the line whose baseline is nearest to the bottom of the picture.
 std::optional<CWordPosition> FindPlaceInLines(IPreOutText& text, const Tsl::CRect& picture)
 {
-    const int centre = RoundDiv(picture.left + picture.right, 2);
+    const int center = RoundDiv(picture.left + picture.right, 2);
     std::optional<CWordPosition> place;
     int bestDistance = INT_MAX;
     for (IPreOutParagraph& paragraph : text.Paragraphs()) {
@@ -129,7 +130,7 @@ std::optional<CWordPosition> FindPlaceInLines(IPreOutText& text, const Tsl::CRec
                 continue;
             }
             bestDistance = distance;
-            if (const std::optional<int> wordIndex = FindWordIndex(paragraph, line, centre)) {
+            if (const std::optional<int> wordIndex = FindWordIndex(paragraph, line, center)) {
                 place = CWordPosition{&line, *wordIndex};
             }
         }

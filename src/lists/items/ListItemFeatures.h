@@ -9,7 +9,7 @@
 namespace Lumora {
 
 /// What the list-item model knows about a line. Lengths are in heights of the line. A feature without a value, and a
-/// side on which nothing was found, reach the model as -1.
+/// side on which nothing was found, reach the model as NoFeatureValue.
 struct CListItemFeatures final : CFeaturesVector {
     struct CPage {
         int pictureCount = 0;
@@ -56,7 +56,7 @@ struct CListItemFeatures final : CFeaturesVector {
         int bracketCount = 0;
         bool startsWithI = false;
         bool startsWithQuote = false;
-        /// Of the very last character, which in a finished line is the break. The model files know it so.
+        /// Of the very last character, which in a finished line is the break; the model is trained that way.
         bool endsWithDigit = false;
     };
 

@@ -4,6 +4,7 @@
 #include "hostapi/textlayout/CharParams.h"
 #include "hostapi/textlayout/FontFormatting.h"
 #include "textmodel/IPreOutText.h"
+#include "util/Units.h"
 
 #include <utility>
 
@@ -24,7 +25,6 @@ constexpr std::pair<LetterFlag, CharFlag> FlagTranslations[] = {{LetterFlag::Sub
                                                                 {LetterFlag::SharedRect, CharFlag::SharedRect},
                                                                 {LetterFlag::EstimatedRect, CharFlag::EstimatedRect}};
 
-constexpr int TwentiethsPerTenth = 2;
 constexpr int NoCjkStyle = 0;
 
 } // namespace

@@ -20,11 +20,11 @@ TextLayout::ParagraphAlignment GetHostAlignment(const IPreOutParagraph& paragrap
 {
     using enum TextLayout::ParagraphAlignment;
     switch (paragraph.GetAlignment()) {
-    case ParagraphAlignment::Justified:
+    case PreOutAlignment::Justified:
         return paragraph.IsRightToLeft() ? Right : Left;
-    case ParagraphAlignment::Right:
+    case PreOutAlignment::Right:
         return Right;
-    case ParagraphAlignment::Center:
+    case PreOutAlignment::Center:
         return Center;
     default:
         return Left;
@@ -33,7 +33,7 @@ TextLayout::ParagraphAlignment GetHostAlignment(const IPreOutParagraph& paragrap
 
 void WriteParams(const IPreOutParagraph& paragraph, TextLayout::CParagraphParams& params)
 {
-    const bool isJustified = paragraph.GetAlignment() == ParagraphAlignment::Justified;
+    const bool isJustified = paragraph.GetAlignment() == PreOutAlignment::Justified;
     params.lineSpacing = {};
     params.isRightToLeft = paragraph.IsRightToLeft();
     params.alignment = GetHostAlignment(paragraph);

@@ -6,6 +6,7 @@
 #include "textmodel/IPreOutLine.h"
 #include "textmodel/SpecialChars.h"
 #include "util/BinarizationDependentData.h"
+#include "util/Units.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -24,7 +25,7 @@ constexpr int SharpnessThresholdStep = 16;
 int ReduceBinarized(int measure)
 {
     constexpr int TruePercent = 90;
-    return static_cast<int>(Tsl::DivideCeil(std::int64_t{measure} * TruePercent, 100));
+    return static_cast<int>(Tsl::DivideCeil(std::int64_t{measure} * TruePercent, HundredPercent));
 }
 
 // The gentler of the slopes on both sides of the level at which the character was recognised.
@@ -44,7 +45,7 @@ std::uint8_t CalcSharpness(const CStrokeMeasures& strokes)
         return std::abs(std::int64_t{other.inkArea} - level.inkArea) * SharpnessThresholdStep /
                std::abs(other.threshold - level.threshold);
     };
-    const std::int64_t percent = std::min(slopeTo(below), slopeTo(above)) * 100 / level.inkArea;
+    const std::int64_t percent = std::min(slopeTo(below), slopeTo(above)) * HundredPercent / level.inkArea;
     return static_cast<std::uint8_t>(std::min<std::int64_t>(percent, MaxSharpness));
 }
 

@@ -12,6 +12,7 @@
 #include "output/writer/ParagraphWriter.h"
 #include "output/writer/RecognizedParamsWriter.h"
 #include "textmodel/builder/PreOutTextBuilder.h"
+#include "util/Units.h"
 
 namespace Lumora {
 
@@ -19,8 +20,8 @@ using namespace DocumentProcessing;
 
 namespace {
 
-// Four points.
-constexpr int RegionMarginUnits = TextLayout::UnitsPerInch / 18;
+constexpr int RegionMarginPoints = 4;
+constexpr int RegionMarginUnits = RegionMarginPoints * TextLayout::UnitsPerInch / PointsPerInch;
 
 Tsl::CRect GetRecognizedTextBounds(const CRecognitionResult& result)
 {

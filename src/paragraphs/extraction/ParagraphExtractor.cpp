@@ -29,7 +29,7 @@ void SplitAtEveryLine(IPreOutText& text)
         }
     }
     for (IPreOutParagraph& paragraph : text.Paragraphs()) {
-        paragraph.SetAlignment(ParagraphAlignment::Left);
+        paragraph.SetAlignment(PreOutAlignment::Left);
     }
 }
 
@@ -74,7 +74,7 @@ void CParagraphExtractor::ExtractByModels(IPreOutText& text) const
 }
 
 // A trial pass that changes nothing. The longest paragraph that it finds shows how the text's paragraphs are set.
-CRawParagraphFeatures CParagraphExtractor::FindLargeParagraph(const IPreOutText& text, LineFeatures lines) const
+CRawParagraphFeatures CParagraphExtractor::FindLargeParagraph(const IPreOutText& text, CLineFeatures lines) const
 {
     CRawParagraphFeatures paragraph = lines.front();
     CRawParagraphFeatures longest = paragraph;
@@ -91,7 +91,7 @@ CRawParagraphFeatures CParagraphExtractor::FindLargeParagraph(const IPreOutText&
     return longest;
 }
 
-void CParagraphExtractor::SplitByModels(IPreOutText& text, LineFeatures lines,
+void CParagraphExtractor::SplitByModels(IPreOutText& text, CLineFeatures lines,
                                         const CRawParagraphFeatures& largeParagraph) const
 {
     int paragraphIndex = 0;

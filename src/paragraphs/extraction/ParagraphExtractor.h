@@ -19,11 +19,11 @@ public:
     void Extract(std::span<IPreOutText* const> texts) const;
 
 private:
-    using LineFeatures = std::span<const CRawParagraphFeatures>;
+    using CLineFeatures = std::span<const CRawParagraphFeatures>;
 
     void ExtractByModels(IPreOutText& text) const;
-    CRawParagraphFeatures FindLargeParagraph(const IPreOutText& text, LineFeatures lines) const;
-    void SplitByModels(IPreOutText& text, LineFeatures lines, const CRawParagraphFeatures& largeParagraph) const;
+    CRawParagraphFeatures FindLargeParagraph(const IPreOutText& text, CLineFeatures lines) const;
+    void SplitByModels(IPreOutText& text, CLineFeatures lines, const CRawParagraphFeatures& largeParagraph) const;
 
     const ParagraphExtractionMode mode;
     const CFirstParagraphLineClassifier& classifier;

@@ -22,8 +22,8 @@ struct CFeature {
     Unit unit = Unit::None;
 };
 
-// The names and their order are a contract with the model files. Several names do not say what their values are:
-// go by the fields.
+// The names and their order are a contract with the model files. A name is only a key there, and the field
+// beside it says what the value is.
 constexpr auto AllFeatures = std::to_array<CFeature>({
     {u"RPF_FirstLineIndent", &Features::firstLineIndent, Merge::First, Unit::Length},
     {u"RPF_RelativeFirstLineIndent", &Features::relativeFirstLineIndent, Merge::Formula, Unit::Length},
@@ -127,7 +127,7 @@ void CRawParagraphFeatures::Write(const CFeatureWriter& features, float lengthSc
 void CRawParagraphFeatures::WriteAbsent(const CFeatureWriter& features)
 {
     for (const CFeature& feature : AllFeatures) {
-        features.Add(feature.name, -1);
+        features.Add(feature.name, NoFeatureValue);
     }
 }
 

@@ -83,7 +83,7 @@ struct CRawParagraphFeatures {
 
     /// Adds the features in the order and under the names that the models know, the lengths multiplied by the scale.
     void Write(const CFeatureWriter& features, float lengthScale) const;
-    /// Adds the same names with the value -1, for a line that does not exist.
+    /// Adds the same names with NoFeatureValue, for a line that does not exist.
     static void WriteAbsent(const CFeatureWriter& features);
 
     /// Makes this the paragraph that goes on with the line.

@@ -1,5 +1,6 @@
 #include "paragraphs/extraction/RawParagraphFeaturesCalculator.h"
 
+#include "entry/patterns/FeaturesVector.h"
 #include "glotta/Unicode.h"
 #include "hostapi/recognition/RecognitionParams.h"
 #include "lists/markers/EnumerationParsers.h"
@@ -18,7 +19,6 @@ using TextLayout::TabLeader;
 
 namespace {
 
-constexpr int NoValue = -1;
 /// Lines are aligned when their indents differ by no more than this part of the line's height.
 constexpr int LineHeightPerIndentTolerance = 3;
 
@@ -93,8 +93,8 @@ void DescribeMarker(const IPreOutLine& line, CRawParagraphFeatures& features)
 {
     const std::optional<CListMarker> marker = ParseListMarker(line);
     features.hasMarker = marker.has_value();
-    features.markerValue = static_cast<float>(marker ? marker->value : NoValue);
-    features.markerComponentCount = static_cast<float>(marker ? marker->componentCount : NoValue);
+    features.markerValue = static_cast<float>(marker ? marker->value : NoFeatureValue);
+    features.markerComponentCount = static_cast<float>(marker ? marker->componentCount : NoFeatureValue);
     DescribeMarkerType(marker ? marker->type : EP_Unknown, features);
 }
 
@@ -296,8 +296,8 @@ void CRawParagraphFeaturesCalculator::DescribePlace(int lineIndex, CRawParagraph
 void CRawParagraphFeaturesCalculator::CompareWithLineAbove(int lineIndex, CRawParagraphFeatures& features) const
 {
     if (lineIndex == 0) {
-        features.spaceBetweenLines = NoValue;
-        features.roomForFirstWord = NoValue;
+        features.spaceBetweenLines = NoFeatureValue;
+        features.roomForFirstWord = NoFeatureValue;
         return;
     }
     const Tsl::CRect& rect = text.GetLine(lineIndex).ImageRect();

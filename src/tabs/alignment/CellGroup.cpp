@@ -40,7 +40,7 @@ std::pair<int, int> GetGridLines(const Tsl::CRect& gridRect, SharedGridLines sha
 
 } // namespace
 
-Tsl::CArray<CCellGroup> GroupCells(CellTexts cells, SharedGridLines shared)
+Tsl::CArray<CCellGroup> GroupCells(CCellTexts cells, SharedGridLines shared)
 {
     Tsl::CMap<std::pair<int, int>, CCellGroup> groupsByLines;
     for (IPreOutText* cell : cells) {

@@ -7,7 +7,7 @@
 namespace Lumora {
 
 /// Texts of the cells of one table.
-using CellTexts = std::span<IPreOutText* const>;
+using CCellTexts = std::span<IPreOutText* const>;
 
 /// Cells of one column or one row, each with at least one word. The first of them stands for all where an x-height or
 /// the rectangle of a cell is needed.
@@ -16,7 +16,7 @@ using CCellGroup = Tsl::CArray<IPreOutText*>;
 enum class SharedGridLines { Left, Right, LeftAndRight, TopAndBottom };
 
 /// The cells keep their order within a group. Empty cells belong to none.
-Tsl::CArray<CCellGroup> GroupCells(CellTexts cells, SharedGridLines shared);
+Tsl::CArray<CCellGroup> GroupCells(CCellTexts cells, SharedGridLines shared);
 
 /// In the upright frame of the cell's text.
 Tsl::CRect GetCellRect(const IPreOutText& cell);

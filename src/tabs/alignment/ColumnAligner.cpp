@@ -25,13 +25,13 @@ struct CColumnEdges {
 
 /// An alignment, and of the three places those that it holds lines to.
 struct CColumnAlignment {
-    ParagraphAlignment kind = ParagraphAlignment::Undecided;
+    PreOutAlignment kind = PreOutAlignment::Undecided;
     int left = 0;
     int center = 0;
     int right = 0;
 };
 
-CEdgeHistogram MakeHistogram(CellTexts table)
+CEdgeHistogram MakeHistogram(CCellTexts table)
 {
     Tsl::CRect bounds;
     for (const IPreOutText* cell : table) {
@@ -80,7 +80,7 @@ bool IsDecided(const CCellGroup& column)
 {
     for (const IPreOutText* cell : column) {
         for (const IPreOutParagraph& paragraph : cell->Paragraphs()) {
-            if (paragraph.GetAlignment() == ParagraphAlignment::Undecided) {
+            if (paragraph.GetAlignment() == PreOutAlignment::Undecided) {
                 return false;
             }
         }
@@ -102,16 +102,16 @@ bool Fits(const IPreOutParagraph& paragraph, const CColumnAlignment& alignment, 
     const auto unindentedLines = lines.Size() > 1 ? lines.From(1) : lines;
 
     switch (alignment.kind) {
-    case ParagraphAlignment::Left:
+    case PreOutAlignment::Left:
         return allLieAt(alignment.left, unindentedLines, left);
-    case ParagraphAlignment::Justified:
+    case PreOutAlignment::Justified:
         return allLieAt(alignment.left, unindentedLines, left) &&
                allLieAt(alignment.right, lines.Slice(0, lines.Size() - 1), right);
-    case ParagraphAlignment::Right:
+    case PreOutAlignment::Right:
         return allLieAt(alignment.right, lines, right);
-    case ParagraphAlignment::Center:
+    case PreOutAlignment::Center:
         return allLieAt(alignment.center, lines, center);
-    case ParagraphAlignment::Undecided:
+    case PreOutAlignment::Undecided:
         break;
     }
     TSL_FAIL();
@@ -122,14 +122,14 @@ CIndents CalcIndents(const IPreOutParagraph& paragraph, const CColumnAlignment& 
     const Tsl::CRect& text = paragraph.GetText().TextRect();
     const Tsl::CRect lines = paragraph.TextRect();
     CIndents indents{.left = lines.left - text.left, .right = text.right - lines.right};
-    if (alignment.kind == ParagraphAlignment::Left || alignment.kind == ParagraphAlignment::Justified) {
+    if (alignment.kind == PreOutAlignment::Left || alignment.kind == PreOutAlignment::Justified) {
         indents.left = std::min(alignment.left - text.left, text.Width());
         indents.firstLine = paragraph.GetLine(0).TextRect().left - text.left - indents.left;
     }
-    if (alignment.kind == ParagraphAlignment::Justified) {
+    if (alignment.kind == PreOutAlignment::Justified) {
         indents.right = std::min(indents.right, text.Width());
     }
-    if (alignment.kind == ParagraphAlignment::Right) {
+    if (alignment.kind == PreOutAlignment::Right) {
         indents.right = std::min(text.right - alignment.right, text.Width());
     }
     return paragraph.GetLineCount() == 1 ? indents.ReducedForSingleLine(alignment.kind) : indents;
@@ -143,7 +143,7 @@ void ApplyAlignment(const CCellGroup& column, const CColumnAlignment& ofColumn)
             cell->CreateSingleParagraph();
         }
         for (IPreOutParagraph& paragraph : cell->Paragraphs()) {
-            const CColumnAlignment ofItsOwn{.kind = ParagraphAlignment::Left, .left = paragraph.TextRect().left};
+            const CColumnAlignment ofItsOwn{.kind = PreOutAlignment::Left, .left = paragraph.TextRect().left};
             const CColumnAlignment& alignment = Fits(paragraph, ofColumn, tolerance) ? ofColumn : ofItsOwn;
             paragraph.SetAlignment(alignment.kind);
             CalcIndents(paragraph, alignment).WriteTo(paragraph);
@@ -153,7 +153,7 @@ void ApplyAlignment(const CCellGroup& column, const CColumnAlignment& ofColumn)
 
 } // namespace
 
-CColumnAligner::CColumnAligner(CellTexts table) : histogram(MakeHistogram(table)) {}
+CColumnAligner::CColumnAligner(CCellTexts table) : histogram(MakeHistogram(table)) {}
 
 void CColumnAligner::AlignLeftOrJustify(const CCellGroup& column)
 {
@@ -176,12 +176,12 @@ void CColumnAligner::AlignLeftOrJustify(const CCellGroup& column)
         for (const Tsl::CArray<int>* rights : {&edges.rights, &edges.earlierRights}) {
             const std::optional<int> right = FindCommonEdge(*rights, xHeight);
             if (right.has_value() && std::abs(*right - GetCellRect(*column.First()).right) < 2 * xHeight) {
-                ApplyAlignment(column, {.kind = ParagraphAlignment::Justified, .left = *left, .right = *right});
+                ApplyAlignment(column, {.kind = PreOutAlignment::Justified, .left = *left, .right = *right});
                 return;
             }
         }
     }
-    ApplyAlignment(column, {.kind = ParagraphAlignment::Left, .left = *left});
+    ApplyAlignment(column, {.kind = PreOutAlignment::Left, .left = *left});
 }
 
 void CColumnAligner::AlignRight(const CCellGroup& column)
@@ -190,7 +190,7 @@ void CColumnAligner::AlignRight(const CCellGroup& column)
         return;
     }
     if (const std::optional<int> right = FindCommonEdge(CollectEdges(column).rights, GetXHeight(column))) {
-        ApplyAlignment(column, {.kind = ParagraphAlignment::Right, .right = *right});
+        ApplyAlignment(column, {.kind = PreOutAlignment::Right, .right = *right});
     }
 }
 
@@ -202,7 +202,7 @@ void CColumnAligner::AlignCentre(const CCellGroup& column)
     const int xHeight = GetXHeight(column);
     const std::optional<int> center = FindCommonEdge(CollectEdges(column).centers, xHeight / 2);
     if (center.has_value() && std::abs(GetCellRect(*column.First()).CenterPoint().x - *center) < xHeight) {
-        ApplyAlignment(column, {.kind = ParagraphAlignment::Center, .center = *center});
+        ApplyAlignment(column, {.kind = PreOutAlignment::Center, .center = *center});
     }
 }
 

@@ -9,7 +9,7 @@ namespace Lumora {
 /// get an alignment and indents: that one if they fit it, and otherwise the left. One cell is no column.
 class CColumnAligner {
 public:
-    explicit CColumnAligner(CellTexts table);
+    explicit CColumnAligner(CCellTexts table);
 
     /// For cells that start in one column.
     void AlignLeftOrJustify(const CCellGroup& column);

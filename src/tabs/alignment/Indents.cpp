@@ -16,17 +16,17 @@ void CIndents::WriteTo(IPreOutParagraph& paragraph) const
     paragraph.SetFirstLineIndent(firstLine);
 }
 
-CIndents CIndents::ReducedForSingleLine(ParagraphAlignment alignment) const
+CIndents CIndents::ReducedForSingleLine(PreOutAlignment alignment) const
 {
     switch (alignment) {
-    case ParagraphAlignment::Left:
-    case ParagraphAlignment::Justified:
+    case PreOutAlignment::Left:
+    case PreOutAlignment::Justified:
         return {.left = left + firstLine};
-    case ParagraphAlignment::Right:
+    case PreOutAlignment::Right:
         return {.right = right};
-    case ParagraphAlignment::Center:
+    case PreOutAlignment::Center:
         return {.left = left - std::min(left, right), .right = right - std::min(left, right)};
-    case ParagraphAlignment::Undecided:
+    case PreOutAlignment::Undecided:
         break;
     }
     TSL_FAIL();

@@ -19,7 +19,7 @@ struct CIndents {
     [[nodiscard]] CIndents Mirrored() const { return {right, left, firstLine}; }
     /// Only what it takes to put a single line of left-to-right text in its place. The rest would wrap the line as
     /// soon as it grew.
-    [[nodiscard]] CIndents ReducedForSingleLine(ParagraphAlignment alignment) const;
+    [[nodiscard]] CIndents ReducedForSingleLine(PreOutAlignment alignment) const;
 };
 
 } // namespace Lumora

@@ -4,6 +4,7 @@
 #include "textmodel/IPreOutText.h"
 #include "util/Histo.h"
 #include "util/NumberTools.h"
+#include "util/Units.h"
 
 #include <algorithm>
 
@@ -31,13 +32,13 @@ int CalcMeanXHeight(const IPreOutText& text)
 /// Leaves out the texts whose x-height is unknown.
 Tsl::CArray<CInterline> MeasureInterlines(std::span<IPreOutText* const> texts)
 {
-    constexpr int PerCent = 100;
+
     Tsl::CArray<CInterline> interlines;
     for (IPreOutText* text : texts) {
         const int xHeight = text != nullptr ? CalcMeanXHeight(*text) : 0;
         for (int index = 0; xHeight > 0 && index + 1 < text->GetLineCount(); ++index) {
             const int distance = text->GetLine(index + 1).GetBaseline() - text->GetLine(index).GetBaseline();
-            interlines.Add({text, index, distance * PerCent / xHeight});
+            interlines.Add({text, index, distance * HundredPercent / xHeight});
         }
     }
     return interlines;
@@ -86,7 +87,7 @@ void CSpaceFormatter::Process(std::span<IPreOutText* const> texts) const
             continue;
         }
         for (IPreOutParagraph& paragraph : text->Paragraphs()) {
-            paragraph.SetAlignment(ParagraphAlignment::Left);
+            paragraph.SetAlignment(PreOutAlignment::Left);
             CIndents().WriteTo(paragraph);
             hasParagraphs = true;
         }

@@ -8,7 +8,7 @@ namespace Lumora {
 
 namespace {
 
-void AlignCellsHorizontally(CellTexts cells)
+void AlignCellsHorizontally(CCellTexts cells)
 {
     CColumnAligner aligner(cells);
     for (const CCellGroup& column : GroupCells(cells, SharedGridLines::Left)) {
@@ -22,7 +22,7 @@ void AlignCellsHorizontally(CellTexts cells)
     }
 }
 
-void AlignTable(CellTexts cells)
+void AlignTable(CCellTexts cells)
 {
     AlignCellsHorizontally(cells);
     for (const CCellGroup& row : GroupCells(cells, SharedGridLines::TopAndBottom)) {
@@ -30,8 +30,8 @@ void AlignTable(CellTexts cells)
     }
     for (IPreOutText* cell : cells) {
         for (IPreOutParagraph& paragraph : cell->Paragraphs()) {
-            if (paragraph.GetAlignment() == ParagraphAlignment::Undecided) {
-                paragraph.SetAlignment(ParagraphAlignment::Left);
+            if (paragraph.GetAlignment() == PreOutAlignment::Undecided) {
+                paragraph.SetAlignment(PreOutAlignment::Left);
             }
         }
     }

@@ -1,13 +1,14 @@
 #include "tabs/alignment/TextAlignmentExpert.h"
 
 #include "tabs/alignment/TextIndents.h"
+#include "util/Units.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace Lumora {
 
-using enum ParagraphAlignment;
+using enum PreOutAlignment;
 
 namespace {
 
@@ -60,7 +61,7 @@ void CTextAlignmentExpert::Process()
     }
 }
 
-ParagraphAlignment CTextAlignmentExpert::FindAlignment(const IPreOutParagraph& paragraph)
+PreOutAlignment CTextAlignmentExpert::FindAlignment(const IPreOutParagraph& paragraph)
 {
     constexpr int MinLinesOfOwnEdges = 3;
     return paragraph.GetLineCount() >= MinLinesOfOwnEdges ? FindAlignmentOfLong(paragraph)
@@ -68,7 +69,7 @@ ParagraphAlignment CTextAlignmentExpert::FindAlignment(const IPreOutParagraph& p
 }
 
 /// The lines are compared with each other.
-ParagraphAlignment CTextAlignmentExpert::FindAlignmentOfLong(const IPreOutParagraph& paragraph)
+PreOutAlignment CTextAlignmentExpert::FindAlignmentOfLong(const IPreOutParagraph& paragraph)
 {
     const CLineRange lines = CLineRange::Of(paragraph);
     const bool isRightToLeft = paragraph.IsRightToLeft();
@@ -90,7 +91,7 @@ ParagraphAlignment CTextAlignmentExpert::FindAlignmentOfLong(const IPreOutParagr
 }
 
 /// The lines are compared with the margins of the text.
-ParagraphAlignment CTextAlignmentExpert::FindAlignmentOfShort(const IPreOutParagraph& paragraph)
+PreOutAlignment CTextAlignmentExpert::FindAlignmentOfShort(const IPreOutParagraph& paragraph)
 {
     constexpr int MaxFirstLineIndentInTolerances = 5;
     const CLineRange lines = CLineRange::Of(paragraph);
@@ -212,7 +213,7 @@ int CTextAlignmentExpert::GetEdgeTolerance(int lineIndex) const
 
 int CTextAlignmentExpert::PointsToPixels(int points) const
 {
-    constexpr int PointsPerInch = 72;
+
     return points * text.GetResolution() / PointsPerInch;
 }
 

@@ -36,9 +36,9 @@ private:
     Tsl::CRect bounds;
     CEdgeHistogram histogram;
 
-    ParagraphAlignment FindAlignment(const IPreOutParagraph& paragraph);
-    ParagraphAlignment FindAlignmentOfLong(const IPreOutParagraph& paragraph);
-    ParagraphAlignment FindAlignmentOfShort(const IPreOutParagraph& paragraph);
+    PreOutAlignment FindAlignment(const IPreOutParagraph& paragraph);
+    PreOutAlignment FindAlignmentOfLong(const IPreOutParagraph& paragraph);
+    PreOutAlignment FindAlignmentOfShort(const IPreOutParagraph& paragraph);
     bool IsCenteredInText(const IPreOutParagraph& paragraph) const;
     void JustifyLikeNeighbour(IPreOutParagraph& paragraph) const;
 

@@ -11,7 +11,7 @@
 
 namespace Lumora {
 
-using enum ParagraphAlignment;
+using enum PreOutAlignment;
 
 namespace {
 
@@ -41,9 +41,9 @@ public:
         return std::max(paragraph.GetText().TextRect().Width() - axis.GetExtent(paragraph.TextRect()).end, 0);
     }
 
-    ParagraphAlignment GetAlignment() const
+    PreOutAlignment GetAlignment() const
     {
-        const ParagraphAlignment alignment = paragraph.GetAlignment();
+        const PreOutAlignment alignment = paragraph.GetAlignment();
         if (axis.IsRightToLeft() && (alignment == Left || alignment == Right)) {
             return alignment == Left ? Right : Left;
         }
@@ -77,7 +77,7 @@ void SetListItemIndents(CLeftToRightView& paragraph)
 
 void SetParagraphIndents(CLeftToRightView& paragraph)
 {
-    const ParagraphAlignment alignment = paragraph.GetAlignment();
+    const PreOutAlignment alignment = paragraph.GetAlignment();
     TSL_ASSERT(alignment != Undecided);
     CIndents indents{.left = paragraph.GetLeftRoom(0), .right = paragraph.GetRightRoom()};
     if (paragraph.IsSingleLine()) {

@@ -133,7 +133,7 @@ void CEntryFieldsFinder::Find()
         found.DeleteAll();
     }
     if (found.Size() >= 2) {
-        AddUnlabelledFields(std::move(unselected));
+        AddUnlabeledFields(std::move(unselected));
         MergeStackedFields();
     }
     if (LooksLikeColumnsOfText()) {
@@ -166,7 +166,7 @@ Tsl::CArray<CEntryField> CEntryFieldsFinder::SelectFields(Tsl::CArray<CEntryFiel
     return unselected;
 }
 
-void CEntryFieldsFinder::AddUnlabelledFields(Tsl::CArray<CEntryField> candidates)
+void CEntryFieldsFinder::AddUnlabeledFields(Tsl::CArray<CEntryField> candidates)
 {
     for (CEntryField& candidate : candidates) {
         if (HasRoom(candidate)) {

@@ -27,7 +27,7 @@ private:
     Tsl::CArray<CEntryField> added;
 
     Tsl::CArray<CEntryField> SelectFields(Tsl::CArray<CEntryField> candidates);
-    void AddUnlabelledFields(Tsl::CArray<CEntryField> candidates);
+    void AddUnlabeledFields(Tsl::CArray<CEntryField> candidates);
     bool HasRoom(const CEntryField& field) const;
     bool OverlapsFoundField(const CEntryField& field) const;
     bool LooksLikeColumnsOfText() const;

@@ -2,6 +2,7 @@
 
 #include "hostapi/Page.h"
 #include "tabs/fields/FormPage.h"
+#include "util/Units.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,8 +13,6 @@ using DocumentProcessing::ISeparatorBlock;
 using TextLayout::TabLeader;
 
 namespace {
-
-constexpr int PerCent = 100;
 
 /// The indexes of the words around a field, and of the word that is the field, as far as there are such.
 struct CPlaceInLine {
@@ -42,25 +41,25 @@ void PutInLine(CEntryField& field, IPreOutLine& line, CPlaceInLine place)
 
 bool IsUnderlined(const Tsl::CRect& line, const CFormPage& page)
 {
-    constexpr int MinOverlapPerCent = 97;
+    constexpr int MinOverlapPercent = 97;
     return std::any_of(page.Separators().begin(), page.Separators().end(), [&](const ISeparatorBlock* separator) {
         const Tsl::CRect rule = separator->GetRegion().GetBoundingRect();
         if (rule.bottom < line.top || rule.bottom > line.bottom + page.XHeight() / 3) {
             return false;
         }
         return (rule.left <= line.left && line.right <= rule.right) ||
-               rule.HorizontalOverlap(line) * PerCent > MinOverlapPerCent * std::max(rule.Width(), line.Width());
+               rule.HorizontalOverlap(line) * HundredPercent > MinOverlapPercent * std::max(rule.Width(), line.Width());
     });
 }
 
 bool IsGarbled(const IPreOutLine& line)
 {
-    constexpr int MaxCorrectedPerCent = 40;
+    constexpr int MaxCorrectedPercent = 40;
     const auto letters = line.Letters();
     const auto correctedCount =
         std::count_if(letters.begin(), letters.end(), [](const IPreOutLetter& letter) { return letter.IsCorrected(); });
     return line.ImageRect().Height() > 2 * line.ImageRect().Width() ||
-           correctedCount > letters.Size() * MaxCorrectedPerCent / PerCent;
+           correctedCount > letters.Size() * MaxCorrectedPercent / HundredPercent;
 }
 
 bool IsBlankToFill(const IPreOutWord& word)
@@ -127,7 +126,7 @@ bool IsAtPageEdge(const Tsl::CRect& rule, const CFormPage& page)
     const Tsl::CSize size = page.HostPage().GetImageSize();
     const int margin = page.XHeight();
     return rule.left < margin || size.width - rule.right < margin || size.height - rule.bottom < margin ||
-           rule.top < std::max(3 * margin, size.height / PerCent);
+           rule.top < std::max(3 * margin, size.height / HundredPercent);
 }
 
 bool IsSeparatorDuplicate(const ISeparatorBlock& separator, const CFormPage& page)

@@ -37,16 +37,16 @@ int VerticalOverlap(const IPreOutLine& line, const Tsl::CRect& inset)
 CInsetPosition FindInsetPosition(const IPreOutText& text, const Tsl::CRect& inset)
 {
     TSL_ASSERT(text.GetLineCount() == 0 || !inset.IsEmpty());
-    const int centre = inset.CenterPoint().y;
+    const int center = inset.CenterPoint().y;
     std::optional<CInsetPosition> best;
     int index = 0;
     for (; index < text.GetLineCount(); index++) {
         const IPreOutLine& line = text.GetLine(index);
         const Tsl::CRect& rect = line.TextRect();
-        if (centre >= rect.bottom) {
+        if (center >= rect.bottom) {
             continue;
         }
-        if (centre < rect.top) {
+        if (center < rect.top) {
             break;
         }
 
@@ -58,7 +58,7 @@ CInsetPosition FindInsetPosition(const IPreOutText& text, const Tsl::CRect& inse
         } else if (isLineChosen) {
             break;
         } else {
-            best = {centre < rect.CenterPoint().y ? index : index + 1, std::nullopt};
+            best = {center < rect.CenterPoint().y ? index : index + 1, std::nullopt};
         }
     }
     return best.value_or(CInsetPosition{index, std::nullopt});

@@ -8,7 +8,7 @@ namespace Lumora {
 
 namespace {
 
-constexpr int ArchiveVersion = 0;
+constexpr int CurrentVersion = 0;
 
 /// A value is near the median when it is off by no more than the median divided by these.
 constexpr int SizeToleranceDivisor = 16;
@@ -77,7 +77,7 @@ void CPreFontSummary::Merge(const CPreFontSummary& other)
 const CPreFontRecord& CPreFontSummary::GetSummary() const
 {
     if (!summary) {
-        summary = Summarise();
+        summary = Summarize();
     }
     return *summary;
 }
@@ -85,12 +85,12 @@ const CPreFontRecord& CPreFontSummary::GetSummary() const
 void CPreFontSummary::Serialize(Tsl::CArchive& archive)
 {
     summary.reset();
-    archive.SerializeVersion(ArchiveVersion);
+    archive.SerializeVersion(CurrentVersion);
     sizes.Serialize(archive);
     thicknesses.Serialize(archive);
 }
 
-CPreFontRecord CPreFontSummary::Summarise() const
+CPreFontRecord CPreFontSummary::Summarize() const
 {
     TSL_ASSERT(sizes.TotalCount() == thicknesses.TotalCount());
     if (sizes.IsEmpty()) {

@@ -42,7 +42,7 @@ private:
     CValueDistribution thicknesses;
     mutable std::optional<CPreFontRecord> summary;
 
-    CPreFontRecord Summarise() const;
+    CPreFontRecord Summarize() const;
 };
 
 } // namespace Lumora

@@ -45,7 +45,7 @@ CPreOutLetter::CPreOutLetter(CPreOutLine& line)
 
 void CPreOutLetter::SetHostWord(const DocumentProcessing::CRecognizedWord* word, int index)
 {
-    TSL_ASSERT(word == nullptr ? index == -1 : word->FirstVariant().chars.IsValidIndex(index));
+    TSL_ASSERT(word == nullptr ? index == NoCharacterIndex : word->FirstVariant().chars.IsValidIndex(index));
     hostWord = word;
     characterIndex = index;
 }

@@ -11,7 +11,7 @@ public:
     /// An English letter without a character, a place or any tie to the host. The line has yet to add it.
     explicit CPreOutLetter(CPreOutLine& line);
 
-    /// Ties the letter to a character of the word's chosen reading. A null word goes with the index -1.
+    /// Ties the letter to a character of the word's chosen reading. A null word goes with NoCharacterIndex.
     void SetHostWord(const DocumentProcessing::CRecognizedWord* word, int characterIndex);
     void SetHostIndex(int index);
     void CopyLanguageFrom(const IPreOutLetter& other);
@@ -70,7 +70,7 @@ private:
     /// Never null.
     CPreOutLine* line;
     Tsl::CPtr<const DocumentProcessing::CRecognizedWord> hostWord;
-    int characterIndex = -1;
+    int characterIndex = NoCharacterIndex;
     int hostIndex = NoHostIndex;
 
     char16_t character = 0;

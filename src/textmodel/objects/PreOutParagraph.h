@@ -26,8 +26,8 @@ public:
     bool IsBesideLeftObstacle() const override;
     bool IsBesideLeftCutOut() const override;
 
-    ParagraphAlignment GetAlignment() const override { return attributes.alignment; }
-    void SetAlignment(ParagraphAlignment alignment) override { attributes.alignment = alignment; }
+    PreOutAlignment GetAlignment() const override { return attributes.alignment; }
+    void SetAlignment(PreOutAlignment alignment) override { attributes.alignment = alignment; }
     int GetLeftIndent() const override { return attributes.leftIndent; }
     void SetLeftIndent(int indent) override { attributes.leftIndent = indent; }
     int GetRightIndent() const override { return attributes.rightIndent; }
@@ -46,7 +46,7 @@ public:
 
 private:
     struct CAttributes {
-        ParagraphAlignment alignment = ParagraphAlignment::Undecided;
+        PreOutAlignment alignment = PreOutAlignment::Undecided;
         int leftIndent = 0;
         int rightIndent = 0;
         int firstLineIndent = 0;

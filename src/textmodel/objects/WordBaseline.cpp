@@ -4,6 +4,7 @@
 #include "util/NumberTools.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Lumora {
 
@@ -58,8 +59,7 @@ int EstimateWordBaseline(CElementRange<const IPreOutLetter> letters)
     if (nonCjkCount >= measuredWeight) {
         return reportedCount > 0 ? RoundDiv(reportedSum, reportedCount) : NoBaseline;
     }
-    const double mean = measuredSum / measuredWeight;
-    return static_cast<int>(mean > 0 ? mean + 0.5 : mean - 0.5);
+    return static_cast<int>(std::lround(measuredSum / measuredWeight));
 }
 
 } // namespace Lumora

@@ -35,7 +35,7 @@ protected:
         Tsl::CPoint place;
         for (int i = 0; i < std::ssize(chars); ++i) {
             text.GetParagraph(0).InsertChar(i, chars[i], *params);
-            if (chars[i] == LineBreakChar) {
+            if (chars[i] == LineSeparatorChar) {
                 place = {0, place.y + 20};
                 continue;
             }

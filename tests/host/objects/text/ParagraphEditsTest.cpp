@@ -117,7 +117,7 @@ private:
         Tsl::CArray<CTextRange> lines;
         for (int i = 0; i < paragraph.GetLength(); ++i) {
             ASSERT_TRUE(ReadChar(paragraph, i) == model[i]) << "at " << i;
-            if (model[i].code == LineBreakChar || model[i].code == ParagraphMarkChar) {
+            if (model[i].code == LineSeparatorChar || model[i].code == ParagraphMarkChar) {
                 lines.Add(CTextRange::Between(lines.IsEmpty() ? 0 : lines.Last().End(), i + 1));
             }
         }
@@ -168,7 +168,7 @@ private:
     void InsertChar()
     {
         const int position = Below(Model().size());
-        CModelChar& added = InsertIntoModel(position, Below(4) == 0 ? LineBreakChar : u'a' + Below(26));
+        CModelChar& added = InsertIntoModel(position, Below(4) == 0 ? LineSeparatorChar : u'a' + Below(26));
         added.recognizedIndex = Below(RecognizedCharCount);
         Actual().InsertChar(position, added.code, params);
         Actual().SetRecognizedIndex(position, added.recognizedIndex);
@@ -191,7 +191,7 @@ private:
     {
         const int position = Below(Model().size());
         const int size = Below(1000);
-        InsertIntoModel(position, ObjectChar).checkBoxSize = size;
+        InsertIntoModel(position, ObjectReplacementChar).checkBoxSize = size;
         Actual().InsertObject(position, CCheckBoxObject{size}, params);
     }
 
@@ -228,7 +228,7 @@ private:
     {
         const int lineCount = Below(3) + 1;
         for (int i = 0, breaks = 0; i < std::ssize(Model()); ++i) {
-            if (Model()[i].code == LineBreakChar && ++breaks == lineCount) {
+            if (Model()[i].code == LineSeparatorChar && ++breaks == lineCount) {
                 Model()[i].code = ParagraphMarkChar;
                 SplitModel(i + 1);
                 Actual().SplitAfterLines(lineCount);
@@ -242,7 +242,7 @@ private:
         const auto next = Paragraphs().begin() + paragraphIndex + 1;
         ASSERT_EQ(Actual().JoinWithNext(), next != Paragraphs().end());
         if (next != Paragraphs().end()) {
-            Model().back().code = LineBreakChar;
+            Model().back().code = LineSeparatorChar;
             Model().insert(Model().end(), next->begin(), next->end());
             Paragraphs().erase(next);
         }

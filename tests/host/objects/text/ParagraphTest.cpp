@@ -22,7 +22,7 @@ protected:
     {
         IParagraph& paragraph = text->AddParagraph();
         for (const char16_t code : chars) {
-            paragraph.InsertChar(paragraph.GetLength(), code == u'|' ? LineBreakChar : code, params);
+            paragraph.InsertChar(paragraph.GetLength(), code == u'|' ? LineSeparatorChar : code, params);
         }
         EXPECT_EQ(paragraph.InsertParagraphMark(paragraph.GetLength(), params), nullptr);
         return paragraph;

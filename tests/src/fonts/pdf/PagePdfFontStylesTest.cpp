@@ -60,7 +60,7 @@ TEST(PagePdfFontStyles, RoundHalvesUpwardsAndNeverScaleToNothing)
                              run.renderMode = PdfRenderMode::FillAndStroke;
                              run.fontFlags = PdfFontFlag::Serif;
                          })).First();
-    EXPECT_THAT((std::array{style.size, style.spacing, style.scaling, style.extraMetric}), ElementsAre(3, -2, 1, 48));
+    EXPECT_THAT((std::array{style.size, style.spacing, style.scaling, style.leading}), ElementsAre(3, -2, 1, 48));
     EXPECT_EQ(style.flags.Bits(), 0x50000U);
 }
 

@@ -71,9 +71,9 @@ TEST(TextWriter, WritesAlignmentsAndEmptyParagraphs)
 {
     CWriting writing(PageFromText({"one", "two", "three"}));
     writing.model.SplitParagraph(0, 2, {});
-    writing.model.GetParagraph(0).SetAlignment(ParagraphAlignment::Center);
+    writing.model.GetParagraph(0).SetAlignment(PreOutAlignment::Center);
     writing.model.GetParagraph(0).SetEmptyParagraphsAfter(2);
-    writing.model.GetParagraph(1).SetAlignment(ParagraphAlignment::Justified);
+    writing.model.GetParagraph(1).SetAlignment(PreOutAlignment::Justified);
     writing.model.GetParagraph(1).SetRightToLeft(true);
 
     const TextLayout::IText& text = writing.Write();

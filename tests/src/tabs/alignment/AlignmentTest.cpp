@@ -9,13 +9,13 @@ namespace Lumora {
 namespace {
 
 using namespace testing;
-using enum ParagraphAlignment;
+using enum PreOutAlignment;
 using TextLayout::VerticalAlignment;
 using Typeset::CPageBuilder;
 using Typeset::CTexts;
 using Typeset::PageFromText;
 
-std::vector<ParagraphAlignment> AlignmentsOf(const IPreOutText& text)
+std::vector<PreOutAlignment> AlignmentsOf(const IPreOutText& text)
 {
     return ForParagraphs(text, &IPreOutParagraph::GetAlignment);
 }
@@ -132,10 +132,10 @@ TEST(TextAlignmentBesideAPicture, IgnoresTheLinesThatItDisplaces)
     }
 }
 
-std::vector<ParagraphAlignment> AlignCells(const CTextModels& models)
+std::vector<PreOutAlignment> AlignCells(const CTextModels& models)
 {
     CTableAlignmentExpert::Process(models.Texts());
-    std::vector<ParagraphAlignment> alignments;
+    std::vector<PreOutAlignment> alignments;
     for (const IPreOutText* cell : models.Texts()) {
         alignments.push_back(cell->GetParagraph(0).GetAlignment());
     }
@@ -153,7 +153,7 @@ TEST(TableAlignment, JudgesEachCellByItsColumnEvenOnAPageThatIsUpsideDown)
                                      .Turn(top)
                                      .Build());
 
-        const std::vector<ParagraphAlignment> alignments = AlignCells(models);
+        const std::vector<PreOutAlignment> alignments = AlignCells(models);
 
         EXPECT_THAT(std::span(alignments).subspan(3, 3), UnorderedElementsAre(Left, Center, Right));
         EXPECT_THAT(alignments, AllOf(Contains(Center).Times(3), Contains(Right).Times(3)));

@@ -41,7 +41,7 @@ TEST_F(SpaceFormatter, OnlyMovesEverythingToTheLeftUnlessAsked)
     Format(BigInterlines::Ignore);
 
     EXPECT_THAT(EmptyParagraphs(0), Each(0));
-    EXPECT_THAT(ForParagraphs(models[0], &IPreOutParagraph::GetAlignment), Each(ParagraphAlignment::Left));
+    EXPECT_THAT(ForParagraphs(models[0], &IPreOutParagraph::GetAlignment), Each(PreOutAlignment::Left));
     EXPECT_THAT(ForParagraphs(models[0], &IPreOutParagraph::GetLeftIndent), Each(0));
 }
 

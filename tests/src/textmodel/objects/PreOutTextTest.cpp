@@ -71,7 +71,7 @@ TEST_F(PreOutText, ASplitCopiesAllButTheFlagsAndTheDropCapital)
 {
     CPreOutText& text = MakeText({u"a", u"b", u"cd"});
     IPreOutParagraph& head = text.GetParagraph(0);
-    head.SetAlignment(ParagraphAlignment::Center);
+    head.SetAlignment(PreOutAlignment::Center);
     head.SetDropCapRecord({1, {100, 100, 110, 120}});
     EXPECT_THROW(text.SplitParagraph(0, 0, {}), Tsl::CInternalError);
     EXPECT_THROW(text.SplitParagraph(0, 3, {}), Tsl::CInternalError);
@@ -81,7 +81,7 @@ TEST_F(PreOutText, ASplitCopiesAllButTheFlagsAndTheDropCapital)
     EXPECT_EQ(head.GetFlags(), ParagraphFlag::StartOfText);
     const IPreOutParagraph& tail = text.GetParagraph(1);
     EXPECT_EQ(tail.GetFlags(), ParagraphFlag::Classified);
-    EXPECT_EQ(tail.GetAlignment(), ParagraphAlignment::Center);
+    EXPECT_EQ(tail.GetAlignment(), PreOutAlignment::Center);
     EXPECT_EQ(tail.GetDropCapRecord(), CDropCapRecord());
     EXPECT_EQ(tail.ImageRect(), CRect(100, 130, 120, 180));
 }
