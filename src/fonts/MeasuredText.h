@@ -21,23 +21,4 @@ bool IsTypicalOfFont(const IPreOutLetter& letter);
 /// The word ends its line with a hyphen and goes on in the next line.
 bool IsContinuedOnNextLine(const IPreOutWord& word);
 
-/// Visits spaces, tabs and objects too.
-template<class Line, class Visit>
-void ForEachWord(CElementRange<Line> lines, Visit visit)
-{
-    for (Line& line : lines) {
-        for (auto& word : line.Words()) {
-            visit(word);
-        }
-    }
-}
-
-template<class Visit>
-void ForEachWord(std::span<IPreOutText* const> texts, Visit visit)
-{
-    for (IPreOutText* text : texts) {
-        ForEachWord(text->Lines(), visit);
-    }
-}
-
 } // namespace Lumora

@@ -61,6 +61,13 @@ public:
     /// The same for cut-outs alone.
     virtual bool IsBesideLeftCutOut() const = 0;
 
+    /// The first line is more likely than not to open a list item.
+    bool IsListItem() const
+    {
+        constexpr float EvenOdds = 0.5F;
+        return GetLine(0).GetListItemProbability() > EvenOdds;
+    }
+
     virtual PreOutAlignment GetAlignment() const = 0;
     virtual void SetAlignment(PreOutAlignment alignment) = 0;
     virtual int GetLeftIndent() const = 0;

@@ -49,6 +49,10 @@ public:
     const IPreOutParagraph& GetParagraph(int index) const { return Paragraphs()[index]; }
     /// The index of the paragraph that holds a line, or Tsl::NotFound.
     virtual int FindParagraphOfLine(int lineIndex) const = 0;
+    const IPreOutParagraph& GetParagraphOfLine(int lineIndex) const
+    {
+        return GetParagraph(FindParagraphOfLine(lineIndex));
+    }
 
     /// The union of the lines as of the last RecalcRects.
     virtual const Tsl::CRect& ImageRect() const = 0;

@@ -19,6 +19,13 @@ IContainerBlock& AsContainer(IBlock& block)
 
 } // namespace
 
+bool IsContentBlock(const IBlock& block)
+{
+    const BlockType type = block.GetType();
+    return type == BlockType::Text || type == BlockType::Table || type == BlockType::RasterPicture ||
+           type == BlockType::Barcode;
+}
+
 IBlock* FindHostBlockById(const IContainerBlock& container, const CBlockId& id)
 {
     for (const auto& child : container.GetChildren()) {
@@ -69,18 +76,11 @@ bool AnyBlockIntersectsRegion(const IBlock& block, const CBlockIdSet& excluded, 
     if (excluded.Has(block.GetId())) {
         return false;
     }
-    switch (block.GetType()) {
-    case BlockType::Text:
-    case BlockType::Table:
-    case BlockType::RasterPicture:
-    case BlockType::Barcode:
-        return block.GetRegion().Intersects(region);
-    case BlockType::Container:
+    if (block.GetType() == BlockType::Container) {
         return std::ranges::any_of(
             block.GetChildren(), [&](const auto& child) { return AnyBlockIntersectsRegion(*child, excluded, region); });
-    default:
-        return false;
     }
+    return IsContentBlock(block) && block.GetRegion().Intersects(region);
 }
 
 } // namespace Lumora

@@ -3,6 +3,7 @@
 #include "fonts/MeasuredText.h"
 #include "fonts/bold/BoldWordSet.h"
 #include "hostapi/recognition/RecognitionParams.h"
+#include "textmodel/Traversal.h"
 #include "util/NumberTools.h"
 #include "util/Units.h"
 

@@ -1,10 +1,10 @@
 #include "fonts/colors/TextColorDetector.h"
 
-#include "fonts/MeasuredText.h"
 #include "fonts/colors/ColorClusters.h"
 #include "fonts/colors/ColorComparison.h"
 #include "hostapi/Page.h"
 #include "hostapi/textlayout/PageStructure.h"
+#include "textmodel/Traversal.h"
 #include "textmodel/letters/CharacterPredicates.h"
 
 #include <algorithm>
@@ -47,14 +47,6 @@ bool HasColor(const IPreOutLetter& letter)
 ColorFixity FixityOf(const IPreOutLetter& letter)
 {
     return letter.HasSureColor() ? ColorFixity::Fixed : ColorFixity::Measured;
-}
-
-template<class Text, class Visit>
-void ForEachLetter(Text& text, Visit visit)
-{
-    for (auto& line : text.Lines()) {
-        std::ranges::for_each(line.Letters(), visit);
-    }
 }
 
 struct CInk {
@@ -150,7 +142,7 @@ int CTextColorDetector::GetMinLetterColorDistance(const IPreOutText& text, CColo
 {
     TSL_ASSERT(color != UndefinedColor);
     int distance = INT_MAX;
-    ForEachLetter(text, [&](const IPreOutLetter& letter) {
+    ForEachLetter(text.Lines(), [&](const IPreOutLetter& letter) {
         if (IsLetterOrDigit(letter.GetChar()) && !letter.IsCorrected()) {
             distance = std::min(distance, ColorDistanceSquared(letter.GetColor(), color));
         }
@@ -215,7 +207,7 @@ void CTextColorDetector::DecideBackgroundColors(IPreOutText& text) const
 void CTextColorDetector::SettleTextColors(IPreOutText& text) const
 {
     if (!DetectsTextColors()) {
-        ForEachLetter(text, [color = DefaultTextColor(text)](IPreOutLetter& letter) {
+        ForEachLetter(text.Lines(), [color = DefaultTextColor(text)](IPreOutLetter& letter) {
             letter.SetColor(color, ColorCertainty::Guessed);
         });
         return;
@@ -229,7 +221,7 @@ void CTextColorDetector::SettleTextColors(IPreOutText& text) const
 
 void CTextColorDetector::CorrectTextColors(IPreOutText& text) const
 {
-    ForEachLetter(text, [this](IPreOutLetter& letter) {
+    ForEachLetter(text.Lines(), [this](IPreOutLetter& letter) {
         if (HasColor(letter) && !letter.HasSureColor()) {
             letter.SetColor(rangeCorrector->Correct(letter.GetColor()), ColorCertainty::Guessed);
         }
@@ -274,7 +266,7 @@ void CTextColorDetector::KeepLettersVisible(IPreOutText& text) const
 void CTextColorDetector::SettleWordBackgrounds(IPreOutText& text) const
 {
     if (!DetectsWordBackgrounds()) {
-        ForEachLetter(text, [](IPreOutLetter& letter) { letter.SetBackgroundColor(NoColor); });
+        ForEachLetter(text.Lines(), [](IPreOutLetter& letter) { letter.SetBackgroundColor(NoColor); });
         return;
     }
     if (rangeCorrector) {
@@ -287,7 +279,7 @@ void CTextColorDetector::SettleWordBackgrounds(IPreOutText& text) const
 
 void CTextColorDetector::CorrectWordBackgroundColors(IPreOutText& text) const
 {
-    ForEachLetter(text, [this](IPreOutLetter& letter) {
+    ForEachLetter(text.Lines(), [this](IPreOutLetter& letter) {
         if (letter.GetBackgroundColor().IsRgb()) {
             letter.SetBackgroundColor(rangeCorrector->Correct(letter.GetBackgroundColor()));
         }
@@ -297,7 +289,7 @@ void CTextColorDetector::CorrectWordBackgroundColors(IPreOutText& text) const
 void CTextColorDetector::DetectWordBackgroundColors(IPreOutText& text) const
 {
     const CColorClusters palette = BuildPalette(text, kind, SmoothBackgrounds);
-    ForEachLetter(text,
+    ForEachLetter(text.Lines(),
                   [&](IPreOutLetter& letter) { letter.SetBackgroundColor(palette.Map(letter.GetBackgroundColor())); });
 }
 

@@ -1,8 +1,8 @@
 #include "fonts/marks/SmallCapsCorrector.h"
 
-#include "glotta/Unicode.h"
 #include "tessil/UnicodeSet.h"
 #include "textmodel/IPreOutText.h"
+#include "textmodel/letters/CharacterPredicates.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@ namespace {
 
 bool IsTrueSmallCapital(const IPreOutLetter& letter)
 {
-    return letter.Has(LetterFlag::SmallCapital) && Glotta::LettersSets::LowercaseLetters().Has(letter.GetChar());
+    return letter.Has(LetterFlag::SmallCapital) && IsLowercase(letter.GetChar());
 }
 
 } // namespace

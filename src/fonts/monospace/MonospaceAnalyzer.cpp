@@ -4,6 +4,8 @@
 #include "fonts/monospace/MonospaceRecord.h"
 #include "glotta/Unicode.h"
 #include "hostapi/recognition/RecognitionParams.h"
+#include "textmodel/Traversal.h"
+#include "textmodel/letters/CharacterPredicates.h"
 #include "util/ValueDistribution.h"
 
 #include <algorithm>
@@ -36,11 +38,10 @@ NarrowLetters CountNarrowLetters(std::span<IPreOutText* const> texts)
 /// The median over the small letters of the page, or NoXHeight.
 int FindTypicalXHeight(std::span<IPreOutText* const> texts)
 {
-    const Tsl::CUnicodeSet& lowercase = Glotta::LettersSets::LowercaseLetters();
+
     CValueDistribution xHeights;
     ForEachWord(texts, [&](const IPreOutWord& word) {
-        const auto count = std::ranges::count_if(
-            word.Letters(), [&](const IPreOutLetter& letter) { return lowercase.Has(letter.GetChar()); });
+        const auto count = std::ranges::count_if(word.Letters(), IsLowercase, &IPreOutLetter::GetChar);
         if (count > 0 && !word.IsTab()) {
             xHeights.Add(word.GetXHeight(), static_cast<int>(count));
         }

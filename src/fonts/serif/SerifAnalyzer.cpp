@@ -1,6 +1,7 @@
 #include "fonts/serif/SerifAnalyzer.h"
 
 #include "fonts/MeasuredText.h"
+#include "textmodel/Traversal.h"
 #include "util/Histo.h"
 
 #include <algorithm>

@@ -6,6 +6,7 @@
 #include "glotta/Languages.h"
 #include "glotta/Unicode.h"
 #include "tessil/Rational.h"
+#include "textmodel/letters/CharacterPredicates.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -101,12 +102,12 @@ private:
 
 void CLetterSurvey::Add(const IPreOutLetter& letter)
 {
-    if (!IsTypicalOfFont(letter) || letter.Has(LetterFlag::ContinuesOnNextLine) || letter.GetChar() == u' ') {
+    if (!IsTypicalOfFont(letter) || letter.Has(LetterFlag::ContinuesOnNextLine) || letter.GetChar() == SpaceChar) {
         return;
     }
     TSL_ASSERT(IsLanguageOrNone(letter.GetLanguage()));
     const char16_t code = letter.GetShapedChar();
-    if (letter.Has(LetterFlag::SmallCapital) && Glotta::LettersSets::LowercaseLetters().Has(code)) {
+    if (letter.Has(LetterFlag::SmallCapital) && IsLowercase(code)) {
         smallCapitals.Add(&letter);
         return;
     }

@@ -13,6 +13,7 @@
 #include "tessil/Registry.h"
 #include "textmodel/IPreOutText.h"
 #include "util/DefaultStyle.h"
+#include "util/PageElements.h"
 
 namespace Lumora {
 
@@ -111,9 +112,8 @@ void CNonTextualPageElementsBuilder::AddBlockElements(std::span<IPreOutText* con
             continue;
         }
         TSL_ASSERT(blockCell->table != nullptr);
-        const auto* table = dynamic_cast<const ITextTable*>(store.FindElement(blockCell->table->GetId()));
-        TSL_ASSERT(table != nullptr);
-        ITextTableCell* cell = table->FindCell(blockCell->gridRect.top, blockCell->gridRect.left);
+        const auto& table = GetPageElement<ITextTable>(store, blockCell->table->GetId());
+        ITextTableCell* cell = table.FindCell(blockCell->gridRect.top, blockCell->gridRect.left);
         TSL_ASSERT(cell != nullptr && cell->GetGridRect().BottomRight() == blockCell->gridRect.BottomRight());
 
         cell->SetElement(FindContentElement(store, *blockCell));

@@ -7,6 +7,7 @@
 #include "hostapi/textlayout/Paragraph.h"
 #include "hostapi/textlayout/Text.h"
 #include "hostapi/textlayout/TextTable.h"
+#include "util/PageElements.h"
 
 namespace Lumora {
 
@@ -63,9 +64,8 @@ void CRtlDetector::MarkTables(IPage& page, std::span<IBlock* const> blocks)
 {
     for (const IBlock* block : blocks) {
         if (block->GetType() == BlockType::Table) {
-            auto* table = dynamic_cast<ITextTable*>(page.GetElementStore().FindElement(block->GetId()));
-            TSL_ASSERT(table != nullptr);
-            table->SetRightToLeft(IsRtlText(*table));
+            auto& table = GetPageElement<ITextTable>(page.GetElementStore(), block->GetId());
+            table.SetRightToLeft(IsRtlText(table));
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "hostapi/blocks/BlockLayout.h"
 #include "hostapi/blocks/CheckmarkBlock.h"
 #include "tessil/Registry.h"
+#include "textmodel/CheckBox.h"
 #include "textmodel/IPreOutText.h"
 #include "util/ImageRegions.h"
 
@@ -15,22 +16,11 @@ using namespace DocumentProcessing;
 
 namespace {
 
-constexpr char16_t WhiteSquareChar = u'\u25A1';
-
 double IntersectionOverUnion(const Image::IRegion& region, const Tsl::CRect& rect)
 {
     const std::int64_t shared = region.GetSharedArea(rect);
     const std::int64_t united = region.GetArea() + rect.Area() - shared;
     return united > 0 ? static_cast<double>(shared) / static_cast<double>(united) : 0;
-}
-
-void TurnIntoCheckBox(IPreOutWord& word)
-{
-    TSL_ASSERT(word.GetLetterCount() == 1);
-    IPreOutLetter& letter = word.GetFirstLetter();
-    word.SetKind(WordKind::Object);
-    letter.SetChar(ObjectReplacementChar, ObjectReplacementChar);
-    word.SetObjectRecord(CWordObjectInfo{.kind = WordObjectKind::CheckBox, .height = letter.ImageRect().Height()});
 }
 
 } // namespace

@@ -171,7 +171,7 @@ void InsertPicture(const IBlock& picture, IPreOutText& text)
     CWordPosition place = placeInLine ? *placeInLine : MakePlaceOnNewLine(text, rect.bottom);
     DeleteBlanksBefore(place);
 
-    const int letterIndex = place.wordIndex > 0 ? place.line->GetWord(place.wordIndex - 1).GetEndLetterIndex() : 0;
+    const int letterIndex = place.line->WordStart(place.wordIndex);
     place.line->InsertObject(picture.GetId(), picture.GetRegion().GetBoundingRect(), letterIndex);
 }
 

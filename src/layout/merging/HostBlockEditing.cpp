@@ -7,6 +7,7 @@
 #include "hostapi/textlayout/PageElement.h"
 #include "textmodel/IPreOutText.h"
 #include "util/ImageRegions.h"
+#include "util/PageElements.h"
 #include "util/UniteRegions.h"
 
 namespace Lumora {
@@ -17,9 +18,7 @@ namespace {
 
 TextLayout::IPageElement& GetElement(const IPreOutText& text)
 {
-    TextLayout::IPageElement* element = text.GetPage().GetElementStore().FindElement(text.GetIdentity());
-    TSL_ASSERT(element != nullptr);
-    return *element;
+    return GetPageElement(text.GetPage().GetElementStore(), text.GetIdentity());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "tessil/Rational.h"
 #include "tessil/Sort.h"
 #include "textmodel/IPreOutText.h"
+#include "textmodel/Traversal.h"
 #include "util/Histo.h"
 #include "util/ImageRegions.h"
 
@@ -79,13 +80,11 @@ void SortByRows(Tsl::CArray<Item*>& items, LineOf lineOf)
 
 void CollectSpaceWidths(const IPreOutText& text, Tsl::CArray<int>& widths)
 {
-    for (const IPreOutLine& line : text.Lines()) {
-        for (const IPreOutWord& word : line.Words()) {
-            if (word.IsSpace() && word.ImageRect().Width() > 0) {
-                widths.Add(word.ImageRect().Width());
-            }
+    ForEachWord(text.Lines(), [&](const IPreOutWord& word) {
+        if (word.IsSpace() && word.ImageRect().Width() > 0) {
+            widths.Add(word.ImageRect().Width());
         }
-    }
+    });
 }
 
 void CollectInterlineDistances(const IPreOutText& text, Tsl::CArray<int>& distances)

@@ -11,22 +11,14 @@
 #include "tessil/PropertySet.h"
 #include "tessil/Registry.h"
 #include "tessil/Sort.h"
+#include "util/BlockTree.h"
 #include "util/ImageRegions.h"
+#include "util/PageElements.h"
 
 namespace Lumora {
 
 using namespace DocumentProcessing;
 using namespace TextLayout;
-
-namespace {
-
-bool IsContentBlock(BlockType type)
-{
-    return type == BlockType::Text || type == BlockType::Table || type == BlockType::RasterPicture ||
-           type == BlockType::Barcode;
-}
-
-} // namespace
 
 void CSimplePageStructureBuilder::Run()
 {
@@ -44,7 +36,7 @@ void CSimplePageStructureBuilder::CollectBlocks(BlockList children)
     for (const auto& block : children) {
         if (block->GetType() == BlockType::Container) {
             CollectBlocks(block->GetChildren());
-        } else if (IsContentBlock(block->GetType()) && page.GetElementStore().FindElement(block->GetId()) != nullptr) {
+        } else if (IsContentBlock(*block) && page.GetElementStore().FindElement(block->GetId()) != nullptr) {
             blocks.Add(block.Get());
         }
     }
@@ -83,7 +75,7 @@ void CSimplePageStructureBuilder::Build() const
     IPageSection& section = structure.AddSection(pageRect);
     section.AddColumn(pageRect);
     for (const IBlock* block : blocks) {
-        AddElement(section.GetColumnStream(), *page.GetElementStore().FindElement(block->GetId()));
+        AddElement(section.GetColumnStream(), GetPageElement(page.GetElementStore(), block->GetId()));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "hostapi/blocks/TextBlock.h"
 #include "lists/markers/EnumerationParsers.h"
 #include "textmodel/IPreOutText.h"
+#include "textmodel/Traversal.h"
 #include "textmodel/letters/CharacterPredicates.h"
 #include "util/NumberTools.h"
 
@@ -25,11 +26,6 @@ int CountIf(std::u16string_view text, Predicate predicate)
 int Count(std::u16string_view text, char16_t character)
 {
     return static_cast<int>(std::ranges::count(text, character));
-}
-
-bool IsSmallLetter(char16_t character)
-{
-    return Glotta::LettersSets::LowercaseLetters().Has(character);
 }
 
 bool IsQuote(char16_t character)
@@ -65,12 +61,12 @@ CListItemFeatures::CLeadingWord DescribeLeadingWord(std::u16string_view word)
     const int letterOrDigitCount = CountIf(word, IsLetterOrDigit);
     CListItemFeatures::CLeadingWord features{
         .startsWithDash = word.front() == u'-',
-        .startsWithSmallLetter = IsSmallLetter(word.front()),
+        .startsWithSmallLetter = IsLowercase(word.front()),
         .startsWithLetterOrDigit = IsLetterOrDigit(word.front()),
         .letterOrDigitShare = ShareOf(letterOrDigitCount, length),
         .letterShare = ShareOf(letterOrDigitCount - CountIf(word, IsDecimalDigit), length),
     };
-    if (const int smallCount = CountIf(word, IsSmallLetter); smallCount > 0) {
+    if (const int smallCount = CountIf(word, IsLowercase); smallCount > 0) {
         features.capitalsPerSmallLetter = ShareOf(CountIf(word, IsUppercaseOrTitlecase), smallCount);
     }
     return features;
@@ -191,7 +187,7 @@ CListItemsFeaturesCalculator::CListItemsFeaturesCalculator(std::span<IPreOutText
 CListItemFeatures CListItemsFeaturesCalculator::CalcLineFeatures(const IPreOutText& text, int lineIndex) const
 {
     const IPreOutLine& line = text.GetLine(lineIndex);
-    const IPreOutParagraph& paragraph = text.GetParagraph(text.FindParagraphOfLine(lineIndex));
+    const IPreOutParagraph& paragraph = text.GetParagraphOfLine(lineIndex);
     CListItemFeatures features;
     features.page = page;
     features.textLineCount = text.GetLineCount();
@@ -233,13 +229,11 @@ void CListItemsFeaturesCalculator::CountBlocks(BlockList blocks)
 
 void CListItemsFeaturesCalculator::CountMarks(const IPreOutText& text)
 {
-    for (const IPreOutLine& line : text.Lines()) {
-        for (const IPreOutLetter& letter : line.Letters()) {
-            const char16_t character = letter.GetChar();
-            page.exclamationMarkCount += character == u'!' ? 1 : 0;
-            page.questionMarkCount += character == u'?' ? 1 : 0;
-        }
-    }
+    ForEachLetter(text.Lines(), [this](const IPreOutLetter& letter) {
+        const char16_t character = letter.GetChar();
+        page.exclamationMarkCount += character == u'!' ? 1 : 0;
+        page.questionMarkCount += character == u'?' ? 1 : 0;
+    });
 }
 
 } // namespace Lumora

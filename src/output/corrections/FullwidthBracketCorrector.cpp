@@ -1,6 +1,7 @@
 #include "output/corrections/FullwidthBracketCorrector.h"
 
 #include "textmodel/IPreOutText.h"
+#include "textmodel/Traversal.h"
 #include "textmodel/letters/CharacterPredicates.h"
 
 #include <algorithm>
@@ -70,11 +71,7 @@ bool HasWideLetter(const IPreOutText* text)
 CLetters CollectLetters(IPreOutText& text)
 {
     CLetters letters;
-    for (IPreOutLine& line : text.Lines()) {
-        for (IPreOutLetter& letter : line.Letters()) {
-            letters.Add(&letter);
-        }
-    }
+    ForEachLetter(text.Lines(), [&](IPreOutLetter& letter) { letters.Add(&letter); });
     return letters;
 }
 

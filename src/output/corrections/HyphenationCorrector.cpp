@@ -5,6 +5,7 @@
 #include "hostapi/textlayout/Paragraph.h"
 #include "tessil/Registry.h"
 #include "textmodel/IPreOutText.h"
+#include "textmodel/letters/CharacterPredicates.h"
 
 #include <algorithm>
 
@@ -23,16 +24,6 @@ constexpr std::u16string_view ClosingMarks = u"\u2019\u201D\u2026\u00B0\u02DA>}]
 constexpr std::u16string_view InnerMarks = u"/&-\u00AC\u00AD\u2013\u2014'\u2018\u2019@.";
 constexpr std::u16string_view Apostrophes = u"'`\u2018\u2019";
 constexpr std::u16string_view Dashes = u"-\u2013\u2014\u2015";
-
-bool IsAmong(char16_t character, std::u16string_view characters)
-{
-    return characters.find(character) != std::u16string_view::npos;
-}
-
-bool IsLetter(char16_t character)
-{
-    return Glotta::Unicode::GetLetters().Has(character);
-}
 
 bool HasDigit(std::u16string_view word)
 {

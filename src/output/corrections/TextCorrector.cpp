@@ -45,12 +45,8 @@ bool IsReadAsWord(const CWordVariant& variant)
 
 bool IsInLowercase(CElementRange<const IPreOutLetter> letters)
 {
-    const auto isLowercase = [](const IPreOutLetter& letter) {
-        return Glotta::LettersSets::LowercaseLetters().Has(letter.GetChar());
-    };
-    const auto isCapital = [](const IPreOutLetter& letter) { return IsUppercaseOrTitlecase(letter.GetChar()); };
-    return std::any_of(letters.begin(), letters.end(), isLowercase) &&
-           std::none_of(letters.begin(), letters.end(), isCapital);
+    return std::ranges::any_of(letters, IsLowercase, &IPreOutLetter::GetChar) &&
+           std::ranges::none_of(letters, IsUppercaseOrTitlecase, &IPreOutLetter::GetChar);
 }
 
 bool ContinuesSentence(const IPreOutWord& word)

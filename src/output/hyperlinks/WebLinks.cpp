@@ -1,6 +1,5 @@
 #include "output/hyperlinks/WebLinks.h"
 
-#include "glotta/Unicode.h"
 #include "hostapi/textlayout/Hyperlink.h"
 #include "hostapi/textlayout/Paragraph.h"
 #include "hostapi/textlayout/RecognizedCharParams.h"
@@ -36,7 +35,7 @@ bool EndsLine(char16_t character)
 
 int SkipLeadingPunctuation(std::u16string_view text, int start, int end)
 {
-    while (start < end && LeadingPunctuation.find(text[start]) != std::u16string_view::npos) {
+    while (start < end && IsAmong(text[start], LeadingPunctuation)) {
         ++start;
     }
     return start;
@@ -44,7 +43,7 @@ int SkipLeadingPunctuation(std::u16string_view text, int start, int end)
 
 int DropTrailingPunctuation(std::u16string_view text, int start, int end)
 {
-    while (end > start && TrailingPunctuation.find(text[end - 1]) != std::u16string_view::npos) {
+    while (end > start && IsAmong(text[end - 1], TrailingPunctuation)) {
         --end;
     }
     return end;
@@ -195,7 +194,7 @@ bool CLinkDetector::HasConsistentLanguages(CTextRange range) const
         const char16_t character = paragraph.GetChars()[position];
         if (!IsLetterOrDigit(character)) {
             language.DeleteAll();
-        } else if (!Glotta::Unicode::GetDigits().Has(character)) {
+        } else if (!IsDecimalDigit(character)) {
             paragraph.GetCharParams(position, *params);
             if (language.IsEmpty()) {
                 language = params->GetLanguageName();

@@ -9,6 +9,7 @@
 #include "tessil/Registry.h"
 #include "textmodel/IPreOutText.h"
 #include "textmodel/SpecialChars.h"
+#include "util/PageElements.h"
 
 #include <algorithm>
 
@@ -146,9 +147,7 @@ void CLineWriter::WriteObject(const IPreOutWord& word)
 void CLineWriter::MarkPictureInline(const DocumentProcessing::CBlockId& pictureId) const
 {
     const TextLayout::IElementStore& store = paragraph.GetText().GetPage().GetElementStore();
-    auto* picture = dynamic_cast<TextLayout::ITextPicture*>(store.FindElement(pictureId));
-    TSL_ASSERT(picture != nullptr);
-    picture->SetInline(true);
+    GetPageElement<TextLayout::ITextPicture>(store, pictureId).SetInline(true);
 }
 
 int CLineWriter::GetDistanceFromStart(int x) const

@@ -263,7 +263,7 @@ CRawParagraphFeatures CRawParagraphFeaturesCalculator::CalcLineFeatures(int line
 
 bool CRawParagraphFeaturesCalculator::IsRightToLeft(int lineIndex) const
 {
-    return text.GetParagraph(text.FindParagraphOfLine(lineIndex)).IsRightToLeft();
+    return text.GetParagraphOfLine(lineIndex).IsRightToLeft();
 }
 
 int CRawParagraphFeaturesCalculator::GetStartIndent(int lineIndex) const

@@ -1,6 +1,7 @@
 #include "tabs/alignment/TextAlignmentExpert.h"
 
 #include "tabs/alignment/TextIndents.h"
+#include "textmodel/Traversal.h"
 #include "util/Units.h"
 
 #include <algorithm>
@@ -17,15 +18,6 @@ constexpr int EdgeTolerancePoints = 3;
 constexpr int MarginTolerancePoints = 5;
 constexpr int CenterTolerancePoints = 7;
 
-Tsl::CRect UniteLines(const IPreOutText& text)
-{
-    Tsl::CRect rect;
-    for (const IPreOutLine& line : text.Lines()) {
-        rect |= line.TextRect();
-    }
-    return rect;
-}
-
 } // namespace
 
 CTextAlignmentExpert::CLineRange CTextAlignmentExpert::CLineRange::Of(const IPreOutParagraph& paragraph)
@@ -34,7 +26,7 @@ CTextAlignmentExpert::CLineRange CTextAlignmentExpert::CLineRange::Of(const IPre
 }
 
 CTextAlignmentExpert::CTextAlignmentExpert(IPreOutText& text)
-    : text(text), bounds(UniteLines(text)), histogram(bounds.left, bounds.right)
+    : text(text), bounds(UniteTextRects(text.Lines())), histogram(bounds.left, bounds.right)
 {
     for (const IPreOutLine& line : text.Lines()) {
         lefts.Add(line.TextRect().left);

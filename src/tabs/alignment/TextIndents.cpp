@@ -1,6 +1,5 @@
 #include "tabs/alignment/TextIndents.h"
 
-#include "tabs/ListItems.h"
 #include "tabs/ReadingAxis.h"
 #include "tabs/alignment/Indents.h"
 #include "textmodel/IPreOutText.h"
@@ -97,7 +96,7 @@ void SetParagraphIndents(CLeftToRightView& paragraph)
 void SetIndents(IPreOutParagraph& paragraph)
 {
     CLeftToRightView view(paragraph);
-    if (IsListItem(paragraph)) {
+    if (paragraph.IsListItem()) {
         SetListItemIndents(view);
     } else {
         SetParagraphIndents(view);

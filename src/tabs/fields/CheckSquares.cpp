@@ -1,6 +1,7 @@
 #include "tabs/fields/CheckSquares.h"
 
 #include "tessil/Rational.h"
+#include "textmodel/CheckBox.h"
 #include "textmodel/IPreOutText.h"
 
 namespace Lumora {
@@ -9,7 +10,7 @@ namespace {
 
 Tsl::CArray<IPreOutWord*> FindSquares(std::span<IPreOutText* const> texts)
 {
-    constexpr char16_t WhiteSquare = u'\u25A1';
+
     Tsl::CArray<IPreOutWord*> squares;
     for (IPreOutText* text : texts) {
         if (!text->GetImageToTextConverter().IsIdentity()) {
@@ -17,7 +18,7 @@ Tsl::CArray<IPreOutWord*> FindSquares(std::span<IPreOutText* const> texts)
         }
         for (IPreOutLine& line : text->Lines()) {
             for (IPreOutWord& word : line.Words()) {
-                if (word.GetLetterCount() == 1 && word.GetFirstLetter().GetShapedChar() == WhiteSquare) {
+                if (word.GetLetterCount() == 1 && word.GetFirstLetter().GetShapedChar() == WhiteSquareChar) {
                     squares.Add(&word);
                 }
             }
@@ -45,9 +46,7 @@ void ConvertSquaresToCheckBoxes(std::span<IPreOutText* const> texts)
         const IPreOutLine& line = square->GetLine();
         const int height = square->GetFirstLetter().ImageRect().Height();
         if (height >= MinShareOfAscent * (line.GetBaseline() - line.ImageRect().top)) {
-            square->SetKind(WordKind::Object);
-            square->GetFirstLetter().SetChar(ObjectReplacementChar, ObjectReplacementChar);
-            square->SetObjectRecord(CWordObjectInfo{.kind = WordObjectKind::CheckBox, .height = height});
+            TurnIntoCheckBox(*square);
         }
     }
 }

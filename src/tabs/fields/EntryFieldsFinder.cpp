@@ -1,12 +1,12 @@
 #include "tabs/fields/EntryFieldsFinder.h"
 
-#include "glotta/Unicode.h"
 #include "tabs/fields/CheckSquares.h"
 #include "tabs/fields/EntryFieldsWriter.h"
 #include "tabs/fields/FieldCandidates.h"
 #include "tabs/fields/FieldLabels.h"
 #include "tessil/Rational.h"
 #include "tessil/UnicodeSet.h"
+#include "textmodel/letters/CharacterPredicates.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -93,8 +93,8 @@ bool FollowsLabelMark(const CEntryField& field)
 {
     constexpr std::u16string_view LabelMarks = u":;,()«»/\\#$№";
     const bool isMarked =
-        LabelMarks.find(field.charBefore) != LabelMarks.npos || (field.charBefore == u'"' && field.charAfter == u'"');
-    return isMarked && !Glotta::Unicode::GetDigits().Has(field.charAfter) && !field.HasDottedRule();
+        IsAmong(field.charBefore, LabelMarks) || (field.charBefore == u'"' && field.charAfter == u'"');
+    return isMarked && !IsDecimalDigit(field.charAfter) && !field.HasDottedRule();
 }
 
 /// Whether a rule is the next line of a field. The first line may start late, behind its label.

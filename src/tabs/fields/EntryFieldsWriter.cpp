@@ -5,6 +5,8 @@
 #include "hostapi/textlayout/PageElement.h"
 #include "tabs/fields/FieldLine.h"
 #include "tabs/fields/FormPage.h"
+#include "util/BlockTree.h"
+#include "util/PageElements.h"
 
 #include <algorithm>
 
@@ -35,13 +37,6 @@ Tsl::CPtr<Image::IRegion> WithRect(const Image::IRegion& region, const Tsl::CRec
     Tsl::CPtr<Image::IRegion> grown = region.Copy();
     grown->Add(rect);
     return grown;
-}
-
-bool HasContent(const IBlock& block)
-{
-    const BlockType type = block.GetType();
-    return type == BlockType::Text || type == BlockType::Table || type == BlockType::RasterPicture ||
-           type == BlockType::Barcode;
 }
 
 } // namespace
@@ -160,7 +155,7 @@ Tsl::CRect CEntryFieldsWriter::KeepBelowBlocks(Tsl::CRect rect) const
 {
     for (const IBlock* block : page.Blocks()) {
         const Tsl::CRect overlap = block->GetRegion().GetBoundingRect() & rect;
-        if (HasContent(*block) && !overlap.IsEmpty()) {
+        if (IsContentBlock(*block) && !overlap.IsEmpty()) {
             rect.top = std::min(overlap.bottom + 1, rect.bottom - 1);
             break;
         }
@@ -174,10 +169,9 @@ void CEntryFieldsWriter::GrowPageElement(const Tsl::CRect& rect) const
     if (text.IsTableCell()) {
         return;
     }
-    TextLayout::IPageElement* element = page.HostPage().GetElementStore().FindElement(text.GetIdentity());
-    TSL_ASSERT(element != nullptr);
-    element->SetRegion(*WithRect(element->GetRegion(), rect));
-    element->SetShape(*WithRect(element->GetShape(), rect));
+    TextLayout::IPageElement& element = GetPageElement(page.HostPage().GetElementStore(), text.GetIdentity());
+    element.SetRegion(*WithRect(element.GetRegion(), rect));
+    element.SetShape(*WithRect(element.GetShape(), rect));
 }
 
 } // namespace Lumora

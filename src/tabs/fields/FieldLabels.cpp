@@ -1,6 +1,5 @@
 #include "tabs/fields/FieldLabels.h"
 
-#include "glotta/Unicode.h"
 #include "tabs/fields/EntryField.h"
 #include "tabs/fields/FormPage.h"
 #include "tessil/UnicodeSet.h"
@@ -29,7 +28,7 @@ CUnicodeString Without(std::u16string_view unwanted, const CUnicodeString& text)
 {
     CUnicodeString rest;
     for (const char16_t character : text) {
-        if (unwanted.find(character) == unwanted.npos) {
+        if (!IsAmong(character, unwanted)) {
             rest += character;
         }
     }
@@ -38,8 +37,7 @@ CUnicodeString Without(std::u16string_view unwanted, const CUnicodeString& text)
 
 int CountDigits(const CUnicodeString& text)
 {
-    const Tsl::CUnicodeSet& digits = Glotta::Unicode::GetDigits();
-    return static_cast<int>(std::count_if(text.begin(), text.end(), [&](char16_t c) { return digits.Has(c); }));
+    return static_cast<int>(std::ranges::count_if(text, IsDecimalDigit));
 }
 
 /// The words of the first line that stands on the level of the field's rules, where the test wants it, and is not

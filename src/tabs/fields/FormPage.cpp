@@ -3,6 +3,7 @@
 #include "hostapi/Page.h"
 #include "hostapi/blocks/BlockLayout.h"
 #include "tabs/fields/EntryField.h"
+#include "textmodel/Traversal.h"
 #include "util/SeriesStatisticsAccumulator.h"
 
 #include <algorithm>
@@ -18,15 +19,11 @@ namespace {
 int CalcMeanXHeight(std::span<IPreOutText* const> texts)
 {
     CSeriesStatisticsAccumulator xHeights;
-    for (const IPreOutText* text : texts) {
-        for (const IPreOutLine& line : text->Lines()) {
-            for (const IPreOutWord& word : line.Words()) {
-                if (word.GetXHeight() != NoXHeight) {
-                    xHeights.Add(word.GetXHeight(), word.GetLetterCount());
-                }
-            }
+    ForEachWord(texts, [&](const IPreOutWord& word) {
+        if (word.GetXHeight() != NoXHeight) {
+            xHeights.Add(word.GetXHeight(), word.GetLetterCount());
         }
-    }
+    });
     return xHeights.FindRoundedMean().value_or(NoXHeight);
 }
 

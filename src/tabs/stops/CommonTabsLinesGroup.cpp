@@ -10,7 +10,7 @@ namespace Lumora {
 using TextLayout::TabAlignment;
 
 CCommonTabsLinesGroup::CCommonTabsLinesGroup(const IPreOutText& text, int lineIndex, CTabUnit unit)
-    : axis(text.TextRect(), text.GetParagraph(text.FindParagraphOfLine(lineIndex)).IsRightToLeft()),
+    : axis(text.TextRect(), text.GetParagraphOfLine(lineIndex).IsRightToLeft()),
       unit(unit),
       widthInUnits(unit.Ceil(text.TextRect().Width())),
       lines{lineIndex},

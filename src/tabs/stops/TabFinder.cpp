@@ -1,6 +1,5 @@
 #include "tabs/stops/TabFinder.h"
 
-#include "tabs/ListItems.h"
 #include "tabs/stops/LineGroups.h"
 #include "tabs/stops/StopAssignment.h"
 #include "tabs/stops/WideBlanks.h"
@@ -143,7 +142,7 @@ void CTextTabFinder::SplitParagraphsAfterTabLines()
     for (int index = text.GetParagraphCount() - 1; index >= 0; --index) {
         const IPreOutParagraph& paragraph = text.GetParagraph(index);
         // The tab of a list item follows its marker, and the item goes on in the next line.
-        if (IsListItem(paragraph)) {
+        if (paragraph.IsListItem()) {
             continue;
         }
         const int lastLine = paragraph.GetLastLineIndex();

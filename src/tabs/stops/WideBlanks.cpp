@@ -1,10 +1,11 @@
 #include "tabs/stops/WideBlanks.h"
 
-#include "glotta/Unicode.h"
 #include "tabs/stops/LineGroups.h"
 #include "tabs/stops/TabWords.h"
 #include "tessil/UnicodeSet.h"
 #include "textmodel/IPreOutText.h"
+#include "textmodel/Traversal.h"
+#include "textmodel/letters/CharacterPredicates.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -41,10 +42,7 @@ int GetMaxSpaceOfLine(const IPreOutLine& line)
 bool IsMostlyNonLetterWord(const IPreOutWord& word)
 {
     const auto letters = word.Letters();
-    const Tsl::CUnicodeSet& alphabets = Glotta::Unicode::GetLetters();
-    const auto letterCount = std::count_if(
-        letters.begin(), letters.end(), [&](const IPreOutLetter& letter) { return alphabets.Has(letter.GetChar()); });
-    return 2 * letterCount < letters.Size();
+    return 2 * std::ranges::count_if(letters, IsLetter, &IPreOutLetter::GetChar) < letters.Size();
 }
 
 int GetMaxSpaceAt(const IPreOutLine& line, int blankIndex)
@@ -66,15 +64,9 @@ int GetMaxSpaceAt(const IPreOutLine& line, int blankIndex)
 /// Where the direction of writing changes, the neighbours of a blank in the text need not be those on the page.
 bool PartsLineInTwo(const IPreOutLine& line, const IPreOutWord& blank, const CReadingAxis& axis)
 {
-    const auto unite = [](CElementRange<const IPreOutLetter> letters) {
-        Tsl::CRect rect;
-        for (const IPreOutLetter& letter : letters) {
-            rect |= letter.TextRect();
-        }
-        return rect;
-    };
-    const Tsl::CRect before = unite(line.Letters().Slice(0, blank.GetFirstLetterIndex()));
-    const Tsl::CRect after = unite(line.Letters().From(blank.GetEndLetterIndex()));
+
+    const Tsl::CRect before = UniteTextRects(line.Letters().Slice(0, blank.GetFirstLetterIndex()));
+    const Tsl::CRect after = UniteTextRects(line.Letters().From(blank.GetEndLetterIndex()));
     const CExtent extent = axis.GetExtent(blank.TextRect());
     return (before.IsEmpty() || axis.GetExtent(before).end <= extent.start) &&
            (after.IsEmpty() || axis.GetExtent(after).start >= extent.end);

@@ -10,6 +10,7 @@
 #include "textmodel/builder/InsetPosition.h"
 #include "textmodel/builder/LineAssembler.h"
 #include "textmodel/builder/LineFinishing.h"
+#include "util/PageElements.h"
 
 namespace Lumora {
 
@@ -76,9 +77,8 @@ CPreOutTextOrigin CPreOutTextBuilder::DescribeOrigin() const
 
 TextLayout::ITextTableCell* CPreOutTextBuilder::FindHostTableCell() const
 {
-    const auto* table = dynamic_cast<TextLayout::ITextTable*>(page.GetElementStore().FindElement(cell->table->GetId()));
-    TSL_ASSERT(table != nullptr);
-    return table->FindCell(cell->gridRect.top, cell->gridRect.left);
+    const auto& table = GetPageElement<TextLayout::ITextTable>(page.GetElementStore(), cell->table->GetId());
+    return table.FindCell(cell->gridRect.top, cell->gridRect.left);
 }
 
 CVariantsPolicy CPreOutTextBuilder::GetVariantsPolicy() const

@@ -5,6 +5,11 @@
 
 namespace Lumora {
 
+bool IsLetter(char16_t character)
+{
+    return Glotta::Unicode::GetLetters().Has(character);
+}
+
 bool IsDecimalDigit(char16_t character)
 {
     return Glotta::Unicode::GetDigits().Has(character);
@@ -12,7 +17,12 @@ bool IsDecimalDigit(char16_t character)
 
 bool IsLetterOrDigit(char16_t character)
 {
-    return Glotta::Unicode::GetLetters().Has(character) || IsDecimalDigit(character);
+    return IsLetter(character) || IsDecimalDigit(character);
+}
+
+bool IsLowercase(char16_t character)
+{
+    return Glotta::LettersSets::LowercaseLetters().Has(character);
 }
 
 bool IsUppercaseOrTitlecase(char16_t character)

@@ -1,15 +1,19 @@
 #pragma once
 
+#include <string_view>
+
 namespace Tsl {
 class CUnicodeSet;
 }
 
 namespace Lumora {
 
-/// These two go by Unicode, so any script counts.
+/// These go by Unicode, so any script counts.
+bool IsLetter(char16_t character);
 bool IsDecimalDigit(char16_t character);
 bool IsLetterOrDigit(char16_t character);
 
+bool IsLowercase(char16_t character);
 bool IsUppercaseOrTitlecase(char16_t character);
 /// A member of CCjkUnicodeSets::characters.
 bool IsCjkCharacter(char16_t character);
@@ -17,6 +21,11 @@ bool IsCjkCharacter(char16_t character);
 constexpr bool IsAsciiDigit(char16_t character)
 {
     return u'0' <= character && character <= u'9';
+}
+
+constexpr bool IsAmong(char16_t character, std::u16string_view characters)
+{
+    return characters.find(character) != std::u16string_view::npos;
 }
 
 /// The ten ASCII digits.

@@ -1,7 +1,6 @@
 #include "textmodel/letters/LetterBinding.h"
 
 #include "fontstyles/FSLettersTables.h"
-#include "glotta/Unicode.h"
 #include "hostapi/recognition/RecognizedWord.h"
 #include "textmodel/letters/CharacterPredicates.h"
 
@@ -23,16 +22,16 @@ CharacterClass ClassifyAsciiDigit(TopKind topKind, DocumentProcessing::WordVaria
 
 CharacterClass Classify(char16_t character, bool isSmallCapital)
 {
-    if (Glotta::Unicode::GetDigits().Has(character)) {
+    if (IsDecimalDigit(character)) {
         return CharacterClass::Uncased;
     }
     if (IsCjkCharacter(character)) {
         return CharacterClass::Cjk;
     }
-    if (!Glotta::Unicode::GetLetters().Has(character)) {
+    if (!IsLetter(character)) {
         return CharacterClass::None;
     }
-    if (Glotta::LettersSets::LowercaseLetters().Has(character)) {
+    if (IsLowercase(character)) {
         return isSmallCapital ? CharacterClass::SmallCapital : CharacterClass::Lowercase;
     }
     return IsUppercaseOrTitlecase(character) ? CharacterClass::Uppercase : CharacterClass::Uncased;

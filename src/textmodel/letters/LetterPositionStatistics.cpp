@@ -2,6 +2,7 @@
 
 #include "fontstyles/FSLettersTables.h"
 #include "textmodel/IPreOutWord.h"
+#include "textmodel/letters/CharacterPredicates.h"
 #include "textmodel/letters/CjkUnicodeSets.h"
 
 #include <algorithm>
@@ -25,12 +26,12 @@ bool TakesPart(const IPreOutLetter& letter)
 
 bool DescendsInOldStyle(char16_t digit)
 {
-    return std::u16string_view(u"34579").find(digit) != std::u16string_view::npos;
+    return IsAmong(digit, u"34579");
 }
 
 bool AscendsInOldStyle(char16_t digit)
 {
-    return digit == u'6' || digit == u'8';
+    return IsAmong(digit, u"68");
 }
 
 std::optional<int> MeanBottom(const CBaselineSums& line)

@@ -25,7 +25,7 @@ bool LooksLikeCross(char16_t character)
 bool HasNoLettersButCrosses(const DocumentProcessing::CWordVariant& word)
 {
     return std::all_of(word.chars.begin(), word.chars.end(), [](const DocumentProcessing::CRecognizedChar& character) {
-        return LooksLikeCross(character.code) || !Glotta::Unicode::GetLetters().Has(character.code);
+        return LooksLikeCross(character.code) || !IsLetter(character.code);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "textmodel/objects/PreOutParagraph.h"
 
+#include "textmodel/Traversal.h"
 #include "textmodel/objects/PreOutText.h"
 
 #include <algorithm>
@@ -40,20 +41,12 @@ void CPreOutParagraph::ReplaceLine(int index, Tsl::CPtr<IPreOutLine> line)
 
 Tsl::CRect CPreOutParagraph::ImageRect() const
 {
-    Tsl::CRect rect;
-    for (const IPreOutLine& line : Lines()) {
-        rect |= line.ImageRect();
-    }
-    return rect;
+    return UniteImageRects(Lines());
 }
 
 Tsl::CRect CPreOutParagraph::TextRect() const
 {
-    Tsl::CRect rect;
-    for (const IPreOutLine& line : Lines()) {
-        rect |= line.TextRect();
-    }
-    return rect;
+    return UniteTextRects(Lines());
 }
 
 bool CPreOutParagraph::IsBesideLeftObstacle() const

@@ -3,6 +3,7 @@
 #include "hostapi/Page.h"
 #include "hostapi/blocks/TableBlock.h"
 #include "hostapi/textlayout/RecognizedText.h"
+#include "textmodel/Traversal.h"
 #include "util/ImageRegions.h"
 #include "util/UniteRegions.h"
 
@@ -118,10 +119,7 @@ int CPreOutText::FindParagraphOfLine(int lineIndex) const
 
 void CPreOutText::RecalcRects()
 {
-    imageRect = {};
-    for (const IPreOutLine& line : Lines()) {
-        imageRect |= line.ImageRect();
-    }
+    imageRect = UniteImageRects(Lines());
     textRect = imageToText.ConvertBox(imageRect);
 }
 

@@ -2,6 +2,7 @@
 
 #include "tessil/UnicodeSet.h"
 #include "textmodel/CoordsConverter.h"
+#include "textmodel/Traversal.h"
 #include "textmodel/objects/PreOutLine.h"
 #include "textmodel/objects/WordBaseline.h"
 
@@ -119,10 +120,7 @@ void CPreOutWord::SetLettersBold(bool isBold)
 
 void CPreOutWord::CalcRects(const CCoordsConverter& imageToText)
 {
-    attributes.imageRect = {};
-    for (const IPreOutLetter& letter : Letters()) {
-        attributes.imageRect |= letter.ImageRect();
-    }
+    attributes.imageRect = UniteImageRects(Letters());
     attributes.textRect = imageToText.ConvertBox(attributes.imageRect);
     attributes.baseline = EstimateWordBaseline(Letters());
 }

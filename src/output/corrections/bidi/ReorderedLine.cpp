@@ -32,7 +32,7 @@ void AddLetter(const CBidiChar& character, const CTextLanguages& languages, IPre
     const bool endsLetters = IsLineBreak(letter->GetChar()) && line.GetLetterCount() > 0;
     letter->SetLanguage(endsLetters ? line.GetLastLetter().GetLanguage() : ChooseLanguage(character, languages));
 
-    const int wordStart = line.HasNoWords() ? 0 : line.GetLastWord().GetEndLetterIndex();
+    const int wordStart = line.WordStart(line.GetWordCount());
     letter->SetFirstOfWord(line.GetLetterCount() == wordStart && letter->GetChar() != SpaceChar &&
                            letter->GetChar() != LineFeedChar);
     line.AddLetter(std::move(letter));
