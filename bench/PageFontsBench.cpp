@@ -27,8 +27,8 @@ void FindPageFonts(benchmark::State& state)
     for ([[maybe_unused]] const auto iteration : state) {
         CMonospaceAnalyzer::Analyze(models.Texts());
         CSerifAnalyzer::Analyze(models.Texts());
-        CFontSizeFinder(resolution).FindPageFontSizes(models.Texts());
-        CBoldAnalyzer(resolution, ImageSource::Scan).Analyze(models.Texts());
+        CFontSizeFinder::FindPageFontSizes(models.Texts(), resolution);
+        CBoldAnalyzer::Analyze(models.Texts(), resolution, ImageSource::Scan);
 
         // Marked words would be passed over the next time.
         for (IPreOutLine& line : models[0].Lines()) {

@@ -28,7 +28,7 @@ Tsl::CPtr<CPreOutText> BuildModel(IPage& page, const ITextBlock& block, const CT
 CTextModels::CTextModels(Tsl::CPtr<Host::CPage> hostPage) : page(std::move(hostPage))
 {
     const IBlock& root = page->GetLayout().GetRoot();
-    CNonTextualPageElementsBuilder(CLumoraParams(), *page).BuildFromContainer(root.GetChildren());
+    CNonTextualPageElementsBuilder(*page, CLumoraParams()).BuildFromContainer(root.GetChildren());
     AddBlock(root, nullptr);
 }
 

@@ -87,7 +87,7 @@ void CPageProcessor::Process()
     ProcessTabsAndPictures();
     CTabLeaderCounter::Count(texts.Models());
     progress.SetProgress(80);
-    CTextColorDetector::Detect(params, page, texts.Models());
+    CTextColorDetector::Detect(page, texts.Models(), params);
     progress.SetProgress(90);
     WriteTexts();
     SetTablesDirection();
@@ -106,7 +106,7 @@ void CPageProcessor::PrepareElementStore()
 
 void CPageProcessor::BuildNonTextElements()
 {
-    CNonTextualPageElementsBuilder(params, page).BuildFromContainer(TopLevelBlocks());
+    CNonTextualPageElementsBuilder(page, params).BuildFromContainer(TopLevelBlocks());
 }
 
 void CPageProcessor::ResetOtherTexts()
@@ -153,7 +153,7 @@ void CPageProcessor::FindEntryFields()
 
 void CPageProcessor::FindCheckmarks()
 {
-    CCheckmarkFinder(page.GetLayout()).Find(texts.Models());
+    CCheckmarkFinder(page, texts.Models()).Find();
 }
 
 bool CPageProcessor::MayCorrectLayout() const
@@ -199,9 +199,9 @@ void CPageProcessor::DetectFontAttributes()
 {
     CMonospaceAnalyzer::Analyze(texts.Models());
     CSerifAnalyzer::Analyze(texts.Models());
-    CFontSizeFinder(page.GetResolution()).FindPageFontSizes(texts.Models());
-    CBoldAnalyzer(page.GetResolution(), page.IsPhoto() ? ImageSource::Photo : ImageSource::Scan)
-        .Analyze(texts.Models());
+    CFontSizeFinder::FindPageFontSizes(texts.Models(), page.GetResolution());
+    CBoldAnalyzer::Analyze(texts.Models(), page.GetResolution(),
+                           page.IsPhoto() ? ImageSource::Photo : ImageSource::Scan);
 }
 
 void CPageProcessor::DetectFontStyles()
@@ -213,8 +213,8 @@ void CPageProcessor::DetectFontStyles()
         return;
     case FontDetectionMode::Full:
     case FontDetectionMode::ExactPdf:
-        StorePagePdfFontStyles(texts.OtherTexts(), texts.Models(), page);
-        CFontSizeFinder(page.GetResolution()).FindPageFontSizes(texts.Models());
+        StorePagePdfFontStyles(page, texts.Models(), texts.OtherTexts());
+        CFontSizeFinder::FindPageFontSizes(texts.Models(), page.GetResolution());
         return;
     }
     TSL_FAIL();
@@ -241,9 +241,7 @@ void CPageProcessor::ProcessTabsAndPictures()
         PlaceInlinePictures();
         return;
     case ParagraphExtractionMode::SingleLineWithSpaceFormatting:
-        CSpaceFormatter(params.HasFlag(QF_InsertEmptyParagraphsForBigInterlines) ? BigInterlines::InsertEmptyParagraphs
-                                                                                 : BigInterlines::Ignore)
-            .Process(texts.Models());
+        FormatWithSpaces();
         return;
     case ParagraphExtractionMode::SingleLineWithWordSeparationOnly:
         return;
@@ -251,9 +249,15 @@ void CPageProcessor::ProcessTabsAndPictures()
     TSL_FAIL();
 }
 
+void CPageProcessor::FormatWithSpaces()
+{
+    const bool fillsGaps = params.HasFlag(QF_InsertEmptyParagraphsForBigInterlines);
+    CSpaceFormatter::Process(texts.Models(), fillsGaps ? BigInterlines::InsertEmptyParagraphs : BigInterlines::Ignore);
+}
+
 void CPageProcessor::PlaceInlinePictures()
 {
-    CInlinePicturesProcessor(texts.Models()).ProcessBlockTree(TopLevelBlocks());
+    CInlinePicturesProcessor::ProcessBlockTree(texts.Models(), TopLevelBlocks());
 }
 
 void CPageProcessor::WriteTexts()
@@ -262,7 +266,7 @@ void CPageProcessor::WriteTexts()
         writer->WriteRecognizedCharParams();
         writer->WriteParagraphs();
     }
-    CNonTextualPageElementsBuilder(params, page).AddBlockElements(texts.Models());
+    CNonTextualPageElementsBuilder(page, params).AddBlockElements(texts.Models());
 }
 
 void CPageProcessor::SetTablesDirection()

@@ -43,6 +43,7 @@ private:
 
     bool MayCorrectLayout() const;
     void DetectFontAttributes();
+    void FormatWithSpaces();
     void PlaceInlinePictures();
     DocumentProcessing::BlockList TopLevelBlocks() const;
 

@@ -89,7 +89,7 @@ void AnalyzeGroups(CGroups& groups, int resolution, ImageSource source)
 
 } // namespace
 
-void CBoldAnalyzer::Analyze(std::span<IPreOutText* const> texts) const
+void CBoldAnalyzer::Analyze(std::span<IPreOutText* const> texts, int resolution, ImageSource source)
 {
     CGroups groups;
     for (IPreOutText* text : texts) {

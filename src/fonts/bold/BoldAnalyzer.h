@@ -13,13 +13,7 @@ class IPreOutText;
 class CBoldAnalyzer {
 public:
     /// The resolution is in dots per inch.
-    CBoldAnalyzer(int resolution, ImageSource source) : resolution(resolution), source(source) {}
-
-    void Analyze(std::span<IPreOutText* const> texts) const;
-
-private:
-    int resolution;
-    ImageSource source;
+    static void Analyze(std::span<IPreOutText* const> texts, int resolution, ImageSource source);
 };
 
 } // namespace Lumora

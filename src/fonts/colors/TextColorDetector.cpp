@@ -124,10 +124,10 @@ PageColorKind GetPageColorKind(const DocumentProcessing::IPage& page)
     return page.IsSynthetic() ? PageColorKind::Synthetic : PageColorKind::Scan;
 }
 
-void CTextColorDetector::Detect(const ILumoraParams& params, DocumentProcessing::IPage& page,
-                                std::span<IPreOutText* const> texts)
+void CTextColorDetector::Detect(DocumentProcessing::IPage& page, std::span<IPreOutText* const> texts,
+                                const ILumoraParams& params)
 {
-    const CTextColorDetector detector(params, page);
+    const CTextColorDetector detector(page, params);
     for (IPreOutText* text : texts) {
         detector.SettleBackground(*text);
         detector.SettleTextColors(*text);
@@ -150,7 +150,7 @@ int CTextColorDetector::GetMinLetterColorDistance(const IPreOutText& text, CColo
     return distance;
 }
 
-CTextColorDetector::CTextColorDetector(const ILumoraParams& params, const DocumentProcessing::IPage& page)
+CTextColorDetector::CTextColorDetector(const DocumentProcessing::IPage& page, const ILumoraParams& params)
     : image(page.GetImage()), kind(GetPageColorKind(page)), options(params.GetColorOptions(kind))
 {
     const bool detectsAnything = DetectsBackgrounds() || DetectsTextColors() || DetectsWordBackgrounds();

@@ -23,8 +23,8 @@ PageColorKind GetPageColorKind(const DocumentProcessing::IPage& page);
 /// rule detection out, text is black on nothing, or white on black.
 class CTextColorDetector {
 public:
-    static void Detect(const ILumoraParams& params, DocumentProcessing::IPage& page,
-                       std::span<IPreOutText* const> texts);
+    static void Detect(DocumentProcessing::IPage& page, std::span<IPreOutText* const> texts,
+                       const ILumoraParams& params);
 
     /// The least squared distance from a defined colour to a letter or digit that was read with confidence;
     /// INT_MAX when the text has none. All of them must have a colour.
@@ -37,7 +37,7 @@ private:
     /// Empty when the colours are to be taken as they were measured.
     std::optional<CDynamicRangeCorrector> rangeCorrector;
 
-    CTextColorDetector(const ILumoraParams& params, const DocumentProcessing::IPage& page);
+    CTextColorDetector(const DocumentProcessing::IPage& page, const ILumoraParams& params);
 
     bool DetectsBackgrounds() const;
     bool DetectsTextColors() const;

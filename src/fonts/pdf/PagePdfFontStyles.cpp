@@ -86,8 +86,8 @@ void CFSPdfFontStylesStorageBuilder::SplitWordsByStyle(IPreOutLine& line)
 
 } // namespace
 
-void StorePagePdfFontStyles(std::span<TextLayout::IRecognizedText* const> otherTexts,
-                            std::span<IPreOutText* const> texts, DocumentProcessing::IPage& page)
+void StorePagePdfFontStyles(DocumentProcessing::IPage& page, std::span<IPreOutText* const> texts,
+                            std::span<TextLayout::IRecognizedText* const> otherTexts)
 {
     TSL_ASSERT(page.IsValid());
     CFSPdfFontStylesStorageBuilder builder(page.GetResolution());

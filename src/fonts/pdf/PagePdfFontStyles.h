@@ -18,7 +18,7 @@ class IPreOutText;
 ///
 /// The other texts are those of the page that are not being processed. They still refer to the styles that were stored
 /// before, so if there are any, these keep their indexes.
-void StorePagePdfFontStyles(std::span<TextLayout::IRecognizedText* const> otherTexts,
-                            std::span<IPreOutText* const> texts, DocumentProcessing::IPage& page);
+void StorePagePdfFontStyles(DocumentProcessing::IPage& page, std::span<IPreOutText* const> texts,
+                            std::span<TextLayout::IRecognizedText* const> otherTexts);
 
 } // namespace Lumora

@@ -174,7 +174,7 @@ void FindFontSizes(std::span<IPreOutText* const> texts, int resolution)
 
 } // namespace
 
-void CFontSizeFinder::FindPageFontSizes(std::span<IPreOutText* const> texts) const
+void CFontSizeFinder::FindPageFontSizes(std::span<IPreOutText* const> texts, int resolution)
 {
     const CTextsByKind byKind(texts);
     FindFontSizes(byKind.ordinary.Span(), resolution);

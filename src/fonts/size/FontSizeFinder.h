@@ -10,13 +10,8 @@ class IPreOutText;
 /// Lines that measure alike get the same size. It reads the marks of the monospace and serif analyses.
 class CFontSizeFinder {
 public:
-    /// In dots per inch.
-    explicit CFontSizeFinder(int resolution) : resolution(resolution) {}
-
-    void FindPageFontSizes(std::span<IPreOutText* const> texts) const;
-
-private:
-    int resolution;
+    /// The resolution is in dots per inch.
+    static void FindPageFontSizes(std::span<IPreOutText* const> texts, int resolution);
 };
 
 } // namespace Lumora

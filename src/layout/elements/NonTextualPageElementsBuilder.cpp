@@ -86,8 +86,8 @@ IParagraph& AddParagraph(IText& text, IParagraphStyle* style)
 
 } // namespace
 
-CNonTextualPageElementsBuilder::CNonTextualPageElementsBuilder(const ILumoraParams& lumoraParams, IPage& hostPage)
-    : params(lumoraParams), page(hostPage), store(hostPage.GetElementStore())
+CNonTextualPageElementsBuilder::CNonTextualPageElementsBuilder(IPage& page, const ILumoraParams& params)
+    : page(page), params(params), store(page.GetElementStore())
 {
 }
 

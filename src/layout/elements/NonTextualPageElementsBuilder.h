@@ -26,7 +26,7 @@ class IPreOutText;
 /// left to the text writers.
 class CNonTextualPageElementsBuilder {
 public:
-    CNonTextualPageElementsBuilder(const ILumoraParams& lumoraParams, DocumentProcessing::IPage& hostPage);
+    CNonTextualPageElementsBuilder(DocumentProcessing::IPage& page, const ILumoraParams& params);
 
     /// Builds the elements of the blocks and of all blocks inside them. A block of a type that has no element loses
     /// the one it had.
@@ -48,8 +48,8 @@ private:
     TextLayout::ITextBarcode& BuildBarcode(const DocumentProcessing::IBarcodeBlock& block) const;
     void WriteBarcodeText(const DocumentProcessing::IBarcodeBlock& block, TextLayout::ITextBarcode& barcode) const;
 
-    const ILumoraParams& params;
     DocumentProcessing::IPage& page;
+    const ILumoraParams& params;
     TextLayout::IElementStore& store;
 };
 

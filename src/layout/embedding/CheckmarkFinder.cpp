@@ -1,6 +1,7 @@
 #include "layout/embedding/CheckmarkFinder.h"
 
 #include "entry/settings/TaskOptions.h"
+#include "hostapi/Page.h"
 #include "hostapi/blocks/BlockLayout.h"
 #include "hostapi/blocks/CheckmarkBlock.h"
 #include "tessil/Registry.h"
@@ -25,12 +26,13 @@ double IntersectionOverUnion(const Image::IRegion& region, const Tsl::CRect& rec
 
 } // namespace
 
-CCheckmarkFinder::CCheckmarkFinder(IBlockLayout& layout) : layout(layout)
+CCheckmarkFinder::CCheckmarkFinder(IPage& page, std::span<IPreOutText* const> texts)
+    : layout(page.GetLayout()), texts(texts)
 {
     CollectCheckmarkBlocks(layout.GetRoot());
 }
 
-void CCheckmarkFinder::Find(std::span<IPreOutText* const> texts)
+void CCheckmarkFinder::Find()
 {
     for (IPreOutText* text : texts) {
         const CTextOrientation& orientation = text->GetOrientation();

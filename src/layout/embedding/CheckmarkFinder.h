@@ -8,6 +8,7 @@
 namespace DocumentProcessing {
 class IBlock;
 class IBlockLayout;
+class IPage;
 } // namespace DocumentProcessing
 
 namespace Lumora {
@@ -20,9 +21,9 @@ class IPreOutText;
 /// its line and a checkmark block of the page, unless the host has a checkmark block in that place already.
 class CCheckmarkFinder {
 public:
-    explicit CCheckmarkFinder(DocumentProcessing::IBlockLayout& layout);
+    CCheckmarkFinder(DocumentProcessing::IPage& page, std::span<IPreOutText* const> texts);
 
-    void Find(std::span<IPreOutText* const> texts);
+    void Find();
 
 private:
     void CollectCheckmarkBlocks(const DocumentProcessing::IBlock& container);
@@ -31,6 +32,7 @@ private:
     void AddCheckmarkBlock(const Tsl::CRect& rect);
 
     DocumentProcessing::IBlockLayout& layout;
+    std::span<IPreOutText* const> texts;
     /// Those that the host found; the new ones do not count.
     Tsl::CArray<const DocumentProcessing::IBlock*> checkmarkBlocks;
 };

@@ -183,27 +183,7 @@ IPreOutText* FindLastCellAt(std::span<IPreOutText* const> cells, Tsl::CPoint poi
     return found != cells.rend() ? *found : nullptr;
 }
 
-} // namespace
-
-void CInlinePicturesProcessor::ProcessBlockTree(BlockList blocks) const
-{
-    for (const auto& block : blocks) {
-        if (block->GetType() != BlockType::Table) {
-            ProcessBlockTree(block->GetChildren());
-        }
-        const auto* picture = dynamic_cast<const IRasterPictureBlock*>(block.Get());
-        if (picture == nullptr || !picture->MayBeInline()) {
-            continue;
-        }
-        if (IPreOutText* text = FindBlockText(picture->GetRegion())) {
-            InsertPicture(*picture, *text);
-        } else {
-            InsertPictureIntoTable(*picture);
-        }
-    }
-}
-
-IPreOutText* CInlinePicturesProcessor::FindBlockText(const Image::IRegion& picture) const
+IPreOutText* FindBlockText(std::span<IPreOutText* const> texts, const Image::IRegion& picture)
 {
     const auto found = std::ranges::find_if(texts, [&picture](const IPreOutText* text) {
         return !text->IsTableCell() && text->GetParagraphCount() > 0 && text->GetRegion().Intersects(picture) &&
@@ -212,7 +192,7 @@ IPreOutText* CInlinePicturesProcessor::FindBlockText(const Image::IRegion& pictu
     return found != texts.end() ? *found : nullptr;
 }
 
-void CInlinePicturesProcessor::InsertPictureIntoTable(const IBlock& picture) const
+void InsertPictureIntoTable(std::span<IPreOutText* const> texts, const IBlock& picture)
 {
     Tsl::CArray<IPreOutText*> remaining(texts);
     Tsl::CArray<IPreOutText*> cells;
@@ -223,6 +203,26 @@ void CInlinePicturesProcessor::InsertPictureIntoTable(const IBlock& picture) con
                 InsertPicture(picture, *cell);
             }
             return;
+        }
+    }
+}
+
+} // namespace
+
+void CInlinePicturesProcessor::ProcessBlockTree(std::span<IPreOutText* const> texts, BlockList blocks)
+{
+    for (const auto& block : blocks) {
+        if (block->GetType() != BlockType::Table) {
+            ProcessBlockTree(texts, block->GetChildren());
+        }
+        const auto* picture = dynamic_cast<const IRasterPictureBlock*>(block.Get());
+        if (picture == nullptr || !picture->MayBeInline()) {
+            continue;
+        }
+        if (IPreOutText* text = FindBlockText(texts, picture->GetRegion())) {
+            InsertPicture(*picture, *text);
+        } else {
+            InsertPictureIntoTable(texts, *picture);
         }
     }
 }

@@ -24,7 +24,7 @@ constexpr std::u16string_view PageInfoObjectName = u"Lumora.PageInfo";
 /// single column, which holds the page elements in the host's order of blocks.
 class CSimplePageStructureBuilder {
 public:
-    explicit CSimplePageStructureBuilder(DocumentProcessing::IPage& hostPage) : page(hostPage) {}
+    explicit CSimplePageStructureBuilder(DocumentProcessing::IPage& page) : page(page) {}
 
     /// Replaces the page's structure, its reading order and its page information.
     void Run();

@@ -79,7 +79,7 @@ void FormatSpaces(std::span<IPreOutText* const> texts)
 
 } // namespace
 
-void CSpaceFormatter::Process(std::span<IPreOutText* const> texts) const
+void CSpaceFormatter::Process(std::span<IPreOutText* const> texts, BigInterlines bigInterlines)
 {
     bool hasParagraphs = false;
     for (IPreOutText* text : texts) {

@@ -13,13 +13,8 @@ enum class BigInterlines { Ignore, InsertEmptyParagraphs };
 /// start at the left without indents, and only empty lines make room between them.
 class CSpaceFormatter {
 public:
-    explicit CSpaceFormatter(BigInterlines bigInterlines) : bigInterlines(bigInterlines) {}
-
     /// Null entries are skipped.
-    void Process(std::span<IPreOutText* const> texts) const;
-
-private:
-    BigInterlines bigInterlines;
+    static void Process(std::span<IPreOutText* const> texts, BigInterlines bigInterlines);
 };
 
 } // namespace Lumora

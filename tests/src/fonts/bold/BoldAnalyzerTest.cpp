@@ -25,8 +25,8 @@ std::string BoldWords(const CTextModels& models, ImageSource source = ImageSourc
 {
     const int resolution = models.Page().GetResolution();
     CSerifAnalyzer::Analyze(models.Texts());
-    CFontSizeFinder(resolution).FindPageFontSizes(models.Texts());
-    CBoldAnalyzer(resolution, source).Analyze(models.Texts());
+    CFontSizeFinder::FindPageFontSizes(models.Texts(), resolution);
+    CBoldAnalyzer::Analyze(models.Texts(), resolution, source);
     return WordsWhere(models, [](const IPreOutWord& word) { return word.GetFirstLetter().Has(LetterFlag::Bold); });
 }
 

@@ -32,7 +32,7 @@ CTextModels StyledLine(
         read.glyphIndex = 0;
     });
     CTextModels models(page);
-    StorePagePdfFontStyles({}, models.Texts(), *page);
+    StorePagePdfFontStyles(*page, models.Texts(), {});
     return models;
 }
 

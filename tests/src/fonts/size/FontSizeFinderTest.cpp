@@ -16,7 +16,7 @@ const CBlockFormat Sans{.family = "Nimbus Sans", .size = 10};
 /// In points, for each ordinary word.
 std::vector<int> FindSizes(const CTextModels& models)
 {
-    CFontSizeFinder(models.Page().GetResolution()).FindPageFontSizes(models.Texts());
+    CFontSizeFinder::FindPageFontSizes(models.Texts(), models.Page().GetResolution());
     std::vector<int> sizes;
     WordsWhere(models, [&](const IPreOutWord& word) {
         EXPECT_EQ(word.GetFontSize() % 10, 0);

@@ -29,7 +29,7 @@ constexpr Image::CColor Blue(0, 0, 255);
 
 class NonTextualPageElements : public testing::Test {
 protected:
-    CNonTextualPageElementsBuilder Builder() const { return {*params, *page}; }
+    CNonTextualPageElementsBuilder Builder() const { return {*page, *params}; }
     void Build() const { Builder().BuildFromContainer(page->GetLayout().GetRoot().GetChildren()); }
 
     template<class Element>

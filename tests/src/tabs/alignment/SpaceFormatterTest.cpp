@@ -19,7 +19,7 @@ protected:
         MakeEachLineAParagraph(models[0]);
         MakeEachLineAParagraph(models[1]);
         models[0].GetParagraph(1).SetLeftIndent(90);
-        CSpaceFormatter(bigInterlines).Process(std::array<IPreOutText*, 3>{&models[0], nullptr, &models[1]});
+        CSpaceFormatter::Process(std::array<IPreOutText*, 3>{&models[0], nullptr, &models[1]}, bigInterlines);
     }
 
     std::vector<int> EmptyParagraphs(int text) const
@@ -57,7 +57,7 @@ TEST_F(SpaceFormatter, LeavesOutATextWithoutAnXHeight)
 
 TEST_F(SpaceFormatter, RefusesParagraphsOfSeveralLines)
 {
-    EXPECT_THROW(CSpaceFormatter(BigInterlines::InsertEmptyParagraphs).Process(models.Texts()), Tsl::CInternalError);
+    EXPECT_THROW(CSpaceFormatter::Process(models.Texts(), BigInterlines::InsertEmptyParagraphs), Tsl::CInternalError);
 }
 
 } // namespace
