@@ -18,7 +18,7 @@ namespace {
 
 constexpr int RequiredTessilworkVersion = 12014;
 
-/// Every class that the host, or an archive, can ask for by name.
+// Every class that the host, or an archive, can ask for by name.
 template<class... Classes>
 struct CRegistrations : Tsl::CClassRegistrar<Classes>... {
     CRegistrations() : Tsl::CClassRegistrar<Classes>(Classes::ClassName)... {}
@@ -33,8 +33,8 @@ void TerminateModule()
     ReleaseMathEngine();
 }
 
-/// Starts the library when it is loaded and stops it when it is unloaded. The loader cannot be made to fail, so a
-/// start that goes wrong is undone at once: the host then finds none of the library's classes.
+// Starts the library when it is loaded and stops it when it is unloaded. The loader cannot be made to fail, so a
+// start that goes wrong is undone at once: the host then finds none of the library's classes.
 class CModule {
 public:
     CModule()
@@ -57,6 +57,10 @@ public:
     const Tsl::CUnicodeString& Folder() const { return folder; }
 
 private:
+    Tsl::CModuleHandle handle;
+    Tsl::CUnicodeString folder;
+    std::optional<CRegisteredClasses> classes;
+
     void Start()
     {
         handle = Tsl::GetModuleHandle(this);
@@ -74,10 +78,6 @@ private:
         classes.reset();
         Tsl::EndStaticPart();
     }
-
-    Tsl::CModuleHandle handle;
-    Tsl::CUnicodeString folder;
-    std::optional<CRegisteredClasses> classes;
 };
 
 // Built before, and so destroyed after, any other static of a program that links the library's code directly.

@@ -48,11 +48,11 @@ public:
 private:
     friend class CLumoraProgressRange;
 
-    bool AdvanceTo(int newPosition);
-
     DocumentProcessing::IProgressCallback* callback;
     int position = 0;
     bool isStopped = false;
+
+    bool AdvanceTo(int newPosition);
 };
 
 } // namespace Lumora

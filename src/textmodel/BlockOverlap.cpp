@@ -20,8 +20,8 @@ bool HasBlockOver(const IBlock& block, const Tsl::CRect& rect, const DocumentPro
         return false;
     case BlockType::Container: {
         const DocumentProcessing::BlockList children = block.GetChildren();
-        return std::any_of(children.begin(), children.end(),
-                           [&](const Tsl::CPtr<IBlock>& child) { return HasBlockOver(*child, rect, ownId); });
+        return std::ranges::any_of(children,
+                                   [&](const Tsl::CPtr<IBlock>& child) { return HasBlockOver(*child, rect, ownId); });
     }
     default:
         return block.GetId() != ownId && block.GetRegion().GetBoundingRect().Intersects(rect);

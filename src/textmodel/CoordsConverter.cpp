@@ -18,7 +18,7 @@ constexpr std::array<Rotation, QuartersPerTurn> RotationsByQuarters{Rotation::No
 
 int QuartersCounterClockwise(Rotation rotation)
 {
-    const auto found = std::find(RotationsByQuarters.begin(), RotationsByQuarters.end(), rotation);
+    const auto found = std::ranges::find(RotationsByQuarters, rotation);
     TSL_ASSERT(found != RotationsByQuarters.end());
     return static_cast<int>(found - RotationsByQuarters.begin());
 }

@@ -59,7 +59,7 @@ int CHisto::SecondMomentInRange(int first, int last) const
 int CHisto::Mode() const
 {
     int best = 0;
-    for (int index = 1; index < counts.Size(); index++) {
+    for (int index = 1; index < counts.Size(); ++index) {
         if (counts[index] >= counts[best]) {
             best = index;
         }
@@ -87,7 +87,7 @@ int CHisto::FindMaximumInWindow(int binCount, std::span<const int> bins, int fir
     constexpr int NoBin = -1;
     int common = NoBin;
     int count = 0;
-    for (int i = first; i < end; i++) {
+    for (int i = first; i < end; ++i) {
         if (bins[i] == NoBin) {
             continue;
         }
@@ -96,7 +96,7 @@ int CHisto::FindMaximumInWindow(int binCount, std::span<const int> bins, int fir
             return NoBin;
         }
         common = bin;
-        count++;
+        ++count;
     }
     return count >= 2 ? common : NoBin;
 }
@@ -104,7 +104,7 @@ int CHisto::FindMaximumInWindow(int binCount, std::span<const int> bins, int fir
 CHisto::CMoments CHisto::MomentsInRange(int first, int last) const
 {
     CMoments moments;
-    for (std::int64_t value = std::max(first, min); value <= std::min(last, max); value++) {
+    for (std::int64_t value = std::max(first, min); value <= std::min(last, max); ++value) {
         const std::int64_t count = counts[static_cast<int>(value - min)];
         moments.count += count;
         moments.sum += count * value;

@@ -8,8 +8,7 @@ namespace Lumora {
 
 void CPiecewiseFunction::AddPoint(int key, int jump)
 {
-    const auto place =
-        std::partition_point(points.begin(), points.end(), [key](const CPoint& point) { return point.key < key; });
+    const auto place = std::ranges::partition_point(points, [key](const CPoint& point) { return point.key < key; });
     const int index = static_cast<int>(place - points.begin());
     if (place != points.end() && place->key == key) {
         InsertPointAt(index, jump);

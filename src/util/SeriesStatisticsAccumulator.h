@@ -66,7 +66,7 @@ public:
     void Add(double value)
     {
         sum += value;
-        count++;
+        ++count;
         while (count > MaxSeriesCount) {
             count /= 2;
             sum *= 0.5;

@@ -36,7 +36,7 @@ void CSparseHistogram::Add(int from, int to, int value, Keep keep)
     }
     const int first = CutAt(from, 0);
     const int end = CutAt(to, first + 1);
-    for (int i = first; i < end; i++) {
+    for (int i = first; i < end; ++i) {
         const int old = values[i].value_or(value);
         values[i] = keep == Keep::Larger ? std::max(old, value) : std::min(old, value);
     }
@@ -44,7 +44,7 @@ void CSparseHistogram::Add(int from, int to, int value, Keep keep)
     FindExtremes();
 }
 
-/// Makes the key one of the bounds from firstBound on, and returns its index.
+// Makes the key one of the bounds from firstBound on, and returns its index.
 int CSparseHistogram::CutAt(int key, int firstBound)
 {
     const int index =
@@ -61,7 +61,7 @@ int CSparseHistogram::CutAt(int key, int firstBound)
 
 void CSparseHistogram::JoinEqualSegments(int first, int last)
 {
-    for (int i = last; i > first; i--) {
+    for (int i = last; i > first; --i) {
         if (values[i] == values[i - 1]) {
             values.DeleteAt(i);
             bounds.DeleteAt(i);
@@ -74,7 +74,7 @@ void CSparseHistogram::FindExtremes()
     // The first segment always has a value.
     maxSegment = 0;
     minSegment = 0;
-    for (int i = 1; i < SegmentCount(); i++) {
+    for (int i = 1; i < SegmentCount(); ++i) {
         if (values[i].has_value()) {
             maxSegment = values[i] >= values[maxSegment] ? i : maxSegment;
             minSegment = values[i] <= values[minSegment] ? i : minSegment;

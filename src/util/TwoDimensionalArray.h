@@ -42,8 +42,8 @@ public:
         const int secondLength = static_cast<int>(second.size());
         SetSize(firstLength + 1, secondLength + 1);
         CTwoDimensionalArray& common = *this;
-        for (int i = 0; i < firstLength; i++) {
-            for (int j = 0; j < secondLength; j++) {
+        for (int i = 0; i < firstLength; ++i) {
+            for (int j = 0; j < secondLength; ++j) {
                 common(i + 1, j + 1) =
                     first[i] == second[j] ? common(i, j) + 1 : std::max(common(i, j + 1), common(i + 1, j));
             }

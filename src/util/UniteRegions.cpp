@@ -6,15 +6,15 @@ namespace Lumora {
 
 namespace {
 
-/// From the first pixel of a row to just past its last.
+// From the first pixel of a row to just past its last.
 Image::CPixelRun RowExtent(const Image::IRegion& region, int y)
 {
     const Tsl::CArray<Image::CPixelRun> runs = region.GetRowRuns(y);
     return {runs.First().start, runs.Last().end};
 }
 
-/// The rectangle between the two horizontal edges that face each other: the lower of the tops and the higher of the
-/// bottoms. Across, it spans what those edges share, or the gap between them when they share nothing.
+// The rectangle between the two horizontal edges that face each other: the lower of the tops and the higher of the
+// bottoms. Across, it spans what those edges share, or the gap between them when they share nothing.
 Tsl::CRect BetweenFacingRows(const Image::IRegion& first, const Image::IRegion& second)
 {
     const Tsl::CRect a = first.GetBoundingRect();

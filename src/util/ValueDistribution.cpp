@@ -28,8 +28,7 @@ void CValueDistribution::Add(int value, int count)
     if (count == 0) {
         return;
     }
-    const auto place =
-        std::partition_point(pairs.begin(), pairs.end(), [value](const CPair& pair) { return pair.value < value; });
+    const auto place = std::ranges::partition_point(pairs, [value](const CPair& pair) { return pair.value < value; });
     if (place != pairs.end() && place->value == value) {
         place->count += count;
     } else {
@@ -119,7 +118,7 @@ int CValueDistribution::ValueAtCount(int count) const
 {
     TSL_ASSERT(isNormalised);
     int runningCount = 0;
-    for (int i = 0; i < pairs.Size(); i++) {
+    for (int i = 0; i < pairs.Size(); ++i) {
         runningCount += pairs[i].count;
         if (runningCount == count && i + 1 < pairs.Size()) {
             return TruncatedMean(pairs[i].value, pairs[i + 1].value);
@@ -184,7 +183,7 @@ void CValueDistribution::AppendPairs(const CValueDistribution& other)
 {
     // By index and up to the old size, as the other distribution may be this one.
     const int count = other.pairs.Size();
-    for (int i = 0; i < count; i++) {
+    for (int i = 0; i < count; ++i) {
         AddUnsorted(other.pairs[i].value, other.pairs[i].count);
     }
 }
@@ -225,7 +224,7 @@ void CValueDistribution::Load(Tsl::CArchive& archive)
 {
     CValueDistribution loaded;
     const int pairCount = archive.SerializeCount(0, sizeof(CPair));
-    for (int i = 0; i < pairCount; i++) {
+    for (int i = 0; i < pairCount; ++i) {
         const int value = archive.Read<int>();
         const int count = archive.Read<int>();
         archive.Check(count >= 1 && count <= std::numeric_limits<int>::max() - loaded.total);

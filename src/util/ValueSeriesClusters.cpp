@@ -72,7 +72,7 @@ int CValueSeriesClusters::FindNearest(int value) const
         return Tsl::NotFound;
     }
     int best = 0;
-    for (int i = 1; i < clusters.Size(); i++) {
+    for (int i = 1; i < clusters.Size(); ++i) {
         const int distance = Distance(clusters[i], value);
         const int bestDistance = Distance(clusters[best], value);
         const bool areBothClose = distance <= joinTolerance && bestDistance <= joinTolerance;

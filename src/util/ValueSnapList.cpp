@@ -18,8 +18,7 @@ int CValueSnapList::FindOrAdd(int value)
     if (value < 1) {
         return 0;
     }
-    const int above =
-        static_cast<int>(std::upper_bound(knownValues.begin(), knownValues.end(), value) - knownValues.begin());
+    const int above = static_cast<int>(std::ranges::upper_bound(knownValues, value) - knownValues.begin());
     if (!knownValues.IsEmpty()) {
         const int smaller = knownValues[std::max(above - 1, 0)];
         const int larger = knownValues[std::min(above, knownValues.Size() - 1)];

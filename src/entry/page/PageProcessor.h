@@ -22,6 +22,12 @@ public:
     void Process();
 
 private:
+    DocumentProcessing::IPage& page;
+    const ILumoraParams& params;
+    DocumentProcessing::IPageContext* const context;
+    const CLumoraProgressRange progress;
+    CPageTexts texts;
+
     void PrepareElementStore();
     void BuildNonTextElements();
     void ResetOtherTexts();
@@ -46,12 +52,6 @@ private:
     void FormatWithSpaces();
     void PlaceInlinePictures();
     DocumentProcessing::BlockList TopLevelBlocks() const;
-
-    DocumentProcessing::IPage& page;
-    const ILumoraParams& params;
-    DocumentProcessing::IPageContext* const context;
-    const CLumoraProgressRange progress;
-    CPageTexts texts;
 };
 
 } // namespace Lumora

@@ -32,16 +32,16 @@ public:
     void RemoveBlocks(std::span<const DocumentProcessing::CBlockId> removed);
 
 private:
-    void CollectOtherTexts(DocumentProcessing::BlockList children,
-                           const Tsl::CHashTable<const DocumentProcessing::IBlock*>& listed);
-    void AddWriter(const DocumentProcessing::IBlock* block, const DocumentProcessing::CTableCell* cell,
-                   const ILumoraParams& params);
-
     DocumentProcessing::IPage& page;
     Tsl::CArray<DocumentProcessing::IBlock*> blocks;
     Tsl::CArray<TextLayout::IRecognizedText*> otherTexts;
     Tsl::CPointerArray<CTextWriter> writers;
     Tsl::CArray<IPreOutText*> models;
+
+    void CollectOtherTexts(DocumentProcessing::BlockList children,
+                           const Tsl::CHashTable<const DocumentProcessing::IBlock*>& listed);
+    void AddWriter(const DocumentProcessing::IBlock* block, const DocumentProcessing::CTableCell* cell,
+                   const ILumoraParams& params);
 };
 
 } // namespace Lumora

@@ -46,15 +46,15 @@ public:
 private:
     static constexpr Tsl::CSetupEnumItem ValueNames[] = {{KeepHostValue, u"Default"}, {0, u"False"}, {1, u"True"}};
 
+    std::u16string_view section;
+    Tsl::CArray<Attribute> attributes;
+    Tsl::CArray<Tsl::CCacheSetupEnum> settings;
+
     void AddAttribute(Attribute attribute, std::u16string_view name)
     {
         attributes.Add(attribute);
         settings.AddNew(section, name, KeepHostValue, ValueNames);
     }
-
-    std::u16string_view section;
-    Tsl::CArray<Attribute> attributes;
-    Tsl::CArray<Tsl::CCacheSetupEnum> settings;
 };
 
 } // namespace Lumora

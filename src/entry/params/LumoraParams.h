@@ -40,9 +40,6 @@ private:
     static constexpr PageSizeDetectionMode DefaultPageSizeDetectionMode = PageSizeDetectionMode::Auto;
     static constexpr PdfOutlineProcessingMode DefaultPdfOutlineMode = PdfOutlineProcessingMode::ExactIfGood;
 
-    void SerializeFlags(Tsl::CArchive& archive);
-    void SerializeColorOptions(Tsl::CArchive& archive, int version);
-
     ParagraphExtractionMode paragraphExtractionMode = ParagraphExtractionMode::Normal;
     std::array<CColorOptions, AllPageColorKinds.size()> colorOptions;
     FontDetectionMode fontDetectionMode = FontDetectionMode::Full;
@@ -52,6 +49,9 @@ private:
     PageSizeAttributes pageSizeAttributes = DefaultPageSizeAttributes;
     PageSizeDetectionMode pageSizeDetectionMode = DefaultPageSizeDetectionMode;
     PdfOutlineProcessingMode pdfOutlineMode = DefaultPdfOutlineMode;
+
+    void SerializeFlags(Tsl::CArchive& archive);
+    void SerializeColorOptions(Tsl::CArchive& archive, int version);
 };
 
 /// A new object that equals the given one in every field.

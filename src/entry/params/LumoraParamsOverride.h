@@ -15,12 +15,6 @@ public:
     Tsl::CPtr<const ILumoraParams> Apply(Tsl::CPtr<const ILumoraParams> hostParams) const;
 
 private:
-    CLumoraParamsOverride();
-
-    void OverrideFlagWords(ILumoraParams& params) const;
-    void OverrideColorOptions(ILumoraParams& params) const;
-    void OverrideModes(ILumoraParams& params) const;
-
     Tsl::CCacheSetup<bool> replaceParams;
     CAttributesRegistryData<ProcessingFlag> flags;
     CAttributesRegistryData<FontDetectionAttribute> fontAttributes;
@@ -32,6 +26,12 @@ private:
     Tsl::CCacheSetupEnum pageSizeDetectionMode;
     Tsl::CCacheSetupEnum pdfOutlineMode;
     Tsl::CCacheSetup<int> pagePoolSize;
+
+    CLumoraParamsOverride();
+
+    void OverrideFlagWords(ILumoraParams& params) const;
+    void OverrideColorOptions(ILumoraParams& params) const;
+    void OverrideModes(ILumoraParams& params) const;
 };
 
 } // namespace Lumora

@@ -39,12 +39,12 @@ public:
     CFeatureWriter WithSuffix(std::u16string_view groupSuffix) const;
 
 private:
-    void AddName(std::u16string_view name) const;
-
     Tsl::CArray<float>* values = nullptr;
     Tsl::CArray<Tsl::CUnicodeString>* names = nullptr;
     Tsl::CUnicodeString prefix;
     Tsl::CUnicodeString suffix;
+
+    void AddName(std::u16string_view name) const;
 };
 
 /// Something that a trained model can judge: a fixed list of named numbers.

@@ -7,7 +7,7 @@ namespace Lumora {
 namespace {
 
 constexpr std::uint64_t RandomSeed = 0xBADF00D;
-/// The factor by which each decay multiplies the learning rate; at 1 the rate stays constant.
+// The factor by which each decay multiplies the learning rate; at 1 the rate stays constant.
 constexpr float LearningRateDecay = 1;
 
 constexpr int VersionWithName = 1;

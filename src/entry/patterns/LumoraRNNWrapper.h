@@ -44,10 +44,6 @@ private:
         Tsl::CPtr<Kelpa::CPrecisionRecallLayer> precisionRecall;
     };
 
-    const CLearningLayers& Learning() const;
-    void Feed(Tsl::CPtr<Kelpa::CDnnBlob> input, Tsl::CPtr<Kelpa::CDnnBlob> labels);
-    void LoadSpecialLayers(Tsl::CArchive& archive);
-
     const Kelpa::IMathEngine& engine;
     Kelpa::CRandom random;
     Kelpa::CDnn network;
@@ -56,6 +52,10 @@ private:
     Tsl::CPtr<Kelpa::CSourceLayer> source;
     std::optional<CLearningLayers> learning;
     Tsl::CPtr<Kelpa::CSinkLayer> sink;
+
+    const CLearningLayers& Learning() const;
+    void Feed(Tsl::CPtr<Kelpa::CDnnBlob> input, Tsl::CPtr<Kelpa::CDnnBlob> labels);
+    void LoadSpecialLayers(Tsl::CArchive& archive);
 };
 
 } // namespace Lumora

@@ -18,10 +18,10 @@ public:
     void Serialize(Tsl::CArchive& archive) override;
 
 private:
-    void LoadRequiredModel(Tsl::CArchive& archive);
-
     Tsl::CPtr<Kelpa::IModel> model;
     Tsl::CArray<std::uint32_t> featureIds;
+
+    void LoadRequiredModel(Tsl::CArchive& archive);
 };
 
 } // namespace Lumora

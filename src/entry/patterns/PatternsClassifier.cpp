@@ -7,7 +7,7 @@ namespace Lumora {
 
 namespace {
 
-/// More inputs than any shipped model has, so that reordering them needs no allocation.
+// More inputs than any shipped model has, so that reordering them needs no allocation.
 constexpr int UsualMaxInputCount = 512;
 
 } // namespace

@@ -28,10 +28,10 @@ public:
     void Serialize(Tsl::CArchive& archive) override;
 
 private:
-    void SerializeRNNClassifiers(Tsl::CArchive& archive);
-
     Tsl::CPtr<Tsl::IPropertySet> properties;
     Tsl::CObjectArray<CLumoraRNNWrapper> rnnClassifiers;
+
+    void SerializeRNNClassifiers(Tsl::CArchive& archive);
 };
 
 } // namespace Lumora

@@ -21,12 +21,12 @@ public:
     T Get() const;
 
 private:
-    T Load() const;
-
     std::u16string_view name;
     T defaultValue;
     mutable T value{};
     mutable int loadedGeneration = 0;
+
+    T Load() const;
 };
 
 extern template class CTaskOption<bool>;

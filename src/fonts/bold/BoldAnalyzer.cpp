@@ -16,11 +16,11 @@ namespace {
 
 using CGroups = Tsl::CArray<CBoldWordGroup>;
 
-/// In thousandths of the font size, by font class.
+// In thousandths of the font size, by font class.
 constexpr int TypicalXHeights[PageFontClassCount] = {453, 437, 530};
 constexpr int TypicalXHeightScale = 1000;
 
-/// Typewriters and pens have no bold.
+// Typewriters and pens have no bold.
 bool MayHaveBold(const IPreOutText& text)
 {
     return text.GetRecognitionParams().printTypes.Has(DocumentProcessing::PrintType::Typographic);
@@ -42,7 +42,7 @@ void CollectWordGroups(IPreOutText& text, CGroups& groups)
     });
 }
 
-/// Spreads the marks that a group has already over all of it, and drops it from the list.
+// Spreads the marks that a group has already over all of it, and drops it from the list.
 void ApplyHostMarks(CGroups& groups)
 {
     groups.DeleteIf([](const CBoldWordGroup& group) {
@@ -54,7 +54,7 @@ void ApplyHostMarks(CGroups& groups)
     });
 }
 
-/// One class serves the whole page, its headings in other faces too.
+// One class serves the whole page, its headings in other faces too.
 PageFontClass FindFontClass(const CGroups& groups)
 {
     CFontClassVotes votes;
@@ -68,7 +68,7 @@ PageFontClass FindFontClass(const CGroups& groups)
     return votes.For(proportional) > votes.For(PageFontClass::Monospace) ? proportional : PageFontClass::Monospace;
 }
 
-/// In pixels, for a size in tenths of a point.
+// In pixels, for a size in tenths of a point.
 int ExpectedXHeight(int fontSize, PageFontClass fontClass, int resolution)
 {
     const std::int64_t xHeight = std::int64_t{fontSize} * TypicalXHeights[static_cast<int>(fontClass)];

@@ -13,7 +13,7 @@ namespace {
 
 constexpr rational InseparableError = 1;
 constexpr rational ReversedError = 2;
-/// One stray sample among many is dropped, at this price.
+// One stray sample among many is dropped, at this price.
 constexpr rational OutlierError(1, 5);
 constexpr int MinSamplesToDropOutlier = 11;
 
@@ -102,7 +102,7 @@ void CBoldCharModel::SweepBoldSamples(int overlappingBoldCount, int clearRegular
     for (int boldBelow = 1, regularBelow = clearRegularCount; boldBelow < overlappingBoldCount;) {
         const int candidate = bold[boldBelow];
         while (regularBelow < regular.Size() && regular[regularBelow] < candidate) {
-            regularBelow++;
+            ++regularBelow;
         }
         const rational misjudgedRegular(regular.Size() - regularBelow, regular.Size());
         if (const rational candidateError = rational(boldBelow, bold.Size()) + misjudgedRegular;
@@ -115,7 +115,7 @@ void CBoldCharModel::SweepBoldSamples(int overlappingBoldCount, int clearRegular
             return;
         }
         while (boldBelow < overlappingBoldCount && bold[boldBelow] == candidate) {
-            boldBelow++;
+            ++boldBelow;
         }
     }
 }

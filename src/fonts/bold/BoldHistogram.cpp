@@ -11,12 +11,12 @@ namespace Lumora {
 
 namespace {
 
-/// Where regular ends and bold begins in most faces. An empty stretch is cut as near to it as possible.
+// Where regular ends and bold begins in most faces. An empty stretch is cut as near to it as possible.
 constexpr int TypicalCutPoint = 50;
 constexpr int MinCutPoint = 15;
 constexpr int MaxCutPoint = 95;
 
-/// A narrower gap is extended over the counts that are low beside the lesser peak.
+// A narrower gap is extended over the counts that are low beside the lesser peak.
 constexpr int MinEmptyGapWidth = 5;
 constexpr Tsl::rational LowCountShare(1, 5);
 
@@ -69,7 +69,7 @@ Tsl::CArray<int> CBoldHistogram::FindGapPoints() const
     Tsl::CArray<int> points;
     for (int value = Min(); value < Max();) {
         while (Count(value) > 0) {
-            value++;
+            ++value;
         }
         const int nextOccupied = FindAboveLevelUpwards(value, 0);
         points.Add(std::max(value, std::min(TypicalCutPoint, nextOccupied - 1)));
@@ -82,14 +82,14 @@ Tsl::CArray<int> CBoldHistogram::FindGapPoints() const
 Tsl::CArray<int> CBoldHistogram::FindValleys(const Tsl::CArray<int>& gapPoints) const
 {
     Tsl::CArray<int> valleys;
-    for (int i = 1; i < gapPoints.Size(); i++) {
+    for (int i = 1; i < gapPoints.Size(); ++i) {
         const int end = std::min(gapPoints[i], Max());
         for (int value = gapPoints[i - 1]; value < end;) {
             while (value < end && Count(value + 1) >= Count(value)) {
-                value++;
+                ++value;
             }
             int bottom = value;
-            for (; value < end && Count(value + 1) <= Count(value); value++) {
+            for (; value < end && Count(value + 1) <= Count(value); ++value) {
                 bottom = Count(value + 1) < Count(value) ? value + 1 : bottom;
             }
             if (value < end) {
@@ -104,7 +104,7 @@ Tsl::CArray<int> CBoldHistogram::FindValleys(const Tsl::CArray<int>& gapPoints) 
 Tsl::CArray<CBoldSplit> CBoldHistogram::BuildSplits(const Tsl::CArray<int>& cutPoints) const
 {
     Tsl::CArray<CBoldSplit> splits;
-    for (int i = 1; i < cutPoints.Size() - 1; i++) {
+    for (int i = 1; i < cutPoints.Size() - 1; ++i) {
         if (MinCutPoint <= cutPoints[i] && cutPoints[i] <= MaxCutPoint) {
             splits.Add(BuildSplit(cutPoints[i]));
         }
@@ -154,7 +154,7 @@ bool CBoldHistogram::IsSplitRejected(const CBoldSplit& split, int groupCount) co
 int CBoldHistogram::FindPeak(int first, int last) const
 {
     int peak = first;
-    for (int value = first + 1; value <= last; value++) {
+    for (int value = first + 1; value <= last; ++value) {
         peak = Count(value) > Count(peak) ? value : peak;
     }
     return peak;
@@ -164,7 +164,7 @@ int CBoldHistogram::FindAboveLevelDownwards(int from, int level) const
 {
     int value = from;
     while (value >= Min() && Count(value) <= level) {
-        value--;
+        --value;
     }
     return value;
 }
@@ -173,7 +173,7 @@ int CBoldHistogram::FindAboveLevelUpwards(int from, int level) const
 {
     int value = from;
     while (value <= Max() && Count(value) <= level) {
-        value++;
+        ++value;
     }
     return value;
 }

@@ -9,7 +9,7 @@ using Tsl::rational;
 
 namespace {
 
-/// The error of a split that may be right but rests on little.
+// The error of a split that may be right but rests on little.
 constexpr rational DoubtfulError(1, 10);
 constexpr rational HopelessError = 2;
 constexpr int MinUncomparedCharsPerSide = 10;
@@ -17,15 +17,15 @@ constexpr int GroupsPerStrayBoldWord = 20;
 constexpr int MaxStrayBoldWords = 2;
 
 constexpr rational MaxAcceptedError(11, 100);
-/// Between errors this close, the wider gap wins.
+// Between errors this close, the wider gap wins.
 constexpr rational ErrorTolerance(1, 100);
 constexpr int MinComparedCharCount = 3;
 
-/// A narrow gap that is not clean is widened, to leave the words near it to the character models.
+// A narrow gap that is not clean is widened, to leave the words near it to the character models.
 constexpr int MinSureGapWidth = 5;
 constexpr rational MaxCleanError(1, 50);
 
-/// Returns the number of words on that side.
+// Returns the number of words on that side.
 int CollectCharSamples(std::span<const CBoldWordGroup> groups, FontWeight side, CEvaluatedSplit& result)
 {
     int wordCount = 0;
@@ -43,7 +43,7 @@ int CollectCharSamples(std::span<const CBoldWordGroup> groups, FontWeight side, 
     return wordCount;
 }
 
-/// The error where no character occurs on both sides.
+// The error where no character occurs on both sides.
 rational GuessError(const Tsl::CArray<CBoldCharModel>& models)
 {
     const auto boldCount =
@@ -71,7 +71,7 @@ CEvaluatedSplit EvaluateSplit(const CBoldSplit& split, std::span<const CBoldWord
         model.Fit();
         if (model.HasBothWeights()) {
             errorSum += model.Error();
-            result.comparedCharCount++;
+            ++result.comparedCharCount;
         }
     }
     result.error = result.comparedCharCount > 0 ? errorSum / result.comparedCharCount : GuessError(result.charModels);
@@ -88,7 +88,7 @@ std::optional<CEvaluatedSplit> ChooseSplit(const CBoldHistogram& histogram, std:
     std::optional<CEvaluatedSplit> chosen;
     // Candidates that are not taken lower it too, and so keep worse ones out.
     rational bestError = INT_MAX;
-    for (int i = splits.Size() - 1; i >= 0; i--) {
+    for (int i = splits.Size() - 1; i >= 0; --i) {
         CEvaluatedSplit candidate = EvaluateSplit(splits[i], groups);
         const rational error = candidate.error;
         const bool isAcceptable = error < MaxAcceptedError && candidate.comparedCharCount >= MinComparedCharCount;

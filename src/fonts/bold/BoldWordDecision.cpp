@@ -14,14 +14,14 @@ namespace {
 
 constexpr rational MinVotingShare(2, 3);
 
-/// How far a group's stroke value must lie from those of two like neighbours for it to differ from them.
+// How far a group's stroke value must lie from those of two like neighbours for it to differ from them.
 constexpr rational ContrastPerGapWidth(3, 2);
 constexpr int MinContrast = 8;
 constexpr int MaxContrast = 15;
 constexpr rational SpecialLettersContrastFactor(10, 9);
 constexpr rational MinSpecialLetterShare(1, 2);
 
-/// Capitals, rules and digits are drawn heavier than small letters: 2 for much, 1 for a little, 0 for not at all.
+// Capitals, rules and digits are drawn heavier than small letters: 2 for much, 1 for a little, 0 for not at all.
 int SpecialLetterWeight(const IPreOutLetter& letter)
 {
     static const Tsl::CUnicodeSet rules = Glotta::Unicode::CreateSetFromNames("blt blt1 _ - -- = CARRY");
@@ -37,7 +37,7 @@ rational GetSpecialLetterShare(const CBoldWordGroup& group)
     return {weight, group.LetterCount()};
 }
 
-/// Nothing unless most of the letters vote, and all for one weight.
+// Nothing unless most of the letters vote, and all for one weight.
 std::optional<FontWeight> DecideByCharModels(const CBoldWordGroup& group, const CEvaluatedSplit& evaluated)
 {
     if (group.LetterCount() == 1 && SpecialLetterWeight(group.FirstWord().GetFirstLetter()) > 0) {
@@ -55,7 +55,7 @@ std::optional<FontWeight> DecideByCharModels(const CBoldWordGroup& group, const 
             return std::nullopt;
         }
         weight = vote;
-        voteCount++;
+        ++voteCount;
     }
     return voteCount >= MinVotingShare * group.LetterCount() ? weight : std::nullopt;
 }
@@ -101,7 +101,7 @@ void DecideWordGroups(std::span<const CBoldWordGroup> groups, const CEvaluatedSp
     const CBoldWordGroup* next = FindFirstGroupOutsideSplit(groups, split);
     TSL_ASSERT(next != nullptr);
     const CBoldWordGroup* previous = next;
-    for (int i = 0; i < std::ssize(groups); i++) {
+    for (int i = 0; i < std::ssize(groups); ++i) {
         const CBoldWordGroup& group = groups[i];
         if (const std::optional<FontWeight> side = group.DecisiveSideOf(split)) {
             group.SetWeight(*side);

@@ -15,12 +15,12 @@ namespace {
 constexpr int MinLetterQuality = 30;
 constexpr int MinReliableLetterCount = 3;
 constexpr int MinDecisiveLetterCount = 4;
-/// A lower letter is a mark or a fragment, whose strokes are not stems.
+// A lower letter is a mark or a fragment, whose strokes are not stems.
 constexpr rational MinHeightPerXHeight(2, 3);
 
-/// Stems are measured in tenths of a pixel, and a stroke value is in half per cent.
+// Stems are measured in tenths of a pixel, and a stroke value is in half per cent.
 constexpr int StrokeValueScale = 20;
-/// Below this x-height in pixels, binarisation thickens stems noticeably: by up to the given share.
+// Below this x-height in pixels, binarisation thickens stems noticeably: by up to the given share.
 constexpr int MinUndistortedXHeight = 14;
 constexpr rational MaxThickening(1, 4);
 
@@ -34,7 +34,7 @@ bool IsLetterTooSmallForStroke(const IPreOutLetter& letter, int xHeight)
     return letter.TextRect().Height() < MinHeightPerXHeight * xHeight;
 }
 
-/// The ink of a ligature cannot be divided among its letters.
+// The ink of a ligature cannot be divided among its letters.
 bool SharesRectWithNeighbour(CElementRange<const IPreOutLetter> letters, int index)
 {
     const Tsl::CRect& rect = letters[index].TextRect();
@@ -105,14 +105,14 @@ void CBoldWordGroup::Measure(int expectedXHeight)
     std::int64_t stemSum = 0;
     for (const IPreOutWord* word : words) {
         const CElementRange<const IPreOutLetter> letters = word->Letters();
-        for (int i = 0; i < letters.Size(); i++) {
+        for (int i = 0; i < letters.Size(); ++i) {
             if (IsLetterExcludedFromStroke(letters[i])) {
                 continue;
             }
             const DocumentProcessing::CLevelMeasures& level = NearestLevel(letters[i]);
             if (!IsLetterTooSmallForStroke(letters[i], xHeight)) {
                 stemSum += level.stemThickness;
-                usableLetterCount++;
+                ++usableLetterCount;
             }
             if (!SharesRectWithNeighbour(letters, i)) {
                 inkSamples.Add({letters[i].GetShapedChar(), level.inkArea});

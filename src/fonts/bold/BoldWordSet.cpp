@@ -14,12 +14,12 @@ using Tsl::rational;
 
 namespace {
 
-/// From each of these x-heights on, the words of a run may differ by one more pixel.
+// From each of these x-heights on, the words of a run may differ by one more pixel.
 constexpr int XHeightToleranceSteps[] = {14, 28, 56};
-/// Fewer groups have no histogram to speak of, so italic and upright ones are judged together.
+// Fewer groups have no histogram to speak of, so italic and upright ones are judged together.
 constexpr int MinSeparateGroupCount = 10;
 
-/// The mean stroke value from which a set of one weight is bold. Stems print relatively thicker in small type.
+// The mean stroke value from which a set of one weight is bold. Stems print relatively thicker in small type.
 constexpr int MinMediumXHeight = 11;
 constexpr int MinLargeXHeight = 30;
 constexpr int SmallTypeThreshold = 60;
@@ -29,7 +29,7 @@ constexpr rational MonospaceThresholdFactor(10, 9);
 constexpr rational ItalicThresholdFactor(19, 20);
 constexpr rational PhotoThresholdFactor(23, 20);
 
-/// The leading groups that are like the first.
+// The leading groups that are like the first.
 std::span<const CBoldWordGroup> LeadingRun(std::span<const CBoldWordGroup> groups)
 {
     const CBoldWordGroup& first = groups.front();
@@ -121,7 +121,7 @@ bool CBoldWordSet::CompareBoldWordSets(const CBoldWordSet& first, const CBoldWor
 
 void CBoldWordSet::MergeWordSets(Tsl::CArray<CBoldWordSet>& sets)
 {
-    for (int i = sets.Size() - 1; i > 0; i--) {
+    for (int i = sets.Size() - 1; i > 0; --i) {
         CBoldWordSet& italic = sets[i - 1];
         const CBoldWordSet& upright = sets[i];
         if (italic.meanXHeight == upright.meanXHeight &&
@@ -167,7 +167,7 @@ rational CBoldWordSet::GetWidthRatio(PageFontClass fontClass) const
             if (glyph.IsDescribed() && HasTrustedShape(letter)) {
                 const Tsl::CRect& rect = letter.TextRect();
                 sum += static_cast<double>(rect.Width()) * glyph.height / rect.Height() / glyph.width;
-                count++;
+                ++count;
             }
         });
     }

@@ -19,9 +19,9 @@ using Image::UndefinedColor;
 
 namespace {
 
-/// Letters cannot be read on a background that is nearer to them than this.
+// Letters cannot be read on a background that is nearer to them than this.
 constexpr int MinLegibleDistanceSquared = 4000;
-/// A background that is nearer to the paper than this is the paper.
+// A background that is nearer to the paper than this is the paper.
 constexpr int MinTintDistanceSquared = 256;
 
 CColor DefaultTextColor(const IPreOutText& text)
@@ -54,8 +54,8 @@ struct CInk {
     ColorCertainty certainty = ColorCertainty::Guessed;
 };
 
-/// Gives each letter the ink for its colour. One without a colour follows the letter before it, or at the start the
-/// first that has one. False, with nothing changed, when none has.
+// Gives each letter the ink for its colour. One without a colour follows the letter before it, or at the start the
+// first that has one. False, with nothing changed, when none has.
 template<class ChooseInk>
 bool Repaint(CElementRange<IPreOutLetter> letters, ChooseInk chooseInk)
 {
@@ -95,7 +95,7 @@ void SmoothBackgrounds(IPreOutWord& word, CColorClusters& wordColors)
     }
 }
 
-/// Evens out each word on its own first, since the letters of a word vary more than its mean does from other words'.
+// Evens out each word on its own first, since the letters of a word vary more than its mean does from other words'.
 CColorClusters BuildPalette(IPreOutText& text, PageColorKind kind, void (*smoothWord)(IPreOutWord&, CColorClusters&))
 {
     CColorClusters palette(kind, ColorLevel::TextBlock, ColorTolerance::Wide);

@@ -42,7 +42,7 @@ void SkipArray(CArchive& archive, SkipFunction skipItem)
     SkipMap(archive, 0, skipItem);
 }
 
-/// The size, then each filled slot's position and item, then the size again. An empty one is stored the same way.
+// The size, then each filled slot's position and item, then the size again. An empty one is stored the same way.
 void SkipPointerArray(CArchive& archive, SkipFunction skipItem)
 {
     int size = 0;

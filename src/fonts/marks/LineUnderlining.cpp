@@ -11,7 +11,7 @@ using Tsl::CRect;
 
 namespace {
 
-/// An underline must reach under this much of a letter's width.
+// An underline must reach under this much of a letter's width.
 constexpr int MinUnderlinedPercent = 30;
 
 bool IsAboveRule(const IPreOutLetter& letter, RuleRole role, const CRect& rule)
@@ -38,7 +38,7 @@ bool IsUnderscore(const IPreOutLetter& letter)
     return letter.GetShapedChar() == u'_';
 }
 
-/// A rule alone does not underline a letter that the recogniser has looked at: it must have seen the stroke too.
+// A rule alone does not underline a letter that the recogniser has looked at: it must have seen the stroke too.
 bool MayBeUnderlined(const IPreOutLetter& letter)
 {
     if (HasStrokeBelow(letter)) {

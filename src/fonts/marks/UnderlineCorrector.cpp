@@ -19,15 +19,15 @@ using Tsl::CRect;
 namespace {
 
 constexpr int MinRuleWidthToHeight = 10;
-/// In per cent of the line's width. A rule from this width on is a border, if it covers so much of the line.
+// In per cent of the line's width. A rule from this width on is a border, if it covers so much of the line.
 constexpr int MinBorderWidthPercent = 103;
 constexpr int MinBorderCoverPercent = 97;
-/// With so much of its own width under a line, a rule shields the line from those further down.
+// With so much of its own width under a line, a rule shields the line from those further down.
 constexpr int MinShieldOverlapPercent = 90;
-/// A rule that is less than this share of a line's height above its baseline runs through that line.
+// A rule that is less than this share of a line's height above its baseline runs through that line.
 constexpr Tsl::rational LetterZoneHeight(15, 16);
 
-/// Tables and pictures have rules of their own.
+// Tables and pictures have rules of their own.
 void CollectRuledAreas(BlockList blocks, Tsl::CArray<CRect>& areas)
 {
     for (const auto& block : blocks) {
@@ -39,7 +39,7 @@ void CollectRuledAreas(BlockList blocks, Tsl::CArray<CRect>& areas)
     }
 }
 
-/// The rule lies within the area along one axis, and at least touches it along the other.
+// The rule lies within the area along one axis, and at least touches it along the other.
 bool Holds(const CRect& area, const CRect& rule)
 {
     return (area.left <= rule.left && rule.right <= area.right && area.VerticalOverlap(rule) >= 0) ||
@@ -58,7 +58,7 @@ struct CRuledLine {
     RuleRole role = RuleRole::Underline;
 };
 
-/// How far down an underline may lie, even where the line has no descenders.
+// How far down an underline may lie, even where the line has no descenders.
 int ExtendedBottom(const IPreOutLine& line)
 {
     return std::max(line.TextRect().bottom, line.GetBaseline() + RoundDiv(line.TextRect().Height(), 2));
@@ -89,7 +89,7 @@ bool HasInsetWord(const IPreOutLine& line)
                                [](const IPreOutWord& word) { return word.IsOrdinary() && word.IsInsetWord(); });
 }
 
-/// Null after the last line, and where an inset makes the distance between the two lines meaningless.
+// Null after the last line, and where an inset makes the distance between the two lines meaningless.
 const IPreOutLine* FindComparableNextLine(const IPreOutText& text, int lineIndex)
 {
     if (lineIndex + 1 == text.GetLineCount()) {

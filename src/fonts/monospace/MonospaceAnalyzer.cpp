@@ -17,9 +17,9 @@ namespace {
 using CRecords = Tsl::CArray<CMonospaceRecord>;
 
 constexpr int MaxLettersPerCommonNarrowLetter = 20;
-/// Larger words are headings, whose few wide letters can pass for a fixed pitch.
+// Larger words are headings, whose few wide letters can pass for a fixed pitch.
 constexpr Tsl::rational MaxMonospaceSizeRatio(3, 2);
-/// A short record that suits both neighbours goes with the next when the gap above it is this many times wider.
+// A short record that suits both neighbours goes with the next when the gap above it is this many times wider.
 constexpr int HeadingGapRatio = 4;
 
 NarrowLetters CountNarrowLetters(std::span<IPreOutText* const> texts)
@@ -35,7 +35,7 @@ NarrowLetters CountNarrowLetters(std::span<IPreOutText* const> texts)
     return otherCount < MaxLettersPerCommonNarrowLetter * narrowCount ? NarrowLetters::Common : NarrowLetters::Rare;
 }
 
-/// The median over the small letters of the page, or NoXHeight.
+// The median over the small letters of the page, or NoXHeight.
 int FindTypicalXHeight(std::span<IPreOutText* const> texts)
 {
 
@@ -56,7 +56,7 @@ int FindTypicalXHeight(std::span<IPreOutText* const> texts)
     return NoXHeight;
 }
 
-/// What the kinds of print that the recogniser was told to expect say about the pitch.
+// What the kinds of print that the recogniser was told to expect say about the pitch.
 PitchState GetTextScriptKind(const IPreOutText& text)
 {
     using DocumentProcessing::PrintType;
@@ -71,7 +71,7 @@ PitchState GetTextScriptKind(const IPreOutText& text)
     return isCursive ? PitchState::Proportional : PitchState::Undecided;
 }
 
-/// Marks the texts whose kind of print settles their pitch, and returns the others.
+// Marks the texts whose kind of print settles their pitch, and returns the others.
 Tsl::CArray<IPreOutText*> MarkTextsOfKnownPitch(std::span<IPreOutText* const> texts)
 {
     Tsl::CArray<IPreOutText*> undecided;
@@ -96,7 +96,7 @@ Tsl::CArray<IPreOutWord*> CollectWords(Source source)
     return words;
 }
 
-/// Replaces each run of records by one that is measured anew. findRunEnd(first) gives the index after a run.
+// Replaces each run of records by one that is measured anew. findRunEnd(first) gives the index after a run.
 template<class FindRunEnd>
 CRecords PoolRuns(const CRecords& records, NarrowLetters narrowLetters, FindRunEnd findRunEnd)
 {
@@ -121,7 +121,7 @@ CRecords PoolUnmeasuredRecords(const CRecords& records, NarrowLetters narrowLett
     return PoolRuns(records, narrowLetters, [&](int first) {
         int end = first + 1;
         while (!records[first].IsMeasured() && end < records.Size() && !records[end].IsMeasured()) {
-            end++;
+            ++end;
         }
         return end;
     });
@@ -156,7 +156,7 @@ CRecords GroupNeighbours(const CRecords& records, NarrowLetters narrowLetters)
     return PoolRuns(records, narrowLetters, [&](int first) {
         int end = first + (FindCompanion(records, first) == Companion::Next ? 2 : 1);
         while (end < records.Size() && FindCompanion(records, end) == Companion::Previous) {
-            end++;
+            ++end;
         }
         return end;
     });
@@ -169,7 +169,7 @@ PitchState FindMajority(const CRecords& records)
     return monospacedCount > proportionalCount ? PitchState::Monospaced : PitchState::Proportional;
 }
 
-/// The state that the neighbours of a record share; nothing when they differ or there are none.
+// The state that the neighbours of a record share; nothing when they differ or there are none.
 std::optional<PitchState> FindStateOfNeighbours(const CRecords& records, int index)
 {
     if (records.Size() == 1) {
@@ -183,7 +183,7 @@ std::optional<PitchState> FindStateOfNeighbours(const CRecords& records, int ind
 void SettleUndecidedRecords(CRecords& records)
 {
     const PitchState majority = FindMajority(records);
-    for (int i = 0; i < records.Size(); i++) {
+    for (int i = 0; i < records.Size(); ++i) {
         if (records[i].State() == PitchState::Undecided) {
             records[i].SetState(FindStateOfNeighbours(records, i).value_or(majority));
         }

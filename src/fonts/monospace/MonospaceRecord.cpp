@@ -15,7 +15,7 @@ namespace Lumora {
 namespace {
 
 constexpr int MinLettersPerPunctuation = 5;
-/// Sizes and pitches are alike when they differ by at most their sum over this.
+// Sizes and pitches are alike when they differ by at most their sum over this.
 constexpr int SumPerAllowedDifference = 10;
 
 constexpr int MaxStepInSizes = 10;
@@ -29,7 +29,7 @@ constexpr int MinOffsetCount = 10;
 constexpr int PitchPerMaxOffsetWindow = 4;
 constexpr int MinOffsetsPerOutlier = 3;
 
-/// How many times the squared pitch must hold a variance for the letters to count as evenly set.
+// How many times the squared pitch must hold a variance for the letters to count as evenly set.
 struct CEvenness {
     int withCommonNarrowLetters;
     int otherwise;
@@ -76,7 +76,7 @@ bool IsMostlyLetters(const IPreOutWord& word)
     return word.GetLetterCount() >= MinLettersPerPunctuation * std::ranges::count_if(word.Letters(), IsPunctuation);
 }
 
-/// Adds the steps inside the words to the histogram and returns the positions of their letters.
+// Adds the steps inside the words to the histogram and returns the positions of their letters.
 Tsl::CArray<int> CollectLetterSteps(const Tsl::CArray<IPreOutWord*>& words, CHisto& steps)
 {
     Tsl::CArray<int> positions;
@@ -99,7 +99,7 @@ Tsl::CArray<int> CollectLetterSteps(const Tsl::CArray<IPreOutWord*>& words, CHis
     return positions;
 }
 
-/// The mean way from the positions to the nearest lines of a grid; nothing unless that way is about the same for all.
+// The mean way from the positions to the nearest lines of a grid; nothing unless that way is about the same for all.
 std::optional<int> FindShiftToGrid(std::span<const int> positions, int pitch, int origin)
 {
     TSL_ASSERT(pitch != 0);
@@ -114,13 +114,13 @@ std::optional<int> FindShiftToGrid(std::span<const int> positions, int pitch, in
     return shifts.MeanInRange(-pitch, pitch);
 }
 
-/// The origin near the anchor of a grid that the positions stand on, or else the anchor.
+// The origin near the anchor of a grid that the positions stand on, or else the anchor.
 int FindGridPhase(std::span<const int> positions, int pitch, int anchor)
 {
     return anchor - FindShiftToGrid(positions, pitch, anchor).value_or(0);
 }
 
-/// The centre of the word's first cell. An opening mark lies off it, so the rest of a long word is asked instead.
+// The centre of the word's first cell. An opening mark lies off it, so the rest of a long word is asked instead.
 int FindAnchor(const IPreOutWord& word, int pitch)
 {
     const int first = Position(word.GetFirstLetter());
@@ -134,7 +134,7 @@ int FindAnchor(const IPreOutWord& word, int pitch)
     return FindGridPhase(positions.Span(), pitch, first);
 }
 
-/// How much further into a word each letter lies than the same letter of the next shorter word.
+// How much further into a word each letter lies than the same letter of the next shorter word.
 CHisto CollectOffsets(Tsl::CArray<IPreOutWord*> words, int size, int pitch)
 {
     words.DeleteIf([](const IPreOutWord* word) {
@@ -143,11 +143,11 @@ CHisto CollectOffsets(Tsl::CArray<IPreOutWord*> words, int size, int pitch)
     Tsl::QuickSortBy(words, [](const IPreOutWord* word) { return word->GetLetterCount(); });
 
     CHisto offsets(-MaxOffsetInSizes * size, MaxOffsetInSizes * size);
-    for (int i = 1; i < words.Size(); i++) {
+    for (int i = 1; i < words.Size(); ++i) {
         const auto shorter = words[i - 1]->Letters();
         const auto longer = words[i]->Letters();
         const int anchorDistance = FindAnchor(*words[i], pitch) - FindAnchor(*words[i - 1], pitch);
-        for (int letter = 1; letter < shorter.Size(); letter++) {
+        for (int letter = 1; letter < shorter.Size(); ++letter) {
             offsets.Add(Position(longer[letter]) - Position(shorter[letter]) - anchorDistance);
         }
     }

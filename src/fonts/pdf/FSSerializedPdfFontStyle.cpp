@@ -23,7 +23,7 @@ constexpr int CurrentVersion = VersionWithLineMetrics;
 constexpr int MaxHeight = 1'000'000;
 constexpr int MaxOffset = 20'000'000;
 
-/// Halves go upwards. A damaged file can hold lengths that do not fit into 32 bits.
+// Halves go upwards. A damaged file can hold lengths that do not fit into 32 bits.
 std::int64_t ToHundredthsOfPoint(rational pixels, int resolution)
 {
     const std::int64_t divisor = std::int64_t{pixels.Denominator()} * resolution;

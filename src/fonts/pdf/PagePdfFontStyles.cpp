@@ -20,9 +20,9 @@ public:
 
     const Tsl::CPtr<CStorage>& Storage() const { return storage; }
 
-    /// Goes on from a copy of earlier styles, so that those stay intact if the page operation fails.
+    // Goes on from a copy of earlier styles, so that those stay intact if the page operation fails.
     void Prepare(const CStorage& earlier);
-    /// NoStyleIndex for a letter without valid PDF font data.
+    // NoStyleIndex for a letter without valid PDF font data.
     int FindOrAddStyle(const IPreOutLetter& letter);
     static void SplitWordsByStyle(IPreOutLine& line);
 
@@ -30,7 +30,7 @@ private:
     int resolution;
     Tsl::CPtr<CStorage> storage = Tsl::MakeObject<CStorage>();
     Tsl::CMap<CStyle, int> indexes;
-    /// Most letters are in the style of the one before, and need no record to be built and looked up.
+    // Most letters are in the style of the one before, and need no record to be built and looked up.
     const DocumentProcessing::CPdfTextRun* lastRun = nullptr;
     int lastIndex = NoStyleIndex;
 

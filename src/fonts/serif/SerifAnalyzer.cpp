@@ -12,16 +12,16 @@ namespace Lumora {
 
 namespace {
 
-/// The recogniser gives these measures to letters that could be either.
+// The recogniser gives these measures to letters that could be either.
 constexpr int FirstDoubtfulMeasure = 40;
 constexpr int LastDoubtfulMeasure = 49;
 
 constexpr int NoMean = -1;
 constexpr int MaxHistogramMean = 100;
 constexpr int TableThreshold = 50;
-/// Paragraphs whose means are this far apart are in different fonts.
+// Paragraphs whose means are this far apart are in different fonts.
 constexpr int MinJumpBetweenFonts = 16;
-/// How far a block is smeared to either side of its mean in the histogram.
+// How far a block is smeared to either side of its mean in the histogram.
 constexpr int MeanUncertainty = 2;
 
 constexpr int MinThreshold = 30;
@@ -36,7 +36,7 @@ struct CSerifMeasures {
     int Mean() const { return count > 0 ? sum / count : NoMean; }
 };
 
-/// Neighbouring paragraphs that seem to share a font.
+// Neighbouring paragraphs that seem to share a font.
 struct CSerifBlock {
     IPreOutText* text = nullptr;
     int firstLine = 0;
@@ -65,7 +65,7 @@ CSerifMeasures MeasureLines(CElementRange<const IPreOutLine> lines)
                 letter.HasHostWord() ? letter.GetHostChar().strokes.serifMeasure : DocumentProcessing::NoSerifMeasure;
             if (IsTelling(measure)) {
                 measures.sum += measure;
-                measures.count++;
+                ++measures.count;
             }
         }
     });
@@ -103,7 +103,7 @@ bool StartsParagraphRun(const IPreOutText& text, int index)
 
 void CollectBlocks(IPreOutText& text, Tsl::CArray<CSerifBlock>& blocks)
 {
-    for (int i = 0; i < text.GetParagraphCount(); i++) {
+    for (int i = 0; i < text.GetParagraphCount(); ++i) {
         const IPreOutParagraph& paragraph = text.GetParagraph(i);
         const CSerifMeasures measures = MeasureLines(paragraph.Lines());
         if (StartsParagraphRun(text, i) || !blocks.Last().Accepts(measures)) {
@@ -127,12 +127,12 @@ CHisto BuildHistogram(std::span<const CSerifBlock> blocks)
     return histogram;
 }
 
-/// Of neighbouring places that are equally empty, only the last is given.
+// Of neighbouring places that are equally empty, only the last is given.
 Tsl::CArray<int> FindEmptiestPlaces(const CHisto& histogram)
 {
     Tsl::CArray<int> places;
     int smallestCount = INT_MAX;
-    for (int place = MinThreshold; place <= MaxThreshold; place++) {
+    for (int place = MinThreshold; place <= MaxThreshold; ++place) {
         const int count = histogram.CountInRange(place - WindowBelowThreshold, place + WindowAboveThreshold);
         if (count > smallestCount) {
             continue;
@@ -152,11 +152,11 @@ int FlatStretchLength(const CHisto& histogram, int place)
 {
     int left = place;
     while (left > histogram.Min() && histogram.Count(left) == histogram.Count(place)) {
-        left--;
+        --left;
     }
     int right = place;
     while (right < histogram.Max() && histogram.Count(right) == histogram.Count(place)) {
-        right++;
+        ++right;
     }
     return right - left;
 }

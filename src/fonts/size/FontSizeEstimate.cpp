@@ -20,14 +20,14 @@ namespace {
 constexpr int TableUnitsPerFontSize = 100;
 constexpr rational CapitalPerSmallCapital(5, 4);
 
-/// X-height letters vary least from face to face, so they alone are used when there are enough of them.
+// X-height letters vary least from face to face, so they alone are used when there are enough of them.
 constexpr int MinXHeightLetterCount = 4;
 constexpr int MaxLettersPerXHeightLetter = 10;
 
-/// The heights of some letters on the image beside those in the glyph table.
+// The heights of some letters on the image beside those in the glyph table.
 struct CHeightComparison {
     CLetterHeights measured;
-    /// Only of the letters that the table describes.
+    // Only of the letters that the table describes.
     CLetterHeights expected;
 
     void Add(int height, int tableHeight)
@@ -38,7 +38,7 @@ struct CHeightComparison {
         }
     }
 
-    /// The pixels per table unit, times the number of letters; 0 when the table describes none of them.
+    // The pixels per table unit, times the number of letters; 0 when the table describes none of them.
     rational WeightedScale() const
     {
         return expected.count > 0 ? rational(std::int64_t{expected.count} * measured.sum, expected.sum) : 0;
@@ -74,7 +74,7 @@ bool IsLanguageOrNone(Glotta::LanguageId id)
     return id == Glotta::NoLanguage || id == Glotta::UnsetLanguage || Glotta::Languages::IsValidId(id);
 }
 
-/// Sorts the letters of a piece of text by the height that they are expected to have.
+// Sorts the letters of a piece of text by the height that they are expected to have.
 class CLetterSurvey {
 public:
     explicit CLetterSurvey(PageFontClass fontClass) : table(fontClass) {}
@@ -83,14 +83,14 @@ public:
 
     const CLetterHeights& XHeights() const { return xHeightLetters.measured; }
     const CLetterHeights& CapitalHeights() const { return capitals; }
-    /// Of the letters that the scale rests on.
+    // Of the letters that the scale rests on.
     CLetterHeights UsedHeights() const;
-    /// See CHeightComparison.
+    // See CHeightComparison.
     rational WeightedScale() const;
 
 private:
     CGlyphTable table;
-    /// All but the small capitals.
+    // All but the small capitals.
     CHeightComparison allLetters;
     CHeightComparison xHeightLetters;
     CLetterHeights capitals;
@@ -171,8 +171,8 @@ CHeightComparison CLetterSurvey::CompareAsCapitals(std::span<const IPreOutLetter
     return comparison;
 }
 
-/// Each letter may be a pixel too tall or half a pixel too short, and the whole points on both sides are always
-/// allowed.
+// Each letter may be a pixel too tall or half a pixel too short, and the whole points on both sides are always
+// allowed.
 CFontSizeBounds FindBounds(rational size, const CLetterHeights& heights)
 {
     const rational points(size.Round(), TenthsPerPoint);

@@ -15,7 +15,7 @@ namespace {
 using CRanges = Tsl::CArray<CLowercaseLettersCheck>;
 using CGroups = Tsl::CArray<CFontSizeGroup>;
 
-/// A group of fewer lines is measured less surely, so its neighbour takes it in at a wider tolerance.
+// A group of fewer lines is measured less surely, so its neighbour takes it in at a wider tolerance.
 constexpr int MinRangesOfSureGroup = 3;
 constexpr Tsl::rational UnsureToleranceFactor(3, 2);
 constexpr int MaxUnsureTolerance = 15;
@@ -24,7 +24,7 @@ CRanges SplitIntoFragments(IPreOutLine& line)
 {
     const auto fragmentOf = [&](int word) { return line.GetFragmentStart(line.GetWord(word).GetFirstLetterIndex()); };
     CRanges fragments;
-    for (int first = 0, end = 1; first < line.GetWordCount(); end++) {
+    for (int first = 0, end = 1; first < line.GetWordCount(); ++end) {
         if (end == line.GetWordCount() || fragmentOf(end) != fragmentOf(first)) {
             fragments.AddNew(line, first, end);
             first = end;
@@ -41,8 +41,8 @@ bool CanAbsorbNeighbour(const CFontSizeGroup& group, const CFontSizeGroup& next)
            (next.RangeCount() < MinRangesOfSureGroup && group.IsSimilar(next, unsureTolerance));
 }
 
-/// Measures texts line by line. A word that is broken across two lines has them measured together; the fragments of a
-/// line that was joined from several are measured apart, and grouped apart from whole lines.
+// Measures texts line by line. A word that is broken across two lines has them measured together; the fragments of a
+// line that was joined from several are measured apart, and grouped apart from whole lines.
 class CGroupCollector {
 public:
     explicit CGroupCollector(int resolution) : resolution(resolution) {}
@@ -54,7 +54,7 @@ private:
     int resolution;
     CGroups lineGroups;
     CGroups fragmentGroups;
-    /// Ranges whose last word goes on in the line to come.
+    // Ranges whose last word goes on in the line to come.
     CRanges pending;
 
     void AddFragments(IPreOutLine& line);
@@ -122,17 +122,17 @@ void CGroupCollector::MergeNeighbours(int firstGroup)
             lineGroups[i].Absorb(lineGroups[i + 1]);
             lineGroups.DeleteAt(i + 1);
         } else {
-            i++;
+            ++i;
         }
     }
 }
 
-/// A run goes on while the groups are similar to its best measured one, so that it cannot drift from size to size.
+// A run goes on while the groups are similar to its best measured one, so that it cannot drift from size to size.
 int FindRunEnd(const CGroups& groups, int first)
 {
     const CFontSizeGroup* representative = &groups[first];
     int end = first + 1;
-    for (; end < groups.Size() && representative->IsSimilar(groups[end], representative->Tolerance()); end++) {
+    for (; end < groups.Size() && representative->IsSimilar(groups[end], representative->Tolerance()); ++end) {
         if (groups[end].LetterCount() > representative->LetterCount()) {
             representative = &groups[end];
         }
@@ -147,7 +147,7 @@ void SortAndMergeRuns(CGroups& groups, Key key)
     CGroups merged;
     for (int first = 0, end = 0; first < groups.Size(); first = end) {
         end = FindRunEnd(groups, first);
-        for (int i = end - 1; i > first; i--) {
+        for (int i = end - 1; i > first; --i) {
             groups[first].Absorb(groups[i]);
         }
         merged.Add(std::move(groups[first]));

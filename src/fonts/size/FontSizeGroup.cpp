@@ -14,7 +14,7 @@ namespace Lumora {
 
 namespace {
 
-/// Mean heights agree when they differ by at most the larger of them over these.
+// Mean heights agree when they differ by at most the larger of them over these.
 struct CHeightTolerance {
     int xHeightDivisor;
     int capitalDivisor;
@@ -22,7 +22,7 @@ struct CHeightTolerance {
 constexpr CHeightTolerance StrictHeights = {18, 20};
 constexpr CHeightTolerance LooseHeights = {10, 10};
 
-/// Between these two distances of sizes, the bounds decide.
+// Between these two distances of sizes, the bounds decide.
 constexpr int MaxSurelyEqualDistance = 1;
 constexpr int MaxPossiblyEqualDistance = 4;
 constexpr int MinBoundsOverlap = 5;
@@ -34,7 +34,7 @@ struct CSizeTolerance {
 constexpr CSizeTolerance SizeTolerances[] = {{90, 7}, {150, 10}, {300, 20}};
 constexpr int LargestSizeTolerance = 30;
 
-/// A kind of letters speaks for a text when there are a few of them, or they are most of a very short text.
+// A kind of letters speaks for a text when there are a few of them, or they are most of a very short text.
 bool IsRepresentative(const CLetterHeights& heights, int letterCount)
 {
     constexpr int FewLetters = 3;
@@ -49,7 +49,7 @@ bool AreMeansClose(const CLetterHeights& first, const CLetterHeights& second, in
     return std::abs(firstMean - secondMean) <= RoundDiv(std::max(firstMean, secondMean), divisor);
 }
 
-/// Pixel heights do not depend on the glyph table, so they are compared where both texts have letters of one kind.
+// Pixel heights do not depend on the glyph table, so they are compared where both texts have letters of one kind.
 std::optional<bool> DoHeightsAgree(const CFontSizeEstimate& a, const CFontSizeEstimate& b, CHeightTolerance tolerance)
 {
     if (IsRepresentative(a.xHeights, a.letterCount) && IsRepresentative(b.xHeights, b.letterCount)) {

@@ -10,16 +10,16 @@ using namespace DocumentProcessing;
 
 namespace {
 
-/// A line is clean when its score is below this.
+// A line is clean when its score is below this.
 constexpr int CleanLineScoreLimit = 20;
-/// A text is clean when more than one line in so many is.
+// A text is clean when more than one line in so many is.
 constexpr int LinesPerCleanLine = 5;
 
 constexpr int PoorLetterScore = 75;
 constexpr int DoubtfulLetterScore = 50;
 constexpr int SingleGoodLetterScore = 25;
 
-/// A single letter is more often noise than a longer word of the same status.
+// A single letter is more often noise than a longer word of the same status.
 int GetLetterScore(WordStatus status, bool isSingleLetter)
 {
     switch (status) {

@@ -22,14 +22,14 @@ using namespace TextLayout;
 
 namespace {
 
-/// Half a point, in 1/7200 inch.
+// Half a point, in 1/7200 inch.
 constexpr int TableBorderWidth = 50;
 
 constexpr int MinCertainBarcodeConfidence = 50;
-/// Stands for a character of a barcode that could not be read.
+// Stands for a character of a barcode that could not be read.
 constexpr char16_t UnreadBarcodeChar = u'^';
 
-/// In 1/7200 inch.
+// In 1/7200 inch.
 Tsl::CArray<int> GetGapsBetween(std::span<const int> pixelBoundaries, int resolution)
 {
     Tsl::CArray<int> gaps;
@@ -160,7 +160,7 @@ void CNonTextualPageElementsBuilder::AddTableCells(const ITableBlock& block, ITe
     }
 }
 
-/// A border looks like the left or top side of the cell behind it; the last ones have no such cell.
+// A border looks like the left or top side of the cell behind it; the last ones have no such cell.
 void CNonTextualPageElementsBuilder::SetTableBorders(const ITableBlock& block, ITextTable& table)
 {
     const int rowCount = table.GetRowCount();

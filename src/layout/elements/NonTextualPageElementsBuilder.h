@@ -36,6 +36,10 @@ public:
     void AddBlockElements(std::span<IPreOutText* const> texts) const;
 
 private:
+    DocumentProcessing::IPage& page;
+    const ILumoraParams& params;
+    TextLayout::IElementStore& store;
+
     TextLayout::IPageElement* CreateElement(const DocumentProcessing::IBlock& block) const;
 
     TextLayout::ITextTable& BuildTable(const DocumentProcessing::ITableBlock& block) const;
@@ -47,10 +51,6 @@ private:
 
     TextLayout::ITextBarcode& BuildBarcode(const DocumentProcessing::IBarcodeBlock& block) const;
     void WriteBarcodeText(const DocumentProcessing::IBarcodeBlock& block, TextLayout::ITextBarcode& barcode) const;
-
-    DocumentProcessing::IPage& page;
-    const ILumoraParams& params;
-    TextLayout::IElementStore& store;
 };
 
 } // namespace Lumora

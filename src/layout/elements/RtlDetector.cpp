@@ -18,7 +18,7 @@ namespace {
 
 using CParagraphs = Tsl::CArray<const IParagraph*>;
 
-/// Numbers of characters.
+// Numbers of characters.
 struct CDirectionVote {
     int leftToRight = 0;
     int rightToLeft = 0;

@@ -26,15 +26,15 @@ public:
     void Find();
 
 private:
-    void CollectCheckmarkBlocks(const DocumentProcessing::IBlock& container);
-    void FindInLine(IPreOutLine& line);
-    bool IsCheckmarkCandidate(const IPreOutLetter& letter, int lineHeight) const;
-    void AddCheckmarkBlock(const Tsl::CRect& rect);
-
     DocumentProcessing::IBlockLayout& layout;
     std::span<IPreOutText* const> texts;
     /// Those that the host found; the new ones do not count.
     Tsl::CArray<const DocumentProcessing::IBlock*> checkmarkBlocks;
+
+    void CollectCheckmarkBlocks(const DocumentProcessing::IBlock& container);
+    void FindInLine(IPreOutLine& line);
+    bool IsCheckmarkCandidate(const IPreOutLetter& letter, int lineHeight) const;
+    void AddCheckmarkBlock(const Tsl::CRect& rect);
 };
 
 } // namespace Lumora

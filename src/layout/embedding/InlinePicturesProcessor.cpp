@@ -17,16 +17,16 @@ using namespace DocumentProcessing;
 namespace {
 
 constexpr int MinPercentInside = 90;
-/// A picture crosses a line when it covers more than this share of the line's height.
+// A picture crosses a line when it covers more than this share of the line's height.
 constexpr int MaxPercentOfUncrossedLine = 25;
 
-/// A place between two words; the index is that of the word behind it.
+// A place between two words; the index is that of the word behind it.
 struct CWordPosition {
     IPreOutLine* line = nullptr;
     int wordIndex = 0;
 };
 
-/// The indexes of the nearest real words on both sides of a point, or Tsl::NotFound.
+// The indexes of the nearest real words on both sides of a point, or Tsl::NotFound.
 struct CNeighbours {
     int left = Tsl::NotFound;
     int right = Tsl::NotFound;
@@ -57,7 +57,7 @@ bool IsRealWord(const IPreOutWord& word)
     return !word.IsSpace() && !word.IsTabWithoutLeader();
 }
 
-/// Nothing when the point lies over a real word, or the line has none.
+// Nothing when the point lies over a real word, or the line has none.
 std::optional<CNeighbours> FindNeighbours(const IPreOutLine& line, int x)
 {
     CNeighbours neighbours;
@@ -85,8 +85,8 @@ std::optional<CNeighbours> FindNeighbours(const IPreOutLine& line, int x)
     return neighbours;
 }
 
-/// In a line of mixed directions, two words that are neighbours on the page need not follow each other in the text.
-/// The point then goes behind the earlier one if the text really passes it there, and else before the later one.
+// In a line of mixed directions, two words that are neighbours on the page need not follow each other in the text.
+// The point then goes behind the earlier one if the text really passes it there, and else before the later one.
 int WordIndexBetween(const IPreOutLine& line, CNeighbours neighbours, int x)
 {
     TSL_ASSERT(neighbours.left != neighbours.right);
@@ -116,7 +116,7 @@ std::optional<int> FindWordIndex(const IPreOutParagraph& paragraph, const IPreOu
     return neighbourBefore == Tsl::NotFound ? 0 : line.GetWordCount();
 }
 
-/// Looks for room in the line whose baseline is nearest to the bottom of the picture.
+// Looks for room in the line whose baseline is nearest to the bottom of the picture.
 std::optional<CWordPosition> FindPlaceInLines(IPreOutText& text, const Tsl::CRect& picture)
 {
     const int center = RoundDiv(picture.left + picture.right, 2);
@@ -153,7 +153,7 @@ CWordPosition MakePlaceOnNewLine(IPreOutText& text, int baseline)
     return {&text.InsertEmptyLine(index, EmptyLinePlace::AfterPreviousLine, baseline), 0};
 }
 
-/// The blanks stood for the room that the picture takes.
+// The blanks stood for the room that the picture takes.
 void DeleteBlanksBefore(CWordPosition& place)
 {
     for (; place.wordIndex > 0 && !IsRealWord(place.line->GetWord(place.wordIndex - 1)); --place.wordIndex) {

@@ -22,10 +22,10 @@ using namespace DocumentProcessing;
 
 namespace {
 
-/// The baseline of a line that stands on no row.
+// The baseline of a line that stands on no row.
 constexpr int NoRow = 0;
 constexpr int MinDistanceBetweenRows = 16;
-/// With fewer gaps than this, two texts go by the gaps of the whole page.
+// With fewer gaps than this, two texts go by the gaps of the whole page.
 constexpr int MinOwnGapCount = 10;
 
 bool AreOnSameRow(const IPreOutLine& first, const IPreOutLine& second)
@@ -44,7 +44,7 @@ int GapBetweenLines(const IPreOutLine& upper, const IPreOutLine& lower)
     return lower.ImageRect().top - upper.ImageRect().bottom;
 }
 
-/// Reading order, with the lines that have no row in front.
+// Reading order, with the lines that have no row in front.
 int CompareLineFragments(const IPreOutLine& first, const IPreOutLine& second)
 {
     const bool firstHasRow = first.GetBaseline() != NoRow;
@@ -60,8 +60,8 @@ int CompareLineFragments(const IPreOutLine& first, const IPreOutLine& second)
     return first.ImageRect().left - second.ImageRect().left;
 }
 
-/// Being on the same row is not transitive, so the reading order is nothing that a sort could use. The items are
-/// sorted by baseline, and then each changes places with the start of the descending run that it ends.
+// Being on the same row is not transitive, so the reading order is nothing that a sort could use. The items are
+// sorted by baseline, and then each changes places with the start of the descending run that it ends.
 template<class Item, class LineOf>
 void SortByRows(Tsl::CArray<Item*>& items, LineOf lineOf)
 {
@@ -116,7 +116,7 @@ std::optional<int> TypicalGapOfTexts(const Tsl::CArray<int>& gaps, std::optional
     return histogram.Mode();
 }
 
-/// The index of the line of the text that the fragment may be a part of.
+// The index of the line of the text that the fragment may be a part of.
 std::optional<int> FindLineOnRow(const IPreOutText& text, const IPreOutLine& fragment)
 {
     const auto lines = text.Lines();

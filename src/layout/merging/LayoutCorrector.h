@@ -24,6 +24,17 @@ public:
     Tsl::CArray<DocumentProcessing::CBlockId> CorrectLinesFragments();
 
 private:
+    /// The texts that may be merged and are still there. Each of them has lines.
+    Tsl::CArray<IPreOutText*> texts;
+    /// All their lines.
+    Tsl::CArray<IPreOutLine*> lineFragments;
+    /// What no merge may bridge.
+    Tsl::CObjectArray<const Image::IRegion> obstacles;
+    CAbsorbedBlocks absorbed;
+    /// For texts that are too short to have typical gaps of their own.
+    std::optional<int> pageSpaceWidth;
+    std::optional<int> pageInterlineDistance;
+
     void CollectSeparatorRegions(const DocumentProcessing::IBlockLayout& layout);
     void CollectTexts(std::span<IPreOutText* const> pageTexts);
 
@@ -40,17 +51,6 @@ private:
     bool CanJoinVertically(const IPreOutText& upper, const IPreOutText& lower) const;
 
     bool CanMergeTexts(const IPreOutText& first, const IPreOutText& second) const;
-
-    /// The texts that may be merged and are still there. Each of them has lines.
-    Tsl::CArray<IPreOutText*> texts;
-    /// All their lines.
-    Tsl::CArray<IPreOutLine*> lineFragments;
-    /// What no merge may bridge.
-    Tsl::CObjectArray<const Image::IRegion> obstacles;
-    CAbsorbedBlocks absorbed;
-    /// For texts that are too short to have typical gaps of their own.
-    std::optional<int> pageSpaceWidth;
-    std::optional<int> pageInterlineDistance;
 };
 
 } // namespace Lumora

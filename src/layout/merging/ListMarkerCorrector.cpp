@@ -29,7 +29,7 @@ constexpr TEnumerationParserType MarkerTypes[] = {EP_Bullet,
                                                   EP_ChapterABC_Capital,
                                                   EP_ChapterOne};
 
-/// Whether the line begins with a marker of some type such that `accepts(type, rest of the line)`.
+// Whether the line begins with a marker of some type such that `accepts(type, rest of the line)`.
 template<class Predicate>
 bool HasMarker(const IPreOutLine& line, Predicate accepts)
 {
@@ -68,7 +68,7 @@ bool IsRightNeighbour(const IPreOutText& markers, const IPreOutText& items)
            gap <= FirstLineHeight(markers) * TaskOptions::MaxHorizontalDistanceFactor.Get();
 }
 
-/// Both must have a width, as rectangles that overlap do.
+// Both must have a width, as rectangles that overlap do.
 bool HaveComparableWidths(const Tsl::CRect& first, const Tsl::CRect& second)
 {
     const int narrower = std::min(first.Width(), second.Width());
@@ -88,7 +88,7 @@ bool IsLowerNeighbour(const IPreOutText& upperText, const IPreOutText& lowerText
            HaveComparableWidths(upper, lower);
 }
 
-/// For each marker, the index of the first line of the items that shares its baseline; nothing if one has no such line.
+// For each marker, the index of the first line of the items that shares its baseline; nothing if one has no such line.
 std::optional<Tsl::CArray<int>> MatchLines(const IPreOutText& markers, const IPreOutText& items)
 {
     const double maxDifference = TaskOptions::MaxBaseLineDiffFactor.Get();

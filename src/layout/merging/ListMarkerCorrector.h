@@ -19,17 +19,17 @@ public:
     Tsl::CArray<DocumentProcessing::CBlockId> Correct();
 
 private:
+    /// Each of them has lines.
+    Tsl::CArray<IPreOutText*> texts;
+    const Tsl::CObjectArray<const Image::IRegion> separators;
+    CAbsorbedBlocks absorbed;
+
     void CollectTexts(std::span<IPreOutText* const> pageTexts);
     void MergeMarkerBlocks();
     void JoinMarkersToItems(const IPreOutText& markers, IPreOutText& items);
     void MergeItemBlocks();
     void DropAbsorbedTexts();
     bool CanMerge(const IPreOutText& first, const IPreOutText& second) const;
-
-    /// Each of them has lines.
-    Tsl::CArray<IPreOutText*> texts;
-    const Tsl::CObjectArray<const Image::IRegion> separators;
-    CAbsorbedBlocks absorbed;
 };
 
 } // namespace Lumora

@@ -42,7 +42,7 @@ void CSimplePageStructureBuilder::CollectBlocks(BlockList children)
     }
 }
 
-/// Blocks without a number may stand anywhere.
+// Blocks without a number may stand anywhere.
 bool CSimplePageStructureBuilder::FollowsOrderNumbers() const
 {
     int lastNumber = NoOrderNumber;
@@ -79,7 +79,7 @@ void CSimplePageStructureBuilder::Build() const
     }
 }
 
-/// Returns the page's rectangle: the whole image, without margins.
+// Returns the page's rectangle: the whole image, without margins.
 Tsl::CRect CSimplePageStructureBuilder::ResetToBlankPage(IPageStructure& structure) const
 {
     // The colour was found by an earlier step.

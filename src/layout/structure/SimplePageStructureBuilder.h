@@ -30,6 +30,10 @@ public:
     void Run();
 
 private:
+    DocumentProcessing::IPage& page;
+    /// Those that have a page element, without the contents of tables.
+    Tsl::CArray<const DocumentProcessing::IBlock*> blocks;
+
     void CollectBlocks(DocumentProcessing::BlockList children);
     bool FollowsOrderNumbers() const;
     void ArrangeElements();
@@ -39,10 +43,6 @@ private:
     void WriteReadingOrder(TextLayout::IPageStructure& structure) const;
     void AddElement(TextLayout::IElementStream& column, TextLayout::IPageElement& element) const;
     void CreatePageInfo() const;
-
-    DocumentProcessing::IPage& page;
-    /// Those that have a page element, without the contents of tables.
-    Tsl::CArray<const DocumentProcessing::IBlock*> blocks;
 };
 
 } // namespace Lumora

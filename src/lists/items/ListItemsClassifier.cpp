@@ -9,7 +9,7 @@ namespace Lumora {
 
 namespace {
 
-/// A line that no parser accepts can still be an item whose marker was misread.
+// A line that no parser accepts can still be an item whose marker was misread.
 constexpr float NoMarkerFactor = 0.75F;
 
 CPatternsClassifier LoadClassifier()

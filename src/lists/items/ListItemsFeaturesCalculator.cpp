@@ -45,7 +45,7 @@ std::u16string_view LeadingWord(std::u16string_view text)
     return {text.begin(), std::ranges::find_if(text, IsWhitespace)};
 }
 
-/// What follows the leading word and the white space after it.
+// What follows the leading word and the white space after it.
 std::u16string_view AfterLeadingWord(std::u16string_view text)
 {
     const std::u16string_view rest = text.substr(LeadingWord(text).size());
@@ -89,7 +89,7 @@ CListItemFeatures::CCharacters DescribeCharacters(std::u16string_view text)
     };
 }
 
-/// An indented line that opens with a long dash and a capital.
+// An indented line that opens with a long dash and a capital.
 bool IsDialogue(const IPreOutLine& line, std::u16string_view text)
 {
     constexpr int TextWidthPerMinIndent = 20;

@@ -17,12 +17,12 @@ public:
     CListItemFeatures CalcLineFeatures(const IPreOutText& text, int lineIndex) const;
 
 private:
-    void CountBlocks(DocumentProcessing::BlockList blocks);
-    void CountMarks(const IPreOutText& text);
-
     CListItemFeatures::CPage page;
     Tsl::CArray<Tsl::CRect> pictures;
     Tsl::CArray<Tsl::CRect> tables;
+
+    void CountBlocks(DocumentProcessing::BlockList blocks);
+    void CountMarks(const IPreOutText& text);
 };
 
 } // namespace Lumora

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int MaxRunLength = 5;
 
-/// The repetitions of the symbol that the text begins with. Of its look-alikes only the first, likeliest one counts.
+// The repetitions of the symbol that the text begins with. Of its look-alikes only the first, likeliest one counts.
 std::u16string_view LeadingRun(std::u16string_view text, const CEnumerationSymbol& symbol)
 {
     const char16_t forms[] = {symbol.CanonicalCharacter(), symbol.LookAlikes()[0][0]};

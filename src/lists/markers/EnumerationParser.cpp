@@ -73,7 +73,7 @@ std::optional<CEnumerationMarker> CEnumerationParser::ParseLastLevel(std::u16str
     // Most grammars look for the value at the same place, so it is read again only when that place changes.
     std::optional<int> valueStart;
     std::optional<CMarkerValue> value;
-    for (int index = 0; index < std::ssize(grammars); index++) {
+    for (int index = 0; index < std::ssize(grammars); ++index) {
         const std::optional<int> prefixEnd = grammars[index].SkipPrefix(text);
         if (!prefixEnd) {
             continue;
@@ -103,7 +103,7 @@ std::optional<CEnumerationMarker> CEnumerationParser::ParseLastLevel(std::u16str
     return std::nullopt;
 }
 
-/// The marker of a value in a grammar whose prefix ends at valueStart; nothing when the grammar's suffix is missing.
+// The marker of a value in a grammar whose prefix ends at valueStart; nothing when the grammar's suffix is missing.
 std::optional<CEnumerationMarker> CEnumerationParser::Decorate(std::u16string_view text, int grammarIndex,
                                                                int valueStart, const CMarkerValue& value) const
 {
@@ -140,7 +140,7 @@ bool CEnumerationParser::IsBoundary(char16_t following, const CEnumerationMarker
     return (grammars[marker.grammar].HasSuffix() && marker.value >= 0) || following == u' ' || following == u'\t';
 }
 
-/// What stands before a level is a marker itself ("2.3." in "2.3.1"), so the levels are read from right to left.
+// What stands before a level is a marker itself ("2.3." in "2.3.1"), so the levels are read from right to left.
 void CEnumerationParser::AddOuterLevels(std::u16string_view text, CEnumerationMarker& marker) const
 {
     // A marker's look-alike count includes the full count of every such shorter marker, and those overlap:

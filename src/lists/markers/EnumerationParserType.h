@@ -37,7 +37,7 @@ enum TEnumerationParserType : int {
 /// The types that are tried on the start of a line, in order: 0 to 21. Number words count only after a keyword.
 inline constexpr auto LineMarkerTypes = [] {
     std::array<TEnumerationParserType, EP_FullWidth_ABC_Capital + 1> types{};
-    for (int number = 0; number < std::ssize(types); number++) {
+    for (int number = 0; number < std::ssize(types); ++number) {
         types[number] = static_cast<TEnumerationParserType>(number);
     }
     return types;

@@ -80,7 +80,7 @@ std::optional<CSymbolMatch> MatchSymbol(CEnumerationSymbols symbols, std::u16str
 
 int ReplaceLookAlikeRun(CEnumerationSymbols symbols, Tsl::CUnicodeString& text, int position)
 {
-    for (; position < text.Length(); position++) {
+    for (; position < text.Length(); ++position) {
         const CEnumerationSymbol* symbol = FindByLookAlike(symbols, text[position]);
         if (symbol == nullptr) {
             break;

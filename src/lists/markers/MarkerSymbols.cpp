@@ -6,7 +6,7 @@ namespace Lumora::MarkerSymbols {
 
 namespace {
 
-/// Symbols without look-alikes, whose values count up from the first.
+// Symbols without look-alikes, whose values count up from the first.
 Tsl::CArray<CEnumerationSymbol> NumberInOrder(int firstValue, std::string_view names)
 {
     Tsl::CArray<CEnumerationSymbol> symbols;

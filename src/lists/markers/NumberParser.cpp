@@ -29,7 +29,7 @@ CNumberParser::CNumberParser(TEnumerationParserType type, CEnumerationGrammars g
 std::optional<CMarkerValue> CNumberParser::Parse(std::u16string_view text, int position) const
 {
     std::optional<CMarkerValue> level = ParseLevel(text, position);
-    for (int levelCount = 1; level && levelCount < MaxLevelCount; levelCount++) {
+    for (int levelCount = 1; level && levelCount < MaxLevelCount; ++levelCount) {
         // A level ends only at a separator or at what is no symbol at all.
         const std::optional<CSymbolMatch> separator = MatchSymbol(Symbols(), text, level->end);
         if (!separator) {
@@ -64,7 +64,7 @@ int CNumberParser::MaxValue() const
     return Type() == EP_abc || Type() == EP_ABC_Capital || Type() == EP_abv ? MaxLetterNumber : MaxNumber;
 }
 
-/// Reads all symbols up to a separator; nothing unless together they make one value.
+// Reads all symbols up to a separator; nothing unless together they make one value.
 std::optional<CMarkerValue> CNumberParser::ParseLevel(std::u16string_view text, int position) const
 {
     CMarkerValue level{.value = 0, .start = position, .end = position};

@@ -18,7 +18,7 @@ CRomeEnumerationParser::CRomeEnumerationParser(TEnumerationParserType type, CEnu
     : CEnumerationParser(type, MarkerGrammars::Decimal(), symbols)
 {
     const CRomeNumberHelper helper{.letterCase = type == EP_IVX_Capital ? RomeCase::Capital : RomeCase::Small};
-    for (int value = 1; value <= MaxValue; value++) {
+    for (int value = 1; value <= MaxValue; ++value) {
         numerals[value] = helper.ToRoman(value);
     }
     TSL_ASSERT(std::ranges::equal(symbols, std::array{1, 5, 10}, {}, &CEnumerationSymbol::Value));
@@ -40,7 +40,7 @@ std::optional<CMarkerValue> CRomeEnumerationParser::Parse(std::u16string_view te
         lookAlikeCount += match->isLookAlike ? 1 : 0;
     }
     const std::u16string_view numeral(letters.data(), length);
-    for (int value = 1; length > 0 && value <= MaxValue; value++) {
+    for (int value = 1; length > 0 && value <= MaxValue; ++value) {
         if (NumeralOf(value) == numeral) {
             return CMarkerValue{
                 .value = value, .start = position, .end = position + length, .lookAlikeCount = lookAlikeCount};

@@ -6,7 +6,7 @@ namespace Lumora {
 
 namespace {
 
-/// A letter, or a subtractive pair of letters.
+// A letter, or a subtractive pair of letters.
 struct CToken {
     std::u16string_view capitals;
     int value;

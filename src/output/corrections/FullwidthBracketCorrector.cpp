@@ -15,7 +15,7 @@ struct CBracketKind {
     char16_t closing;
     char16_t wideOpening;
     char16_t wideClosing;
-    /// What stands between an opening bracket and a closing one decides for both.
+    // What stands between an opening bracket and a closing one decides for both.
     bool isDecidedInPairs = false;
 };
 
@@ -24,16 +24,16 @@ constexpr CBracketKind BracketKinds[] = {{u'(', u')', u'（', u'）', true},
                                          {u'{', u'}', u'｛', u'｝'},
                                          {u'<', u'>', u'＜', u'＞'}};
 
-/// A run of letters is wide when more than one in so many of them are.
+// A run of letters is wide when more than one in so many of them are.
 constexpr int LettersPerWideInText = 4;
 constexpr int LettersPerWideInBrackets = 10;
 
-/// All letters of a text, line after line.
+// All letters of a text, line after line.
 using CLetters = Tsl::CArray<IPreOutLetter*>;
 
 struct CBracket {
     IPreOutLetter* letter = nullptr;
-    /// Among the letters of its text.
+    // Among the letters of its text.
     int position = 0;
     bool isOpening = false;
     bool isFullwidth = false;
@@ -53,7 +53,7 @@ bool IsWide(const IPreOutLetter* letter)
 
 bool IsWideRun(std::span<IPreOutLetter* const> letters, int lettersPerWide)
 {
-    return std::count_if(letters.begin(), letters.end(), IsWide) > std::ssize(letters) / lettersPerWide;
+    return std::ranges::count_if(letters, IsWide) > std::ssize(letters) / lettersPerWide;
 }
 
 bool HasWideLetter(const IPreOutText* text)
@@ -103,7 +103,7 @@ void DecideByNeighbours(const CLetters& letters, CBracket& bracket)
     bracket.isFullwidth = isWideAt(bracket.position - 1) || isWideAt(bracket.position + 1);
 }
 
-/// The text's brackets of one kind, each with the width that it votes for.
+// The text's brackets of one kind, each with the width that it votes for.
 Tsl::CArray<CBracket> DecideBrackets(const CLetters& letters, const CBracketKind& kind)
 {
     Tsl::CArray<CBracket> brackets = CollectBrackets(letters, kind);
@@ -122,7 +122,7 @@ Tsl::CArray<CBracket> DecideBrackets(const CLetters& letters, const CBracketKind
 
 void FollowMajority(const Tsl::CArray<CBracket>& brackets, const CBracketKind& kind)
 {
-    const auto votes = std::count_if(brackets.begin(), brackets.end(), [](const CBracket& b) { return b.isFullwidth; });
+    const auto votes = std::ranges::count_if(brackets, [](const CBracket& b) { return b.isFullwidth; });
     const bool isFullwidth = 2 * votes > brackets.Size();
     const char16_t opening = isFullwidth ? kind.wideOpening : kind.opening;
     const char16_t closing = isFullwidth ? kind.wideClosing : kind.closing;
@@ -152,7 +152,7 @@ void CorrectKind(std::span<const CLetters> texts, const CBracketKind& kind)
 
 void CFullwidthBracketCorrector::Correct(std::span<IPreOutText* const> texts)
 {
-    if (std::none_of(texts.begin(), texts.end(), HasWideLetter)) {
+    if (std::ranges::none_of(texts, HasWideLetter)) {
         return;
     }
     Tsl::CArray<CLetters> horizontalTexts;

@@ -18,7 +18,7 @@ namespace {
 constexpr char16_t Hyphen = u'-';
 constexpr char16_t Apostrophe = u'\'';
 
-/// What may stand before and after a word in any language.
+// What may stand before and after a word in any language.
 constexpr std::u16string_view OpeningMarks = u"\u2018\u201C<{[$";
 constexpr std::u16string_view ClosingMarks = u"\u2019\u201D\u2026\u00B0\u02DA>}]";
 constexpr std::u16string_view InnerMarks = u"/&-\u00AC\u00AD\u2013\u2014'\u2018\u2019@.";
@@ -39,7 +39,7 @@ bool MayEndInBrokenWord(const IPreOutLine& line)
     return word.GetLetterCount() > 1 && word.GetLastLetter().GetChar() == Hyphen;
 }
 
-/// All that stands between the whitespace before the hyphen and the first whitespace of the next line.
+// All that stands between the whitespace before the hyphen and the first whitespace of the next line.
 Tsl::CUnicodeString GetJoinedLineWord(const IPreOutLine& line, const IPreOutLine& next)
 {
     const int hyphenIndex = line.GetLastWord().GetEndLetterIndex() - 1;
@@ -61,7 +61,7 @@ Tsl::CUnicodeString GetJoinedLineWord(const IPreOutLine& line, const IPreOutLine
     return word;
 }
 
-/// The word without the punctuation around it, and with its apostrophes and dashes as a dictionary has them.
+// The word without the punctuation around it, and with its apostrophes and dashes as a dictionary has them.
 Tsl::CUnicodeString GetWordCore(const CRecognitionLanguage& language, const Tsl::CUnicodeString& word)
 {
     const auto opensWord = [&](int index) {
@@ -100,7 +100,7 @@ void SetLanguage(IPreOutWord& word, const CRecognitionLanguage& language)
     }
 }
 
-/// The hyphen that only whitespace follows and that something precedes, or Tsl::NotFound.
+// The hyphen that only whitespace follows and that something precedes, or Tsl::NotFound.
 int FindFinalHyphen(std::u16string_view text)
 {
     int index = static_cast<int>(text.size()) - 1;
@@ -117,7 +117,7 @@ Glotta::LanguageId GetLanguageAt(const TextLayout::IParagraph& paragraph, int po
     return params->GetLanguage();
 }
 
-/// Empty unless there is a half on each side of the break.
+// Empty unless there is a half on each side of the break.
 Tsl::CUnicodeString GetJoinedParagraphWord(std::u16string_view text, int hyphenIndex, std::u16string_view nextText)
 {
     int start = hyphenIndex;
@@ -125,7 +125,7 @@ Tsl::CUnicodeString GetJoinedParagraphWord(std::u16string_view text, int hyphenI
         --start;
     }
     const std::u16string_view head = text.substr(start, hyphenIndex - start);
-    const std::u16string_view tail(nextText.begin(), std::find_if_not(nextText.begin(), nextText.end(), IsLetter));
+    const std::u16string_view tail(nextText.begin(), std::ranges::find_if_not(nextText, IsLetter));
     return head.empty() || tail.empty() ? Tsl::CUnicodeString() : Tsl::CUnicodeString(head) + tail;
 }
 

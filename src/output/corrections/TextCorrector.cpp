@@ -18,7 +18,7 @@ namespace {
 constexpr char16_t Period = u'.';
 constexpr char16_t Comma = u',';
 
-/// A sentence does not run on into a line that differs in any of these.
+// A sentence does not run on into a line that differs in any of these.
 constexpr LetterFlags SentenceStyle{LetterFlag::Italic, LetterFlag::Underline, LetterFlag::StrikeOut,
                                     LetterFlag::SmallCapital, LetterFlag::EdgeLetter};
 constexpr int MinCapitalQuality = 40;
@@ -84,7 +84,7 @@ void ApplyPeriodRule(IPreOutWord& word, const IPreOutWord& next)
     }
 }
 
-/// There is no next word at the end of the text.
+// There is no next word at the end of the text.
 void ApplyCommaRule(IPreOutWord& word, const IPreOutWord* next)
 {
     if (EndsWithDoubtfulSign(word, Comma, WordVariantFlag::CommaMayBePeriod) &&
@@ -116,7 +116,7 @@ void CorrectLine(IPreOutParagraph& paragraph, int lineIndex)
     }
 }
 
-/// Letters without a valid language are not counted.
+// Letters without a valid language are not counted.
 struct CLetterCounts {
     int spaces = 0;
     int denseLetters = 0;

@@ -27,7 +27,7 @@ namespace {
 
 struct CSourceLine {
     IParagraph* paragraph = nullptr;
-    /// In the paragraph.
+    // In the paragraph.
     int index = 0;
     std::int64_t coveredArea = 0;
     int top = 0;
@@ -48,8 +48,8 @@ Tsl::CUnicodeString GetBookmarkName(std::u16string_view targetName)
     return Tsl::CUnicodeString(LinkTargetBookmarkPrefix) + targetName;
 }
 
-/// The first longest run of the range whose characters meet the rectangle; empty when none does. Characters that have
-/// no place on the image do not break a run.
+// The first longest run of the range whose characters meet the rectangle; empty when none does. Characters that have
+// no place on the image do not break a run.
 CTextRange FindCharRunInRect(const IParagraph& paragraph, const Tsl::CRect& rect, CTextRange range)
 {
     CTextRange best;
@@ -76,7 +76,7 @@ bool CompareSourceLines(const CSourceLine& a, const CSourceLine& b)
     return a.coveredArea != b.coveredArea ? a.coveredArea > b.coveredArea : a.top < b.top;
 }
 
-/// The most covered line comes first.
+// The most covered line comes first.
 Tsl::CArray<CSourceLine> FindSourceLines(const Tsl::CRect& area, std::span<CTextWriter* const> writers)
 {
     Tsl::CArray<CSourceLine> found;
@@ -104,7 +104,7 @@ bool IsSameLink(const IHyperlink& link, const CLinkSource& source)
     return !source.address.IsEmpty() && source.address == link.GetAddress();
 }
 
-/// A file may give a link as several areas, such as one for each word. False when no neighbour of the run has it.
+// A file may give a link as several areas, such as one for each word. False when no neighbour of the run has it.
 bool ExtendNeighbourLink(IParagraph& paragraph, CTextRange run, const CLinkSource& source)
 {
     CTextRange whole = run;
@@ -199,7 +199,7 @@ std::optional<CWrittenParagraph> FindNearestParagraph(Tsl::CPoint point, std::sp
     return best;
 }
 
-/// The point's pixel, or without an x its row of pixels, as far as it lies in the paragraph.
+// The point's pixel, or without an x its row of pixels, as far as it lies in the paragraph.
 Tsl::CRect GetTargetArea(Tsl::CPoint point, const Tsl::CRect& paragraph)
 {
     const bool isRow = point.x == CLinkTarget::UnknownCoordinate;

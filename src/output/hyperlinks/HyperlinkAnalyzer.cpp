@@ -22,7 +22,7 @@ using TextLayout::IText;
 
 namespace {
 
-/// A damaged source file costs the page some links, but does not fail it.
+// A damaged source file costs the page some links, but does not fail it.
 template<class Function>
 void ReadAsFarAsPossible(Function read)
 {
@@ -111,8 +111,8 @@ void CHyperlinkAnalyzer::CollectOtherTexts(BlockList blocks, const Tsl::CHashTab
 
 bool CHyperlinkAnalyzer::IsInOtherText(const CLinkTarget& target) const
 {
-    return std::any_of(otherTexts.begin(), otherTexts.end(),
-                       [&](const IText* text) { return text->FindBookmark(target.name) != Tsl::NotFound; });
+    return std::ranges::any_of(otherTexts,
+                               [&](const IText* text) { return text->FindBookmark(target.name) != Tsl::NotFound; });
 }
 
 Tsl::CArray<IParagraph*> CHyperlinkAnalyzer::ListWrittenParagraphs() const

@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::size_t NoPosition = std::u16string_view::npos;
 constexpr std::size_t MinAddressLength = 3;
-/// Before a rarer domain, a shorter name is more likely an abbreviation.
+// Before a rarer domain, a shorter name is more likely an abbreviation.
 constexpr std::size_t MinHostLength = 4;
 
 constexpr std::u16string_view SchemePrefixes[] = {u"http://", u"https://",  u"ftp://",  u"mailto:",
@@ -32,11 +32,10 @@ using CTable = std::span<const std::u16string_view>;
 
 bool IsListed(std::u16string_view text, CTable table)
 {
-    return std::any_of(table.begin(), table.end(),
-                       [text](std::u16string_view entry) { return Tsl::EqualsNoCase(text, entry); });
+    return std::ranges::any_of(table, [text](std::u16string_view entry) { return Tsl::EqualsNoCase(text, entry); });
 }
 
-/// Empty when the text begins with none of them.
+// Empty when the text begins with none of them.
 std::u16string_view FindPrefix(std::u16string_view text, CTable prefixes)
 {
     for (const std::u16string_view prefix : prefixes) {

@@ -49,7 +49,7 @@ int DropTrailingPunctuation(std::u16string_view text, int start, int end)
     return end;
 }
 
-/// Where an address ends that begins right after an opening angle bracket.
+// Where an address ends that begins right after an opening angle bracket.
 std::optional<int> FindClosingAngleBracket(std::u16string_view text, int start)
 {
     const std::size_t closing = start > 0 && text[start - 1] == u'<' ? text.find(u'>', start) : text.npos;
@@ -63,7 +63,7 @@ int FindLinkEnd(const IParagraph& paragraph, int position)
     return end;
 }
 
-/// Returns the position behind the link, as it was and as it is now.
+// Returns the position behind the link, as it was and as it is now.
 int NormalizeLink(IParagraph& paragraph, int position)
 {
     const std::u16string_view text = paragraph.GetChars();
@@ -89,7 +89,7 @@ int NormalizeLink(IParagraph& paragraph, int position)
     return std::max(end, oldRange.End());
 }
 
-/// Tries every position of one paragraph as the start of an address.
+// Tries every position of one paragraph as the start of an address.
 class CLinkDetector {
 public:
     CLinkDetector(IParagraph& paragraph, const IHyperlink& classifier);
@@ -99,9 +99,9 @@ public:
 private:
     IParagraph& paragraph;
     const IHyperlink& classifier;
-    /// By position. Addresses are often underlined, and then the underline shows how far they reach.
+    // By position. Addresses are often underlined, and then the underline shows how far they reach.
     Tsl::CArray<bool> isUnderlined;
-    /// That of the latest candidate.
+    // That of the latest candidate.
     Tsl::CUnicodeString address;
 
     std::optional<CTextRange> FindLinkCandidate(int start);
@@ -185,7 +185,7 @@ int CLinkDetector::FindCandidateEnd(std::u16string_view text, int start) const
     return DropTrailingPunctuation(text, start, end);
 }
 
-/// An address does not change its language in the middle of a name.
+// An address does not change its language in the middle of a name.
 bool CLinkDetector::HasConsistentLanguages(CTextRange range) const
 {
     const auto params = Tsl::CreateObject<TextLayout::ICharParams>(TextLayout::ICharParams::ClassName);
@@ -218,7 +218,7 @@ bool CLinkDetector::ContinuesLink(CTextRange link, CTextRange candidate) const
            !HasKnownDomain(hyperlink->GetAddress());
 }
 
-/// Returns the link's new end.
+// Returns the link's new end.
 int CLinkDetector::AppendToLink(CTextRange link, CTextRange candidate)
 {
     IHyperlink* hyperlink = paragraph.GetHyperlink(link.start);

@@ -25,13 +25,13 @@ public:
     void FillCharParams(const IPreOutLetter& letter, const IPreOutWord* word, TextLayout::ICharParams& params) const;
 
 private:
-    void FillFont(const IPreOutLetter& letter, const IPreOutWord& word, TextLayout::IFontFormatting& font) const;
-    void FillFamily(const IPreOutWord& word, TextLayout::IFontFormatting& font) const;
-
     bool writesFonts;
     /// A doubt about a character is of use only to a host that keeps other readings to offer in its place.
     bool marksUncertainChars;
     FontDetectionAttributes attributes;
+
+    void FillFont(const IPreOutLetter& letter, const IPreOutWord& word, TextLayout::IFontFormatting& font) const;
+    void FillFamily(const IPreOutWord& word, TextLayout::IFontFormatting& font) const;
 };
 
 } // namespace Lumora

@@ -48,6 +48,12 @@ public:
     }
 
 private:
+    const IPreOutParagraph& owner;
+    const Tsl::CRect capital;
+    int gap;
+    int lineCount = 0;
+    const IPreOutLine* lastLine = nullptr;
+
     void Count(const IPreOutLine& line)
     {
         ++lineCount;
@@ -62,12 +68,6 @@ private:
             gap = std::min(gap, isRightToLeft ? capital.left - rect.right : rect.left - capital.right);
         }
     }
-
-    const IPreOutParagraph& owner;
-    const Tsl::CRect capital;
-    int gap;
-    int lineCount = 0;
-    const IPreOutLine* lastLine = nullptr;
 };
 
 } // namespace

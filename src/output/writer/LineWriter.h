@@ -31,16 +31,6 @@ public:
 private:
     static constexpr int NoTabStop = -1;
 
-    void WriteLetter(const IPreOutLetter& letter, const IPreOutWord* word);
-    void WriteParagraphMark();
-    void WriteTab(const IPreOutWord& word);
-    void WriteObject(const IPreOutWord& word);
-    void MarkPictureInline(const DocumentProcessing::CBlockId& pictureId) const;
-
-    /// From the side of the paragraph on which its lines start; in pixels of the upright text.
-    int GetDistanceFromStart(int x) const;
-    int ToUnits(int pixels) const;
-
     const IPreOutParagraph& paragraph;
     const Tsl::CRect paragraphRect;
     TextLayout::IParagraph& target;
@@ -51,6 +41,16 @@ private:
     bool hasSeenRecognizedLetter = false;
     /// In 1/7200 inch.
     int lastTabStop = NoTabStop;
+
+    void WriteLetter(const IPreOutLetter& letter, const IPreOutWord* word);
+    void WriteParagraphMark();
+    void WriteTab(const IPreOutWord& word);
+    void WriteObject(const IPreOutWord& word);
+    void MarkPictureInline(const DocumentProcessing::CBlockId& pictureId) const;
+
+    /// From the side of the paragraph on which its lines start; in pixels of the upright text.
+    int GetDistanceFromStart(int x) const;
+    int ToUnits(int pixels) const;
 };
 
 } // namespace Lumora

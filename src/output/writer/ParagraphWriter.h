@@ -21,14 +21,14 @@ public:
     void WriteEmptyParagraph();
 
 private:
-    TextLayout::IParagraph& AddParagraph();
-    void WriteDropCap(int index, TextLayout::IParagraph& written) const;
-
     IPreOutText& text;
     TextLayout::IText& target;
     const CCharParamsFiller filler;
     /// Null when the host has no styles, or when the document operation is to choose them.
     TextLayout::IParagraphStyle* const defaultStyle;
+
+    TextLayout::IParagraph& AddParagraph();
+    void WriteDropCap(int index, TextLayout::IParagraph& written) const;
 };
 
 } // namespace Lumora

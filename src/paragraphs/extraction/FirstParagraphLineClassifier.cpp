@@ -9,7 +9,7 @@ namespace Lumora {
 
 namespace {
 
-/// Writes the blocks of which a vector consists, with lengths in heights of the judged line.
+// Writes the blocks of which a vector consists, with lengths in heights of the judged line.
 class CBlockWriter {
 public:
     CBlockWriter(const CJudgedLine& judged, const CFeatureWriter& features)
@@ -33,6 +33,10 @@ public:
     }
 
 private:
+    const CJudgedLine& judged;
+    const CFeatureWriter& features;
+    const float lengthScale;
+
     void AddDifference(std::u16string_view suffix, int neighbour) const
     {
         if (0 <= neighbour && neighbour < std::ssize(judged.lines)) {
@@ -41,10 +45,6 @@ private:
             CRawParagraphFeatures::WriteAbsent(features.WithSuffix(suffix));
         }
     }
-
-    const CJudgedLine& judged;
-    const CFeatureWriter& features;
-    const float lengthScale;
 };
 
 void MakeOneLineIdleVector(const CJudgedLine& judged, const CFeatureWriter& features)

@@ -21,12 +21,12 @@ public:
 private:
     using CLineFeatures = std::span<const CRawParagraphFeatures>;
 
+    const ParagraphExtractionMode mode;
+    const CFirstParagraphLineClassifier& classifier;
+
     void ExtractByModels(IPreOutText& text) const;
     CRawParagraphFeatures FindLargeParagraph(const IPreOutText& text, CLineFeatures lines) const;
     void SplitByModels(IPreOutText& text, CLineFeatures lines, const CRawParagraphFeatures& largeParagraph) const;
-
-    const ParagraphExtractionMode mode;
-    const CFirstParagraphLineClassifier& classifier;
 };
 
 } // namespace Lumora

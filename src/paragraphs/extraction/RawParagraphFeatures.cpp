@@ -11,7 +11,7 @@ namespace {
 
 using Features = CRawParagraphFeatures;
 
-/// How a paragraph's value follows from its own so far and that of the next line. MergeLine has the formulas.
+// How a paragraph's value follows from its own so far and that of the next line. MergeLine has the formulas.
 enum class Merge { First, Last, Min, Max, Mean, Sum, Or, And, Formula };
 enum class Unit { None, Length };
 

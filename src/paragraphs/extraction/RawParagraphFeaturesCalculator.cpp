@@ -19,7 +19,7 @@ using TextLayout::TabLeader;
 
 namespace {
 
-/// Lines are aligned when their indents differ by no more than this part of the line's height.
+// Lines are aligned when their indents differ by no more than this part of the line's height.
 constexpr int LineHeightPerIndentTolerance = 3;
 
 struct CListMarker {
@@ -70,8 +70,8 @@ void DescribeMarkerType(TEnumerationParserType type, CRawParagraphFeatures& feat
     features.isAsteriskMarker = type == EP_Asterisk || type == EP_AsteriskOnly;
 }
 
-/// The first reading of the line's first word as a marker. Without its space a lone "•" or "-" is no bullet, and
-/// "Chapter" no keyword; the models have learnt it so.
+// The first reading of the line's first word as a marker. Without its space a lone "•" or "-" is no bullet, and
+// "Chapter" no keyword; the models have learnt it so.
 std::optional<CListMarker> ParseListMarker(const IPreOutLine& line)
 {
     Tsl::CUnicodeString firstWord;
@@ -105,7 +105,7 @@ bool IsPageNumberLike(const IPreOutWord& word)
            std::ranges::all_of(word.Letters(), IsDecimalDigit, &IPreOutLetter::GetChar);
 }
 
-/// Whether one of the last two words is a short number that stands apart from the text before it.
+// Whether one of the last two words is a short number that stands apart from the text before it.
 bool CanBeToc(const IPreOutLine& line)
 {
     constexpr int MaxSpaceInLineHeights = 3;

@@ -15,6 +15,10 @@ public:
     CRawParagraphFeatures CalcLineFeatures(int lineIndex) const;
 
 private:
+    const IPreOutText& text;
+    const bool isArabic;
+    const bool hasIntersectingBlock;
+
     bool IsRightToLeft(int lineIndex) const;
     /// From the edges of the upright text to those of a line, in pixels.
     int GetStartIndent(int lineIndex) const;
@@ -22,10 +26,6 @@ private:
 
     void DescribePlace(int lineIndex, CRawParagraphFeatures& features) const;
     void CompareWithLineAbove(int lineIndex, CRawParagraphFeatures& features) const;
-
-    const IPreOutText& text;
-    const bool isArabic;
-    const bool hasIntersectingBlock;
 };
 
 } // namespace Lumora

@@ -29,7 +29,7 @@ int MeanThreshold(std::span<const CStrokeMeasures* const> letters)
     return count > 0 ? RoundDiv(sum, count) : NoThreshold;
 }
 
-/// The thickness of a letter's stems at a threshold, interpolated between the levels at which it was measured.
+// The thickness of a letter's stems at a threshold, interpolated between the levels at which it was measured.
 int EvalVariantTable(const CStrokeMeasures& strokes, int threshold)
 {
     const auto& levels = strokes.levels;
@@ -47,7 +47,7 @@ int EvalVariantTable(const CStrokeMeasures& strokes, int threshold)
                     high.threshold - low.threshold);
 }
 
-/// Over the values within a third of the median. Reorders them.
+// Over the values within a third of the median. Reorders them.
 int ScaledTrimmedMean(std::span<int> values)
 {
     if (values.empty()) {

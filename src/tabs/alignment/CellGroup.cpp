@@ -18,7 +18,7 @@ bool HasWords(const IPreOutLine& line)
 template<class Lines>
 const IPreOutLine& FindLineWithWords(const Lines& lines)
 {
-    const auto found = std::find_if(lines.begin(), lines.end(), HasWords);
+    const auto found = std::ranges::find_if(lines, HasWords);
     TSL_ASSERT(found != lines.end());
     return *found;
 }
@@ -45,7 +45,7 @@ Tsl::CArray<CCellGroup> GroupCells(CCellTexts cells, SharedGridLines shared)
     Tsl::CMap<std::pair<int, int>, CCellGroup> groupsByLines;
     for (IPreOutText* cell : cells) {
         TSL_ASSERT(cell->IsTableCell());
-        if (std::any_of(cell->Lines().begin(), cell->Lines().end(), HasWords)) {
+        if (std::ranges::any_of(cell->Lines(), HasWords)) {
             groupsByLines.GetOrAdd(GetGridLines(cell->GetHostCell()->gridRect, shared)).Add(cell);
         }
     }

@@ -12,18 +12,18 @@ namespace {
 
 constexpr int MinCellsOfColumn = 2;
 
-/// The edges of all lines of a column that have words.
+// The edges of all lines of a column that have words.
 struct CColumnEdges {
     Tsl::CArray<int> lefts;
     Tsl::CArray<int> centers;
     Tsl::CArray<int> rights;
-    /// Without the first line of each cell, which may be indented.
+    // Without the first line of each cell, which may be indented.
     Tsl::CArray<int> laterLefts;
-    /// Without the last line of each cell, which may end short.
+    // Without the last line of each cell, which may end short.
     Tsl::CArray<int> earlierRights;
 };
 
-/// An alignment, and of the three places those that it holds lines to.
+// An alignment, and of the three places those that it holds lines to.
 struct CColumnAlignment {
     PreOutAlignment kind = PreOutAlignment::Undecided;
     int left = 0;
@@ -72,8 +72,8 @@ int GetXHeight(const CCellGroup& column)
 bool EndInOneColumn(const CCellGroup& column)
 {
     const int end = column.First()->GetHostCell()->gridRect.right;
-    return std::all_of(column.begin(), column.end(),
-                       [&](const IPreOutText* cell) { return cell->GetHostCell()->gridRect.right == end; });
+    return std::ranges::all_of(column,
+                               [&](const IPreOutText* cell) { return cell->GetHostCell()->gridRect.right == end; });
 }
 
 bool IsDecided(const CCellGroup& column)
@@ -92,7 +92,7 @@ bool Fits(const IPreOutParagraph& paragraph, const CColumnAlignment& alignment, 
 {
     const auto lines = paragraph.Lines();
     const auto allLieAt = [&](int x, CElementRange<const IPreOutLine> range, auto getEdge) {
-        return std::all_of(range.begin(), range.end(), [&](const IPreOutLine& line) {
+        return std::ranges::all_of(range, [&](const IPreOutLine& line) {
             return line.HasNoWords() || std::abs(getEdge(line.TextRect()) - x) <= tolerance;
         });
     };

@@ -25,7 +25,7 @@ CVerticalExtent GetVerticalExtent(const IPreOutText& cell)
     return {top, (top + bottom) / 2, bottom};
 }
 
-/// The heights at which the texts of a row stand. Texts that differ only by an ascender or a descender get the same.
+// The heights at which the texts of a row stand. Texts that differ only by an ascender or a descender get the same.
 class CRowLevels {
 public:
     CRowLevels(const CCellGroup& row, int tolerance)

@@ -12,11 +12,11 @@ namespace Lumora {
 
 namespace {
 
-/// The distance from the baseline of a line to that of the next.
+// The distance from the baseline of a line to that of the next.
 struct CInterline {
     IPreOutText* text = nullptr;
     int upperLine = 0;
-    /// In per cent of the text's mean x-height, so that texts of different sizes can be compared.
+    // In per cent of the text's mean x-height, so that texts of different sizes can be compared.
     int pitch = 0;
 };
 
@@ -29,7 +29,7 @@ int CalcMeanXHeight(const IPreOutText& text)
     return text.GetLineCount() > 0 ? sum / text.GetLineCount() : 0;
 }
 
-/// Leaves out the texts whose x-height is unknown.
+// Leaves out the texts whose x-height is unknown.
 Tsl::CArray<CInterline> MeasureInterlines(std::span<IPreOutText* const> texts)
 {
 
@@ -44,7 +44,7 @@ Tsl::CArray<CInterline> MeasureInterlines(std::span<IPreOutText* const> texts)
     return interlines;
 }
 
-/// The smallest of the most common pitches.
+// The smallest of the most common pitches.
 int FindDominantPitch(std::span<const CInterline> interlines)
 {
     constexpr int MinPitch = 100;

@@ -13,7 +13,7 @@ using enum PreOutAlignment;
 
 namespace {
 
-/// The least tolerances, in points; larger type gets larger ones.
+// The least tolerances, in points; larger type gets larger ones.
 constexpr int EdgeTolerancePoints = 3;
 constexpr int MarginTolerancePoints = 5;
 constexpr int CenterTolerancePoints = 7;
@@ -60,7 +60,7 @@ PreOutAlignment CTextAlignmentExpert::FindAlignment(const IPreOutParagraph& para
                                                           : FindAlignmentOfShort(paragraph);
 }
 
-/// The lines are compared with each other.
+// The lines are compared with each other.
 PreOutAlignment CTextAlignmentExpert::FindAlignmentOfLong(const IPreOutParagraph& paragraph)
 {
     const CLineRange lines = CLineRange::Of(paragraph);
@@ -82,7 +82,7 @@ PreOutAlignment CTextAlignmentExpert::FindAlignmentOfLong(const IPreOutParagraph
     return AreEdgesAligned(centers, lines) ? Center : Undecided;
 }
 
-/// The lines are compared with the margins of the text.
+// The lines are compared with the margins of the text.
 PreOutAlignment CTextAlignmentExpert::FindAlignmentOfShort(const IPreOutParagraph& paragraph)
 {
     constexpr int MaxFirstLineIndentInTolerances = 5;
@@ -114,7 +114,7 @@ PreOutAlignment CTextAlignmentExpert::FindAlignmentOfShort(const IPreOutParagrap
     return mayBeLeft && mayBeRight && IsCenteredInText(paragraph) ? Center : Undecided;
 }
 
-/// A line that shares an edge with its neighbours is indented, and stands in the middle only by chance.
+// A line that shares an edge with its neighbours is indented, and stands in the middle only by chance.
 bool CTextAlignmentExpert::IsCenteredInText(const IPreOutParagraph& paragraph) const
 {
     const CLineRange lines = CLineRange::Of(paragraph);

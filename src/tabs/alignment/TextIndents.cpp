@@ -14,7 +14,7 @@ using enum PreOutAlignment;
 
 namespace {
 
-/// Shows a right-to-left paragraph in a mirror, so that its lines start on the left like those of any other.
+// Shows a right-to-left paragraph in a mirror, so that its lines start on the left like those of any other.
 class CLeftToRightView {
 public:
     explicit CLeftToRightView(IPreOutParagraph& paragraph)
@@ -26,7 +26,7 @@ public:
     int GetXHeight() const { return paragraph.GetLine(0).GetXHeight(); }
     int GetLineStart(int line) const { return axis.GetExtent(paragraph.GetLine(line).TextRect()).start; }
 
-    /// The room between the text's left side and the lines from the given one on.
+    // The room between the text's left side and the lines from the given one on.
     int GetLeftRoom(int firstLine) const
     {
         int room = INT_MAX;
@@ -63,7 +63,7 @@ int DropIfSlight(int firstLineIndent, const CLeftToRightView& paragraph)
     return std::abs(firstLineIndent) < paragraph.GetXHeight() / 2 ? 0 : firstLineIndent;
 }
 
-/// The indents on the side of the marker are the business of the list analysis.
+// The indents on the side of the marker are the business of the list analysis.
 void SetListItemIndents(CLeftToRightView& paragraph)
 {
     const CIndents old = paragraph.GetIndents();

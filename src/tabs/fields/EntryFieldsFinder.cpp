@@ -15,7 +15,7 @@ namespace Lumora {
 
 namespace {
 
-/// How far above and below a rule its neighbours are looked for, in x-heights.
+// How far above and below a rule its neighbours are looked for, in x-heights.
 constexpr Tsl::rational NeighbourBelow(6, 5);
 constexpr Tsl::rational NeighbourAbove(7, 5);
 
@@ -28,7 +28,7 @@ bool StandsOnRule(const IPreOutWord& word, const Tsl::CRect& rule, int xHeight)
     return word.IsOrdinary() && (startsWithin || endsWithin || covers) && word.GetString() != u"_";
 }
 
-/// Whether a rule underlines or strikes out words of another line than the given one.
+// Whether a rule underlines or strikes out words of another line than the given one.
 bool IsRuleUnderOtherText(const Tsl::CRect& rule, const Tsl::CRect& ownLine, const CFormPage& page)
 {
     const Tsl::rational minDistance = -NeighbourBelow * page.XHeight();
@@ -38,7 +38,7 @@ bool IsRuleUnderOtherText(const Tsl::CRect& rule, const Tsl::CRect& ownLine, con
         for (const IPreOutLine& line : text->Lines()) {
             const int distance = rule.top - line.ImageRect().bottom;
             if (line.ImageRect() != ownLine && minDistance < distance && distance <= maxDistance &&
-                std::any_of(line.Words().begin(), line.Words().end(), standsOnRule)) {
+                std::ranges::any_of(line.Words(), standsOnRule)) {
                 return true;
             }
         }
@@ -49,8 +49,8 @@ bool IsRuleUnderOtherText(const Tsl::CRect& rule, const Tsl::CRect& ownLine, con
 template<class Test>
 bool AnyRule(const CEntryField& field, Test test)
 {
-    return std::any_of(field.separators.begin(), field.separators.end(),
-                       [&](const auto* separator) { return test(GetSeparatorRect(*separator)); });
+    return std::ranges::any_of(field.separators,
+                               [&](const auto* separator) { return test(GetSeparatorRect(*separator)); });
 }
 
 bool IsFreeOfOtherText(const CEntryField& field, const CFormPage& page)
@@ -59,7 +59,7 @@ bool IsFreeOfOtherText(const CEntryField& field, const CFormPage& page)
     return !AnyRule(field, [&](const Tsl::CRect& rule) { return IsRuleUnderOtherText(rule, ownLine, page); });
 }
 
-/// Such a rule is a part of a frame or of a grid.
+// Such a rule is a part of a frame or of a grid.
 bool IsCrossedByVerticalSeparator(const CEntryField& field, const CFormPage& page)
 {
     const auto isCrossed = [&](const Tsl::CRect& rule) {
@@ -75,7 +75,7 @@ bool IsInsideTable(const CEntryField& field, const CFormPage& page)
            (field.word != nullptr && page.IsInsideTable(field.word->ImageRect()));
 }
 
-/// A rectangle that lies just below the field counts too: it is the other half of a double rule.
+// A rectangle that lies just below the field counts too: it is the other half of a double rule.
 bool OverlapsField(const Tsl::CRect& rect, const CEntryField& field, int xHeight)
 {
     if (!field.HasSeparators()) {
@@ -88,7 +88,7 @@ bool OverlapsField(const Tsl::CRect& rect, const CEntryField& field, int xHeight
     });
 }
 
-/// The punctuation around the field leaves no doubt.
+// The punctuation around the field leaves no doubt.
 bool FollowsLabelMark(const CEntryField& field)
 {
     constexpr std::u16string_view LabelMarks = u":;,()«»/\\#$№";
@@ -97,7 +97,7 @@ bool FollowsLabelMark(const CEntryField& field)
     return isMarked && !IsDecimalDigit(field.charAfter) && !field.HasDottedRule();
 }
 
-/// Whether a rule is the next line of a field. The first line may start late, behind its label.
+// Whether a rule is the next line of a field. The first line may start late, behind its label.
 bool IsContinuedBy(const CEntryField& field, const Tsl::CRect& rule, int xHeight)
 {
     constexpr int MaxLineDistanceInXHeights = 8;
@@ -155,7 +155,7 @@ void CEntryFieldsFinder::ConvertCheckSquares() const
     }
 }
 
-/// Returns the candidates that it did not take.
+// Returns the candidates that it did not take.
 Tsl::CArray<CEntryField> CEntryFieldsFinder::SelectFields(Tsl::CArray<CEntryField> candidates)
 {
     Tsl::CArray<CEntryField> unselected;
@@ -181,12 +181,12 @@ bool CEntryFieldsFinder::HasRoom(const CEntryField& field) const
            !IsInsideTable(field, page);
 }
 
-/// For a candidate, which has one rule at most.
+// For a candidate, which has one rule at most.
 bool CEntryFieldsFinder::OverlapsFoundField(const CEntryField& field) const
 {
     const Tsl::CRect rect = field.GetMainRect();
     const auto overlaps = [&](const CEntryField& other) { return OverlapsField(rect, other, page.XHeight()); };
-    return std::any_of(found.begin(), found.end(), overlaps) || std::any_of(added.begin(), added.end(), overlaps);
+    return std::ranges::any_of(found, overlaps) || std::ranges::any_of(added, overlaps);
 }
 
 bool CEntryFieldsFinder::LooksLikeColumnsOfText() const
@@ -200,7 +200,7 @@ void CEntryFieldsFinder::MergeStackedFields()
 {
     Tsl::CArray<CEntryField> unmerged;
     for (CEntryField& part : added) {
-        CEntryField* upper = std::find_if(found.begin(), found.end(), [&](const CEntryField& field) {
+        CEntryField* upper = std::ranges::find_if(found, [&](const CEntryField& field) {
             return part.HasSeparators() && IsContinuedBy(field, part.GetSeparatorRect(0), page.XHeight());
         });
         if (upper != found.end()) {

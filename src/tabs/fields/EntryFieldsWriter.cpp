@@ -24,7 +24,7 @@ int GetIndexInText(const IPreOutLine& line)
     return index;
 }
 
-/// A tab across the gap between two x, as high as the word beside it.
+// A tab across the gap between two x, as high as the word beside it.
 void InsertTabIfApart(IPreOutLine& line, int position, int left, int right, const Tsl::CRect& word)
 {
     if (left < right) {
@@ -142,7 +142,7 @@ bool CEntryFieldsWriter::IsLineBelow() const
     return field.position == LinePosition::Below || field.position == LinePosition::FarBelow;
 }
 
-/// The room above a rule in which one line can be written.
+// The room above a rule in which one line can be written.
 Tsl::CRect CEntryFieldsWriter::GetPartRect(int partIndex) const
 {
     Tsl::CRect rect = field.GetSeparatorRect(partIndex);
@@ -150,7 +150,7 @@ Tsl::CRect CEntryFieldsWriter::GetPartRect(int partIndex) const
     return rect;
 }
 
-/// A text that grows upwards must not run into the block above it.
+// A text that grows upwards must not run into the block above it.
 Tsl::CRect CEntryFieldsWriter::KeepBelowBlocks(Tsl::CRect rect) const
 {
     for (const IBlock* block : page.Blocks()) {

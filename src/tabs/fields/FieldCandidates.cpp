@@ -14,7 +14,7 @@ using TextLayout::TabLeader;
 
 namespace {
 
-/// The indexes of the words around a field, and of the word that is the field, as far as there are such.
+// The indexes of the words around a field, and of the word that is the field, as far as there are such.
 struct CPlaceInLine {
     int wordBefore = Tsl::NotFound;
     int wordAfter = Tsl::NotFound;
@@ -42,7 +42,7 @@ void PutInLine(CEntryField& field, IPreOutLine& line, CPlaceInLine place)
 bool IsUnderlined(const Tsl::CRect& line, const CFormPage& page)
 {
     constexpr int MinOverlapPercent = 97;
-    return std::any_of(page.Separators().begin(), page.Separators().end(), [&](const ISeparatorBlock* separator) {
+    return std::ranges::any_of(page.Separators(), [&](const ISeparatorBlock* separator) {
         const Tsl::CRect rule = separator->GetRegion().GetBoundingRect();
         if (rule.bottom < line.top || rule.bottom > line.bottom + page.XHeight() / 3) {
             return false;
@@ -57,7 +57,7 @@ bool IsGarbled(const IPreOutLine& line)
     constexpr int MaxCorrectedPercent = 40;
     const auto letters = line.Letters();
     const auto correctedCount =
-        std::count_if(letters.begin(), letters.end(), [](const IPreOutLetter& letter) { return letter.IsCorrected(); });
+        std::ranges::count_if(letters, [](const IPreOutLetter& letter) { return letter.IsCorrected(); });
     return line.ImageRect().Height() > 2 * line.ImageRect().Width() ||
            correctedCount > letters.Size() * MaxCorrectedPercent / HundredPercent;
 }
@@ -71,7 +71,7 @@ bool IsBlankToFill(const IPreOutWord& word)
         return false;
     }
     const auto letters = word.Letters();
-    return std::all_of(letters.begin(), letters.end(), [&](const IPreOutLetter& letter) {
+    return std::ranges::all_of(letters, [&](const IPreOutLetter& letter) {
         const char16_t character = letter.GetChar();
         return character == u'_' || (character == u'.' && letters.Size() >= MinDotCount) ||
                (character == TabChar && isLeader);
@@ -120,7 +120,7 @@ Tsl::CArray<CEntryField> FindWordCandidates(const CFormPage& page)
     return candidates;
 }
 
-/// A rule there belongs to a running title, or is the shadow of the paper's edge.
+// A rule there belongs to a running title, or is the shadow of the paper's edge.
 bool IsAtPageEdge(const Tsl::CRect& rule, const CFormPage& page)
 {
     const Tsl::CSize size = page.HostPage().GetImageSize();
@@ -133,7 +133,7 @@ bool IsSeparatorDuplicate(const ISeparatorBlock& separator, const CFormPage& pag
 {
     constexpr int MinDistance = 5;
     const Tsl::CRect rule = GetSeparatorRect(separator);
-    return std::any_of(page.Separators().begin(), page.Separators().end(), [&](const ISeparatorBlock* another) {
+    return std::ranges::any_of(page.Separators(), [&](const ISeparatorBlock* another) {
         const Tsl::CRect other = GetSeparatorRect(*another);
         return another != &separator && other.left <= rule.left && rule.right <= other.right &&
                std::min(std::abs(other.top - rule.top), std::abs(other.bottom - rule.bottom)) < MinDistance;
@@ -148,7 +148,7 @@ Tsl::CArray<const ISeparatorBlock*> FindLonelySeparators(std::span<const CEntryF
         const auto holdsIt = [&](const CEntryField& field) { return field.separators.Has(separator); };
         if (IsHorizontal(*separator) && 2 * separator->GetThickness() <= page.XHeight() && !page.IsInsideTable(rule) &&
             !page.IsInsidePictureOrBarcode(rule) && !IsAtPageEdge(rule, page) &&
-            std::none_of(candidates.begin(), candidates.end(), holdsIt) && !IsSeparatorDuplicate(*separator, page)) {
+            std::ranges::none_of(candidates, holdsIt) && !IsSeparatorDuplicate(*separator, page)) {
             lonely.Add(separator);
         }
     }
@@ -164,12 +164,12 @@ bool LeadsUpToRule(const Tsl::CRect& line, const Tsl::CPoint& ruleStart, int xHe
 
 bool HasWordOverRule(const IPreOutLine& line, const Tsl::CRect& rule)
 {
-    return std::any_of(line.Words().begin(), line.Words().end(), [&](const IPreOutWord& word) {
+    return std::ranges::any_of(line.Words(), [&](const IPreOutWord& word) {
         return word.IsOrdinary() && word.ImageRect().HorizontalOverlap(rule) >= 0;
     });
 }
 
-/// The line on whose baseline the rule lies, or null. A rule under words underlines them, and is no part of a line.
+// The line on whose baseline the rule lies, or null. A rule under words underlines them, and is no part of a line.
 IPreOutLine* FindBaselineLine(const ISeparatorBlock& separator, const CFormPage& page)
 {
     const Tsl::CRect rule = GetSeparatorRect(separator);
@@ -184,7 +184,7 @@ IPreOutLine* FindBaselineLine(const ISeparatorBlock& separator, const CFormPage&
     return nullptr;
 }
 
-/// A rule that lies in no gap of the line follows its last word.
+// A rule that lies in no gap of the line follows its last word.
 CPlaceInLine LocateInLine(const IPreOutLine& line, const Tsl::CRect& rule)
 {
     for (int index = 0; index + 1 < line.GetWordCount(); ++index) {

@@ -20,7 +20,7 @@ constexpr int MaxPageNumberDigits = 3;
 struct CLabelTexts {
     CUnicodeString before;
     CUnicodeString after;
-    /// The text after the field comes from the field's own line.
+    // The text after the field comes from the field's own line.
     bool isAfterOnSameLine = false;
 };
 
@@ -40,8 +40,8 @@ int CountDigits(const CUnicodeString& text)
     return static_cast<int>(std::ranges::count_if(text, IsDecimalDigit));
 }
 
-/// The words of the first line that stands on the level of the field's rules, where the test wants it, and is not
-/// parted from them by a vertical rule.
+// The words of the first line that stands on the level of the field's rules, where the test wants it, and is not
+// parted from them by a vertical rule.
 template<class IsBeside>
 CUnicodeString GetTextOfLineBeside(const CEntryField& field, const CFormPage& page, IsBeside isBeside)
 {
@@ -113,7 +113,7 @@ bool IsSolidLine(const CEntryField& field)
     return field.HasSeparators() ? !field.HasDottedRule() : field.word->GetFirstLetter().GetChar() == u'_';
 }
 
-/// For a field without a rule, with text on both sides.
+// For a field without a rule, with text on both sides.
 bool IsPunctuation(const IPreOutWord& word, const CLabelTexts& labels)
 {
     const bool isBetweenSentences = labels.before.Last() == u'.' && IsUppercaseOrTitlecase(labels.after.First());

@@ -30,7 +30,7 @@ LinePosition ClassifyLinePosition(const Tsl::CRect& line, const Tsl::CRect& rule
     return overlaps && line.top - xHeight < rule.bottom ? Below : FarBelow;
 }
 
-/// For two lines of one text, of which the best so far is the earlier.
+// For two lines of one text, of which the best so far is the earlier.
 bool IsBetterInText(const CPlacedLine& line, const CPlacedLine& best, const Tsl::CRect& rule)
 {
     if (best.line == nullptr) {
@@ -87,19 +87,17 @@ IPreOutText* FindTextAround(const Tsl::CRect& rule, const CFormPage& page)
 bool IsBetterAcrossTexts(LinePosition position, LinePosition best)
 {
     constexpr std::array BestFirst{Above, Below, Left, Right, FarBelow, FarAbove, NoLine};
-    return std::find(BestFirst.begin(), BestFirst.end(), position) <
-           std::find(BestFirst.begin(), BestFirst.end(), best);
+    return std::ranges::find(BestFirst, position) < std::ranges::find(BestFirst, best);
 }
 
 bool WouldCrossOtherText(const IPreOutText& text, const Tsl::CRect& rules, const CFormPage& page)
 {
     const Tsl::CRect grown = text.ImageRect() | rules;
-    return std::any_of(page.Texts().begin(), page.Texts().end(), [&](const IPreOutText* other) {
-        return other != &text && other->ImageRect().Intersects(grown);
-    });
+    return std::ranges::any_of(
+        page.Texts(), [&](const IPreOutText* other) { return other != &text && other->ImageRect().Intersects(grown); });
 }
 
-/// A text that can take in the field without running into another is preferred, wherever its line is.
+// A text that can take in the field without running into another is preferred, wherever its line is.
 CPlacedLine FindBestLineOfPage(const CEntryField& field, const CFormPage& page)
 {
     CPlacedLine bestClear;

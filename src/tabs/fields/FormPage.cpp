@@ -15,7 +15,7 @@ using namespace DocumentProcessing;
 
 namespace {
 
-/// Blanks and runs of underscores have no x-height. A form is full of them, so they must not count.
+// Blanks and runs of underscores have no x-height. A form is full of them, so they must not count.
 int CalcMeanXHeight(std::span<IPreOutText* const> texts)
 {
     CSeriesStatisticsAccumulator xHeights;
@@ -39,7 +39,7 @@ CFormPage::CFormPage(IPage& page, std::span<IPreOutText* const> texts)
 bool CFormPage::IsInsidePictureOrBarcode(const Tsl::CRect& rect) const
 {
     constexpr int SizePerMargin = 10;
-    return std::any_of(pictureRects.begin(), pictureRects.end(), [&](const Tsl::CRect& picture) {
+    return std::ranges::any_of(pictureRects, [&](const Tsl::CRect& picture) {
         const Tsl::CRect widened = picture.Inflated(picture.Width() / SizePerMargin, picture.Height() / SizePerMargin);
         return 2 * (widened & rect).Area() > rect.Area();
     });
@@ -47,7 +47,7 @@ bool CFormPage::IsInsidePictureOrBarcode(const Tsl::CRect& rect) const
 
 bool CFormPage::IsInsideTable(const Tsl::CRect& rect) const
 {
-    return std::any_of(tableRects.begin(), tableRects.end(), [&](const Tsl::CRect& table) {
+    return std::ranges::any_of(tableRects, [&](const Tsl::CRect& table) {
         const auto isWithin = [&](int x) { return table.left <= x && x <= table.right; };
         return rect.top >= table.top && rect.bottom <= table.bottom && (isWithin(rect.left) || isWithin(rect.right));
     });
@@ -55,7 +55,7 @@ bool CFormPage::IsInsideTable(const Tsl::CRect& rect) const
 
 bool CFormPage::IsRectCrossedByVerticalSeparator(const Tsl::CRect& rect, int maxDistance) const
 {
-    return std::any_of(separators.begin(), separators.end(), [&](const ISeparatorBlock* separator) {
+    return std::ranges::any_of(separators, [&](const ISeparatorBlock* separator) {
         const Tsl::CPoint start = separator->GetStart();
         const Tsl::CPoint end = separator->GetEnd();
         return !IsHorizontal(*separator) && separator->GetStyle() == SeparatorStyle::Solid &&
@@ -81,8 +81,7 @@ int CFormPage::CountColumns() const
     const int minDistance = totalWidth / longTexts.Size() / 3;
     Tsl::CArray<int> columnLefts;
     for (const Tsl::CRect& text : longTexts) {
-        if (std::all_of(columnLefts.begin(), columnLefts.end(),
-                        [&](int left) { return std::abs(text.left - left) >= minDistance; })) {
+        if (std::ranges::all_of(columnLefts, [&](int left) { return std::abs(text.left - left) >= minDistance; })) {
             columnLefts.Add(text.left);
         }
     }

@@ -11,13 +11,13 @@ using TextLayout::TabAlignment;
 
 namespace {
 
-/// 1 for an edge at which all lines start or end together, less for a ragged one.
+// 1 for an edge at which all lines start or end together, less for a ragged one.
 Tsl::rational CalcSteepness(const CColumnEdge& edge, int lineCount)
 {
     return {2 * edge.drop, (std::abs(edge.shoulder - edge.bottom) + 1) * lineCount};
 }
 
-/// The points that the lines agree on decide. Where they allow everything or nothing, the steeper edge does.
+// The points that the lines agree on decide. Where they allow everything or nothing, the steeper edge does.
 TabAlignment ChooseAlignment(const CCommonTabsLinesGroup& group, const CTabGap& gap, bool isLastColumn)
 {
     if (group.GetLineCount() < MinLinesOfColumn) {

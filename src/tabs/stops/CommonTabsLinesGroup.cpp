@@ -22,7 +22,7 @@ CCommonTabsLinesGroup::CCommonTabsLinesGroup(const IPreOutText& text, int lineIn
 
 bool CCommonTabsLinesGroup::HasLine(int lineIndex) const
 {
-    return std::binary_search(lines.begin(), lines.end(), lineIndex);
+    return std::ranges::binary_search(lines, lineIndex);
 }
 
 CPointReach CCommonTabsLinesGroup::GetReach(const CTabAlignmentPoint& point) const
@@ -33,7 +33,7 @@ CPointReach CCommonTabsLinesGroup::GetReach(const CTabAlignmentPoint& point) con
 
 bool CCommonTabsLinesGroup::HasPointNear(int positionInUnits, TabAlignment kind) const
 {
-    return std::any_of(points.begin(), points.end(), [&](const CTabAlignmentPoint& point) {
+    return std::ranges::any_of(points, [&](const CTabAlignmentPoint& point) {
         const CPointReach reach = GetReach(point);
         return point.kind == kind && reach.first <= positionInUnits && positionInUnits <= reach.last;
     });

@@ -14,7 +14,7 @@ namespace Lumora {
 namespace {
 
 constexpr int MinBlockWidthInLetters = 5;
-/// Two groups must score more than this to be merged.
+// Two groups must score more than this to be merged.
 constexpr int MergeScoreThreshold = 35;
 
 Tsl::rational GuessLetterPitch(const IPreOutText& text)
@@ -28,8 +28,8 @@ Tsl::rational GuessLetterPitch(const IPreOutText& text)
     return LetterPitchPerXHeight * xHeights.FindRoundedMean().value_or(0);
 }
 
-/// Merges groups greedily, the best pair first. A group pairs with the two groups above it, so that one stray line
-/// does not cut a table in two. A merge changes only the pairs around it, and only those are scored again.
+// Merges groups greedily, the best pair first. A group pairs with the two groups above it, so that one stray line
+// does not cut a table in two. A merge changes only the pairs around it, and only those are scored again.
 class CGroupMerger {
 public:
     explicit CGroupMerger(Tsl::CArray<CCommonTabsLinesGroup> lineGroups);
@@ -42,12 +42,12 @@ private:
     struct CLink {
         int above = NoGroup;
         int below = NoGroup;
-        /// Grows whenever the pairs that were offered for the group lose their worth.
+        // Grows whenever the pairs that were offered for the group lose their worth.
         int revision = 0;
         bool isAbsorbed = false;
     };
 
-    /// Among equal scores the target farthest down the text wins, and then the nearer source.
+    // Among equal scores the target farthest down the text wins, and then the nearer source.
     struct CPair {
         int score = 0;
         int target = 0;
@@ -123,7 +123,7 @@ void CGroupMerger::Merge(int target, int source)
     }
 }
 
-/// For each kind of point and each position in units, the number of lines whose group has such a point nearby.
+// For each kind of point and each position in units, the number of lines whose group has such a point nearby.
 class CPointSupport {
 public:
     explicit CPointSupport(std::span<const CCommonTabsLinesGroup> groups);
@@ -137,7 +137,7 @@ private:
 
     struct CCell {
         int lineCount = 0;
-        /// Keeps a group with two points near one position from counting twice.
+        // Keeps a group with two points near one position from counting twice.
         int lastVisit = 0;
     };
 
@@ -184,7 +184,7 @@ void CPointSupport::Count(const CCommonTabsLinesGroup& group, int lineCount)
     }
 }
 
-/// Works from the end, and the later point wins a tie. The first two points of a group never compete alone.
+// Works from the end, and the later point wins a tie. The first two points of a group never compete alone.
 void KeepBestPointOfEachRun(CCommonTabsLinesGroup& group, const CPointSupport& support)
 {
     constexpr int MaxPointsOfRun = 3;

@@ -8,22 +8,22 @@ namespace Lumora {
 
 namespace {
 
-/// A narrower blank may well be the space between two words.
+// A narrower blank may well be the space between two words.
 constexpr int MinGapUnits = 4;
 constexpr int MinClearGapUnits = 5;
-/// Such a blank is a column gap even in a single line.
+// Such a blank is a column gap even in a single line.
 constexpr int MinCertainGapUnits = 9;
-/// So many lines do not agree on a point by chance.
+// So many lines do not agree on a point by chance.
 constexpr int MinCertainLineCount = 4;
 
 constexpr int MaxBlankScore = 20;
 constexpr int ManyLinesBonus = 20;
 
-/// Words per line, blanks included, below which lines look like those of a table and above which like prose.
+// Words per line, blanks included, below which lines look like those of a table and above which like prose.
 constexpr int TableWordsPerLine = 6;
 constexpr int ProseWordsPerLine = 10;
 
-/// How far the points of one of the two groups have been compared.
+// How far the points of one of the two groups have been compared.
 struct CCursor {
     const CCommonTabsLinesGroup& group;
     int index = 0;
@@ -53,7 +53,7 @@ int ScoreBlank(const CTabAlignmentPoint& point)
     return std::min(point.maxBlankUnits + point.minBlankUnits, MaxBlankScore);
 }
 
-/// A run scores once at most, for the first of its points that coincides with one of the other group.
+// A run scores once at most, for the first of its points that coincides with one of the other group.
 int ScorePointPair(CCursor& first, CCursor& second)
 {
     if (!first.group.Coincide(first.Point(), second.Point())) {
@@ -114,7 +114,7 @@ bool EarlierPointOfRunMatches(const CCursor& own, const CCursor& other)
     return false;
 }
 
-/// Whether the current point, which found no twin, marks a column that the other group's lines run across.
+// Whether the current point, which found no twin, marks a column that the other group's lines run across.
 bool IsPointContradicted(const CCursor& own, const CCursor& other)
 {
     const int position = own.Point().position;
@@ -124,7 +124,7 @@ bool IsPointContradicted(const CCursor& own, const CCursor& other)
            !EarlierPointOfRunMatches(own, other);
 }
 
-/// The same for the points that are left when the other group has no more.
+// The same for the points that are left when the other group has no more.
 bool IsRestContradicted(CCursor own, const CCommonTabsLinesGroup& other)
 {
     for (; !own.IsAtEnd() && own.Point().position <= other.GetExtent().end; ++own.index) {

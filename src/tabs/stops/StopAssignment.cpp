@@ -13,11 +13,11 @@ using TextLayout::TabAlignment;
 
 namespace {
 
-/// A blank that is wider than this is a tab wherever it starts.
+// A blank that is wider than this is a tab wherever it starts.
 constexpr int WideBlankUnits = 9;
 constexpr int MaxStopDistanceUnits = 3;
 
-/// The width below which a blank is a space even though it reaches a stop.
+// The width below which a blank is a space even though it reaches a stop.
 Tsl::rational GetMinTabUnits(const CCommonTabsLinesGroup& group, int stopCount, LineSpaces spaces)
 {
     constexpr int MinTrustedTabCount = 9;
@@ -29,7 +29,7 @@ Tsl::rational GetMinTabUnits(const CCommonTabsLinesGroup& group, int stopCount, 
     return WideBlankUnits * (spaces == LineSpaces::Stretched ? ShareIfStretched : ShareIfNatural);
 }
 
-/// The blank is measured in units.
+// The blank is measured in units.
 bool Reaches(CExtent blank, const CTabStop& stop, const CTabUnit& unit)
 {
     const int width = blank.end - blank.start;
@@ -42,7 +42,7 @@ bool Reaches(CExtent blank, const CTabStop& stop, const CTabUnit& unit)
                                                 unit.Ceil(stop.position) <= blank.end + MaxStopDistanceUnits);
 }
 
-/// Tabs of one line must not overlap, and each should keep about a unit of width.
+// Tabs of one line must not overlap, and each should keep about a unit of width.
 CExtent KeepAfterPreviousTab(CExtent tab, int previousEnd, const CTabUnit& unit)
 {
     const int earliestStart = previousEnd + 1;

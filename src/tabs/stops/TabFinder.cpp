@@ -11,7 +11,7 @@ namespace Lumora {
 
 namespace {
 
-/// Two lines must both reach both edges. Of more, the first may be indented and the last may end short.
+// Two lines must both reach both edges. Of more, the first may be indented and the last may end short.
 bool IsJustifiedParagraph(const IPreOutParagraph& paragraph)
 {
     const auto lines = paragraph.Lines();
@@ -73,7 +73,7 @@ bool HasTabAfterFirstWord(const IPreOutLine& line)
            std::any_of(words.begin() + 1, words.end(), [](const IPreOutWord& word) { return word.IsTab(); });
 }
 
-/// The search in one text.
+// The search in one text.
 class CTextTabFinder {
 public:
     explicit CTextTabFinder(IPreOutText& text);
@@ -126,7 +126,7 @@ void CTextTabFinder::ProcessLineGroup(const CCommonTabsLinesGroup& group)
     }
 }
 
-/// For a line that is not the last of its paragraph.
+// For a line that is not the last of its paragraph.
 bool CTextTabFinder::EndsParagraph(int lineIndex) const
 {
     const IPreOutLine& line = text.GetLine(lineIndex);

@@ -10,13 +10,13 @@ namespace Lumora {
 
 namespace {
 
-/// The share of the lines that may run across a gap, and the share that must stand in a column beside it.
+// The share of the lines that may run across a gap, and the share that must stand in a column beside it.
 constexpr Tsl::rational MaxGapCoverage(10, 65);
 constexpr Tsl::rational MinColumnCoverage(2, 3);
-/// Widths and distances are in units.
+// Widths and distances are in units.
 constexpr int MaxNarrowGapWidth = 3;
 constexpr int EdgeWindow = 5;
-/// So many gaps make a pattern, whatever their width.
+// So many gaps make a pattern, whatever their width.
 constexpr int MinRegularGapCount = 4;
 
 using CGaps = Tsl::CArray<CTabGap>;
@@ -35,7 +35,7 @@ int FindPeak(const CHisto& coverage, int first, int last)
     return peak;
 }
 
-/// The margins in front of the words and behind them are no gaps.
+// The margins in front of the words and behind them are no gaps.
 CGaps FindLowCoverageRuns(const CHisto& coverage, int lineCount)
 {
     const int maxCoverage = static_cast<int>(MaxGapCoverage.MultiplyRound(lineCount));
@@ -69,19 +69,19 @@ void DropGapsBetweenThinColumns(const CHisto& coverage, int lineCount, CGaps& ga
     }
 }
 
-/// In a single line every space is a gap. Many of one width are word spaces, and so is a narrow one among wide ones.
+// In a single line every space is a gap. Many of one width are word spaces, and so is a narrow one among wide ones.
 void DropWordSpacesOfSingleLine(CGaps& gaps)
 {
     constexpr int MaxWordSpaceWidth = 5;
-    const auto [narrowest, widest] = std::minmax_element(
-        gaps.begin(), gaps.end(), [](const CTabGap& a, const CTabGap& b) { return a.Width() < b.Width(); });
+    const auto [narrowest, widest] =
+        std::ranges::minmax_element(gaps, [](const CTabGap& a, const CTabGap& b) { return a.Width() < b.Width(); });
     if (gaps.Size() >= MinRegularGapCount && widest->Width() <= MaxWordSpaceWidth &&
         widest->Width() - narrowest->Width() <= 1) {
         gaps.DeleteAll();
         return;
     }
 
-    const int narrowCount = static_cast<int>(std::count_if(gaps.begin(), gaps.end(), IsNarrow));
+    const int narrowCount = static_cast<int>(std::ranges::count_if(gaps, IsNarrow));
     const int wideCount = gaps.Size() - narrowCount;
     if (narrowCount <= 1 && wideCount >= narrowCount + 2) {
         gaps.DeleteIf(IsNarrow);
@@ -94,7 +94,7 @@ void FilterGaps(const CHisto& coverage, int lineCount, CGaps& gaps)
         gaps.DeleteAt(0);
     }
     DropGapsBetweenThinColumns(coverage, lineCount, gaps);
-    if (gaps.Size() < MinRegularGapCount && std::all_of(gaps.begin(), gaps.end(), IsNarrow)) {
+    if (gaps.Size() < MinRegularGapCount && std::ranges::all_of(gaps, IsNarrow)) {
         gaps.DeleteAll();
     }
     if (lineCount == 1) {
@@ -104,7 +104,7 @@ void FilterGaps(const CHisto& coverage, int lineCount, CGaps& gaps)
 
 enum class ColumnSide { Before = -1, After = 1 };
 
-/// Among equal coverages, the shoulder and the bottom are the positions nearest to the edge.
+// Among equal coverages, the shoulder and the bottom are the positions nearest to the edge.
 CColumnEdge MeasureEdge(const CHisto& coverage, int position, ColumnSide side)
 {
     CColumnEdge edge{position, position, position};

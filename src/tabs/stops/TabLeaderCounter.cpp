@@ -9,7 +9,7 @@ namespace Lumora {
 
 namespace {
 
-/// 0 when the line has nothing to measure.
+// 0 when the line has nothing to measure.
 int CalcMeanLetterWidth(const IPreOutLine& line)
 {
     int width = 0;

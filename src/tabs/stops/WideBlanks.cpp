@@ -16,7 +16,7 @@ using TextLayout::TabAlignment;
 
 namespace {
 
-/// The width that a blank must exceed to be a tab, in average letters.
+// The width that a blank must exceed to be a tab, in average letters.
 constexpr int MaxSpaceInBlock = 9;
 constexpr int MaxSpaceInCell = 7;
 constexpr int MaxSpaceInCellOfManyWords = 5;
@@ -61,7 +61,7 @@ int GetMaxSpaceAt(const IPreOutLine& line, int blankIndex)
     return GetMaxSpaceOfLine(line);
 }
 
-/// Where the direction of writing changes, the neighbours of a blank in the text need not be those on the page.
+// Where the direction of writing changes, the neighbours of a blank in the text need not be those on the page.
 bool PartsLineInTwo(const IPreOutLine& line, const IPreOutWord& blank, const CReadingAxis& axis)
 {
 
@@ -95,15 +95,16 @@ int GetAnchor(CExtent extent, TabAlignment alignment)
     TSL_FAIL();
 }
 
-/// The group's point that the word behind a tab stands at, or null.
+// The group's point that the word behind a tab stands at, or null.
 const CTabAlignmentPoint* FindPointOfNextWord(const CCommonTabsLinesGroup& group, CExtent word)
 {
     const auto distance = [&](const CTabAlignmentPoint& point) {
         return std::abs(point.position - GetAnchor(word, point.kind));
     };
-    const CTabAlignmentPoint* nearest = std::min_element(
-        group.Points().begin(), group.Points().end(),
-        [&](const CTabAlignmentPoint& a, const CTabAlignmentPoint& b) { return distance(a) < distance(b); });
+    const CTabAlignmentPoint* nearest =
+        std::ranges::min_element(group.Points(), [&](const CTabAlignmentPoint& a, const CTabAlignmentPoint& b) {
+            return distance(a) < distance(b);
+        });
     TSL_ASSERT(nearest != group.Points().end());
     return distance(*nearest) <= group.Unit().InPixels() ? nearest : nullptr;
 }
@@ -119,7 +120,7 @@ TabAlignment ChooseAlignment(const CCommonTabsLinesGroup& group, const IPreOutWo
     return group.GetLineCount() >= MinLinesOfColumn || isPageReference ? point->kind : TabAlignment::Start;
 }
 
-/// Returns the alignment of the new tab.
+// Returns the alignment of the new tab.
 TabAlignment SetTabFromGap(IPreOutLine& line, int blankIndex, const CCommonTabsLinesGroup& group)
 {
     const CReadingAxis& axis = group.Axis();

@@ -20,12 +20,12 @@ namespace {
 
 constexpr RecognizedCharFlags WordStartFlags{RecognizedCharFlag::WordStart, RecognizedCharFlag::WordVariantsStart,
                                              RecognizedCharFlag::RecognizedWordStart};
-/// These describe a shape on the image, which an inserted character does not have.
+// These describe a shape on the image, which an inserted character does not have.
 constexpr RecognizedCharFlags GlyphFlags{RecognizedCharFlag::SharedRect, RecognizedCharFlag::Rotated,
                                          RecognizedCharFlag::Combined};
 constexpr RecognizedCharFlags WeightAndSlantFlags{RecognizedCharFlag::Bold, RecognizedCharFlag::NotBold,
                                                   RecognizedCharFlag::Italic, RecognizedCharFlag::NotItalic};
-/// The library sets these, whatever the recogniser says.
+// The library sets these, whatever the recogniser says.
 constexpr RecognizedCharFlags OwnFlags =
     WordStartFlags |
     RecognizedCharFlags{RecognizedCharFlag::SharedRect, RecognizedCharFlag::FixedColor, RecognizedCharFlag::Inset};
@@ -228,7 +228,7 @@ CCharParamsMaker::FindCharacterVariants(const CRecognizedChar& character) const
     return nullptr;
 }
 
-/// In image pixels: the gap up to the next character, a pixel short of both sides but never empty.
+// In image pixels: the gap up to the next character, a pixel short of both sides but never empty.
 Tsl::CRect CCharParamsMaker::SpaceRect(const CRecognizedChar& nextChar) const
 {
     TSL_ASSERT(!nextChar.rect.IsEmpty());
@@ -246,7 +246,7 @@ Tsl::CRect CCharParamsMaker::SpaceRect(const CRecognizedChar& nextChar) const
     return text.GetTextToImageConverter().ConvertRect(space);
 }
 
-/// Drops all that only a recognised character can have.
+// Drops all that only a recognised character can have.
 void CCharParamsMaker::MarkAsInserted(char16_t character)
 {
     params.shapedChar = character;

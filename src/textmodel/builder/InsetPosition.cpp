@@ -8,14 +8,14 @@ namespace Lumora {
 
 namespace {
 
-/// A gap this many times wider than it is high was left on purpose.
+// A gap this many times wider than it is high was left on purpose.
 constexpr int WideGapAspect = 4;
 
 bool IsGap(const IPreOutWord& word)
 {
     const auto letters = word.Letters();
     const auto isUnderscore = [](const IPreOutLetter& letter) { return letter.GetChar() == u'_'; };
-    return word.IsSpaceOrTab() || (word.IsOrdinary() && std::all_of(letters.begin(), letters.end(), isUnderscore));
+    return word.IsSpaceOrTab() || (word.IsOrdinary() && std::ranges::all_of(letters, isUnderscore));
 }
 
 bool FillsGap(const Tsl::CRect& inset, const Tsl::CRect& gap)
@@ -40,7 +40,7 @@ CInsetPosition FindInsetPosition(const IPreOutText& text, const Tsl::CRect& inse
     const int center = inset.CenterPoint().y;
     std::optional<CInsetPosition> best;
     int index = 0;
-    for (; index < text.GetLineCount(); index++) {
+    for (; index < text.GetLineCount(); ++index) {
         const IPreOutLine& line = text.GetLine(index);
         const Tsl::CRect& rect = line.TextRect();
         if (center >= rect.bottom) {
@@ -80,7 +80,7 @@ std::optional<int> FindGapWord(const IPreOutLine& line, const Tsl::CRect& inset)
 
     const Tsl::CRect insetInLine = inset & lineRect;
     int previousRight = lineRect.left;
-    for (int i = 0; i < words.Size(); i++) {
+    for (int i = 0; i < words.Size(); ++i) {
         Tsl::CRect rect = words[i].TextRect();
         if (IsGap(words[i])) {
             // A gap reaches from one of its neighbours to the other.

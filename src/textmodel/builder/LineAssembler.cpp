@@ -14,7 +14,7 @@ using TextLayout::RecognizedCharFlags;
 
 namespace {
 
-/// What the recogniser gives for a character that it could not read, and what the text shows for it.
+// What the recogniser gives for a character that it could not read, and what the text shows for it.
 constexpr char16_t UnknownChar = u'\uFFFD';
 constexpr char16_t UnknownCharMark = u'^';
 
@@ -132,7 +132,7 @@ void CLineAssembler::AddOrdinaryWords(const CWordRecord& record)
 {
     const Tsl::CArray<CRecognizedChar>& chars = GetFirstVariant(record).chars;
     int wordStart = 0;
-    for (int i = 0; i < chars.Size(); i++) {
+    for (int i = 0; i < chars.Size(); ++i) {
         const char16_t character = chars[i].code == UnknownChar ? UnknownCharMark : chars[i].code;
         WriteChar(character, paramsMaker.FillCharParams(record, i), record.word);
         if (const int end = i + 1; end == chars.Size() || !AreInOneWord(chars[i], chars[end])) {
@@ -159,7 +159,7 @@ void CLineAssembler::AddSpaceWord(const CWordRecord& record, const CWordRecord& 
     line->CreateWord(imageToText, 1);
 }
 
-/// The position stays in front of the break.
+// The position stays in front of the break.
 void CLineAssembler::WriteLineBreak()
 {
     hostText.InsertLineBreak(position, paramsMaker.FillLineBreakParams());
@@ -171,7 +171,7 @@ void CLineAssembler::WriteChar(char16_t character, const CParams& params, const 
     AddLetterFromParams(character, params, hostWord);
 }
 
-/// The letter of the host character at the position, which then moves on.
+// The letter of the host character at the position, which then moves on.
 void CLineAssembler::AddLetterFromParams(char16_t character, const CParams& params, const CRecognizedWord* hostWord)
 {
     CPreOutLetter& letter = line->AddNewLetter();

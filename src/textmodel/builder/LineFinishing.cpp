@@ -20,7 +20,7 @@ Tsl::CRect GlyphRect(const CRecognizedChar& character)
     return character.pdfRun ? character.pdfRun->glyphRects[character.glyphIndex] : Tsl::CRect();
 }
 
-/// Edge letters are in a size of their own, so they are measured apart and do not count for the line.
+// Edge letters are in a size of their own, so they are measured apart and do not count for the line.
 CBaselineSums MeasureFragment(CElementRange<IPreOutWord> words, WritingDirection direction)
 {
     CLetterPositionStatistics body(direction);
@@ -33,7 +33,7 @@ CBaselineSums MeasureFragment(CElementRange<IPreOutWord> words, WritingDirection
     return body.GetBaselineSums();
 }
 
-/// The image rectangle of the edge letters that a run of letters begins with.
+// The image rectangle of the edge letters that a run of letters begins with.
 template<class Letters>
 Tsl::CRect UniteFirstEdgeLetters(const Letters& letters)
 {
@@ -82,7 +82,7 @@ void CalcLineBaseline(CPreOutLine& line, const CCoordsConverter& imageToText, Wr
     const CElementRange<IPreOutWord> words = line.Words();
     CBaselineSums sums;
     int fragmentStart = 0;
-    for (int end = 1; end <= words.Size(); end++) {
+    for (int end = 1; end <= words.Size(); ++end) {
         if (end == words.Size() || words[end - 1].Has(WordFlag::LastInFragment)) {
             sums += MeasureFragment(words.Slice(fragmentStart, end), direction);
             fragmentStart = end;
@@ -125,7 +125,7 @@ void MarkSharedLetterRects(CPreOutLine& line, TextLayout::IRecognizedText& hostT
     };
 
     const CElementRange<IPreOutLetter> letters = line.Letters();
-    for (int i = 1; i < letters.Size(); i++) {
+    for (int i = 1; i < letters.Size(); ++i) {
         const Tsl::CRect& rect = letters[i].ImageRect();
         if (!rect.IsEmpty() && rect == letters[i - 1].ImageRect()) {
             mark(letters[i - 1]);

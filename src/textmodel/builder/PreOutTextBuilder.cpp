@@ -155,7 +155,7 @@ void CPreOutTextBuilder::InsertInsetIntoLine(const CRecognitionResult& inset, in
     }
 }
 
-/// Where a word starts in the host text; for the word count, where the line break stands.
+// Where a word starts in the host text; for the word count, where the line break stands.
 int CPreOutTextBuilder::HostIndexOfWord(int lineIndex, int wordIndex) const
 {
     const IPreOutLine& line = text->GetLine(lineIndex);

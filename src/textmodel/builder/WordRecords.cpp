@@ -25,14 +25,14 @@ std::span<const CWordRecord> CWordRecordReader::ReadLine()
 void CWordRecordReader::TakeRecognizedLine()
 {
     const CRecognizedLine& line = lines[nextLine];
-    for (int i = 0; i < line.words.Size(); i++) {
+    for (int i = 0; i < line.words.Size(); ++i) {
         records.Add({.word = line.words[i].Get(),
                      .lineIndex = nextLine,
                      .wordIndex = i,
                      .lineId = line.id,
                      .isLastOfRecognizedLine = i + 1 == line.words.Size()});
     }
-    nextLine++;
+    ++nextLine;
 }
 
 } // namespace Lumora

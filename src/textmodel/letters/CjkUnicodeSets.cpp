@@ -27,10 +27,10 @@ constexpr CCharacterRange CjkCharacters[] = {
 
 constexpr CCharacterRange Kana = {0x3040, 0x30FF};
 
-/// Parentheses, the em dash, the ellipsis and the reference mark, which other scripts use as well.
+// Parentheses, the em dash, the ellipsis and the reference mark, which other scripts use as well.
 constexpr std::u16string_view SharedPunctuation = u"()\u2014\u2026\u203B";
 
-/// Characters that stay clear of the top or the bottom of their cell.
+// Characters that stay clear of the top or the bottom of their cell.
 constexpr CCharacterRange SmallCharacters[] = {
     {0x3043, 0x3044}, {0x3063, 0x3064}, {0x30A1, 0x30A2}, {0x30A7, 0x30A8}, {0x30B3, 0x30B3}, {0x30C3, 0x30C4},
     {0x30CB, 0x30CB}, {0x30CD, 0x30CD}, {0x30CF, 0x30D1}, {0x30DE, 0x30DE}, {0x30E5, 0x30E8}, {0x30ED, 0x30ED},
@@ -44,7 +44,7 @@ constexpr CCharacterRange SmallCharacters[] = {
     {0x8099, 0x8099}, {0x80C3, 0x80C4}, {0x8C78, 0x8C78}, {0x8C9F, 0x8C9F}, {0x8D1E, 0x8D1E}, {0x8D20, 0x8D20},
     {0x8DB4, 0x8DB4}};
 
-/// Punctuation, radicals and other characters that are much flatter or narrower than their cell.
+// Punctuation, radicals and other characters that are much flatter or narrower than their cell.
 constexpr CCharacterRange ThinCharacters[] = {
     {0x0028, 0x0029}, {0x2014, 0x2014}, {0x2026, 0x2026}, {0x3001, 0x3003}, {0x3008, 0x3011}, {0x3014, 0x3017},
     {0x301C, 0x301C}, {0x3045, 0x3046}, {0x304D, 0x304D}, {0x304F, 0x304F}, {0x3078, 0x307A}, {0x3082, 0x3082},
@@ -77,11 +77,11 @@ Tsl::CUnicodeSet CreateUnicodeSetFromRange(CCharacterRange range)
     return Tsl::CUnicodeSet::FromRange(range.first, range.last);
 }
 
-/// The letters of the host's recognition languages.
+// The letters of the host's recognition languages.
 struct CAlphabets {
     Tsl::CUnicodeSet cjk;
     Tsl::CUnicodeSet other;
-    /// The CJK languages cover both kinds of Chinese, Japanese and Korean.
+    // The CJK languages cover both kinds of Chinese, Japanese and Korean.
     bool isComplete = false;
 };
 

@@ -67,7 +67,7 @@ TopClass ClassifyCapitalHeightTop(CharacterClass characterClass)
     }
 }
 
-/// A shape that does not fit the character's class says nothing about the font, and gets no top class.
+// A shape that does not fit the character's class says nothing about the font, and gets no top class.
 TopClass ClassifyTop(TopKind kind, CharacterClass characterClass)
 {
     const bool isLowercase = characterClass == CharacterClass::Lowercase;

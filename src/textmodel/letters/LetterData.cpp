@@ -182,7 +182,7 @@ void CLetterData::Add(std::optional<LetterSlot> slot, int height, Reliability re
     }
 }
 
-/// Reliable samples of the substitute still come before doubtful ones of the class itself.
+// Reliable samples of the substitute still come before doubtful ones of the class itself.
 const CSeriesPair& CLetterData::PreferOwnSamples(LetterSlot own, LetterSlot substitute) const
 {
     const CSeriesPair& ownSamples = (*this)[own];

@@ -15,7 +15,7 @@ using DocumentProcessing::WritingDirection;
 
 namespace {
 
-/// In pixels.
+// In pixels.
 constexpr int MinHeightTolerance = 2;
 
 bool TakesPart(const IPreOutLetter& letter)
@@ -39,15 +39,15 @@ std::optional<int> MeanBottom(const CBaselineSums& line)
     return line.letterCount > 0 ? std::optional(RoundDiv(line.bottomSum, line.letterCount)) : std::nullopt;
 }
 
-/// Whether a letter that might stand on the baseline is too far from it, or the baseline too far from its script's
-/// line.
+// Whether a letter that might stand on the baseline is too far from it, or the baseline too far from its script's
+// line.
 bool IsOffBaseline(int bottom, int baseline, std::optional<int> meanBottom, int tolerance)
 {
     return std::abs(baseline - bottom) > tolerance ||
            (meanBottom.has_value() && std::abs(baseline - *meanBottom) > tolerance + 1);
 }
 
-/// The ink of CJK and Arabic letters often ends a little below their mean line.
+// The ink of CJK and Arabic letters often ends a little below their mean line.
 bool IsJustBelowMean(int bottom, std::optional<int> meanBottom, int tolerance)
 {
     return meanBottom.has_value() && *meanBottom < bottom && bottom <= *meanBottom + tolerance + 2;

@@ -10,11 +10,11 @@ namespace {
 
 constexpr int CurrentVersion = 0;
 
-/// A value is near the median when it is off by no more than the median divided by these.
+// A value is near the median when it is off by no more than the median divided by these.
 constexpr int SizeToleranceDivisor = 16;
 constexpr int ThicknessToleranceDivisor = 8;
 
-/// The number of a sample's letters divided by one of these is taken to lie at each of its extremes.
+// The number of a sample's letters divided by one of these is taken to lie at each of its extremes.
 constexpr int UniformExtremeDivisor = 10;
 constexpr int MixedExtremeDivisor = 4;
 

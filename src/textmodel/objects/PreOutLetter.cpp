@@ -24,7 +24,7 @@ bool LooksLikeCross(char16_t character)
 
 bool HasNoLettersButCrosses(const DocumentProcessing::CWordVariant& word)
 {
-    return std::all_of(word.chars.begin(), word.chars.end(), [](const DocumentProcessing::CRecognizedChar& character) {
+    return std::ranges::all_of(word.chars, [](const DocumentProcessing::CRecognizedChar& character) {
         return LooksLikeCross(character.code) || !IsLetter(character.code);
     });
 }
@@ -32,8 +32,8 @@ bool HasNoLettersButCrosses(const DocumentProcessing::CWordVariant& word)
 bool OpensParagraph(const IPreOutLine& line)
 {
     const auto paragraphs = line.GetText().Paragraphs();
-    return std::any_of(paragraphs.begin(), paragraphs.end(),
-                       [&](const IPreOutParagraph& paragraph) { return &paragraph.GetLine(0) == &line; });
+    return std::ranges::any_of(paragraphs,
+                               [&](const IPreOutParagraph& paragraph) { return &paragraph.GetLine(0) == &line; });
 }
 
 } // namespace

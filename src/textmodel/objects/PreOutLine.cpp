@@ -74,8 +74,8 @@ void CPreOutLine::SetLettersBold(bool isBold)
 int CPreOutLine::FindWordOfLetter(int letterIndex) const
 {
     const auto all = Words();
-    const auto found = std::partition_point(
-        all.begin(), all.end(), [&](const IPreOutWord& word) { return word.GetEndLetterIndex() <= letterIndex; });
+    const auto found = std::ranges::partition_point(
+        all, [&](const IPreOutWord& word) { return word.GetEndLetterIndex() <= letterIndex; });
     if (found == all.end() || found->GetFirstLetterIndex() > letterIndex) {
         return Tsl::NotFound;
     }
@@ -84,7 +84,7 @@ int CPreOutLine::FindWordOfLetter(int letterIndex) const
 
 int CPreOutLine::GetFragmentStart(int letterIndex) const
 {
-    const int* next = std::upper_bound(fragmentStarts.begin(), fragmentStarts.end(), letterIndex);
+    const int* next = std::ranges::upper_bound(fragmentStarts, letterIndex);
     return next == fragmentStarts.begin() ? 0 : *(next - 1);
 }
 
@@ -127,7 +127,7 @@ const CCoordsConverter& CPreOutLine::ImageToText() const
 void CPreOutLine::AddFragmentStart(int position)
 {
     if (GetFragmentStart(position) != position) {
-        const int* next = std::upper_bound(fragmentStarts.begin(), fragmentStarts.end(), position);
+        const int* next = std::ranges::upper_bound(fragmentStarts, position);
         fragmentStarts.InsertAt(position, static_cast<int>(next - fragmentStarts.begin()));
     }
 }

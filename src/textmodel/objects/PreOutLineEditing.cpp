@@ -176,7 +176,7 @@ void CPreOutLine::DropEmptyFragments()
     }
 }
 
-/// Unlike SplitWord, this leaves both parts with the geometry and the attributes of the whole.
+// Unlike SplitWord, this leaves both parts with the geometry and the attributes of the whole.
 void CPreOutLine::CutWord(int wordIndex, int position)
 {
     CPreOutWord& head = WordAt(wordIndex);
@@ -186,8 +186,8 @@ void CPreOutLine::CutWord(int wordIndex, int position)
     head.SetLetterCount(position - head.GetFirstLetterIndex());
 }
 
-/// The place in the host text between the letter at a position and the letter before it, whichever way they run there.
-/// NoHostIndex when the two are not neighbours in the host text.
+// The place in the host text between the letter at a position and the letter before it, whichever way they run there.
+// NoHostIndex when the two are not neighbours in the host text.
 int CPreOutLine::HostIndexBefore(int position) const
 {
     const int current = GetLetter(position).GetHostIndex();
@@ -204,7 +204,7 @@ int CPreOutLine::HostIndexBefore(int position) const
     return std::abs(previous - current) == 1 ? std::max(previous, current) : NoHostIndex;
 }
 
-/// A letter on the line's baseline, in the language of the letter that it is going to follow.
+// A letter on the line's baseline, in the language of the letter that it is going to follow.
 Tsl::CPtr<CPreOutLetter> CPreOutLine::MakeLetter(int position, char16_t character, char16_t shapedChar,
                                                  const Tsl::CRect& rect)
 {
@@ -233,7 +233,7 @@ IPreOutWord& CPreOutLine::InsertLetterAsWord(int position, Tsl::CPtr<CPreOutLett
     return WordAt(wordIndex);
 }
 
-/// With NoHostIndex the letter stays without a host character.
+// With NoHostIndex the letter stays without a host character.
 void CPreOutLine::InsertHostCharFor(CPreOutLetter& letter, int hostIndex, char16_t code,
                                     const CRecognizedCharParams& params)
 {

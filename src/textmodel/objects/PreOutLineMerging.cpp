@@ -13,7 +13,7 @@ namespace Lumora {
 
 namespace {
 
-/// Gaps are found in the upright frame, the only one in which what follows lies to the right.
+// Gaps are found in the upright frame, the only one in which what follows lies to the right.
 Tsl::CRect GapBetweenWords(const Tsl::CRect& left, const Tsl::CRect& right)
 {
     return {left.right, (left.top + right.top) / 2, right.left, (left.bottom + right.bottom) / 2};
@@ -24,18 +24,18 @@ Tsl::CRect GapBetweenLines(const Tsl::CRect& left, const Tsl::CRect& right)
     return {left.right, left.top, right.left, right.bottom};
 }
 
-/// The line of the host text that ends with this line's break.
+// The line of the host text that ends with this line's break.
 TextLayout::CRecognizedTextLine HostLineOf(const IPreOutLine& line)
 {
     const TextLayout::IRecognizedText& hostText = line.GetText().GetHostText();
     return hostText.GetLine(hostText.FindLine(line.GetLastLetter().GetHostIndex()));
 }
 
-/// Tells the text about the letters' characters, which stand one after another in its host text.
+// Tells the text about the letters' characters, which stand one after another in its host text.
 void MakeRoomForHostChars(CPreOutText& text, CElementRange<const IPreOutLetter> letters)
 {
     const auto hasHostChar = [](const IPreOutLetter& letter) { return letter.GetHostIndex() != NoHostIndex; };
-    const auto first = std::find_if(letters.begin(), letters.end(), hasHostChar);
+    const auto first = std::ranges::find_if(letters, hasHostChar);
     if (first != letters.end()) {
         text.ShiftHostIndices(first->GetHostIndex(),
                               static_cast<int>(std::count_if(first, letters.end(), hasHostChar)));
@@ -119,7 +119,7 @@ bool CPreOutLine::InsertSpaceBetweenWords(int position)
     return true;
 }
 
-/// The host text holds the characters of the copies already, at the source's host indexes plus the offset.
+// The host text holds the characters of the copies already, at the source's host indexes plus the offset.
 void CPreOutLine::InsertWordCopies(const IPreOutLine& source, int wordIndex, int hostIndexOffset)
 {
     const int position = WordStart(wordIndex);
@@ -148,7 +148,7 @@ int CPreOutLine::HostIndexForMerge(LineSide side) const
     return hostIndex != NoHostIndex ? hostIndex : HostLineOf(*this).start;
 }
 
-/// The words on both sides of the space no longer end and start a line.
+// The words on both sides of the space no longer end and start a line.
 void CPreOutLine::ClearMarksAtSeam(int spaceWordIndex)
 {
     IPreOutWord& before = GetWord(spaceWordIndex - 1);
@@ -157,7 +157,7 @@ void CPreOutLine::ClearMarksAtSeam(int spaceWordIndex)
     GetWord(spaceWordIndex + 1).ClearFlags(WordFlag::FirstInLine);
 }
 
-/// Where no word has a baseline, the line keeps its own.
+// Where no word has a baseline, the line keeps its own.
 void CPreOutLine::CalcBaselineFromWords()
 {
     std::int64_t baselineSum = 0;

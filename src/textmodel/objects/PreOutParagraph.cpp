@@ -9,7 +9,7 @@ namespace Lumora {
 
 namespace {
 
-/// It takes this many lines that start alike to show where a paragraph's edge is.
+// It takes this many lines that start alike to show where a paragraph's edge is.
 constexpr int MinLinesOfEdge = 3;
 
 void TurnTabExtent(IPreOutWord& tab, bool isRightToLeft)
@@ -75,10 +75,10 @@ int CPreOutParagraph::CountLinesWith(LineFlags anyOf) const
 {
     const auto lines = Lines();
     return static_cast<int>(
-        std::count_if(lines.begin(), lines.end(), [&](const IPreOutLine& line) { return line.HasAnyFlag(anyOf); }));
+        std::ranges::count_if(lines, [&](const IPreOutLine& line) { return line.HasAnyFlag(anyOf); }));
 }
 
-/// Whether cut-outs and the other given obstacles leave too few lines that show the left edge.
+// Whether cut-outs and the other given obstacles leave too few lines that show the left edge.
 bool CPreOutParagraph::HidesLeftEdge(LineFlags otherObstacles) const
 {
     const int displacedCount = CountLinesWith(otherObstacles | LineFlag::BesideLeftCutOut);

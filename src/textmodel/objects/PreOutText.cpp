@@ -16,7 +16,7 @@ using TextLayout::RecognizedCharFlag;
 
 namespace {
 
-/// For a character that takes its parameters from another, of which nothing was recognised.
+// For a character that takes its parameters from another, of which nothing was recognised.
 void ForgetRecognition(CRecognizedCharParams& params)
 {
     params.charVariants = nullptr;
@@ -111,9 +111,8 @@ void CPreOutText::ShiftHostIndices(int from, int delta)
 int CPreOutText::FindParagraphOfLine(int lineIndex) const
 {
     const auto all = Paragraphs();
-    const auto found = std::partition_point(all.begin(), all.end(), [&](const IPreOutParagraph& paragraph) {
-        return paragraph.GetLastLineIndex() < lineIndex;
-    });
+    const auto found = std::ranges::partition_point(
+        all, [&](const IPreOutParagraph& paragraph) { return paragraph.GetLastLineIndex() < lineIndex; });
     return lineIndex < 0 || found == all.end() ? Tsl::NotFound : static_cast<int>(found - all.begin());
 }
 
@@ -228,7 +227,7 @@ void CPreOutText::Adopt(CPreOutLine& line)
     line.SetText(*this);
 }
 
-/// The paragraphs do not know of the line at this index yet.
+// The paragraphs do not know of the line at this index yet.
 void CPreOutText::AddLineToParagraphs(int lineIndex)
 {
     if (paragraphs.IsEmpty()) {
@@ -250,7 +249,7 @@ void CPreOutText::AddLineToParagraphs(int lineIndex)
     }
 }
 
-/// Always the start of a host line or the end of the host text, so that the new break cuts no line in two.
+// Always the start of a host line or the end of the host text, so that the new break cuts no line in two.
 int CPreOutText::ChooseHostPosition(int lineIndex, EmptyLinePlace place) const
 {
     if (place == EmptyLinePlace::BeforeNextLine && lineIndex < lines.Size()) {

@@ -98,8 +98,7 @@ bool CPreOutWord::HasCharInSetInRange(int from, int to, const Tsl::CUnicodeSet& 
         return false;
     }
     const auto letters = Letters().Slice(from, to);
-    return std::any_of(letters.begin(), letters.end(),
-                       [&](const IPreOutLetter& letter) { return set.Has(letter.GetChar()); });
+    return std::ranges::any_of(letters, [&](const IPreOutLetter& letter) { return set.Has(letter.GetChar()); });
 }
 
 void CPreOutWord::SetLettersLanguageName(std::u16string_view name)

@@ -18,7 +18,7 @@ bool StandsOnBaseline(const IPreOutLetter& letter)
     return letter.GetBinding().Bottom() == BottomClass::OnBaseline;
 }
 
-/// How far the bottom of a CJK letter can be trusted: a flat one floats in its cell.
+// How far the bottom of a CJK letter can be trusted: a flat one floats in its cell.
 double CjkBottomWeight(const IPreOutLetter& letter)
 {
     const Tsl::CRect& rect = letter.TextRect();

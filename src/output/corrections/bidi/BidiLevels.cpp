@@ -17,7 +17,7 @@ BidiCategory GetBaseCategory(BidiLevel baseLevel)
     return baseLevel == BidiLevel::RightToLeft ? R : L;
 }
 
-/// Beyond its ends a paragraph counts as its own direction.
+// Beyond its ends a paragraph counts as its own direction.
 BidiCategory GetCategoryAt(CChars chars, int index, BidiLevel baseLevel)
 {
     return 0 <= index && index < std::ssize(chars) ? chars[index].category : GetBaseCategory(baseLevel);
@@ -36,7 +36,7 @@ void SetCategory(CChars chars, int start, int end, BidiCategory category)
     }
 }
 
-/// In visual order a mark need not follow its base, so it goes by its script instead.
+// In visual order a mark need not follow its base, so it goes by its script instead.
 BidiCategory GetMarkCategory(char16_t mark)
 {
     using namespace Glotta::UnicodeScripts;
@@ -63,7 +63,7 @@ void ResolveMarks(CChars chars)
     }
 }
 
-/// Changes the European digits whose nearest letter before them, as the paragraph reads, is of a given category.
+// Changes the European digits whose nearest letter before them, as the paragraph reads, is of a given category.
 void ResolveNumbersAfter(CChars chars, BidiLevel baseLevel, BidiCategory letterCategory, BidiCategory newCategory)
 {
     BidiCategory lastLetter = GetBaseCategory(baseLevel);
@@ -92,7 +92,7 @@ void ResolveArabicLetters(CChars chars)
     }
 }
 
-/// The signs within and next to a number become a part of it, and the others neutral.
+// The signs within and next to a number become a part of it, and the others neutral.
 BidiCategory ResolveNumberSign(BidiCategory before, BidiCategory sign, BidiCategory after)
 {
     if (sign == ET) {
@@ -149,7 +149,7 @@ BidiLevel GetLevel(BidiCategory category, BidiLevel baseLevel)
     return category == R ? BidiLevel::RightToLeft : baseLevel;
 }
 
-/// Keeps tabs, breaks and the spaces before them or before the line's end out of the runs that are turned round.
+// Keeps tabs, breaks and the spaces before them or before the line's end out of the runs that are turned round.
 void ResetLineEndLevels(CChars line, BidiLevel baseLevel)
 {
     bool isBeforeGap = true;
@@ -178,7 +178,7 @@ void ReverseRuns(CChars chars, BidiLevel minLevel)
     }
 }
 
-/// A nested run is turned twice, and so keeps its order.
+// A nested run is turned twice, and so keeps its order.
 void ReverseLevels(CChars chars)
 {
     ReverseRuns(chars, BidiLevel::NestedLeftToRight);

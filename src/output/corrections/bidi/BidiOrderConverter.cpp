@@ -12,7 +12,7 @@ namespace Lumora {
 
 namespace {
 
-/// A record for every letter of a text, line after line.
+// A record for every letter of a text, line after line.
 class CBidiTable {
 public:
     explicit CBidiTable(const IPreOutText& text)
@@ -38,7 +38,7 @@ public:
 
 private:
     Tsl::CArray<CBidiChar> chars;
-    /// Ends with the number of records.
+    // Ends with the number of records.
     Tsl::CArray<int> lineStarts;
 };
 
@@ -58,7 +58,7 @@ void ClearRightToLeftLanguages(IPreOutLine& line, Glotta::LanguageId leftToRight
     }
 }
 
-/// A line of figures or signs runs from right to left when a neighbour does and no neighbour runs the other way.
+// A line of figures or signs runs from right to left when a neighbour does and no neighbour runs the other way.
 void FillInUndirectedLines(Tsl::CArray<DirectionClass>& lines)
 {
     for (int index = 0; index < lines.Size(); ++index) {
@@ -91,8 +91,8 @@ void SplitParagraphsByLineDirection(IPreOutText& text, CBidiTable& table)
 
 bool IsOrderChanged(std::span<const CBidiChar> line)
 {
-    return !std::is_sorted(line.begin(), line.end(),
-                           [](const CBidiChar& a, const CBidiChar& b) { return a.letterIndex < b.letterIndex; });
+    return !std::ranges::is_sorted(
+        line, [](const CBidiChar& a, const CBidiChar& b) { return a.letterIndex < b.letterIndex; });
 }
 
 void WriteParagraph(IPreOutParagraph& paragraph, CBidiTable& table, const CTextLanguages& languages)
@@ -135,7 +135,7 @@ void CBidiOrderConverter::Convert(IPreOutText& text)
     CBidiTable table(text);
     for (int index = 0; index < text.GetLineCount(); ++index) {
         const std::span<const CBidiChar> chars = table.Line(index);
-        if (std::none_of(chars.begin(), chars.end(), BelongsToRightToLeftWriting)) {
+        if (std::ranges::none_of(chars, BelongsToRightToLeftWriting)) {
             ClearRightToLeftLanguages(text.GetLine(index), languages.LeftToRightOrEnglish());
         }
     }

@@ -50,7 +50,7 @@ bool IsBlankAt(std::span<const CBidiChar> chars, int index)
            (chars[index].category == BidiCategory::WS || chars[index].category == BidiCategory::B);
 }
 
-/// Positive for right to left. Punctuation clings to the end of a word, so the side that it stands on tells.
+// Positive for right to left. Punctuation clings to the end of a word, so the side that it stands on tells.
 int ScorePunctuation(std::span<const CBidiChar> chars, int index)
 {
     static const Tsl::CUnicodeSet arabicPunctuation =

@@ -14,13 +14,13 @@ struct CLanguageCount {
 };
 
 constexpr int UsualLanguageCount = 4;
-/// In the order of their first letters.
+// In the order of their first letters.
 using CLanguageCounts = Tsl::CFastArray<CLanguageCount, UsualLanguageCount>;
 
 void CountLetter(Glotta::LanguageId language, CLanguageCounts& counts)
 {
-    CLanguageCount* found = std::find_if(
-        counts.begin(), counts.end(), [language](const CLanguageCount& count) { return count.language == language; });
+    CLanguageCount* found =
+        std::ranges::find_if(counts, [language](const CLanguageCount& count) { return count.language == language; });
     if (found != counts.end()) {
         ++found->letterCount;
     } else if (IsLanguage(language)) {
