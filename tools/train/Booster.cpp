@@ -21,7 +21,7 @@ constexpr std::pair<const char*, const char*> Parameters[] = {
     // Real pages lack now this sign and now that one, so no tree may count on having all features or on a few samples.
     {"colsample_bytree", "0.5"},
     {"subsample", "0.8"},
-    {"min_child_weight", "2"},
+    {"min_child_weight", "1"},
 };
 
 void Check(int status)

@@ -9,13 +9,16 @@ namespace Train {
 
 /// Who has read a document.
 enum class Source {
-    /// The typesetter's imagined recogniser, which is fast and knows every script.
+    /// The typesetter's imagined recogniser, on a day when it reads every letter right.
+    Exact,
+    /// The same with its usual mistakes. It is fast and knows every script.
     Simulated,
     /// Tesseract, from the page images.
     Scanned
 };
 
 struct CCorpusSize {
+    /// Some of these are read exactly.
     int simulatedCount = 0;
     int scannedCount = 0;
 };

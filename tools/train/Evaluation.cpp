@@ -13,6 +13,11 @@ namespace {
 
 using Host::Json;
 
+const char* NameOf(Source source)
+{
+    return Host::NameOf(source, std::array{"exact", "simulated", "scanned"});
+}
+
 double Share(int part, int rest)
 {
     return rest > 0 ? static_cast<double>(part) / (part + rest) : 1;
@@ -53,6 +58,10 @@ private:
                 Count("paragraph starts", line->StartsParagraph(), index == 0, *line);
             }
             Count("list-item starts", line->StartsListItem(), index == 0 && isItem, *line);
+            if (!line->StartsListItem() || !line->lacksMarker) {
+                Count("list-item starts, less those whose marker was lost", line->StartsListItem(),
+                      index == 0 && isItem, *line);
+            }
         }
     }
 
@@ -60,8 +69,7 @@ private:
     {
         evaluation.results[{name, document.source}].Add(isTrue, isFound);
         if (isTrue != isFound) {
-            evaluation.mistakes.push_back(name + (isTrue ? ": missed: " : ": false: ") +
-                                          (document.source == Source::Scanned ? "scanned " : "simulated ") +
+            evaluation.mistakes.push_back(name + (isTrue ? ": missed: " : ": false: ") + NameOf(document.source) + ' ' +
                                           std::to_string(document.seed) + '/' + std::to_string(pageIndex + 1) + ' ' +
                                           line.line->Text());
         }
@@ -109,13 +117,12 @@ void PrintSizes(const CModelSet& models, std::ostream& output)
 
 void PrintTallies(std::string_view heading, const CEvaluation::CTallies& tallies, std::ostream& output)
 {
-    output << "\n| " << heading << " | pages | true cases | precision | recall | F1 |\n|---|---|--:|--:|--:|--:|\n";
+    output << "\n| " << heading << " | reading | true cases | precision | recall | F1 |\n|---|---|--:|--:|--:|--:|\n";
     output << std::fixed << std::setprecision(4);
     for (const auto& [key, tally] : tallies) {
         const auto& [name, source] = key;
-        output << "| " << name << " | " << (source == Source::Scanned ? "scanned" : "simulated") << " | "
-               << tally.hitCount + tally.missedCount << " | " << tally.Precision() << " | " << tally.Recall() << " | "
-               << tally.F1() << " |\n";
+        output << "| " << name << " | " << NameOf(source) << " | " << tally.hitCount + tally.missedCount << " | "
+               << tally.Precision() << " | " << tally.Recall() << " | " << tally.F1() << " |\n";
     }
 }
 

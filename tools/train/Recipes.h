@@ -5,8 +5,8 @@
 
 namespace Train {
 
-/// The class of a sample, from the truth about the line that was judged.
-using LabelRule = bool (Typeset::CLineTruth::*)() const;
+/// The class of a sample, from the truth about the line that was judged; nothing for one that should not be learnt.
+using LabelRule = std::optional<bool> (*)(const Typeset::CLineTruth&);
 
 /// All that the trainer has to know about a model. Its features come from the library.
 struct CRecipe {

@@ -26,12 +26,13 @@ public:
     {
         const CRecipe& recipe = GetRecipe(classifier.ModelName());
         const std::optional<Typeset::CLineTruth> line = truth.At(place);
-        const bool label = line && std::invoke(recipe.label, *line);
+        const std::optional<bool> label = line ? recipe.label(*line) : std::nullopt;
         const auto model = models.find(recipe.name);
-        const Kelpa::CClassificationResult answer =
-            model != models.end() ? model->second.trees->Classify(features) : Kelpa::CClassificationResult(label);
-        if (line) {
-            onQuestion({recipe, classifier.FeatureNames(), features, label, answer.Probability(1)});
+        const Kelpa::CClassificationResult answer = model != models.end()
+                                                        ? model->second.trees->Classify(features)
+                                                        : Kelpa::CClassificationResult(label.value_or(false));
+        if (label) {
+            onQuestion({recipe, classifier.FeatureNames(), features, *label, answer.Probability(1)});
         }
         return answer;
     }

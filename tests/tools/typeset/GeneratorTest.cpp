@@ -138,6 +138,8 @@ TEST(PageTruth, KnowsPiecesOfLinesAndNothingOfMergedOnes)
     const auto& words = (*item)->words;
 
     EXPECT_TRUE(truth.At(words[1].Box() | words.back().Box())->StartsListItem()) << "only the marker is lost";
+    EXPECT_TRUE(truth.At(words[1].Box() | words.back().Box())->lacksMarker);
+    EXPECT_FALSE(truth.At(words[0].Box() | words.back().Box())->lacksMarker);
     EXPECT_FALSE(truth.At(words[2].Box() | words.back().Box())->StartsParagraph());
     EXPECT_FALSE(truth.At(item[0]->Box() | item[1]->Box()));
     EXPECT_FALSE(truth.At({0, 0, 10, 10}));

@@ -24,11 +24,11 @@ bool Covers(const Tsl::CRect& found, const Tsl::CRect& printed)
            2 * found.VerticalOverlap(printed) > std::min(found.Height(), printed.Height());
 }
 
-bool HasLineStart(const Tsl::CRect& found, const CPrintedLine& line, const CParagraphTruth& paragraph)
+bool LacksMarker(const Tsl::CRect& found, const CPrintedLine& line, const CParagraphTruth& paragraph)
 {
     const bool hasMarker = !paragraph.label.empty() && line.indexInParagraph == 0 && line.words.size() > 1;
-    return found.HorizontalOverlap(line.words[0].Box()) > 0 ||
-           (hasMarker && found.HorizontalOverlap(line.words[1].Box()) > 0);
+    return hasMarker && found.HorizontalOverlap(line.words[0].Box()) <= 0 &&
+           found.HorizontalOverlap(line.words[1].Box()) > 0;
 }
 
 } // namespace
@@ -62,7 +62,9 @@ std::optional<CLineTruth> CPageTruth::At(const Tsl::CRect& box) const
         return std::nullopt;
     }
     const CParagraphTruth& paragraph = document.paragraphs[found->paragraph];
-    return CLineTruth{found, &paragraph, HasLineStart(box, *found, paragraph)};
+    const bool lacksMarker = LacksMarker(box, *found, paragraph);
+    const bool hasLineStart = lacksMarker || box.HorizontalOverlap(found->words.front().Box()) > 0;
+    return CLineTruth{found, &paragraph, hasLineStart, lacksMarker};
 }
 
 } // namespace Typeset

@@ -75,6 +75,8 @@ struct CLineTruth {
     const CParagraphTruth* paragraph = nullptr;
     /// False for the later pieces of a printed line that was cut in two, unless only its marker was cut off.
     bool hasLineStart = false;
+    /// The line begins with the second word: the marker or number before it was not read, or went to another line.
+    bool lacksMarker = false;
 
     bool StartsParagraph() const { return hasLineStart && line->indexInParagraph == 0; }
     bool StartsListItem() const { return StartsParagraph() && paragraph->role == Role::ListItem; }

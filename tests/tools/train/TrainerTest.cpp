@@ -1,0 +1,104 @@
+#include "tools/train/Trainer.h"
+
+#include "entry/TextLumorizer.h"
+#include "entry/params/LumoraParams.h"
+#include "host/ocr/HostPageBuilder.h"
+#include "tests/support/ClassifierSpy.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tools/train/Recipes.h"
+#include "tools/train/Scanner.h"
+#include "tools/typeset/PageFromText.h"
+#include "tools/typeset/Random.h"
+
+#include <set>
+#include <sstream>
+
+namespace Train {
+namespace {
+
+using namespace Lumora;
+
+TEST(CommittedModels, AnswerEveryQuestionFromFeaturesThatTheLibraryHas)
+{
+    std::set<std::string> recipes;
+    for (const CStage& stage : GetStages()) {
+        for (const CRecipe& recipe : stage) {
+            recipes.insert(Tsl::ToUtf8(recipe.name));
+        }
+    }
+    for (const auto mode : {ParagraphExtractionMode::Normal, ParagraphExtractionMode::NlpNormal}) {
+        const auto params = Tsl::MakeObject<CLumoraParams>();
+        params->SetParagraphExtractionMode(mode);
+        const auto page = Typeset::PageFromText({"   This paragraph goes on for", //
+                                                 "long enough to be shown to the", "models of both kinds."});
+        CClassifierSpy spy;
+        CTextLumorizer().ProcessPage(page.Get(), page->ListBlocks(), params.Get(), nullptr, nullptr);
+
+        std::set<std::string> asked;
+        for (const CClassifierSpy::CQuestion& question : spy.questions) {
+            asked.insert(question.model);
+            EXPECT_TRUE(question.hasAllInputs) << question.model;
+        }
+        EXPECT_EQ(asked, recipes);
+    }
+}
+
+TEST(Booster, GivesTheLibraryTreesWithItsOwnProbabilities)
+{
+    // Whole numbers put many samples right on a threshold; -1 and 0 must not be taken for missing values.
+    Typeset::CRandom random(1);
+    CSamples samples{.featureNames = {u"Count", u"Length", u"Noise"}};
+    for (int index = 0; index < 2000; ++index) {
+        const float features[] = {static_cast<float>(random.Between(-1, 4)), static_cast<float>(random.Uniform(-3, 3)),
+                                  static_cast<float>(random.Uniform(0, 1))};
+        samples.Add(features, features[0] + 2 * features[1] + random.Uniform(-1, 1) > 1);
+    }
+    const CBooster booster(samples, {.treeCount = 30, .depth = 4});
+    const std::vector<float> expected = booster.Predict(samples);
+    const auto model = booster.ToModel();
+
+    ASSERT_EQ(std::ssize(expected), samples.Count());
+    EXPECT_LT(*std::ranges::min_element(expected), 0.1);
+    EXPECT_GT(*std::ranges::max_element(expected), 0.9);
+    for (std::size_t index = 0; index < expected.size(); ++index) {
+        const std::span features = std::span(samples.values).subspan(3 * index, 3);
+        ASSERT_NEAR(model->Classify(features).Probability(1), expected[index], 1e-5);
+    }
+}
+
+TEST(Scanner, RecognisesAPageOnlyOnce)
+{
+    const TestSupport::CTemporaryFolder folder;
+    const std::filesystem::path cache = folder.PathOf("");
+    const auto page =
+        Typeset::CPageBuilder().Size({1200, 400}).Text({100, 100}, {"Read this line", "and this"}).Print();
+    EXPECT_EQ(Scan(page, PageImage::Given, cache).blocks.at(0).text.lines.size(), 2);
+
+    const std::vector<std::filesystem::directory_entry> files(std::filesystem::directory_iterator(cache), {});
+    ASSERT_EQ(files.size(), 1);
+    folder.Write(files[0].path().filename(), "<html><div class='ocr_page' title='bbox 0 0 1200 400'/></html>");
+    EXPECT_THAT(Scan(page, PageImage::Given, cache).blocks, testing::IsEmpty());
+}
+
+// This one comes last: training takes the installed models away from the library.
+TEST(Trainer, LearnsFromATinyCorpusAndWritesTheSameFilesOnAnyNumberOfThreads)
+{
+    const TestSupport::CTemporaryFolder folder;
+    for (const int jobCount : {1, 3}) {
+        const CTrainerOptions options{.trainingSize = {.simulatedCount = 12},
+                                      .testSize = {.simulatedCount = 6},
+                                      .workFolder = folder.PathOf("work"),
+                                      .jobCount = jobCount};
+        std::ostringstream log;
+        const auto [models, evaluation] = TrainModels(options, log);
+        SaveModels(models, folder.PathOf(std::to_string(jobCount)));
+        EXPECT_GT(evaluation.models.at({"Raw", Source::Simulated}).F1(), 0.8);
+    }
+    for (const std::string file : {"Lumora.Paragraphs.pat", "Lumora.ParagraphsNLP.pat", "Lumora.ListItems.pat"}) {
+        EXPECT_NE(folder.Read("1/" + file), "");
+        EXPECT_TRUE(folder.Read("1/" + file) == folder.Read("3/" + file)) << file;
+    }
+}
+
+} // namespace
+} // namespace Train
