@@ -4,6 +4,7 @@
 #include "tessil/Sort.h"
 #include "util/NumberTools.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>

@@ -65,7 +65,9 @@ public:
     void Serialize(Tsl::CArchive& archive);
 
 private:
-    Tsl::CFastArray<CPair, 3> pairs;
+    static constexpr int UsualPairCount = 3;
+
+    Tsl::CFastArray<CPair, UsualPairCount> pairs;
     int total = 0;
     bool isNormalised = true;
 

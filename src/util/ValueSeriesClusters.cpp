@@ -2,6 +2,7 @@
 
 #include "tessil/Sort.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace Lumora {

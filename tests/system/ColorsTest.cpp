@@ -149,8 +149,8 @@ TEST_F(Colors, ATintedBlockWhoseColourIsUnknownIsNoError)
 
 TEST_F(Colors, WordBackgroundsAreEvenedOutOnRequestAndDroppedOtherwise)
 {
-    const auto backgroundsOfLetters = [&] {
-        const auto page = PageOf({"abc"});
+    const auto backgroundsOfLetters = [&](const CDynamicRange& range = {}) {
+        const auto page = PageOf({"abc"}, {ColorDepth::Color, WhiteColor, range});
         EditRecognizedChars(*page, [](CRecognizedChar& read) {
             read.backgroundColor = read.code == u'c' ? UndefinedColor : CColor(255, 240, read.code == u'a' ? 0 : 32);
         });
@@ -167,6 +167,9 @@ TEST_F(Colors, WordBackgroundsAreEvenedOutOnRequestAndDroppedOtherwise)
     EXPECT_THAT(backgroundsOfLetters(), testing::Each("none"));
     params->SetColorOptions(PageColorKind::Scan, {.detectWordBackgroundColor = true});
     EXPECT_THAT(backgroundsOfLetters(), testing::ElementsAre("fff010", "fff010", "none"));
+    params->SetColorOptions(PageColorKind::Scan, {.correctDynamicRange = true, .detectWordBackgroundColor = true});
+    EXPECT_THAT(backgroundsOfLetters({.blackPoint = {32, 32, 32}, .whitePoint = {240, 240, 240}}),
+                testing::ElementsAre("ffff11", "ffff11", "none"));
 }
 
 } // namespace

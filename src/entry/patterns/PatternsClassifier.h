@@ -9,6 +9,9 @@ namespace Lumora {
 
 class IPatternsCollection;
 
+/// The class that a model of a yes-or-no question answers yes with.
+constexpr int PositiveClass = 1;
+
 /// One model of a collection, fitted to the caller's list of features: features that the model does not know are
 /// dropped, and inputs that the caller lacks get `NoFeatureValue`. Once loaded, threads may share it.
 class CPatternsClassifier {

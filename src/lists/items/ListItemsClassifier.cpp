@@ -23,7 +23,7 @@ CPatternsClassifier LoadClassifier()
 float CalcProbability(const CListItemFeatures& features, const Tsl::CRect& place)
 {
     static const CPatternsClassifier classifier = LoadClassifier();
-    const auto probability = static_cast<float>(classifier.Classify(features, place).Probability(1));
+    const auto probability = static_cast<float>(classifier.Classify(features, place).Probability(PositiveClass));
     return features.HasMarker() ? probability : probability * NoMarkerFactor;
 }
 

@@ -32,7 +32,7 @@ private:
     Tsl::CUnicodeSet prefixSet;
     Tsl::CUnicodeSet suffixSet;
     Tsl::CArray<Tsl::CUnicodeString> prefixStrings;
-    // Asked for every grammar on every line, so not worked out from the sets each time.
+    /// Asked for every grammar on every line, so not worked out from the sets each time.
     bool hasPrefix;
     bool hasSuffix;
 

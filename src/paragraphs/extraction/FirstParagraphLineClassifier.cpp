@@ -99,7 +99,7 @@ bool CFirstParagraphLineClassifier::CModel::StartsParagraph(const CJudgedLine& l
     Kelpa::CFloatVector values;
     values.Grow(classifier.FeatureNames().Size());
     writeVector(line, CFeatureWriter(values));
-    return classifier.Classify(values, line.imageRect).PreferredClass() == 1;
+    return classifier.Classify(values, line.imageRect).PreferredClass() == PositiveClass;
 }
 
 CFirstParagraphLineClassifier::CFirstParagraphLineClassifier(std::u16string_view fileName)

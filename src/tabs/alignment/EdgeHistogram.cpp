@@ -14,7 +14,7 @@ std::optional<int> CEdgeHistogram::FindCommonEdge(std::span<const int> edges, in
         counts.Add(edge);
     }
 
-    const auto [lowest, highest] = std::minmax_element(edges.begin(), edges.end());
+    const auto [lowest, highest] = std::ranges::minmax_element(edges);
     int low = std::clamp(*lowest, counts.Min(), counts.Max());
     int high = std::clamp(*highest, counts.Min(), counts.Max());
     for (int droppedCount = 0; high - low > tolerance; ++droppedCount) {

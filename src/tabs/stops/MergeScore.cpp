@@ -135,6 +135,18 @@ bool IsRestContradicted(CCursor own, const CCommonTabsLinesGroup& other)
     return false;
 }
 
+// Points coincide by chance in prose far more often than in a table.
+int WeighByKindOfLines(int score, int matchCount, const CCommonTabsLinesGroup& first,
+                       const CCommonTabsLinesGroup& second)
+{
+    const int wordCount = first.GetWordCount() + second.GetWordCount();
+    const int lineCount = first.GetLineCount() + second.GetLineCount();
+    if (wordCount < TableWordsPerLine * lineCount && matchCount >= 2) {
+        return 2 * score;
+    }
+    return wordCount > ProseWordsPerLine * lineCount ? score / 2 : score;
+}
+
 } // namespace
 
 int CalcMergeScore(const CCommonTabsLinesGroup& first, const CCommonTabsLinesGroup& second)
@@ -166,12 +178,7 @@ int CalcMergeScore(const CCommonTabsLinesGroup& first, const CCommonTabsLinesGro
         return 0;
     }
 
-    const int wordCount = first.GetWordCount() + second.GetWordCount();
-    const int lineCount = first.GetLineCount() + second.GetLineCount();
-    if (wordCount < TableWordsPerLine * lineCount && matchCount >= 2) {
-        return 2 * sum;
-    }
-    return wordCount > ProseWordsPerLine * lineCount ? sum / 2 : sum;
+    return WeighByKindOfLines(sum, matchCount, first, second);
 }
 
 } // namespace Lumora

@@ -81,7 +81,9 @@ bool AssignTabStops(IPreOutLine& line, LineSpaces spaces, const CCommonTabsLines
     std::optional<int> previousEnd;
     TabAlignment previousAlignment = TabAlignment::Start;
 
-    for (int index = line.Has(LineFlag::StartsWithMarker) ? 2 : 1; index < line.GetWordCount(); ++index) {
+    // A line does not open with such a tab, and the blank behind a marker says nothing about stops.
+    const int firstIndex = line.Has(LineFlag::StartsWithMarker) ? 2 : 1;
+    for (int index = firstIndex; index < line.GetWordCount(); ++index) {
         IPreOutWord& word = line.GetWord(index);
         if (!IsTabCandidate(word)) {
             continue;

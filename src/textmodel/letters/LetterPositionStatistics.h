@@ -33,10 +33,12 @@ public:
     /// x-height.
     void CalcLetterAndLineStatistics();
 
-    const CLetterData& GetLetterData() const { return letterData; }
     CBaselineSums GetBaselineSums() const;
 
 private:
+    static constexpr int UsualMaxWordCount = 32;
+    static constexpr int UsualMaxLetterCount = 96;
+
     /// A letter that takes part: no space, subscript or superscript.
     struct CLetter {
         IPreOutLetter* letter = nullptr;
@@ -61,8 +63,8 @@ private:
     };
 
     DocumentProcessing::WritingDirection direction;
-    Tsl::CFastArray<CWord, 32> words;
-    Tsl::CFastArray<CLetter, 96> letters;
+    Tsl::CFastArray<CWord, UsualMaxWordCount> words;
+    Tsl::CFastArray<CLetter, UsualMaxLetterCount> letters;
     CLetterData letterData;
     CBaselineSums commonLine;
     CBaselineSums cjkAndArabicLine;
