@@ -4,6 +4,7 @@
 #include "tessil/Archive.h"
 #include "tools/train/Rehearsal.h"
 
+#include <algorithm>
 #include <iomanip>
 #include <ostream>
 
@@ -16,6 +17,12 @@ using Host::Json;
 const char* NameOf(Source source)
 {
     return Host::NameOf(source, std::array{"exact", "simulated", "scanned"});
+}
+
+double BinOf(double probability)
+{
+    constexpr double LowerEnds[] = {0, 0.2, 0.5, 0.8};
+    return *std::prev(std::ranges::upper_bound(LowerEnds, probability));
 }
 
 double Share(int part, int rest)
@@ -85,8 +92,9 @@ CEvaluation EvaluateDocument(const CRecognisedDocument& document, const CModelSe
 {
     CEvaluation evaluation;
     const auto pages = Rehearse(document, models, [&](const CQuestion& question) {
-        evaluation.models[{Tsl::ToUtf8(question.recipe.name), document.source}].Add(question.label,
-                                                                                    question.answer > 0.5);
+        const std::string name = Tsl::ToUtf8(question.recipe.name);
+        evaluation.models[{name, document.source}].Add(question.label, question.answer > 0.5);
+        evaluation.calibration[{name, BinOf(question.answer)}].Add({1, question.label, question.answer});
     });
     for (int index = 0; index < std::ssize(pages); ++index) {
         CPageJudge judge(document, index, evaluation);
@@ -97,7 +105,8 @@ CEvaluation EvaluateDocument(const CRecognisedDocument& document, const CModelSe
     return evaluation;
 }
 
-void AddTallies(CEvaluation::CTallies& total, const CEvaluation::CTallies& part)
+template<class Tallies>
+void AddTallies(Tallies& total, const Tallies& part)
 {
     for (const auto& [key, tally] : part) {
         total[key].Add(tally);
@@ -126,7 +135,24 @@ void PrintTallies(std::string_view heading, const CEvaluation::CTallies& tallies
     }
 }
 
+void PrintCalibration(const CEvaluation& evaluation, std::ostream& output)
+{
+    output << "\n| model | probability from | questions | mean probability | true share |\n|---|--:|--:|--:|--:|\n";
+    for (const auto& [key, bin] : evaluation.calibration) {
+        output << "| " << key.first << " | " << std::setprecision(1) << key.second << std::setprecision(4) << " | "
+               << bin.count << " | " << bin.answerSum / bin.count << " | "
+               << static_cast<double>(bin.trueCount) / bin.count << " |\n";
+    }
+}
+
 } // namespace
+
+void CCalibrationBin::Add(const CCalibrationBin& other)
+{
+    count += other.count;
+    trueCount += other.trueCount;
+    answerSum += other.answerSum;
+}
 
 void CTally::Add(bool truth, bool answer)
 {
@@ -164,6 +190,7 @@ CEvaluation Evaluate(const CCorpus& corpus, const CModelSet& models)
     CEvaluation total;
     for (const CEvaluation& part : parts) {
         AddTallies(total.models, part.models);
+        AddTallies(total.calibration, part.calibration);
         AddTallies(total.results, part.results);
         total.mistakes.insert(total.mistakes.end(), part.mistakes.begin(), part.mistakes.end());
     }
@@ -174,6 +201,7 @@ void PrintReport(const CModelSet& models, const CEvaluation& evaluation, std::os
 {
     PrintSizes(models, output);
     PrintTallies("model", evaluation.models, output);
+    PrintCalibration(evaluation, output);
     PrintTallies("result", evaluation.results, output);
 }
 

@@ -22,12 +22,24 @@ struct CTally {
     double F1() const;
 };
 
+/// The answers of a model that fall into one range of probabilities. In a calibrated model, their mean is the share
+/// of the questions that are truly of class 1.
+struct CCalibrationBin {
+    int count = 0;
+    int trueCount = 0;
+    double answerSum = 0;
+
+    void Add(const CCalibrationBin& other);
+};
+
 /// How well the library does with a set of models.
 struct CEvaluation {
     using CTallies = std::map<std::pair<std::string, Source>, CTally>;
 
     /// Over the questions that each model was asked.
     CTallies models;
+    /// By model and the lower end of the range.
+    std::map<std::pair<std::string, double>, CCalibrationBin> calibration;
     /// Over all lines of what the library has written into the pages.
     CTallies results;
     /// One line of text for each wrong result.

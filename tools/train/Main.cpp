@@ -23,7 +23,7 @@ int main(int argc, char** argv)
     addCount("--scanned", options.trainingSize.scannedCount, "Training documents for Tesseract");
     addCount("--test-simulated", options.testSize.simulatedCount, "Test documents for the imagined recogniser");
     addCount("--test-scanned", options.testSize.scannedCount, "Test documents for Tesseract");
-    addCount("--jobs", options.jobCount, "Use this many threads");
+    app.add_option("--jobs", options.jobCount, "Use this many threads")->check(CLI::PositiveNumber.description(""));
     app.add_flag("--mistakes", printsMistakes, "List the lines of the test documents that come out wrong");
     CLI11_PARSE(app, argc, argv);
 
