@@ -1,6 +1,7 @@
 #include "host/ocr/HocrReader.h"
 
 #include "host/ocr/InputError.h"
+#include "host/ocr/fitting/LostBullets.h"
 #include "host/ocr/fitting/PageFitter.h"
 #include "host/ocr/hocr/HocrParser.h"
 #include "host/ocr/scan/Scan.h"
@@ -31,9 +32,10 @@ std::string ReadFile(const std::filesystem::path& path)
     return bytes;
 }
 
-COcrPage FitToImage(const CHocrPage& page, std::string_view image)
+COcrPage FitToImage(CHocrPage page, std::string_view image)
 {
     const CScan scan = CScan::Decode(image, page.imageIndex, page.size);
+    RestoreLostBullets(page, scan);
     return FitPage(page, &scan);
 }
 
