@@ -27,7 +27,7 @@ const std::vector<CStage>& GetStages()
         {{u"OneLineIdle", paragraphs, StartsParagraph, {.treeCount = 120}},
          {u"RawIdle", paragraphs, StartsParagraph, {.treeCount = 120}}},
         {{u"OneLine", paragraphs, StartsParagraph}, {u"Raw", paragraphs, StartsParagraph}},
-        {{u"IsListItem4.", {u"Lumora.ListItems.pat"}, StartsListItem, {.treeCount = 320, .depth = 8}}},
+        {{u"IsListItem4.", {u"Lumora.ListItems.pat"}, StartsListItem, {.treeCount = 480, .depth = 8}}},
     };
     return stages;
 }

@@ -7,8 +7,8 @@ namespace Train {
 struct CTrainerOptions {
     std::uint64_t seed = 1;
     /// In documents.
-    CCorpusSize trainingSize = {.simulatedCount = 4800, .scannedCount = 260};
-    CCorpusSize testSize = {.simulatedCount = 1000, .scannedCount = 100};
+    CCorpusSize trainingSize = {.simulatedCount = 10000, .scannedCount = 480};
+    CCorpusSize testSize = {.simulatedCount = 2000, .scannedCount = 100};
     /// Keeps the recognised pages from one run to the next.
     std::filesystem::path workFolder;
     /// The models do not depend on it.
