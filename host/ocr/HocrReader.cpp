@@ -32,9 +32,22 @@ std::string ReadFile(const std::filesystem::path& path)
     return bytes;
 }
 
-COcrPage FitToImage(CHocrPage page, std::string_view image)
+CScan DecodeImage(const std::vector<CHocrPage>& pages, const CHocrPage& page, std::string_view image)
 {
-    const CScan scan = CScan::Decode(image, page.imageIndex, page.size);
+    try {
+        return CScan::Decode(image, page.imageIndex, page.size);
+    } catch (const CInputError&) {
+        // A page that was cut out of a document keeps its number, even if it now has an image file to itself.
+        if (pages.size() > 1 || page.imageIndex == 0) {
+            throw;
+        }
+        return CScan::Decode(image, 0, page.size);
+    }
+}
+
+COcrPage FitToImage(const std::vector<CHocrPage>& pages, CHocrPage page, std::string_view image)
+{
+    const CScan scan = DecodeImage(pages, page, image);
     RestoreLostBullets(page, scan);
     return FitPage(page, &scan);
 }
@@ -43,11 +56,13 @@ COcrPage FitToImage(CHocrPage page, std::string_view image)
 
 std::vector<COcrPage> ReadHocr(std::string_view hocr, std::string_view image)
 {
-    std::vector<COcrPage> pages;
-    for (const CHocrPage& page : ParseHocr(hocr)) {
-        pages.push_back(image.empty() ? FitPage(page, nullptr) : FitToImage(page, image));
+    const std::vector<CHocrPage> pages = ParseHocr(hocr);
+    std::vector<COcrPage> fitted;
+    fitted.reserve(pages.size());
+    for (const CHocrPage& page : pages) {
+        fitted.push_back(image.empty() ? FitPage(page, nullptr) : FitToImage(pages, page, image));
     }
-    return pages;
+    return fitted;
 }
 
 CHocrFile::CHocrFile(const std::filesystem::path& path) : folder(path.parent_path()), pages(ParseHocr(ReadFile(path)))
@@ -62,10 +77,20 @@ COcrPage CHocrFile::ReadPage(int index) const
         return FitPage(page, nullptr);
     }
     try {
-        return FitToImage(page, ReadFile(imagePath));
+        return FitToImage(pages, page, *ReadImage(page.imageName));
     } catch (const CInputError& error) {
         throw CInputError(page.imageName + ": " + error.what());
     }
+}
+
+std::shared_ptr<const std::string> CHocrFile::ReadImage(const std::string& name) const
+{
+    const std::scoped_lock lock(mutex);
+    if (lastImage == nullptr || name != lastImageName) {
+        lastImage = std::make_shared<std::string>(ReadFile(folder / name));
+        lastImageName = name;
+    }
+    return lastImage;
 }
 
 } // namespace Host

@@ -4,6 +4,8 @@
 #include "host/ocr/hocr/HocrPage.h"
 
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +30,12 @@ public:
 private:
     std::filesystem::path folder;
     std::vector<CHocrPage> pages;
+    /// One TIFF file may hold a whole book, and must not be read again for each page.
+    mutable std::mutex mutex;
+    mutable std::string lastImageName;
+    mutable std::shared_ptr<const std::string> lastImage;
+
+    std::shared_ptr<const std::string> ReadImage(const std::string& name) const;
 };
 
 } // namespace Host

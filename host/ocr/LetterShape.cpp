@@ -71,9 +71,11 @@ constexpr CSignGroup SignGroups[] = {
     {U"_", 1.1F, -0.15F, -0.3F},
     {U"=", 1.2F, 0.9F, 0.3F},
     {U"«»", 0.9F, 0.9F, 0.1F, true},
-    {U"•◦▪●■·", 0.65F, 1, 0.35F},
+    {U"•◦▪●■·・", 0.65F, 1, 0.35F},
     {U"…", 1.8F, 0.25F, 0, true},
     {U"⁰¹²³⁴⁵⁶⁷⁸⁹", 0.6F, 1.7F, 0.75F},
+    {U"ー", 1.6F, 0.75F, 0.6F},
+    {U"（）「」『』【】：；！", 0.5F, 1.55F, -0.2F},
     {U"、。，．", 0.6F, 0.45F, -0.15F},
 };
 
@@ -222,10 +224,18 @@ bool IsCombiningMark(char32_t character)
     return u_charType(static_cast<UChar32>(character)) == U_NON_SPACING_MARK;
 }
 
-bool IsWrittenWithoutSpaces(char32_t character)
+bool IsChineseOrJapanese(char32_t character)
 {
     return IsFullWidth(character) && GetScript(character) != USCRIPT_HANGUL &&
            u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_EMOJI) == 0;
+}
+
+bool IsWrittenWithoutSpaces(char32_t character)
+{
+    constexpr char32_t FirstThaiCharacter = 0x0E01;
+    return character >= FirstThaiCharacter &&
+           (IsChineseOrJapanese(character) ||
+            u_getIntPropertyValue(static_cast<UChar32>(character), UCHAR_LINE_BREAK) == U_LB_COMPLEX_CONTEXT);
 }
 
 Direction GetDirection(char32_t character)

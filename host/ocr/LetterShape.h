@@ -19,7 +19,8 @@ CLetterShape GetLetterShape(char32_t character);
 
 bool IsLetterOrDigit(char32_t character);
 bool IsCombiningMark(char32_t character);
-/// Whether it belongs to Chinese or Japanese writing, which has no spaces between words.
+bool IsChineseOrJapanese(char32_t character);
+/// Whether its script has no spaces between words, as those two and Thai and its neighbours.
 bool IsWrittenWithoutSpaces(char32_t character);
 
 enum class Direction { Neutral, LeftToRight, RightToLeft };

@@ -57,6 +57,8 @@ struct COcrLine {
     std::vector<COcrWord> words;
     /// In pixels; at least 1.
     int xHeight = 1;
+    /// How far the baseline drops for each pixel to the right. A word's baseline is that of its middle.
+    double slope = 0;
 };
 
 /// Where the tops of a text's letters point in the image. Columns of vertical writing count as lines with their tops

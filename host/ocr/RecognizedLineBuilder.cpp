@@ -32,6 +32,8 @@ struct CPlacedLetter {
     char32_t code = 0;
     /// Upright.
     Tsl::CRect box;
+    /// Under this letter.
+    int baseline = 0;
 };
 using PlacedLetters = std::span<const CPlacedLetter>;
 
@@ -82,9 +84,11 @@ std::vector<CPlacedLetter> PlaceLetters(const COcrLine& line, const CUprightFram
     const bool isBidirectional = std::ranges::any_of(line.words, HasRightToLeftLetters);
     std::vector<CPlacedLetter> placed;
     placed.reserve(letterCount);
-    for (const auto& [center, word] : words) {
+    for (const auto& [doubledCenter, word] : words) {
         for (const COcrLetter& letter : word->letters) {
-            placed.push_back({word, &letter, letter.code, frame.ToUpright(letter.box)});
+            const Tsl::CRect box = frame.ToUpright(letter.box);
+            const int drop = static_cast<int>(line.slope * (box.left + box.right - doubledCenter) / 2);
+            placed.push_back({word, &letter, letter.code, box, word->baseline + drop});
         }
         if (isBidirectional) {
             PutInVisualOrder(std::span(placed).last(word->letters.size()));
@@ -119,8 +123,8 @@ std::size_t MeasureWord(PlacedLetters letters)
 bool IsSmallAndRaised(const CPlacedLetter& placed, int xHeight)
 {
     const auto inXHeights = [xHeight](int pixels) { return static_cast<float>(pixels) / static_cast<float>(xHeight); };
-    if (inXHeights(placed.word->baseline - placed.box.bottom) < MinSuperscriptRise ||
-        inXHeights(placed.word->baseline - placed.box.top) < MinSuperscriptTop ||
+    if (inXHeights(placed.baseline - placed.box.bottom) < MinSuperscriptRise ||
+        inXHeights(placed.baseline - placed.box.top) < MinSuperscriptTop ||
         inXHeights(placed.box.Height()) < MinSuperscriptHeight || placed.letter->marks.isDropCapital) {
         return false;
     }

@@ -12,12 +12,19 @@ std::variant<COptions, ExitStatus> ParseCommandLine(std::vector<std::string> arg
     constexpr int MaxJobCount = 1024;
     COptions options{.jobCount = std::max(1, static_cast<int>(std::thread::hardware_concurrency()))};
 
+    const auto isNamed = [](const std::string& path) { return std::string(path.empty() ? "the name is empty" : ""); };
+
     CLI::App app("Finds the structure of recognised pages and prints it as JSON.", "lumora");
     app.add_option("PAGE.hocr", options.pageFiles, "The pages of one document, in order")->required()->type_name("");
-    app.add_option("-o,--output", options.outputFile, "Write the result to this file")->type_name("FILE");
+    app.add_option("-o,--output", options.outputFile, "Write the result to this file")
+        ->type_name("FILE")
+        ->check(isNamed);
     app.add_option("--settings", options.settingsFile, "Read the library's settings from this INI file")
-        ->type_name("FILE");
-    app.add_option("--models", options.modelsFolder, "Take the trained models from this folder")->type_name("DIR");
+        ->type_name("FILE")
+        ->check(isNamed);
+    app.add_option("--models", options.modelsFolder, "Take the trained models from this folder")
+        ->type_name("DIR")
+        ->check(isNamed);
     app.add_option("--jobs", options.jobCount, "Work on this many pages at once (default: one for each core)")
         ->type_name("N")
         ->check(CLI::Range(1, MaxJobCount).description(""));

@@ -16,6 +16,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::u16string ToUnicode(const fs::path& path)
+{
+    try {
+        return path.u16string();
+    } catch (const fs::filesystem_error&) {
+        throw std::runtime_error(path.string() + ": the name is not valid UTF-8");
+    }
+}
+
 /// The folder may be the one that holds the model files, or the one above it.
 void UseModels(const fs::path& folder)
 {
@@ -24,7 +33,7 @@ void UseModels(const fs::path& folder)
         throw std::runtime_error(folder.string() + ": there is no such folder");
     }
     const fs::path inner = folder / ModelsFolderName;
-    Tsl::SetSharedFilesFolder(ModelsFolderName, (fs::is_directory(inner) ? inner : folder).u16string());
+    Tsl::SetSharedFilesFolder(ModelsFolderName, ToUnicode(fs::is_directory(inner) ? inner : folder));
 }
 
 void WriteToStream(std::ostream& stream, const std::string& name, const std::string& text)
@@ -43,13 +52,13 @@ void WriteToFile(const std::string& path, const std::string& text)
         return;
     }
     const fs::path target = fs::is_symlink(path) ? fs::weakly_canonical(path) : fs::path(path);
-    Tsl::WriteFile(target.u16string(), {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    Tsl::WriteFile(ToUnicode(target), {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
 }
 
 void Analyse(const COptions& options, const CConsole& console)
 {
     if (!options.settingsFile.empty()) {
-        Tsl::LoadSettings(fs::path(options.settingsFile).u16string());
+        Tsl::LoadSettings(ToUnicode(options.settingsFile));
     }
     if (!options.modelsFolder.empty()) {
         UseModels(options.modelsFolder);

@@ -4,12 +4,12 @@
 #include "host/ocr/Median.h"
 #include "host/ocr/StrokesBelow.h"
 #include "host/ocr/fitting/WordFitter.h"
+#include "host/ocr/fitting/WordGroups.h"
 #include "host/ocr/fitting/WordImage.h"
 
 #include <unicode/ubidi.h>
 
 #include <cmath>
-#include <numeric>
 
 namespace Host {
 
@@ -29,22 +29,6 @@ constexpr float MaxBaselineDrift = 0.25F;
 std::optional<int> Consensus(std::vector<int> witnesses)
 {
     return std::ssize(witnesses) >= MinWitnessCount ? Median(std::move(witnesses)) : std::nullopt;
-}
-
-/// Above zero when more letters are written from right to left than from left to right.
-int RightToLeftBalance(const CHocrWord& word)
-{
-    int balance = 0;
-    for (const CHocrLetter& letter : word.letters) {
-        const Direction direction = GetDirection(letter.code);
-        balance += direction == Direction::RightToLeft ? 1 : direction == Direction::LeftToRight ? -1 : 0;
-    }
-    return balance;
-}
-
-bool IsRightToLeft(const CHocrLine& line)
-{
-    return std::transform_reduce(line.words.begin(), line.words.end(), 0, std::plus(), RightToLeftBalance) > 0;
 }
 
 /// Digits keep their order inside a word that runs from right to left.
@@ -97,15 +81,61 @@ void PlaceCombiningMarks(COcrWord& word)
     }
 }
 
-/// The guide lines that a word's box suggests, given which letters it holds.
-CGuideLines GuessGuides(const CHocrWord& word, const Tsl::CRect& box)
+/// The letters of a group's words from left to right.
+std::vector<COcrLetter*> GetSpacingLetters(std::span<COcrWord> words, bool isRightToLeft)
 {
-    CLetterShape extent = GetLetterShape(word.letters.front().code);
-    for (const CHocrLetter& letter : word.letters) {
-        const CLetterShape shape = GetLetterShape(letter.code);
-        extent.top = std::max(extent.top, shape.top);
-        extent.bottom = std::min(extent.bottom, shape.bottom);
+    std::vector<COcrLetter*> letters;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        COcrWord& word = words[isRightToLeft ? words.size() - 1 - i : i];
+        const std::vector<COcrLetter*> more = GetSpacingLetters(word, isRightToLeft);
+        letters.insert(letters.end(), more.begin(), more.end());
     }
+    return letters;
+}
+
+/// The boxes that the recogniser gave are upright in the result; on a slope they are of no use.
+COcrWord CopyWord(const CHocrWord& source, const CWordGroup& group, const CUprightFrame& frame)
+{
+    COcrWord word{.language = source.language, .confidence = source.confidence};
+    word.letters.reserve(source.letters.size());
+    for (const CHocrLetter& letter : source.letters) {
+        word.letters.push_back({.code = letter.code,
+                                .box = letter.box && group.slope == 0 ? frame.ToUpright(*letter.box) : Tsl::CRect(),
+                                .marks = letter.marks,
+                                .confidence = letter.confidence});
+    }
+    return word;
+}
+
+/// Moves a word that was fitted as if it were level back to where it stands.
+void PutOnSlope(COcrWord& word, const CWordGroup& group, const Tsl::CRect& page)
+{
+    const auto dropAt = [&](const Tsl::CRect& box) {
+        return static_cast<int>(group.slope * (box.CenterPoint().x - group.box.CenterPoint().x));
+    };
+    word.baseline += dropAt(word.letters.front().box | word.letters.back().box);
+    for (COcrLetter& letter : word.letters) {
+        const int drop = std::clamp(dropAt(letter.box), page.top - letter.box.top, page.bottom - letter.box.bottom);
+        letter.box = letter.box.Translated({0, drop});
+    }
+}
+
+/// A shape that reaches as high and as low as any letter of the words.
+CLetterShape GetExtent(std::span<const CHocrWord> words)
+{
+    CLetterShape extent = GetLetterShape(words.front().letters.front().code);
+    for (const CHocrWord& word : words) {
+        for (const CHocrLetter& letter : word.letters) {
+            const CLetterShape shape = GetLetterShape(letter.code);
+            extent.top = std::max(extent.top, shape.top);
+            extent.bottom = std::min(extent.bottom, shape.bottom);
+        }
+    }
+    return extent;
+}
+
+CGuideLines GuessGuides(const CLetterShape& extent, const Tsl::CRect& box)
+{
     const float xHeight = static_cast<float>(box.Height()) / (extent.top - extent.bottom);
     return {.baseline = box.bottom + static_cast<int>(std::lround(extent.bottom * xHeight)),
             .xHeight = std::max(1, static_cast<int>(std::lround(xHeight)))};
@@ -116,7 +146,7 @@ CGuideLines GuessGuides(const CHocrLine& line, const CUprightFrame& frame)
     std::vector<int> baselines;
     std::vector<int> xHeights;
     for (const CHocrWord& word : line.words) {
-        const CGuideLines guides = GuessGuides(word, frame.ToUpright(word.box));
+        const CGuideLines guides = GuessGuides(GetExtent({&word, 1}), frame.ToUpright(word.box));
         // A long word is a better witness than a lone sign.
         baselines.insert(baselines.end(), word.letters.size(), guides.baseline);
         xHeights.insert(xHeights.end(), word.letters.size(), guides.xHeight);
@@ -172,15 +202,20 @@ void CorrectXHeight(COcrLine& line)
     line.xHeight = Consensus(std::move(heights)).value_or(line.xHeight);
 }
 
-/// The recogniser cuts Chinese and Japanese into words although no spaces were printed.
+/// The recogniser cuts Chinese, Japanese and Thai into words although no spaces were printed.
 void JoinUnspacedWords(COcrLine& line)
 {
+    // In x-heights. Punctuation and narrow characters leave much of an ideograph's cell empty.
+    constexpr float MinSpaceBetweenCells = 2;
+    constexpr float MinSpace = 0.5F;
     for (std::size_t i = 1; i < line.words.size(); ++i) {
         const COcrLetter& before = line.words[i - 1].letters.back();
         const COcrLetter& after = line.words[i].letters.front();
-        const bool isWideGap = after.box.left - before.box.right > 2 * line.xHeight;
-        line.words[i - 1].isFollowedBySpace =
-            isWideGap || !IsWrittenWithoutSpaces(before.code) || !IsWrittenWithoutSpaces(after.code);
+        if (IsWrittenWithoutSpaces(before.code) || IsWrittenWithoutSpaces(after.code)) {
+            const bool areCells = IsChineseOrJapanese(before.code) && IsChineseOrJapanese(after.code);
+            const float gap = static_cast<float>(after.box.left - before.box.right) / static_cast<float>(line.xHeight);
+            line.words[i - 1].isFollowedBySpace = gap > (areCells ? MinSpaceBetweenCells : MinSpace);
+        }
     }
 }
 
@@ -209,13 +244,12 @@ private:
     const CHocrPage& page;
     const CScan* scan;
     std::int64_t searchedArea = 0;
-    /// One for each word that has been fitted.
+    /// One for each group of words that has been fitted.
     std::vector<CGround> grounds;
 
     COcrText FitText(const CHocrBlock& block);
     COcrLine FitLine(const CHocrLine& source, const CUprightFrame& frame);
-    COcrWord FitWord(const CHocrWord& source, const CUprightFrame& frame, const CGuideLines& guides,
-                     bool isRightToLeft);
+    void FitGroup(const CWordGroup& group, const CUprightFrame& frame, const CGuideLines& guides, COcrLine& line);
 };
 
 COcrPage CPageFitter::Fit()
@@ -234,7 +268,7 @@ COcrText CPageFitter::FitText(const CHocrBlock& block)
 {
     const CUprightFrame frame(block.top, page.size);
     const std::ptrdiff_t firstGround = std::ssize(grounds);
-    COcrText text{.top = block.top};
+    COcrText text{.top = block.top, .isVerticalWriting = block.isVerticalWriting};
     for (const CHocrLine& line : block.lines) {
         text.lines.push_back(FitLine(line, frame));
     }
@@ -247,12 +281,16 @@ COcrText CPageFitter::FitText(const CHocrBlock& block)
 COcrLine CPageFitter::FitLine(const CHocrLine& source, const CUprightFrame& frame)
 {
     const CGuideLines guessed = source.baseline && source.xHeight ? CGuideLines{} : GuessGuides(source, frame);
-    const bool isLineRightToLeft = IsRightToLeft(source);
-    COcrLine line{.xHeight = source.xHeight.value_or(guessed.xHeight)};
-    for (const CHocrWord& word : source.words) {
-        const int balance = RightToLeftBalance(word);
-        const bool isRightToLeft = balance != 0 ? balance > 0 : isLineRightToLeft;
-        line.words.push_back(FitWord(word, frame, GetGuides(source, guessed, word.box), isRightToLeft));
+    // The recogniser's guide lines for ideographs run along the edges of their cells.
+    const auto ideographs =
+        source.HasLetter(IsChineseOrJapanese) ? std::optional(GetExtent(source.words)) : std::nullopt;
+    COcrLine line{.slope = source.baseline.value_or(CHocrBaseline()).slope};
+    line.words.reserve(source.words.size());
+    for (const CWordGroup& group : GroupWords(source, frame)) {
+        const CGuideLines guides =
+            ideographs ? GuessGuides(*ideographs, group.box) : GetGuides(source, guessed, group.box);
+        line.xHeight = guides.xHeight;
+        FitGroup(group, frame, guides, line);
     }
     CorrectBaselines(line);
     CorrectXHeight(line);
@@ -265,29 +303,27 @@ COcrLine CPageFitter::FitLine(const CHocrLine& source, const CUprightFrame& fram
     return line;
 }
 
-/// The boxes of the result are upright.
-COcrWord CPageFitter::FitWord(const CHocrWord& source, const CUprightFrame& frame, const CGuideLines& guides,
-                              bool isRightToLeft)
+/// Adds the words to the line, with upright boxes.
+void CPageFitter::FitGroup(const CWordGroup& group, const CUprightFrame& frame, const CGuideLines& guides,
+                           COcrLine& line)
 {
-    COcrWord word{.baseline = guides.baseline, .language = source.language, .confidence = source.confidence};
-    word.letters.reserve(source.letters.size());
-    for (const CHocrLetter& letter : source.letters) {
-        word.letters.push_back({.code = letter.code,
-                                .box = frame.ToUpright(letter.box.value_or(Tsl::CRect())),
-                                .marks = letter.marks,
-                                .confidence = letter.confidence});
+    for (const CHocrWord& source : group.words) {
+        line.words.push_back(CopyWord(source, group, frame));
     }
-    const Tsl::CRect box = frame.ToUpright(source.box);
-    const std::vector<COcrLetter*> letters = GetSpacingLetters(word, isRightToLeft);
-    EstimateLetters(letters, box, guides);
-    searchedArea += box.Area();
+    const std::span<COcrWord> words = std::span(line.words).last(group.words.size());
+    const std::vector<COcrLetter*> letters = GetSpacingLetters(words, group.isRightToLeft);
+    EstimateLetters(letters, group.box, guides);
+    searchedArea += group.box.Area();
     if (scan != nullptr && searchedArea <= MaxPageAreasToSearch * page.size.Area()) {
-        const CWordImage image(*scan, frame, box);
+        const CWordImage image(*scan, frame, group.box, group.slope);
         FitLettersToInk(letters, image, guides);
         grounds.push_back({image.PaperColor(), image.IsInverted()});
     }
-    PlaceCombiningMarks(word);
-    return word;
+    for (COcrWord& word : words) {
+        word.baseline = guides.baseline;
+        PlaceCombiningMarks(word);
+        PutOnSlope(word, group, frame.Bounds());
+    }
 }
 
 } // namespace

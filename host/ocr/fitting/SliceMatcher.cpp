@@ -140,7 +140,9 @@ std::vector<SliceSpan> CSliceMatcher::Match() const
 
 float CSliceMatcher::ExcessWidth(const CLetterShape& shape, const Tsl::CRect& box) const
 {
-    return guides.InXHeights(box.Width()) - shape.width * widthScale;
+    // An ideograph is square in any face.
+    const bool isSquare = shape.topKind == DocumentProcessing::TopKind::FullCell;
+    return guides.InXHeights(box.Width()) - shape.width * (isSquare ? 1 : widthScale);
 }
 
 float CSliceMatcher::ShapeCost(const CLetterShape& shape, const Tsl::CRect& box) const

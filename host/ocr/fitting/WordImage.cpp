@@ -30,8 +30,8 @@ void Smooth(std::uint8_t* values, std::ptrdiff_t step, int count, std::vector<in
 
 } // namespace
 
-CWordImage::CWordImage(const CScan& scan, const CUprightFrame& frame, const Tsl::CRect& wordBox)
-    : scan(scan), pageBox(frame.Bounds()), box(wordBox.Inflated(Margin, Margin) & pageBox)
+CWordImage::CWordImage(const CScan& scan, const CUprightFrame& frame, const Tsl::CRect& wordBox, double slope)
+    : scan(scan), pageBox(frame.Bounds()), box(wordBox.Inflated(Margin, Margin) & pageBox), slope(slope)
 {
     const auto scanIndexOf = [&](int x, int y) {
         const Tsl::CRect pixel = frame.ToImage({x, y, x + 1, y + 1});
@@ -50,19 +50,25 @@ CWordImage::CWordImage(const CScan& scan, const CUprightFrame& frame, const Tsl:
     }
 }
 
+std::ptrdiff_t CWordImage::ScanIndexOf(Tsl::CPoint point) const
+{
+    const int drop = static_cast<int>(slope * (point.x - box.CenterPoint().x));
+    const int y = std::clamp(point.y + drop, pageBox.top, pageBox.bottom - 1);
+    return origin + (point.x - box.left) * stepRight + (y - box.top) * stepDown;
+}
+
 void CWordImage::CopyGreys()
 {
     ink.resize(box.Area());
     const int width = box.Width();
     std::uint8_t* target = ink.data();
     for (int y = box.top; y < box.bottom; ++y, target += width) {
-        const std::uint8_t* source = scan.Greys() + ScanIndexOf({box.left, y});
-        if (stepRight == 1) {
-            std::copy_n(source, width, target);
+        if (stepRight == 1 && slope == 0) {
+            std::copy_n(scan.Greys() + ScanIndexOf({box.left, y}), width, target);
             continue;
         }
         for (int x = 0; x < width; ++x) {
-            target[x] = source[x * stepRight];
+            target[x] = scan.Greys()[ScanIndexOf({box.left + x, y})];
         }
     }
 }

@@ -12,7 +12,8 @@ namespace Host {
 /// colours of the two, and sharpened if they are blurred. Positions are upright page coordinates. Borrows the scan.
 class CWordImage {
 public:
-    CWordImage(const CScan& scan, const CUprightFrame& frame, const Tsl::CRect& wordBox);
+    /// Text on a slope is sheared until it is level with the middle of its box.
+    CWordImage(const CScan& scan, const CUprightFrame& frame, const Tsl::CRect& wordBox, double slope = 0);
 
     const Tsl::CRect& Box() const { return box; }
     const Tsl::CRect& PageBox() const { return pageBox; }
@@ -27,6 +28,7 @@ private:
     const CScan& scan;
     Tsl::CRect pageBox;
     Tsl::CRect box;
+    double slope;
     /// The way through the scan: where the box begins, and what one pixel to the right or down adds.
     std::ptrdiff_t origin = 0;
     std::ptrdiff_t stepRight = 0;
@@ -35,10 +37,7 @@ private:
     Image::CColor paperColor;
     bool isInverted = false;
 
-    std::ptrdiff_t ScanIndexOf(Tsl::CPoint point) const
-    {
-        return origin + (point.x - box.left) * stepRight + (point.y - box.top) * stepDown;
-    }
+    std::ptrdiff_t ScanIndexOf(Tsl::CPoint point) const;
     void CopyGreys();
     Tsl::CPoint FindPaper() const;
     void TurnGreysIntoInk(int paperGrey);

@@ -2,6 +2,7 @@
 
 #include "host/ocr/OcrPage.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,13 @@ struct CHocrLine {
     std::optional<int> xHeight;
     /// At least one.
     std::vector<CHocrWord> words;
+
+    bool HasLetter(bool (*isWanted)(char32_t)) const
+    {
+        return std::ranges::any_of(words, [isWanted](const CHocrWord& word) {
+            return std::ranges::any_of(word.letters, isWanted, &CHocrLetter::code);
+        });
+    }
 };
 
 struct CHocrBlock {
@@ -47,6 +55,7 @@ struct CHocrBlock {
     TextTop top = TextTop::Up;
     /// At least one in a text block.
     std::vector<CHocrLine> lines;
+    bool isVerticalWriting = false;
 };
 
 struct CHocrPage {

@@ -1,7 +1,9 @@
 #include "host/ocr/hocr/HocrParser.h"
 
 #include "host/ocr/InputError.h"
+#include "host/ocr/LetterShape.h"
 #include "host/ocr/hocr/HocrTitle.h"
+#include "host/ocr/hocr/Resolution.h"
 
 #include <pugixml.hpp>
 #include <unicode/uchar.h>
@@ -18,7 +20,7 @@ namespace {
 
 constexpr int MaxNestingDepth = 100;
 constexpr int MaxPageSide = 32767;
-constexpr int DefaultResolution = 300;
+constexpr int MaxWordLength = 10000;
 constexpr int MinResolution = 50;
 constexpr int MaxResolution = 4800;
 constexpr double MaxBaselineSlope = 0.5;
@@ -114,11 +116,28 @@ void AppendLetters(std::string_view utf8, const CHocrLetter& pattern, std::vecto
     }
 }
 
-TextTop ReadTextTop(const CHocrTitle& title)
+std::optional<TextTop> ReadTextTop(const CHocrTitle& title)
 {
     static constexpr TextTop TopsByQuarterTurn[] = {TextTop::Up, TextTop::Left, TextTop::Down, TextTop::Right};
-    const double degreesAnticlockwise = std::fmod(title.FindNumber("textangle").value_or(0), 360) + 360;
+    const std::optional<double> angle = title.FindNumber("textangle");
+    if (!angle) {
+        return std::nullopt;
+    }
+    const double degreesAnticlockwise = std::fmod(*angle, 360) + 360;
     return TopsByQuarterTurn[std::lround(degreesAnticlockwise / 90) % 4];
+}
+
+/// Whether the letters are too many to stand side by side in so narrow a box.
+bool IsColumn(const CHocrLine& line)
+{
+    constexpr float MinLengthInXHeights = 3;
+    float length = 0;
+    for (const CHocrWord& word : line.words) {
+        for (const CHocrLetter& letter : word.letters) {
+            length += GetLetterShape(letter.code).width;
+        }
+    }
+    return 2 * line.box.Height() > 3 * line.box.Width() && length >= MinLengthInXHeights;
 }
 
 std::optional<CHocrBaseline> ReadBaseline(const CHocrTitle& title, const Tsl::CRect& lineBox)
@@ -160,13 +179,11 @@ Tsl::CSize ReadPageSize(const CHocrTitle& title)
     return {static_cast<int>(right), static_cast<int>(bottom)};
 }
 
+/// 0 when the page has none.
 int ReadResolution(const CHocrTitle& title)
 {
     const double resolution = title.FindNumber("scan_res").value_or(0);
-    if (resolution == 0) {
-        return DefaultResolution;
-    }
-    if (resolution < MinResolution || resolution > MaxResolution) {
+    if (resolution != 0 && (resolution < MinResolution || resolution > MaxResolution)) {
         throw CInputError("a page's resolution must be from " + std::to_string(MinResolution) + " to " +
                           std::to_string(MaxResolution) + " dots per inch");
     }
@@ -178,6 +195,21 @@ std::string ReadImageName(const CHocrTitle& title)
 {
     const std::string_view path = title.Find("image").value_or("");
     return std::string(path.substr(path.find_last_of("/\\") + 1));
+}
+
+/// The recogniser may make a word of a mark that belongs on the letter before it.
+void AddWord(CHocrWord word, CHocrLine& line)
+{
+    if (line.words.empty() || !IsCombiningMark(word.letters.front().code)) {
+        line.words.push_back(std::move(word));
+    } else {
+        CHocrWord& last = line.words.back();
+        last.letters.insert(last.letters.end(), word.letters.begin(), word.letters.end());
+        last.box |= word.box;
+    }
+    if (std::ssize(line.words.back().letters) > MaxWordLength) {
+        throw CInputError("a word has more than " + std::to_string(MaxWordLength) + " letters");
+    }
 }
 
 class CPageParser {
@@ -192,8 +224,9 @@ private:
     bool ParsePart(const pugi::xml_node& element, ElementClass elementClass, const CInherited& inherited);
     void ParseArea(const pugi::xml_node& element, const CInherited& inherited);
     void ParseLine(const pugi::xml_node& element, const CInherited& inherited);
+    bool RunsDownwards(const CHocrLine& line) const;
     void AddLine(CHocrLine line, TextTop top);
-    void ParseWord(const pugi::xml_node& element, const CInherited& inherited, std::vector<CHocrWord>& words) const;
+    void ParseWord(const pugi::xml_node& element, const CInherited& inherited, CHocrLine& line) const;
     void ParseLetters(const pugi::xml_node& parent, const CInherited& inherited, CHocrLetter pattern,
                       std::vector<CHocrLetter>& letters) const;
     std::optional<Tsl::CRect> FindBox(const CHocrTitle& title, std::string_view property) const;
@@ -208,6 +241,7 @@ CHocrPage CPageParser::Parse(const pugi::xml_node& element, const CInherited& in
     page.imageName = ReadImageName(title);
     page.imageIndex = RoundInto(title.FindNumber("ppageno").value_or(0), 0, std::numeric_limits<int>::max());
     ForEachPart(element, inherited, std::bind_front(&CPageParser::ParsePart, this));
+    page.resolution = ChooseResolution(page);
     return std::move(page);
 }
 
@@ -255,7 +289,7 @@ void CPageParser::ParseLine(const pugi::xml_node& element, const CInherited& inh
     CHocrLine line{.box = GetBox(element)};
     ForEachPart(element, inherited, [&](const pugi::xml_node& part, ElementClass partClass, const CInherited& inner) {
         if (partClass == ElementClass::Word) {
-            ParseWord(part, inner, line.words);
+            ParseWord(part, inner, line);
         }
         return partClass == ElementClass::Word;
     });
@@ -266,11 +300,22 @@ void CPageParser::ParseLine(const pugi::xml_node& element, const CInherited& inh
         return;
     }
     const CHocrTitle title = TitleOf(element);
-    const TextTop top = ReadTextTop(title);
+    const std::optional<TextTop> statedTop = ReadTextTop(title);
+    const bool isColumn = !statedTop && RunsDownwards(line);
+    const TextTop top = isColumn ? TextTop::Right : statedTop.value_or(TextTop::Up);
+    const bool isVerticalWriting = isColumn && line.HasLetter(IsChineseOrJapanese);
     const bool isSideways = top == TextTop::Left || top == TextTop::Right;
     line.baseline = top == TextTop::Up ? ReadBaseline(title, line.box) : std::nullopt;
     line.xHeight = ReadXHeight(title, isSideways ? line.box.Width() : line.box.Height());
     AddLine(std::move(line), top);
+    page.blocks.back().isVerticalWriting |= isVerticalWriting;
+}
+
+/// The recogniser gives no angle to a line that it has read from the top down. A short one goes with the lines before.
+bool CPageParser::RunsDownwards(const CHocrLine& line) const
+{
+    const bool followsColumn = isTextBlockOpen && page.blocks.back().top == TextTop::Right;
+    return IsColumn(line) || (followsColumn && line.box.Width() < 2 * line.box.Height());
 }
 
 void CPageParser::AddLine(CHocrLine line, TextTop top)
@@ -287,17 +332,21 @@ void CPageParser::AddLine(CHocrLine line, TextTop top)
     block.lines.push_back(std::move(line));
 }
 
-void CPageParser::ParseWord(const pugi::xml_node& element, const CInherited& inherited,
-                            std::vector<CHocrWord>& words) const
+void CPageParser::ParseWord(const pugi::xml_node& element, const CInherited& inherited, CHocrLine& line) const
 {
     const double confidence = TitleOf(element).FindNumber("x_wconf").value_or(FullConfidence);
     CHocrWord word{.box = GetBox(element),
                    .language = std::string(inherited.language),
                    .confidence = RoundInto(confidence, 0, FullConfidence)};
     ParseLetters(element, inherited, {.confidence = word.confidence}, word.letters);
-    if (!word.letters.empty()) {
-        words.push_back(std::move(word));
+    if (word.letters.empty()) {
+        return;
     }
+    // The whole page is the box of a word whose place the recogniser has lost.
+    if (word.box == Tsl::CRect::FromSize(page.size)) {
+        word.box = line.box;
+    }
+    AddWord(std::move(word), line);
 }
 
 void CPageParser::ParseLetters(const pugi::xml_node& parent, const CInherited& inherited, CHocrLetter pattern,
@@ -370,6 +419,11 @@ std::vector<CHocrPage> ParseHocr(std::string_view bytes)
     });
     if (pages.empty()) {
         throw CInputError("not hOCR: there is no ocr_page element");
+    }
+    // Pages are numbered through a list of image files, but each file begins with its first picture.
+    for (std::size_t i = 1; i < pages.size(); ++i) {
+        const bool sharesImage = pages[i].imageName == pages[i - 1].imageName;
+        pages[i].imageIndex = sharesImage ? pages[i].imageIndex : 0;
     }
     return pages;
 }

@@ -13,6 +13,20 @@ namespace Host {
 
 namespace {
 
+/// In place. The files hold each ink inverted, as the share of light that it lets through.
+std::span<const JSAMPLE> ConvertCmykToRgb(std::span<JSAMPLE> row)
+{
+    constexpr std::size_t InkCount = 4;
+    std::size_t length = 0;
+    for (std::size_t pixel = 0; pixel < row.size(); pixel += InkCount) {
+        const std::size_t black = pixel + InkCount - 1;
+        for (std::size_t ink = pixel; ink < black; ++ink) {
+            row[length++] = static_cast<JSAMPLE>(row[ink] * row[black] / MAXJSAMPLE);
+        }
+    }
+    return row.first(length);
+}
+
 class CJpegReader {
 public:
     CJpegReader();
@@ -61,8 +75,9 @@ CScan CJpegReader::Read(std::string_view bytes, Tsl::CSize expectedSize)
         jpeg_read_header(&jpeg, TRUE);
     });
     CheckImageSize({static_cast<int>(jpeg.image_width), static_cast<int>(jpeg.image_height)}, expectedSize);
-    if (jpeg.out_color_space != JCS_GRAYSCALE && jpeg.out_color_space != JCS_RGB) {
-        throw CInputError("a JPEG image must be grey or RGB");
+    const bool isCmyk = jpeg.out_color_space == JCS_CMYK;
+    if (jpeg.out_color_space != JCS_GRAYSCALE && jpeg.out_color_space != JCS_RGB && !isCmyk) {
+        throw CInputError("a JPEG image must be grey, RGB or CMYK");
     }
     CScan scan(expectedSize);
     Run([this] { jpeg_start_decompress(&jpeg); });
@@ -71,7 +86,7 @@ CScan CJpegReader::Read(std::string_view bytes, Tsl::CSize expectedSize)
     JSAMPROW rowStart = row.data();
     for (int y = 0; y < expectedSize.height; ++y) {
         Run([&] { jpeg_read_scanlines(&jpeg, &rowStart, 1); });
-        scan.SetRow(y, row);
+        scan.SetRow(y, isCmyk ? ConvertCmykToRgb(row) : row);
     }
     return scan;
 }

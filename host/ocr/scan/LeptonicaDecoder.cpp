@@ -35,10 +35,7 @@ CPix ReadPix(std::string_view bytes, int index)
     if (bytes.size() < SignatureSize || findFileFormatBuffer(data, &format) != 0) {
         return Check(nullptr);
     }
-    // A page keeps its number in the document even when it has an image file to itself.
-    const bool hasPicture = L_FORMAT_IS_TIFF(format) && index > 0;
-    PIX* picture = hasPicture ? pixReadMemTiff(data, bytes.size(), index) : nullptr;
-    return Check(picture != nullptr ? picture : pixReadMem(data, bytes.size()));
+    return Check(L_FORMAT_IS_TIFF(format) ? pixReadMemTiff(data, bytes.size(), index) : pixReadMem(data, bytes.size()));
 }
 
 } // namespace

@@ -15,8 +15,8 @@ class CScan {
 public:
     explicit CScan(Tsl::CSize size);
 
-    /// Reads picture `index` of an image file, or its only picture. A damaged file or a picture that does not have
-    /// the expected size is a CInputError.
+    /// Reads picture `index` of a TIFF file, or the only picture of any other. A picture that is missing, damaged or
+    /// not of the expected size is a CInputError.
     static CScan Decode(std::string_view bytes, int index, Tsl::CSize expectedSize);
 
     /// One byte to a pixel, or three for red, green and blue.

@@ -58,9 +58,9 @@ TEST(HocrParser, ReadsAreasAndIgnoresTheRecognisersParagraphs)
     EXPECT_THAT(pages[1], FieldsAre(Tsl::CSize(500, 500), 300, "", 0, IsEmpty()));
     ASSERT_THAT(pages[0],
                 FieldsAre(Tsl::CSize(1000, 800), 200, "a;b.png", 3,
-                          ElementsAre(FieldsAre(OcrBlockKind::Text, Tsl::CRect(90, 90, 500, 300), _, SizeIs(2)),
-                                      FieldsAre(OcrBlockKind::Separator, Tsl::CRect(100, 400, 900, 403), _, _),
-                                      FieldsAre(OcrBlockKind::Picture, Tsl::CRect(100, 500, 400, 700), _, _))));
+                          ElementsAre(FieldsAre(OcrBlockKind::Text, Tsl::CRect(90, 90, 500, 300), _, SizeIs(2), _),
+                                      FieldsAre(OcrBlockKind::Separator, Tsl::CRect(100, 400, 900, 403), _, _, _),
+                                      FieldsAre(OcrBlockKind::Picture, Tsl::CRect(100, 500, 400, 700), _, _, _))));
 
     const CHocrLine& first = pages[0].blocks[0].lines[0];
     EXPECT_THAT(first.baseline, Optional(FieldsAre(0.01, -9)));
@@ -81,8 +81,48 @@ TEST(HocrParser, CutsAnAreaWhereItsTextTurns)
     const std::string turned =
         HocrElement("ocr_line", "bbox 500 100 540 300; textangle 90", HocrWord("500 100 540 300", "up"));
     EXPECT_THAT(ParsePage(HocrElement("ocr_carea", "bbox 0 0 600 400", HocrWordLine("level") + turned)).blocks,
-                ElementsAre(FieldsAre(_, Tsl::CRect(100, 100, 300, 140), TextTop::Up, SizeIs(1)),
-                            FieldsAre(_, Tsl::CRect(500, 100, 540, 300), TextTop::Left, SizeIs(1))));
+                ElementsAre(FieldsAre(_, Tsl::CRect(100, 100, 300, 140), TextTop::Up, SizeIs(1), false),
+                            FieldsAre(_, Tsl::CRect(500, 100, 540, 300), TextTop::Left, SizeIs(1), false)));
+}
+
+TEST(HocrParser, TellsALineThatRunsDownwardsByItsShape)
+{
+    const auto isBlock = [](TextTop top, int lineCount, bool isVerticalWriting) {
+        return ElementsAre(FieldsAre(_, _, top, SizeIs(lineCount), isVerticalWriting));
+    };
+    EXPECT_THAT(ParsePage(HocrWordLine("今日は学校", "500 100 540 300") + HocrWordLine("へ", "440 100 480 130")).blocks,
+                isBlock(TextTop::Right, 2, true));
+    EXPECT_THAT(ParsePage(HocrWordLine("sideways", "500 100 540 300")).blocks, isBlock(TextTop::Right, 1, false));
+    EXPECT_THAT(ParsePage(HocrWordLine("I)", "500 100 520 140")).blocks, isBlock(TextTop::Up, 1, false));
+}
+
+TEST(HocrParser, GuessesAResolutionThatIsMissingOrOnlyAPlaceholder)
+{
+    const struct {
+        std::string title;
+        int xHeight;
+        int resolution;
+    } cases[] = {{"bbox 0 0 1654 2339", 20, 200},                 // A4
+                 {"bbox 0 0 4400 3400; scan_res 70 70", 20, 400}, // Letter, on its side
+                 {"bbox 0 0 2000 2000; scan_res 70 70", 10, 150}, // only the type tells
+                 {"bbox 0 0 2000 2000; scan_res 72 72", 22, 300}, // a photograph
+                 {"bbox 0 0 2000 2000; scan_res 96 96", 9, 96},   // a screenshot
+                 {"bbox 0 0 2480 3508; scan_res 100 100", 22, 100}};
+    for (const auto& [title, xHeight, resolution] : cases) {
+        const std::string size = "x_size " + std::to_string(xHeight + 10) + "; x_ascenders 5; x_descenders 5";
+        const std::string line = HocrElement("ocr_line", "bbox 10 10 90 50; " + size, HocrWord("10 10 90 50", "word"));
+        EXPECT_EQ(ParseHocr(HocrDocument(HocrPage(line + line + line, title))).at(0).resolution, resolution) << title;
+    }
+}
+
+TEST(HocrParser, CountsThePicturesOfEachImageFileFromItsFirst)
+{
+    const auto page = [](const std::string& image, const std::string& number) {
+        return HocrPage("", "image \"" + image + "\"; bbox 0 0 90 90; ppageno " + number);
+    };
+    const auto isPicture = [](int index) { return Field(&CHocrPage::imageIndex, index); };
+    EXPECT_THAT(ParseHocr(HocrDocument(page("a.tif", "0") + page("a.tif", "1") + page("b.tif", "2"))),
+                ElementsAre(isPicture(0), isPicture(1), isPicture(0)));
 }
 
 TEST(HocrParser, RepairsBoxesWhoseMeaningIsPlain)
@@ -92,6 +132,9 @@ TEST(HocrParser, RepairsBoxesWhoseMeaningIsPlain)
     EXPECT_EQ(ParseWord("overlong", "100 100 99999999999999 140").box, Tsl::CRect(100, 100, 1000, 140));
     EXPECT_EQ(ParseWord("empty", "1000 100 1000 100").box, Tsl::CRect(999, 100, 1000, 101));
     EXPECT_EQ(ParseWord(HocrElement("ocrx_cinfo", "x_bboxes 5000 0 5010 10", "a")).letters.at(0).box, std::nullopt);
+
+    const CHocrPage lost = ParsePage(HocrLine("100 100 300 140", HocrWord("0 0 1000 800", "lost")));
+    EXPECT_EQ(lost.blocks.at(0).box, Tsl::CRect(100, 100, 300, 140));
 }
 
 TEST(HocrParser, KeepsOnlyCharactersThatLeaveInk)
@@ -128,6 +171,7 @@ TEST(HocrParser, SaysWhyInputIsBad)
         {page(HocrWordLine("odd", "100 100 nan 140")), "lacks a number"},
         {page(HocrWordLine("caf\xE9")), "UTF-8"},
         {page(HocrWordLine("&#xD800;")), "UTF-8"},
+        {page(HocrWordLine(std::string(40'000, 'a'))), "a word has more than"},
         {page(HocrWord("1 1 9 9", "astray")), "outside any line"},
         {page(HocrLine("1 1 9 9", "bare text")), "no word boxes"},
         {page(opening + closing), "nested too deeply"},

@@ -1,11 +1,15 @@
 #include "host/ocr/HocrReader.h"
 
+#include "host/ocr/InputError.h"
 #include "tests/support/HocrText.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/typeset/PageBuilder.h"
 #include "tools/typeset/page/PageImage.h"
+#include "tools/typeset/page/PageTransforms.h"
+#include "tools/typeset/page/Recognition.h"
 
 #include <gmock/gmock.h>
+#include <leptonica/allheaders.h>
 
 namespace Host {
 namespace {
@@ -112,6 +116,59 @@ TEST(HocrReader, FitsLettersToTheInkFromWordBoxesAlone)
     }
 }
 
+/// Reads a page of one line as a recogniser that is right about the line and its words, but has lost their places.
+COcrPage ReadMisplacedWords(const Typeset::CPrintedPage& print, const std::vector<std::string>& texts, double slope = 0)
+{
+    const Tsl::CRect line = Typeset::Recognise(print).blocks.at(0).box;
+    std::string words;
+    for (const std::string& text : texts) {
+        words += HocrWord(ToTitle(words.empty() ? line : line.Inflated(-line.Width() / 3, 0)), text);
+    }
+    const std::string title = "bbox " + ToTitle(line) + "; baseline " + std::to_string(slope) + " -8";
+    const CTemporaryFolder folder;
+    Typeset::WritePageImage(print, folder.PathOf("page.pnm"));
+    const std::string page = HocrPage(HocrElement("ocr_line", title, words), "image page.pnm; bbox 0 0 1300 900");
+    return CHocrFile(folder.Write("page.hocr", HocrDocument(page))).ReadPage(0);
+}
+
+std::vector<bool> SpacesOf(const COcrPage& page)
+{
+    std::vector<bool> spaces;
+    for (const COcrWord& word : page.blocks.at(0).text.lines.at(0).words) {
+        spaces.push_back(word.isFollowedBySpace);
+    }
+    return spaces;
+}
+
+TEST(HocrReader, PartsWordsWhoseBoxesLieOnEachOther)
+{
+    const CPageBuilder english = SmallPage("open each hive", {.family = "Times New Roman"});
+    EXPECT_EQ(ShareOfGoodBoxes(ReadMisplacedWords(english.Print(), {"open", "each", "hive"}), english.Recognise()), 1);
+
+    const CPageBuilder hebrew = SmallPage("שלום עולם טוב", {.family = "DejaVu Sans", .language = "he"});
+    EXPECT_EQ(ShareOfGoodBoxes(ReadMisplacedWords(hebrew.Print(), {"שלום", "עולם", "טוב"}), hebrew.Recognise()), 1);
+}
+
+TEST(HocrReader, FitsChineseAsWholeLinesEvenOnASlope)
+{
+    for (const double slope : {0., -0.04}) {
+        // Skewing moves whole words, so only short ones lie on a true slope.
+        Typeset::CPrintedPage print =
+            SmallPage("以 下是 非常 重要 的文 档，你 应该 同时 参 看", {.family = "WenQuanYi Micro Hei"}).Print();
+        Typeset::SkewPage(print, slope);
+        const COcrPage page = ReadMisplacedWords(print, {"以下", "是非常", "重要的文档，", "你应该同时参看"}, slope);
+        EXPECT_GE(ShareOfGoodBoxes(page, Typeset::Recognise(print)), 0.9) << slope;
+        EXPECT_THAT(SpacesOf(page), ElementsAre(false, false, false, _)) << slope;
+    }
+}
+
+TEST(HocrReader, KeepsOnlyThePrintedSpacesOfThaiAndItsMarksOnTheirLetters)
+{
+    const CPageBuilder builder = SmallPage("บ้าน  งาน", {.family = "Garuda", .language = "th"});
+    EXPECT_THAT(SpacesOf(ReadMisplacedWords(builder.Print(), {"บ", "\u0E49", "าน", "ง", "าน"})),
+                ElementsAre(false, true, false, _));
+}
+
 TEST(HocrReader, HoldsLettersTogetherWhoseHairlinesAreBlurredAway)
 {
     const CPageBuilder builder = SmallPage(Prose, {.family = "CMU Serif", .size = 11});
@@ -168,6 +225,19 @@ TEST(HocrReader, LooksForTheImageOnlyBesideTheFile)
         const std::string hocr = HocrDocument(HocrPage(HocrWordLine("a"), "image \"" + path + "\"; bbox 0 0 900 900"));
         EXPECT_NO_THROW(CHocrFile(folder.Write("pages/page.hocr", hocr)).ReadPage(0)) << path;
     }
+}
+
+TEST(HocrReader, NeverTakesAnotherPictureForAPageThatItsImageFileLacks)
+{
+    PIX* pix = pixCreate(900, 900, 1);
+    const CTemporaryFolder folder;
+    pixWrite(folder.PathOf("one.tif").c_str(), pix, IFF_TIFF_G4);
+    pixDestroy(&pix);
+    const auto page = [](const std::string& number) {
+        return HocrPage("", "image one.tif; bbox 0 0 900 900; ppageno " + number);
+    };
+    EXPECT_THROW(CHocrFile(folder.Write("two.hocr", HocrDocument(page("0") + page("1")))).ReadPage(1), CInputError);
+    EXPECT_NO_THROW(CHocrFile(folder.Write("cut-out.hocr", HocrDocument(page("1")))).ReadPage(0));
 }
 
 TEST(HocrReader, ReadsBackWhatTesseractMakesOfATypesetPage)

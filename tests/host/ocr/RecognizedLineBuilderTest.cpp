@@ -62,6 +62,17 @@ TEST(RecognizedLineBuilder, StretchesATabFromNeighbourToNeighbour)
     EXPECT_EQ(line.words[1]->FirstVariant().chars.First().rect, Tsl::CRect(16, 80, 8 * Pitch, 100));
 }
 
+TEST(RecognizedLineBuilder, TakesNoLetterForASuperscriptBecauseItsLineClimbs)
+{
+    COcrLine line = MakeLine(U"counterrevolutionaries");
+    line.slope = -0.05;
+    int drop = 11;
+    for (COcrLetter& letter : line.words[0].letters) {
+        letter.box.Offset(0, --drop);
+    }
+    EXPECT_EQ(Show(line), "counterrevolutionaries");
+}
+
 TEST(RecognizedLineBuilder, TakesRaisedLettersButNotQuotesForSuperscripts)
 {
     COcrLine line = MakeLine(U"x2 y’ z*");

@@ -9,6 +9,8 @@
 
 #include <random>
 
+#include <jpeglib.h>
+
 namespace Host {
 namespace {
 
@@ -145,6 +147,29 @@ TEST(Scan, DecodesJpeg)
     const CScan scan = CScan::Decode(Encode(Red, IFF_JFIF_JPEG), 0, Size);
     EXPECT_LT(scan.Greys()[scan.IndexOf(5, 3)], 100);
     EXPECT_GT(scan.Greys()[scan.IndexOf(39, 29)], 245);
+}
+
+TEST(Scan, DecodesTheInksOfACmykJpeg)
+{
+    jpeg_error_mgr errors{};
+    jpeg_compress_struct jpeg{.err = jpeg_std_error(&errors)};
+    jpeg_create_compress(&jpeg);
+    std::array<unsigned char, 4096> file{};
+    unsigned char* start = file.data();
+    unsigned long size = file.size();
+    jpeg_mem_dest(&jpeg, &start, &size);
+    jpeg.image_width = jpeg.image_height = 1;
+    jpeg.input_components = 4;
+    jpeg.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&jpeg);
+    jpeg_start_compress(&jpeg, TRUE);
+    JSAMPLE invertedInks[] = {255, 0, 0, 200};
+    JSAMPROW row = invertedInks;
+    jpeg_write_scanlines(&jpeg, &row, 1);
+    jpeg_finish_compress(&jpeg);
+    jpeg_destroy_compress(&jpeg);
+
+    EXPECT_EQ(CScan::Decode({reinterpret_cast<const char*>(start), size}, 0, {1, 1}).ColorAt(0), Red);
 }
 
 TEST(Scan, ShowsWhitePaperThroughTransparentPixels)

@@ -93,8 +93,11 @@ TEST(Runner, TakesParametersFromTheSettingsFile)
 TEST(Runner, ExplainsItsUsage)
 {
     EXPECT_THAT(RunWith({"--help"}), FieldsAre(ExitStatus::Done, HasSubstr("--jobs"), ""));
-    for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{}, {"--bogus", "a.hocr"}, {"--jobs", "0", "a.hocr"}, {"a.hocr", "-o"}}) {
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{},
+                                                      {"--bogus", "a.hocr"},
+                                                      {"--jobs", "0", "a.hocr"},
+                                                      {"a.hocr", "-o"},
+                                                      {"-o", "", "a.hocr"}}) {
         EXPECT_THAT(RunWith(arguments), FieldsAre(ExitStatus::WrongUsage, "", HasSubstr("--help")));
     }
 }
@@ -126,6 +129,7 @@ TEST(Runner, FailsOnAnOptionThatNamesNothingUsable)
     const std::string nowhere = folder.PathOf("no/such");
     for (const char* option : {"-o", "--settings", "--models"}) {
         EXPECT_THAT(RunWith({page, option, nowhere}), IsFailureWithOneLine(nowhere, "such"));
+        EXPECT_THAT(RunWith({page, option, nowhere + "\xE9"}), FieldsAre(ExitStatus::Failed, "", HasSubstr(nowhere)));
     }
     EXPECT_THAT(RunWith({page, "-o", "/dev/full"}), IsFailureWithOneLine("/dev/full", "cannot be written"));
 }
