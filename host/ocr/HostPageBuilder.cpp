@@ -125,6 +125,7 @@ void CHostPageBuilder::UpdateRecognitionParams(const COcrText& text)
 void CHostPageBuilder::AddTable(const COcrTable& table)
 {
     std::vector<CCellContent> contents;
+    contents.reserve(table.cells.size());
     for (const COcrCell& cell : table.cells) {
         contents.push_back({cell.span, MakeTextBlock({}, cell.text)});
     }

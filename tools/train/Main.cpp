@@ -6,7 +6,7 @@
 #include <thread>
 
 int main(int argc, char** argv)
-{
+try {
     Train::CTrainerOptions options{.jobCount = std::max(1, static_cast<int>(std::thread::hardware_concurrency()))};
     std::filesystem::path outputFolder;
     bool printsMistakes = false;
@@ -27,16 +27,14 @@ int main(int argc, char** argv)
     app.add_flag("--mistakes", printsMistakes, "List the lines of the test documents that come out wrong");
     CLI11_PARSE(app, argc, argv);
 
-    try {
-        const auto [models, evaluation] = Train::TrainModels(options, std::cerr);
-        Train::SaveModels(models, outputFolder);
-        if (printsMistakes) {
-            std::ranges::copy(evaluation.mistakes, std::ostream_iterator<std::string>(std::cout, "\n"));
-        }
-        Train::PrintReport(models, evaluation, std::cout);
-        return EXIT_SUCCESS;
-    } catch (const std::exception& error) {
-        std::cerr << "lumora-train: " << error.what() << '\n';
-        return EXIT_FAILURE;
+    const auto [models, evaluation] = Train::TrainModels(options, std::cerr);
+    Train::SaveModels(models, outputFolder);
+    if (printsMistakes) {
+        std::ranges::copy(evaluation.mistakes, std::ostream_iterator<std::string>(std::cout, "\n"));
     }
+    Train::PrintReport(models, evaluation, std::cout);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::cerr << "lumora-train: " << error.what() << '\n';
+    return EXIT_FAILURE;
 }

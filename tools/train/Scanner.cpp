@@ -25,6 +25,7 @@ std::string ReadBytes(const fs::path& path)
 bool RunQuietly(std::vector<std::string> command)
 {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& argument : command) {
         arguments.push_back(argument.data());
     }

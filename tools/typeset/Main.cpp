@@ -35,7 +35,7 @@ void WriteImages(const Typeset::CDocument& document, const std::filesystem::path
 } // namespace
 
 int main(int argc, char** argv)
-{
+try {
     std::uint64_t seed = 0;
     std::string folder;
     std::string genre;
@@ -49,15 +49,16 @@ int main(int argc, char** argv)
     app.add_flag("--english", options.isEnglishOnly, "Never write in another language");
     try {
         app.parse(argc, argv);
-        if (!genre.empty()) {
-            options.genre = GenreNames().at(genre);
-        }
-        WriteImages(Typeset::GenerateDocument(seed, options), folder);
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? 0 : UsageStatus;
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "lumora-typeset: %s\n", error.what());
-        return FailureStatus;
     }
+
+    if (!genre.empty()) {
+        options.genre = GenreNames().at(genre);
+    }
+    WriteImages(Typeset::GenerateDocument(seed, options), folder);
     return 0;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "lumora-typeset: %s\n", error.what());
+    return FailureStatus;
 }

@@ -309,7 +309,7 @@ CParagraph::CCharRecord& CParagraph::Insert(int position, char16_t code, const I
     TSL_ASSERT(0 <= position && position <= GetLengthWithoutMark());
     const auto& source = Tsl::CheckCast<const CCharParams>(charParams);
     CCharAnnotations annotations = GetAnnotationsAcross(position);
-    annotations.object = std::move(object);
+    annotations.object = object;
 
     // Nearly every character goes on with the run before it, which can be told without copying its parameters.
     const bool continuesRun = position > 0 && AnnotationsAt(position - 1) == annotations &&

@@ -7,7 +7,6 @@ namespace Lumora {
 
 using DocumentProcessing::CRecognizedChar;
 using DocumentProcessing::CRecognizedWord;
-using DocumentProcessing::CWordVariant;
 using DocumentProcessing::WordVariantFlag;
 using TextLayout::RecognizedCharFlag;
 using TextLayout::RecognizedCharFlags;

@@ -109,15 +109,13 @@ std::optional<CTextStyle> CMarkupParser::StyleWithin(std::string_view name, std:
     } else if (name == "tt") {
         style.family = programStyle.family;
         style.size *= programStyle.size / scopes.front().style.size;
-    } else if (value.empty()) {
-        return std::nullopt;
-    } else if (name == "font") {
+    } else if (name == "font" && !value.empty()) {
         style.family = ParseFamily(value);
-    } else if (name == "size") {
+    } else if (name == "size" && !value.empty()) {
         style.size = ParseNumber<double>(value);
-    } else if (name == "spacing") {
+    } else if (name == "spacing" && !value.empty()) {
         style.letterSpacing = ParseNumber<double>(value);
-    } else if (name == "color") {
+    } else if (name == "color" && !value.empty()) {
         style.color = ParseColor(value);
     } else {
         return std::nullopt;
