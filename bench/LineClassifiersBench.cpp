@@ -10,7 +10,7 @@
 namespace Lumora {
 namespace {
 
-/// Fifty lines of sixty letters. They all go on with one paragraph, so that every run has the same work to do.
+// Fifty lines of sixty letters. They all go on with one paragraph, so that every run has the same work to do.
 Tsl::CPtr<Host::CPage> MakeFullPage()
 {
     const Typeset::CTexts lines(50, "in 1984 the lean brown fox jumped over a lazy dog, and then ran home early");

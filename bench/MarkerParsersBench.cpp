@@ -5,7 +5,7 @@
 namespace Lumora {
 namespace {
 
-/// What the list-item classifier spends on markers for one line.
+// What the list-item classifier spends on markers for one line.
 void ParseLineWithEveryMarkerType(benchmark::State& state, std::u16string_view line)
 {
     for ([[maybe_unused]] const auto iteration : state) {

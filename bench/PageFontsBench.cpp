@@ -10,7 +10,7 @@
 namespace Lumora {
 namespace {
 
-/// Pitch, serifs, size and weight of one block with the given number of letters, spaces not counted.
+// Pitch, serifs, size and weight of one block with the given number of letters, spaces not counted.
 void FindPageFonts(benchmark::State& state)
 {
     constexpr int LettersInLine = 60;

@@ -21,7 +21,7 @@ std::vector<Host::COcrPage> GeneratePages()
     for (int seed = 1; seed <= DocumentCount; ++seed) {
         const Typeset::CDocument document = Typeset::GenerateDocument(seed);
         for (const auto& page : document.pages) {
-            pages.push_back(Typeset::Recognise(page.print));
+            pages.push_back(Typeset::Recognize(page.print));
         }
     }
     return pages;
@@ -39,7 +39,7 @@ std::vector<Host::COcrPage> ReadPages(const std::vector<std::string>& hocrFiles)
     return pages;
 }
 
-/// One round takes every page, and keeps the results to its end as the host of a document does.
+// One round takes every page, and keeps the results to its end as the host of a document does.
 void ProcessPages(benchmark::State& state, const std::vector<std::string>& hocrFiles, FontDetectionMode fontMode)
 {
     const std::vector<Host::COcrPage> sources = hocrFiles.empty() ? GeneratePages() : ReadPages(hocrFiles);

@@ -12,7 +12,7 @@ using namespace TextLayout;
 constexpr int LineLength = 60;
 constexpr int WordLength = 6;
 
-/// Every line has its bookmark, and no two words look alike.
+// Every line has its bookmark, and no two words look alike.
 IParagraph& WriteParagraph(IText& text, int length)
 {
     IParagraph& paragraph = text.GetParagraph(0);
@@ -27,7 +27,7 @@ IParagraph& WriteParagraph(IText& text, int length)
     return paragraph;
 }
 
-/// One edit of each kind, where it moves the most. The time must grow no faster than the paragraph.
+// One edit of each kind, where it moves the most. The time must grow no faster than the paragraph.
 void EditParagraph(benchmark::State& state)
 {
     const int length = static_cast<int>(state.range(0));

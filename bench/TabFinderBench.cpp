@@ -8,7 +8,7 @@
 namespace Lumora {
 namespace {
 
-/// Finds the tabs and the alignment of one block of the given number of lines, which repeat the samples.
+// Finds the tabs and the alignment of one block of the given number of lines, which repeat the samples.
 void FindTabsAndAlignment(benchmark::State& state, const Typeset::CTexts& samples)
 {
     constexpr int LineHeight = 50;

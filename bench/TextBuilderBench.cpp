@@ -6,7 +6,7 @@
 namespace Lumora {
 namespace {
 
-/// Builds and drops the model of one block with the given number of letters, spaces not counted.
+// Builds and drops the model of one block with the given number of letters, spaces not counted.
 void BuildTextModel(benchmark::State& state)
 {
     constexpr int LettersInLine = 60;

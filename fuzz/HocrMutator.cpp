@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-/// libFuzzer's own changes, which draw on the dictionary. Absent when seeds are only replayed.
+// libFuzzer's own changes, which draw on the dictionary. Absent when seeds are only replayed.
 extern "C" [[gnu::weak]] std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
 
 namespace {
@@ -19,7 +19,7 @@ class CHocrMutator {
 public:
     CHocrMutator(std::string& hocr, unsigned seed) : hocr(hocr), random(seed) {}
 
-    /// False when it leaves the change to libFuzzer.
+    // False when it leaves the change to libFuzzer.
     bool Mutate()
     {
         using Change = void (CHocrMutator::*)();
@@ -45,7 +45,7 @@ private:
     std::minstd_rand random;
 
     std::size_t Below(std::size_t limit) { return random() % limit; }
-    /// As likely to be a few pixels as a few hundred.
+    // As likely to be a few pixels as a few hundred.
     long Step() { return static_cast<long>(Below(std::size_t{2} << Below(11))) * (Below(2) == 0 ? 1 : -1); }
 
     CPart PickRow()
@@ -54,7 +54,7 @@ private:
         return {start, std::min(hocr.find('\n', start), hocr.size() - 1) + 1 - start};
     }
 
-    /// Adds to the first number from a position on, and returns the position behind it.
+    // Adds to the first number from a position on, and returns the position behind it.
     std::size_t AddToNumber(std::size_t from, long step)
     {
         constexpr std::size_t MaxDigits = 10;
@@ -75,7 +75,7 @@ private:
         AddToNumber(from, Step());
     }
 
-    /// Moves the boxes of a row together: all of them, or those from some word on.
+    // Moves the boxes of a row together: all of them, or those from some word on.
     void MoveBoxes()
     {
         const CPart row = PickRow();

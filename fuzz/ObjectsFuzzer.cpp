@@ -9,7 +9,7 @@
 
 namespace {
 
-/// An object of any class that the library or the host registers, behind its class name.
+// An object of any class that the library or the host registers, behind its class name.
 struct CAnyObject {
     Tsl::CPtr<Tsl::IObject> object;
 

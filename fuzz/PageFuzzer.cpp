@@ -40,7 +40,7 @@ std::vector<Host::COcrPage> ReadPages(std::string_view input)
     }
 }
 
-/// Whatever the reader lets through is a valid page, on which nothing may fail.
+// Whatever the reader lets through is a valid page, on which nothing may fail.
 void Analyse(Host::CPage& page, const ILumoraParams& params)
 {
     const CLetterCensus census(page);

@@ -20,7 +20,7 @@ using DocumentProcessing::Rotation;
 
 constexpr std::array ElementTypeNames = {"text", "table", "picture", "barcode"};
 constexpr std::array VerticalAlignmentNames = {"top", "center", "bottom"};
-/// Where the tops of the letters point, for each rotation that brings a text upright.
+// Where the tops of the letters point, for each rotation that brings a text upright.
 constexpr std::array TextTopNames = {"", "right", "left", "down"};
 
 Json LengthsToJson(std::span<const int> lengths)
@@ -32,7 +32,7 @@ Json LengthsToJson(std::span<const int> lengths)
     return json;
 }
 
-/// Its paragraph shows it as an object.
+// Its paragraph shows it as an object.
 bool IsInlinePicture(const IPageElement& element)
 {
     const auto* picture = dynamic_cast<const ITextPicture*>(&element);

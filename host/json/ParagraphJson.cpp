@@ -148,7 +148,7 @@ Json CParagraphWriter::TabStops() const
     return stops;
 }
 
-/// White space shows no style, so it stays in the run before it.
+// White space shows no style, so it stays in the run before it.
 Json CParagraphWriter::Runs() const
 {
     const auto params = Tsl::MakeObject<CCharParams>();

@@ -17,7 +17,7 @@ namespace Host {
 
 namespace {
 
-/// Each class is registered once, under the name that its interface gives, until the process ends.
+// Each class is registered once, under the name that its interface gives, until the process ends.
 template<class Class>
 void Register()
 {

@@ -16,7 +16,7 @@ namespace Host {
 
 namespace {
 
-/// Does not ask for the size first, so that a pipe can be read too.
+// Does not ask for the size first, so that a pipe can be read too.
 std::string ReadFile(const std::filesystem::path& path)
 {
     const auto close = [](std::FILE* file) { std::fclose(file); };

@@ -14,7 +14,7 @@ namespace {
 
 using namespace DocumentProcessing;
 
-/// The ground of a block must differ from the paper by this much in some channel to count as a tint.
+// The ground of a block must differ from the paper by this much in some channel to count as a tint.
 constexpr int MinTintDifference = 12;
 
 CTextOrientation GetOrientation(const COcrText& text)
@@ -51,7 +51,7 @@ public:
 private:
     const COcrPage& source;
     CPage& page;
-    /// Those of the last text; the next one most likely has the same languages and can share them.
+    // Those of the last text; the next one most likely has the same languages and can share them.
     Tsl::CArray<Glotta::LanguageId> languages;
     Tsl::CPtr<const CRecognitionParams> recognitionParams;
 

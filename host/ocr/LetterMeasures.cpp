@@ -17,23 +17,23 @@ using DocumentProcessing::NoSerifMeasure;
 constexpr float FullInk = 255;
 constexpr float TenthsPerPixel = 10;
 
-/// A stem is never thicker than this many mean strokes: a longer run lies along a bar, not across a stem.
+// A stem is never thicker than this many mean strokes: a longer run lies along a bar, not across a stem.
 constexpr float MaxStemPerMeanStroke = 1.9F;
 
-/// Regular text faces have stems of about this share of their x-height, and their ink fills this share of a box.
+// Regular text faces have stems of about this share of their x-height, and their ink fills this share of a box.
 constexpr float OrdinaryStemPerXHeight = 0.16F;
 constexpr float OrdinaryInkPerBox = 0.4F;
 constexpr float OrdinarySpreadPerSide = 0.3F;
 
-/// Letters whose stems end free on the baseline, and those whose stems end free at the top.
+// Letters whose stems end free on the baseline, and those whose stems end free at the top.
 constexpr std::u32string_view FootedLetters = U"fhikmnprAFHIKMNPRTY"
                                               U"вгжиклмнптфыюяАГЖИКЛМНПРТФЯ"
                                               U"ΑΓΗΙΚΛΜΝΠΡΤΥΦΨ";
 constexpr std::u32string_view HeadedLetters = U"uvwyUVWучшщцУЧШЩЦ";
-/// Letters with a bowl, which a serif face draws thick at the sides and thin at the top.
+// Letters with a bowl, which a serif face draws thick at the sides and thin at the top.
 constexpr std::u32string_view RoundLetters = U"ceoCGOQ0соеСОοΟ";
 
-/// How much wider than its stem the end of a stroke is, and how much thicker a bowl's side is than its top.
+// How much wider than its stem the end of a stroke is, and how much thicker a bowl's side is than its top.
 struct CSerifScale {
     float sans;
     float serif;
@@ -58,14 +58,14 @@ CStrokeMeasures MakeStrokes(float horizontalSpread, float verticalSpread)
     return strokes;
 }
 
-/// A letter's pixels with the amount of ink from which one counts as black.
+// A letter's pixels with the amount of ink from which one counts as black.
 class CGlyph {
 public:
     CGlyph(const CInkView& ink, int blackInk) : ink(ink), blackInk(blackInk) {}
 
     Tsl::CRect FindBox() const;
 
-    /// Calls visit(length) for each black run of a row. Grey pixels count by their ink, so a length has fractions.
+    // Calls visit(length) for each black run of a row. Grey pixels count by their ink, so a length has fractions.
     template<class Visit>
     void ForEachRunInRow(int y, Visit visit) const
     {
@@ -78,7 +78,7 @@ public:
     }
 
     float LongestRunInRow(int y) const;
-    /// The length of the outline: the sides that black pixels turn to white ones, less what the staircase adds.
+    // The length of the outline: the sides that black pixels turn to white ones, less what the staircase adds.
     float Perimeter(const Tsl::CRect& box) const;
 
 private:
@@ -149,9 +149,9 @@ float CGlyph::Perimeter(const Tsl::CRect& box) const
     return 2 * static_cast<float>(runStarts) * OutlinePerStaircase;
 }
 
-/// Sums over the pixels that have any ink.
+// Sums over the pixels that have any ink.
 struct CInkTotals {
-    /// How many pixels are black at each binarisation level.
+    // How many pixels are black at each binarisation level.
     std::array<int, BinarizationLevelCount> areas{};
     int darkest = 0;
     float mass = 0; ///< in pixels of full ink
@@ -162,7 +162,7 @@ struct CInkTotals {
 CInkTotals SumInk(const CInkView& ink)
 {
     CInkTotals totals;
-    std::array<int, BinarizationLevelCount> greyCounts{};
+    std::array<int, BinarizationLevelCount> grayCounts{};
     double mass = 0;
     double sumX = 0;
     double sumXX = 0;
@@ -176,7 +176,7 @@ CInkTotals SumInk(const CInkView& ink)
         for (std::int64_t x = 0; x < ink.width; ++x) {
             const int pixel = row[x];
             if (pixel != 0) {
-                ++greyCounts[(255 - pixel) / ThresholdStep];
+                ++grayCounts[(255 - pixel) / ThresholdStep];
                 totals.darkest = std::max(totals.darkest, pixel);
                 rowMass += pixel;
                 rowX += pixel * x;
@@ -193,7 +193,7 @@ CInkTotals SumInk(const CInkView& ink)
         return totals;
     }
     for (int level = 1; level < BinarizationLevelCount; ++level) {
-        totals.areas[level] = totals.areas[level - 1] + greyCounts[level - 1];
+        totals.areas[level] = totals.areas[level - 1] + grayCounts[level - 1];
     }
     const auto deviation = [mass](double sum, double squares) {
         return static_cast<float>(std::sqrt(std::max(0.0, squares / mass - (sum / mass) * (sum / mass))));
@@ -204,7 +204,7 @@ CInkTotals SumInk(const CInkView& ink)
     return totals;
 }
 
-/// The median over the rows of the thickest stroke that the row crosses. Hairlines, serifs and bars do not count.
+// The median over the rows of the thickest stroke that the row crosses. Hairlines, serifs and bars do not count.
 float MeasureStem(const CGlyph& glyph, const Tsl::CRect& box, float meanStroke)
 {
     std::vector<float> stems;
@@ -223,7 +223,7 @@ float MeasureStem(const CGlyph& glyph, const Tsl::CRect& box, float meanStroke)
     return Median(std::move(stems)).value_or(meanStroke);
 }
 
-/// The width of the stroke ends that lie in row `end`, over the width of the same strokes further in.
+// The width of the stroke ends that lie in row `end`, over the width of the same strokes further in.
 float MeasureEndWidening(const CGlyph& glyph, const Tsl::CRect& box, int end, int inwards)
 {
     const int height = box.Height();
@@ -239,7 +239,7 @@ float MeasureEndWidening(const CGlyph& glyph, const Tsl::CRect& box, int end, in
     return endWidth / stemWidth;
 }
 
-/// The stem's thickness over that of the topmost stroke in the middle of the letter.
+// The stem's thickness over that of the topmost stroke in the middle of the letter.
 float MeasureBowlContrast(const CGlyph& glyph, const Tsl::CRect& box, float stem)
 {
     float thinnest = stem;

@@ -15,7 +15,7 @@ namespace {
 
 using namespace DocumentProcessing;
 
-/// Shorter runs are an ellipsis with a full stop, or a part of a name.
+// Shorter runs are an ellipsis with a full stop, or a part of a name.
 constexpr int MinLeaderDots = 5;
 constexpr int MinLeaderUnderscores = 4;
 
@@ -24,15 +24,15 @@ constexpr float MinSuperscriptRise = 0.35F;
 constexpr float MinSuperscriptTop = 1.15F;
 constexpr float MinSuperscriptHeight = 0.45F;
 
-/// A letter at its place in the line.
+// A letter at its place in the line.
 struct CPlacedLetter {
     const COcrWord* word = nullptr;
     const COcrLetter* letter = nullptr;
-    /// As it looks on the page: a bracket in right-to-left text is the mirror image of its logical character.
+    // As it looks on the page: a bracket in right-to-left text is the mirror image of its logical character.
     char32_t code = 0;
-    /// Upright.
+    // Upright.
     Tsl::CRect box;
-    /// Under this letter.
+    // Under this letter.
     int baseline = 0;
 };
 using PlacedLetters = std::span<const CPlacedLetter>;
@@ -52,7 +52,7 @@ bool HasRightToLeftLetters(const COcrWord& word)
     return std::ranges::any_of(word.letters, IsRightToLeft);
 }
 
-/// Takes the letters of one word in logical order, from a line with right-to-left writing.
+// Takes the letters of one word in logical order, from a line with right-to-left writing.
 void PutInVisualOrder(std::span<CPlacedLetter> letters)
 {
     for (std::size_t i = 0; i < letters.size(); ++i) {
@@ -97,7 +97,7 @@ std::vector<CPlacedLetter> PlaceLetters(const COcrLine& line, const CUprightFram
     return placed;
 }
 
-/// How many letters at the start make a leader; 0 when they do not.
+// How many letters at the start make a leader; 0 when they do not.
 std::size_t MeasureLeader(PlacedLetters letters)
 {
     const char32_t code = letters.front().code;
@@ -109,7 +109,7 @@ std::size_t MeasureLeader(PlacedLetters letters)
     return length >= (code == U'.' ? MinLeaderDots : MinLeaderUnderscores) ? length : 0;
 }
 
-/// How many letters at the start belong to one word and to no leader.
+// How many letters at the start belong to one word and to no leader.
 std::size_t MeasureWord(PlacedLetters letters)
 {
     std::size_t length = 1;
@@ -202,7 +202,7 @@ CWordVariant MakeVariant(PlacedLetters letters, int xHeight)
     return variant;
 }
 
-/// A tab takes its extent from its first character. It stands for all the room between its neighbours.
+// A tab takes its extent from its first character. It stands for all the room between its neighbours.
 CWordVariant MakeTab(PlacedLetters line, std::size_t begin, std::size_t end, const CUprightFrame& frame, int xHeight)
 {
     const PlacedLetters leader = line.subspan(begin, end - begin);

@@ -6,7 +6,7 @@ namespace Host {
 
 namespace {
 
-/// In x-heights below the baseline: a little further than descenders reach.
+// In x-heights below the baseline: a little further than descenders reach.
 constexpr float MaxStrokeDepth = 0.6F;
 
 bool MarkWord(COcrWord& word, int xHeight, const Tsl::CRect& rule)

@@ -17,7 +17,7 @@ constexpr int MaxCodesPerLanguage = 6;
 struct CLanguage {
     LanguageId id;
     std::u16string_view name;
-    /// In small letters, with hyphens between their parts.
+    // In small letters, with hyphens between their parts.
     std::array<std::string_view, MaxCodesPerLanguage> codes;
     Direction direction = Direction::LeftToRight;
 };

@@ -19,7 +19,7 @@ constexpr CCharacterRange ArabicBlock{0x0600, 0x06FF};
 constexpr CCharacterRange PresentationFormBlocks[] = {{0xFB50, 0xFDFF}, {0xFE70, 0xFEFF}};
 constexpr int WordPositionCount = 4;
 
-/// The forms of each character of the Arabic block, by word position.
+// The forms of each character of the Arabic block, by word position.
 using CFormTable = std::array<std::array<char16_t, WordPositionCount>, ArabicBlock.Count()>;
 
 std::optional<WordPosition> PositionOf(UChar32 form)
@@ -38,7 +38,7 @@ std::optional<WordPosition> PositionOf(UChar32 form)
     }
 }
 
-/// The letter that a presentation form shows; nothing for a ligature of several.
+// The letter that a presentation form shows; nothing for a ligature of several.
 std::optional<char16_t> LetterOf(UChar32 form)
 {
     UErrorCode status = U_ZERO_ERROR;

@@ -8,7 +8,7 @@ namespace Tsl {
 namespace {
 
 constexpr std::uint8_t LongValueMark = 255;
-/// Real files nest a few levels deep; without a limit, a damaged one could exhaust the stack.
+// Real files nest a few levels deep; without a limit, a damaged one could exhaust the stack.
 constexpr int MaxNestingDepth = 64;
 
 } // namespace

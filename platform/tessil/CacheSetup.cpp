@@ -13,7 +13,7 @@ std::mutex cacheSetupSection;
 constexpr char16_t ListSeparator = u',';
 constexpr char16_t ListEscape = u'\\';
 
-/// A text that ends in the middle of an escape gives the empty list.
+// A text that ends in the middle of an escape gives the empty list.
 CArray<CUnicodeString> ParseList(std::u16string_view text)
 {
     if (text.empty()) {

@@ -11,13 +11,13 @@ namespace {
 constexpr std::uint32_t AllBits = ~std::uint32_t{0};
 constexpr int WordBits = CDynamicBitSet::BitsPerWord;
 
-/// The bit of `member` and the higher ones of its word.
+// The bit of `member` and the higher ones of its word.
 std::uint32_t BitsFrom(int member)
 {
     return AllBits << (member % WordBits);
 }
 
-/// The bit of `member` and the lower ones of its word.
+// The bit of `member` and the lower ones of its word.
 std::uint32_t BitsUpTo(int member)
 {
     return AllBits >> (WordBits - 1 - member % WordBits);

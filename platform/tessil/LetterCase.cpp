@@ -6,7 +6,7 @@ namespace Tsl {
 
 namespace {
 
-/// The capitals firstUpper, firstUpper + stride, ... lastUpper, whose small letters follow the same pattern.
+// The capitals firstUpper, firstUpper + stride, ... lastUpper, whose small letters follow the same pattern.
 struct CCaseRange {
     char16_t firstUpper;
     char16_t lastUpper;

@@ -13,7 +13,7 @@ namespace {
 constexpr int CurrentVersion = 1;
 constexpr int FirstVersionWithClassNames = 1;
 
-/// The oldest archives name a class by a one-byte code, or by an identifier after this code.
+// The oldest archives name a class by a one-byte code, or by an identifier after this code.
 constexpr std::uint8_t GuidFollowsCode = 255;
 
 CUnicodeString ReadClassName(CArchive& archive, int version)

@@ -7,10 +7,10 @@ namespace Tsl {
 
 namespace {
 
-/// Builds the convergents of a non-negative continued fraction for as long as both of their parts fit 32 bits.
+// Builds the convergents of a non-negative continued fraction for as long as both of their parts fit 32 bits.
 class CConvergents {
 public:
-    /// Returns false when the term was too large; the value is then the best one that fits.
+    // Returns false when the term was too large; the value is then the best one that fits.
     bool AddTerm(std::uint64_t term)
     {
         const std::uint64_t largestTerm = std::min(LargestFactor(current.numerator, previous.numerator),

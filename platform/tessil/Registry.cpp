@@ -14,7 +14,7 @@ struct CRegisteredClass {
     CreateObjectFunction create;
 };
 
-/// A process registers a few dozen classes, so a list is all the index it needs.
+// A process registers a few dozen classes, so a list is all the index it needs.
 class CRegistry {
 public:
     void Add(CRegisteredClass added)
@@ -43,7 +43,7 @@ public:
         return nullptr;
     }
 
-    /// Empty for a type that is not registered.
+    // Empty for a type that is not registered.
     CUnicodeString FindName(const std::type_info& type) const
     {
         const std::scoped_lock lock(mutex);

@@ -20,7 +20,7 @@ constexpr int TrailBits = 6;
 constexpr unsigned TrailMark = 0x80;
 constexpr unsigned TrailPayload = (1U << TrailBits) - 1;
 
-/// The UTF-8 sequences, indexed by their number of trail bytes.
+// The UTF-8 sequences, indexed by their number of trail bytes.
 struct CSequenceForm {
     unsigned leadMark;
     unsigned leadPayload;

@@ -18,7 +18,7 @@ namespace {
 
 using Counts = std::map<char16_t, int>;
 
-/// What a character is counted as. Two Thai vowels may be read in halves, which the library joins.
+// What a character is counted as. Two Thai vowels may be read in halves, which the library joins.
 std::u16string LettersOf(char16_t code)
 {
     switch (code) {
@@ -69,7 +69,7 @@ std::string NameOf(char16_t code)
     return "character " + std::to_string(code);
 }
 
-/// Strikes the written letters off the count.
+// Strikes the written letters off the count.
 struct CReader {
     Counts unread;
     std::string faults;

@@ -28,7 +28,7 @@ std::string Name(CColor color)
     return Host::ColorToJson(color).get<std::string>().substr(1);
 }
 
-/// Black letters have no label, and those of another colour that is fixed have a "!".
+// Black letters have no label, and those of another colour that is fixed have a "!".
 std::string Colored(const Host::CPage& page)
 {
     return LabelRuns(TextOf(page), [](const CRecognizedCharParams& params) {

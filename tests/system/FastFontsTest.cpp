@@ -9,7 +9,7 @@ using namespace TextLayout;
 using testing::ElementsAre;
 using testing::Pair;
 
-/// A font, such as "Arial 320 bold" with the size in twentieths of a point, and the text that is set in it.
+// A font, such as "Arial 320 bold" with the size in twentieths of a point, and the text that is set in it.
 using CRuns = std::vector<std::pair<std::string, std::string>>;
 
 std::string FontAt(const IParagraph& paragraph, int position)

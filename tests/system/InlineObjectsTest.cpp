@@ -20,7 +20,7 @@ protected:
     InlineObjects() { params->SetParagraphExtractionMode(ParagraphExtractionMode::Rough); }
 };
 
-/// The lines parted by "|", with "@" for an object and a space for a tab.
+// The lines parted by "|", with "@" for an object and a space for a tab.
 std::string Show(const IText& text)
 {
     Tsl::CUnicodeString shown;
@@ -43,10 +43,10 @@ std::vector<Tsl::CRect> CheckmarksOf(const Host::CPage& page)
     return rects;
 }
 
-/// A page of one line, whose white squares are that many pixels high.
+// A page of one line, whose white squares are that many pixels high.
 Tsl::CPtr<Host::CPage> PageWithSquares(const std::string& line, int height)
 {
-    Host::COcrPage page = CPageBuilder().Text({300, 300}, {line}).Recognise();
+    Host::COcrPage page = CPageBuilder().Text({300, 300}, {line}).Recognize();
     for (Host::COcrWord& word : page.blocks[0].text.lines[0].words) {
         for (Host::COcrLetter& letter : word.letters) {
             if (letter.code == U'□') {
@@ -127,7 +127,7 @@ TEST_F(InlineObjects, APictureFollowsTheReadingOrderOfRightToLeftText)
 {
     const CPageBuilder page =
         CPageBuilder().Text({300, 300}, {"שלום      עולם", "שלום לכל העולם הגדול"}, {.language = "he"});
-    const Tsl::CRect block = page.Recognise().blocks[0].box;
+    const Tsl::CRect block = page.Recognize().blocks[0].box;
     const auto withPictureAt = [&](int left) {
         const Tsl::CRect box = Tsl::CRect::FromSize({20, 20}, {left, block.top + 10});
         return Show(TextOf(*Analyse(CPageBuilder(page).Picture(box).Build())));
@@ -150,7 +150,7 @@ TEST_F(InlineObjects, APictureTakesTheSpaceBeforeItOnlyFromTheLineThatItJoins)
 
 TEST_F(InlineObjects, APictureFindsAPlaceBetweenWordsThatOverlapOthers)
 {
-    Host::COcrPage page = CPageBuilder().Text({300, 300}, {"a b     c d"}).Picture({440, 315, 480, 345}).Recognise();
+    Host::COcrPage page = CPageBuilder().Text({300, 300}, {"a b     c d"}).Picture({440, 315, 480, 345}).Recognize();
     // Each outer word reaches over the inner one, and is thus nearer to the picture.
     std::vector<Host::COcrWord>& words = page.blocks[0].text.lines[0].words;
     words[0].letters[0].box.right = 400;

@@ -19,7 +19,7 @@ protected:
     // Leaves the paragraphs as the merges made them.
     LayoutCorrection() { params->SetParagraphExtractionMode(ParagraphExtractionMode::Rough); }
 
-    /// The lines of each text block that is left after the analysis, parted by "|".
+    // The lines of each text block that is left after the analysis, parted by "|".
     std::vector<std::string> Blocks(const Tsl::CPtr<Host::CPage>& page) const
     {
         Analyse(page);

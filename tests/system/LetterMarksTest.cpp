@@ -15,7 +15,7 @@ std::string Marked(const IText& text, RecognizedCharFlag flag, const std::string
     return LabelRuns(text, [&](const CRecognizedCharParams& params) { return params.flags.Has(flag) ? label : ""; });
 }
 
-/// A rule under the characters [from, to) of a line. Its depth is that of its top below the baseline, in pixels.
+// A rule under the characters [from, to) of a line. Its depth is that of its top below the baseline, in pixels.
 struct CRule {
     double from = 0;
     double to = 0;
@@ -28,7 +28,7 @@ Host::COcrPage RuledPage(const CTexts& lines, const std::vector<CRule>& rules, c
 {
     constexpr int Left = 300;
     constexpr int Pitch = 30;
-    Host::COcrPage page = CPageBuilder().Text({Left, 300}, lines, format).Recognise();
+    Host::COcrPage page = CPageBuilder().Text({Left, 300}, lines, format).Recognize();
     for (const CRule& rule : rules) {
         const int top = page.blocks[0].text.lines[rule.line].words[0].baseline + rule.depth;
         page.blocks.push_back({.kind = Host::OcrBlockKind::Separator,
@@ -73,7 +73,7 @@ TEST_F(Underlines, FollowThePlaceAndShapeOfTheRule)
     }
 }
 
-TEST_F(Underlines, NeedTheRecogniserToHaveSeenAStrokeBelowTheBaselineAndAboveTheNextLine)
+TEST_F(Underlines, NeedTheRecognizerToHaveSeenAStrokeBelowTheBaselineAndAboveTheNextLine)
 {
     const auto withStrokes = [&](const CRule& rule, bool areSeen, double leading = 1.2) {
         const auto page = Host::BuildHostPage(RuledPage({"one two", "Hold it"}, {rule}, {.leading = leading}));

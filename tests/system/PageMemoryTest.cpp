@@ -23,11 +23,11 @@ int CountLetters(const Host::COcrPage& page)
     return static_cast<int>(count);
 }
 
-/// Blocks of one paragraph each, in two columns, until the page has enough letters.
+// Blocks of one paragraph each, in two columns, until the page has enough letters.
 CPageBuilder FillPage(const std::string& paragraph, int blockHeight)
 {
     CPageBuilder page;
-    for (int i = 0; CountLetters(page.Recognise()) < LetterCount; ++i) {
+    for (int i = 0; CountLetters(page.Recognize()) < LetterCount; ++i) {
         page.Paragraphs({200 + 1100 * (i % 2), 200 + blockHeight * (i / 2)}, {paragraph},
                         {.family = "Times New Roman", .size = 10, .width = 950});
     }
@@ -42,15 +42,15 @@ std::size_t BytesOnHeap()
 
 class PageMemory : public CLibraryTest {
 protected:
-    /// What dropping the analysed page gives back, so the models and tables that stay loaded do not count.
-    /// The last block overshoots the number of letters, which is made up for.
+    // What dropping the analysed page gives back, so the models and tables that stay loaded do not count.
+    // The last block overshoots the number of letters, which is made up for.
     std::size_t MeasureAnalysed(const CPageBuilder& description) const
     {
         auto page = Analyse(description.Build());
         const std::size_t withPage = BytesOnHeap();
         page.Reset();
         const std::size_t bytes = withPage - BytesOnHeap();
-        return bytes * LetterCount / CountLetters(description.Recognise());
+        return bytes * LetterCount / CountLetters(description.Recognize());
     }
 };
 

@@ -77,7 +77,7 @@ IText& CellText(const ITextTable& table, int row, int column)
     return *Tsl::CheckCast<IText>(table.FindCell(row, column)->GetElement());
 }
 
-TEST_F(PagePipeline, WritesATextBlockLinkedToItsRecognisedCharacters)
+TEST_F(PagePipeline, WritesATextBlockLinkedToItsRecognizedCharacters)
 {
     const auto page = Analyse(PageFromText({"   The only paragraph of this", //
                                             "page is long enough to take up", "three lines."}));

@@ -10,7 +10,7 @@ using testing::ElementsAre;
 using testing::Gt;
 using testing::Lt;
 
-/// These ask the committed models.
+// These ask the committed models.
 class CParagraphsTest : public CLibraryTest {
 protected:
     Host::Json Paragraphs(Tsl::CPtr<Host::CPage> page) const

@@ -18,7 +18,7 @@ using testing::ElementsAreArray;
 
 constexpr std::u16string_view StorageName = u"Lumora.FSPdfFontStylesStorage";
 
-/// Gives each of the named characters a text run of its own, of 12 points at 300 dpi.
+// Gives each of the named characters a text run of its own, of 12 points at 300 dpi.
 void SetFonts(Host::CPage& page, const std::map<char16_t, std::string>& fontNames)
 {
     EditRecognizedChars(page, [&](CRecognizedChar& read) {

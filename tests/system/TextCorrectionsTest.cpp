@@ -43,7 +43,7 @@ TEST_F(TextCorrections, AHebrewTableRunsFromRightToLeft)
 TEST_F(TextCorrections, SplitThaiVowelsMerge)
 {
     const struct {
-        const char* recognised;
+        const char* recognized;
         const char* language;
         const char* expected;
     } cases[] = {
@@ -52,8 +52,8 @@ TEST_F(TextCorrections, SplitThaiVowelsMerge)
         {"ท\u0E4D\u0E32", "th", "ท\u0E33"},
         {"\u0E40\u0E40มว", "en", "\u0E40\u0E40มว"},
     };
-    for (const auto& [recognised, language, expected] : cases) {
-        const auto page = Analyse(PageFromText({recognised}, {.language = language}));
+    for (const auto& [recognized, language, expected] : cases) {
+        const auto page = Analyse(PageFromText({recognized}, {.language = language}));
         EXPECT_THAT(ParagraphsOf(TextOf(*page)), ElementsAre(expected));
     }
 }

@@ -25,13 +25,13 @@ namespace {
 constexpr double TwentiethsPerPoint = 20;
 
 struct CFoundFont {
-    /// In points.
+    // In points.
     double size = 0;
     bool isBold = false;
     FontClass fontClass = FontClass::Unknown;
 };
 
-/// By the letter's box on the image.
+// By the letter's box on the image.
 using CFoundFonts = Tsl::CMap<Tsl::CRect, CFoundFont>;
 
 void ReadFonts(const IParagraph& paragraph, CFoundFonts& fonts)
@@ -95,7 +95,7 @@ CScore& CScore::operator+=(const CScore& other)
 
 CScore ScorePage(const Host::CLibrary& library, const Typeset::CPrintedPage& page, double minSize)
 {
-    const Tsl::CPtr<Host::CPage> hostPage = Host::BuildHostPage(Typeset::Recognise(page));
+    const Tsl::CPtr<Host::CPage> hostPage = Host::BuildHostPage(Typeset::Recognize(page));
     const Tsl::CPtr<Lumora::ILumoraParams> params = library.CreateParams();
     params->SetFontDetectionMode(Lumora::FontDetectionMode::Fast);
     library.ProcessPage(*hostPage, *params);

@@ -27,7 +27,7 @@ constexpr std::string_view Sentences[] = {
 const CTexts Listing = {"for station in survey.stations:", "    level = station.reading(day)",
                         "    if level > highest_level:", "        report(station, level)"};
 
-/// On the left margin, that far from the top.
+// On the left margin, that far from the top.
 Tsl::CPoint AtInches(double y, int resolution)
 {
     return {resolution, static_cast<int>(y * resolution)};

@@ -15,7 +15,7 @@
 
 namespace {
 
-/// In hundredths of the font size.
+// In hundredths of the font size.
 struct CProportions {
     int height = 0;
     int width = 0;
@@ -24,13 +24,13 @@ struct CProportions {
 constexpr int ClassCount = 3;
 using CRow = std::array<CProportions, ClassCount>;
 
-/// For each class, the face that stands for it and then those that fill in what it lacks, the most like it first.
+// For each class, the face that stands for it and then those that fill in what it lacks, the most like it first.
 const std::vector<std::string_view> Families[ClassCount] = {
     {"Nimbus Roman", "Times New Roman", "Linux Libertine", "DejaVu Sans"},
     {"Nimbus Mono", "CMU Typewriter Text", "DejaVu Sans Mono", "DejaVu Sans"},
     {"Nimbus Sans", "Arial", "DejaVu Sans"}};
 
-/// The letters that define the scale of each class. The thresholds of the analyses rest on them, so they are fixed.
+// The letters that define the scale of each class. The thresholds of the analyses rest on them, so they are fixed.
 struct CFixedRow {
     char16_t code;
     CRow row;
@@ -71,8 +71,8 @@ constexpr CCodeRange ListedCodes[] = {
     {0x25E6}, {0x2605, 0x2606}, {0x2666}, {0x2713}, {0x2741}, {0x2756}, {0xE012, 0xE015}};
 // clang-format on
 
-/// Armenian, Thai and private codes have no proportions that hold across faces. Listing them with zeros keeps them out
-/// of the measure, where an unlisted character would pass for an "a".
+// Armenian, Thai and private codes have no proportions that hold across faces. Listing them with zeros keeps them out
+// of the measure, where an unlisted character would pass for an "a".
 constexpr CCodeRange UndescribedCodes[] = {{0x0531, 0x0589}, {0x0E01, 0x0E5B}, {0xE012, 0xE015}};
 
 const CFixedRow* FindFixedRow(char16_t code)
@@ -91,7 +91,7 @@ Tsl::CPtr<Host::CFont> OpenFont(std::string_view name)
     return font;
 }
 
-/// Every font is scaled to the fixed height of "x", so that glyphs of different fonts fit together.
+// Every font is scaled to the fixed height of "x", so that glyphs of different fonts fit together.
 CProportions Measure(char16_t code, int fontClass)
 {
     for (const std::string_view family : Families[fontClass]) {

@@ -1,16 +1,17 @@
 #include "tools/lumora/CommandLine.h"
 
+#include "tools/lumora/ParallelFor.h"
+
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
-#include <thread>
 
 namespace Runner {
 
 std::variant<COptions, ExitStatus> ParseCommandLine(std::vector<std::string> arguments, const CConsole& console)
 {
     constexpr int MaxJobCount = 1024;
-    COptions options{.jobCount = std::max(1, static_cast<int>(std::thread::hardware_concurrency()))};
+    COptions options{.jobCount = CoreCount()};
 
     const auto isNamed = [](const std::string& path) { return std::string(path.empty() ? "the name is empty" : ""); };
 

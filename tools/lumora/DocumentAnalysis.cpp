@@ -13,9 +13,9 @@ namespace Runner {
 
 namespace {
 
-/// A page on its way through the runner. Each stage lets go of what the next one does not need.
+// A page on its way through the runner. Each stage lets go of what the next one does not need.
 struct CDocumentPage {
-    /// What an error message calls it.
+    // What an error message calls it.
     std::string name;
     std::shared_ptr<const Host::CHocrFile> file;
     int indexInFile = 0;
@@ -23,7 +23,7 @@ struct CDocumentPage {
     std::string json;
 };
 
-/// The error that comes out is the runner's own, so it can outlive the library.
+// The error that comes out is the runner's own, so it can outlive the library.
 void BlameErrorsOn(const std::string& name, const std::function<void()>& work)
 {
     try {

@@ -8,6 +8,11 @@
 
 namespace Runner {
 
+int CoreCount()
+{
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
 void ParallelFor(int count, int jobCount, const std::function<void(int)>& work)
 {
     std::vector<std::exception_ptr> errors(count);

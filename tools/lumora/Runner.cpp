@@ -25,7 +25,7 @@ std::u16string ToUnicode(const fs::path& path)
     }
 }
 
-/// The folder may be the one that holds the model files, or the one above it.
+// The folder may be the one that holds the model files, or the one above it.
 void UseModels(const fs::path& folder)
 {
     constexpr std::u16string_view ModelsFolderName = u"Lumora.Patterns";
@@ -71,7 +71,7 @@ void Analyse(const COptions& options, const CConsole& console)
     }
 }
 
-/// A message may quote the input, which must neither break the line nor steer a terminal.
+// A message may quote the input, which must neither break the line nor steer a terminal.
 std::string WithoutControls(std::string message)
 {
     std::ranges::replace_if(

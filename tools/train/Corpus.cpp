@@ -13,12 +13,12 @@ namespace Train {
 
 namespace {
 
-/// The least that has text running over a page break; for the same work, short documents show more house styles.
+// The least that has text running over a page break; for the same work, short documents show more house styles.
 constexpr int PagesPerDocument = 2;
 constexpr int ScansPerWithheldImage = 5;
 constexpr int SimulationsPerExactOne = 4;
 
-/// Generated pages are full, but users also bring notes, labels and clippings.
+// Generated pages are full, but users also bring notes, labels and clippings.
 constexpr double ClippingShare = 0.25;
 constexpr int MinClippingLineCount = 3;
 constexpr int MaxClippingLineCount = 16;
@@ -34,7 +34,7 @@ Tsl::CRect BoxOf(const Host::COcrLine& line)
     return box;
 }
 
-/// Leaves the page with a few consecutive lines of its text blocks, and nothing else.
+// Leaves the page with a few consecutive lines of its text blocks, and nothing else.
 void Clip(Host::COcrPage& page, Typeset::CRandom& random)
 {
     int lineCount = 0;
@@ -83,7 +83,7 @@ std::vector<Host::COcrPage> Simulate(const Typeset::CDocument& document, Typeset
 {
     std::vector<Host::COcrPage> pages;
     for (const Typeset::CDocumentPage& page : document.pages) {
-        pages.push_back(Typeset::Recognise(page.print));
+        pages.push_back(Typeset::Recognize(page.print));
         if (random.Chance(ClippingShare)) {
             Clip(pages.back(), random);
         }
@@ -115,11 +115,11 @@ CCorpus::CCorpus(std::uint64_t seed, CCorpusSize size, const std::filesystem::pa
     });
 }
 
-void CCorpus::ForEach(const std::function<void(const CRecognisedDocument&, int)>& visit) const
+void CCorpus::ForEach(const std::function<void(const CRecognizedDocument&, int)>& visit) const
 {
     Runner::ParallelFor(Size(), jobCount, [&](int index) {
         const CEntry& entry = entries[index];
-        CRecognisedDocument document{entry.source, entry.seed, Generate(entry), entry.scans};
+        CRecognizedDocument document{entry.source, entry.seed, Generate(entry), entry.scans};
         if (entry.source == Source::Exact) {
             UndoMisreadings(document.truth);
         }

@@ -24,7 +24,7 @@ struct CCorpusSize {
 };
 
 /// A generated document, and what a recogniser has made of each of its pages.
-struct CRecognisedDocument {
+struct CRecognizedDocument {
     Source source = Source::Simulated;
     std::uint64_t seed = 0;
     Typeset::CDocument truth;
@@ -40,7 +40,7 @@ public:
 
     int Size() const { return static_cast<int>(entries.size()); }
     /// Visits each document with its index, on many threads and in no particular order.
-    void ForEach(const std::function<void(const CRecognisedDocument&, int)>& visit) const;
+    void ForEach(const std::function<void(const CRecognizedDocument&, int)>& visit) const;
 
 private:
     struct CEntry {

@@ -30,10 +30,10 @@ double Share(int part, int rest)
     return rest > 0 ? static_cast<double>(part) / (part + rest) : 1;
 }
 
-/// Compares what the library has written into a page, as the runner prints it, with the truth.
+// Compares what the library has written into a page, as the runner prints it, with the truth.
 class CPageJudge {
 public:
-    CPageJudge(const CRecognisedDocument& document, int pageIndex, CEvaluation& evaluation)
+    CPageJudge(const CRecognizedDocument& document, int pageIndex, CEvaluation& evaluation)
         : document(document), pageIndex(pageIndex), truth(document.truth, pageIndex), evaluation(evaluation)
     {
     }
@@ -82,13 +82,13 @@ private:
         }
     }
 
-    const CRecognisedDocument& document;
+    const CRecognizedDocument& document;
     const int pageIndex;
     const Typeset::CPageTruth truth;
     CEvaluation& evaluation;
 };
 
-CEvaluation EvaluateDocument(const CRecognisedDocument& document, const CModelSet& models)
+CEvaluation EvaluateDocument(const CRecognizedDocument& document, const CModelSet& models)
 {
     CEvaluation evaluation;
     const auto pages = Rehearse(document, models, [&](const CQuestion& question) {
@@ -185,7 +185,7 @@ CEvaluation Evaluate(const CCorpus& corpus, const CModelSet& models)
 {
     std::vector<CEvaluation> parts(corpus.Size());
     corpus.ForEach(
-        [&](const CRecognisedDocument& document, int index) { parts[index] = EvaluateDocument(document, models); });
+        [&](const CRecognizedDocument& document, int index) { parts[index] = EvaluateDocument(document, models); });
 
     CEvaluation total;
     for (const CEvaluation& part : parts) {

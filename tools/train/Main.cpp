@@ -1,13 +1,13 @@
+#include "tools/lumora/ParallelFor.h"
 #include "tools/train/Trainer.h"
 
 #include <CLI/CLI.hpp>
 
 #include <iostream>
-#include <thread>
 
 int main(int argc, char** argv)
 try {
-    Train::CTrainerOptions options{.jobCount = std::max(1, static_cast<int>(std::thread::hardware_concurrency()))};
+    Train::CTrainerOptions options{.jobCount = Runner::CoreCount()};
     std::filesystem::path outputFolder;
     bool printsMistakes = false;
 

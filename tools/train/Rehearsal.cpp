@@ -11,7 +11,7 @@ namespace Train {
 
 namespace {
 
-/// Answers for all models while one page is analysed.
+// Answers for all models while one page is analysed.
 class CPrompter final : public Lumora::CClassifierInterceptor {
 public:
     CPrompter(Typeset::CPageTruth truth, const CModelSet& models,
@@ -45,7 +45,7 @@ private:
 
 } // namespace
 
-std::vector<Tsl::CPtr<Host::CPage>> Rehearse(const CRecognisedDocument& document, const CModelSet& models,
+std::vector<Tsl::CPtr<Host::CPage>> Rehearse(const CRecognizedDocument& document, const CModelSet& models,
                                              const std::function<void(const CQuestion&)>& onQuestion)
 {
     const auto params = Tsl::MakeObject<Lumora::CLumoraParams>();

@@ -19,7 +19,7 @@ struct CQuestion {
 
 /// Runs the library's own pipeline over a document, with the set's models in the place of the installed ones, and
 /// returns the analysed pages. A model that the set lacks is taken to be always right.
-std::vector<Tsl::CPtr<Host::CPage>> Rehearse(const CRecognisedDocument& document, const CModelSet& models,
+std::vector<Tsl::CPtr<Host::CPage>> Rehearse(const CRecognizedDocument& document, const CModelSet& models,
                                              const std::function<void(const CQuestion&)>& onQuestion);
 
 } // namespace Train

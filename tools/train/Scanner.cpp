@@ -21,7 +21,7 @@ std::string ReadBytes(const fs::path& path)
     return {file.bytes.begin(), file.bytes.end()};
 }
 
-/// Runs a program of the search path without its output, and tells whether it succeeded.
+// Runs a program of the search path without its output, and tells whether it succeeded.
 bool RunQuietly(std::vector<std::string> command)
 {
     std::vector<char*> arguments;

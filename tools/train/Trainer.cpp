@@ -15,14 +15,14 @@ namespace {
 
 using CSamplesByModel = std::map<std::u16string_view, CSamples>;
 
-/// The library insists on opening its model files, although a rehearsal never lets it ask them.
+// The library insists on opening its model files, although a rehearsal never lets it ask them.
 void InstallEmptyModels(const std::filesystem::path& folder)
 {
     SaveModels({}, folder);
     Tsl::SetSharedFilesFolder(Lumora::PatternsFolderName, folder.u16string());
 }
 
-CSamplesByModel CollectSamples(const CRecognisedDocument& document, const CStage& stage, const CModelSet& models)
+CSamplesByModel CollectSamples(const CRecognizedDocument& document, const CStage& stage, const CModelSet& models)
 {
     CSamplesByModel samples;
     Rehearse(document, models, [&](const CQuestion& question) {
@@ -41,7 +41,7 @@ CSamplesByModel CollectSamples(const CRecognisedDocument& document, const CStage
 CSamplesByModel CollectSamples(const CCorpus& corpus, const CStage& stage, const CModelSet& models)
 {
     std::vector<CSamplesByModel> parts(corpus.Size());
-    corpus.ForEach([&](const CRecognisedDocument& document, int index) {
+    corpus.ForEach([&](const CRecognizedDocument& document, int index) {
         parts[index] = CollectSamples(document, stage, models);
     });
 

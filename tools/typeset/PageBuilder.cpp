@@ -154,12 +154,12 @@ CPageBuilder& CPageBuilder::Barcode(const Tsl::CRect& box, std::string_view valu
 
 Tsl::CPtr<Host::CPage> CPageBuilder::Build() const
 {
-    return Host::BuildHostPage(Recognise());
+    return Host::BuildHostPage(Recognize());
 }
 
-Host::COcrPage CPageBuilder::Recognise() const
+Host::COcrPage CPageBuilder::Recognize() const
 {
-    return Typeset::Recognise(Print());
+    return Typeset::Recognize(Print());
 }
 
 CPrintedPage CPageBuilder::Print() const

@@ -81,7 +81,7 @@ public:
     /// The page as a recognition engine hands it to the library.
     Tsl::CPtr<Host::CPage> Build() const;
     /// The same as plain values, to be changed in some detail and then given to Host::BuildHostPage.
-    Host::COcrPage Recognise() const;
+    Host::COcrPage Recognize() const;
     /// The page with all that is known about it, for WritePageImage.
     CPrintedPage Print() const;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kelpa/dnn/Random.h"
+
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
@@ -11,11 +13,11 @@ namespace Typeset {
 /// Draw at most once in an expression whose order of evaluation is open, such as a sum or a list of arguments.
 class CRandom {
 public:
-    explicit CRandom(std::uint64_t seed) : state(seed) {}
+    explicit CRandom(std::uint64_t seed) : bits(seed) {}
 
     /// Both ends are included.
     int Between(int first, int last);
-    double Uniform(double from, double to);
+    double Uniform(double from, double to) { return bits.Uniform(from, to); }
     bool Chance(double probability) { return Uniform(0, 1) < probability; }
     /// Like Between, but the lower a value the likelier it is.
     int MostlyLow(int first, int last);
@@ -54,10 +56,10 @@ public:
     CRandom Fork() { return CRandom(Next()); }
 
     /// 64 random bits.
-    std::uint64_t Next();
+    std::uint64_t Next() { return bits.Next(); }
 
 private:
-    std::uint64_t state;
+    Kelpa::CRandom bits;
 };
 
 } // namespace Typeset

@@ -21,7 +21,7 @@ pixman_box32_t ToBox(const CRect& rect)
     return {rect.left, rect.top, rect.right, rect.bottom};
 }
 
-/// Lack of memory is the only failure that pixman reports.
+// Lack of memory is the only failure that pixman reports.
 void CheckAllocation(pixman_bool_t succeeded)
 {
     if (!succeeded) {

@@ -12,10 +12,10 @@ namespace Host {
 
 namespace {
 
-/// A speller changes as it looks words up, and all spellers share a table that Hunspell does not guard.
+// A speller changes as it looks words up, and all spellers share a table that Hunspell does not guard.
 std::mutex hunspellMutex;
 
-/// Nothing when the encoding is unknown or lacks one of the word's letters.
+// Nothing when the encoding is unknown or lacks one of the word's letters.
 std::optional<std::string> Encode(std::u16string_view word, const std::string& encoding)
 {
     std::string utf8 = Tsl::ToUtf8(word);

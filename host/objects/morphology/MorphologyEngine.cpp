@@ -26,7 +26,7 @@ std::vector<std::string> ListInstalledFolders()
     return folders;
 }
 
-/// Sorted, so that the choice among them does not depend on the file system. A missing folder has none.
+// Sorted, so that the choice among them does not depend on the file system. A missing folder has none.
 std::vector<std::filesystem::path> ListWordFiles(const std::string& folder)
 {
     std::vector<std::filesystem::path> files;
@@ -86,7 +86,7 @@ std::vector<CMorphologyEngine::CDictionary> CMorphologyEngine::FindDictionaries(
     return found;
 }
 
-/// The library makes an engine for every page, and reading a dictionary takes longer than analysing one.
+// The library makes an engine for every page, and reading a dictionary takes longer than analysing one.
 const std::vector<CMorphologyEngine::CDictionary>& CMorphologyEngine::GetInstalledDictionaries()
 {
     static const std::vector<CDictionary> installed = FindDictionaries(ListInstalledFolders());

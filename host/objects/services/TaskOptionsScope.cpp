@@ -18,7 +18,7 @@ private:
     CTaskOptionsScope::Options options;
 };
 
-/// An object that is created by name gets no arguments, so this is how it finds the options.
+// An object that is created by name gets no arguments, so this is how it finds the options.
 Tsl::CPtr<Rk::ITaskOptions>& CurrentOptions()
 {
     static Tsl::CPtr<Rk::ITaskOptions> options;

@@ -6,7 +6,7 @@ using namespace TextLayout;
 
 namespace {
 
-/// Calls `visit` with a pointer to the member of each of the fields.
+// Calls `visit` with a pointer to the member of each of the fields.
 template<class Visitor>
 void ForEachField(FontFields fields, Visitor visit)
 {

@@ -33,7 +33,7 @@ std::optional<HyperlinkKind> ClassifyByScheme(std::u16string_view address)
     return std::nullopt;
 }
 
-/// Letters, digits and the given signs, one at least.
+// Letters, digits and the given signs, one at least.
 bool IsName(std::u16string_view text, std::u16string_view signs)
 {
     return !text.empty() && std::all_of(text.begin(), text.end(), [signs](char16_t code) {
@@ -48,7 +48,7 @@ bool IsDottedName(std::u16string_view text, std::u16string_view signs)
     return std::all_of(parts.begin(), parts.end(), [signs](std::u16string_view part) { return IsName(part, signs); });
 }
 
-/// Two labels at least, of which the last begins with a letter, so that "3.14" is none.
+// Two labels at least, of which the last begins with a letter, so that "3.14" is none.
 bool IsHostName(std::u16string_view text)
 {
     const std::size_t lastDot = text.rfind(u'.');

@@ -11,12 +11,12 @@ using namespace TextLayout;
 
 namespace {
 
-/// How many characters back equal traits are looked for: text returns to its usual look after a word in another.
+// How many characters back equal traits are looked for: text returns to its usual look after a word in another.
 constexpr int SharingDistance = 128;
 
 } // namespace
 
-/// The stored form of traits for characters from the position on: that of an earlier character, if one is equal.
+// The stored form of traits for characters from the position on: that of an earlier character, if one is equal.
 CParagraph::CSharedTraits CParagraph::ShareTraits(int position, CCharTraits traits) const
 {
     for (int i = position - 1; i >= std::max(position - SharingDistance, 0); --i) {
@@ -28,7 +28,7 @@ CParagraph::CSharedTraits CParagraph::ShareTraits(int position, CCharTraits trai
     return CSharedTraits(std::move(traits));
 }
 
-/// Calls `change` with a copy of the traits of each run within the range, and gives the run the result.
+// Calls `change` with a copy of the traits of each run within the range, and gives the run the result.
 template<class Change>
 void CParagraph::ChangeTraits(CTextRange range, Change change)
 {
@@ -44,7 +44,7 @@ void CParagraph::ChangeTraits(CTextRange range, Change change)
     }
 }
 
-/// The adjoining characters that agree with this one in one of the annotations.
+// The adjoining characters that agree with this one in one of the annotations.
 template<class Member>
 CTextRange CParagraph::FindRunAround(int position, Member CCharAnnotations::*member) const
 {
@@ -286,7 +286,7 @@ void CParagraph::CheckRange(CTextRange range) const
     TSL_ASSERT(range.start >= 0 && range.length >= 0 && range.length <= GetLength() - range.start);
 }
 
-/// The mark and the hyperlink that a character inserted at the position would be strictly inside.
+// The mark and the hyperlink that a character inserted at the position would be strictly inside.
 CCharAnnotations CParagraph::GetAnnotationsAcross(int position) const
 {
     CCharAnnotations across;
@@ -327,13 +327,13 @@ CParagraph::CCharRecord& CParagraph::Insert(int position, char16_t code, const I
     return records[position];
 }
 
-/// A finished paragraph seldom grows, and spare room would stay with the page for good.
+// A finished paragraph seldom grows, and spare room would stay with the page for good.
 void CParagraph::DropSpareRoom()
 {
     records.SetBufferSize(records.Size());
 }
 
-/// Moves the characters from the position on into a new next paragraph; the caller sees to the marks.
+// Moves the characters from the position on into a new next paragraph; the caller sees to the marks.
 CParagraph& CParagraph::SplitAt(int position)
 {
     CParagraph& next = GetOwner().InsertAfter(*this);
@@ -346,7 +346,7 @@ CParagraph& CParagraph::SplitAt(int position)
     return next;
 }
 
-/// Moves the characters from the position on to the end of the target.
+// Moves the characters from the position on to the end of the target.
 void CParagraph::MoveCharsTo(int position, CParagraph& target)
 {
     const int count = GetLength() - position;
@@ -361,7 +361,7 @@ void CParagraph::MoveCharsTo(int position, CParagraph& target)
     dropCapLength = std::min(dropCapLength, position);
 }
 
-/// Takes a list that has a stop wherever the old one had, and keeps every tab going to its old position.
+// Takes a list that has a stop wherever the old one had, and keeps every tab going to its old position.
 void CParagraph::ReplaceTabStops(const CTabStopList& newStops)
 {
     for (CCharRecord& record : records) {

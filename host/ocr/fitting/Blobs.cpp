@@ -15,7 +15,7 @@ constexpr float MinUnderlineLength = 2.5F;
 constexpr float MaxIntrusionDepth = 0.3F;
 constexpr float MinSliceWidth = 0.14F;
 
-/// Row by row, and from left to right in each.
+// Row by row, and from left to right in each.
 std::vector<CRun> FindRuns(const CWordImage& image, const CGuideLines& guides)
 {
     const Tsl::CRect& box = image.Box();
@@ -38,7 +38,7 @@ std::vector<CRun> FindRuns(const CWordImage& image, const CGuideLines& guides)
     return runs;
 }
 
-/// For each run, the index of the first run of those that it is connected with.
+// For each run, the index of the first run of those that it is connected with.
 std::vector<int> LabelRuns(const std::vector<CRun>& runs)
 {
     std::vector<int> labels(runs.size());
@@ -95,7 +95,7 @@ bool IsSpeck(const Tsl::CRect& blob, const CGuideLines& guides)
     return guides.InXHeights(std::max(blob.Width(), blob.Height())) <= MaxSpeckSide;
 }
 
-/// Ink that crosses the margin and hardly gets into the word belongs to the next word or line.
+// Ink that crosses the margin and hardly gets into the word belongs to the next word or line.
 bool IsIntruder(const Tsl::CRect& blob, const Tsl::CRect& image, const CGuideLines& guides)
 {
     const bool comesFromSide = blob.left == image.left || blob.right == image.right;
@@ -148,7 +148,7 @@ std::vector<CColumn> GetColumns(const CBlob& blob)
     return columns;
 }
 
-/// The middle of each stretch of columns that have less ink than those on both sides.
+// The middle of each stretch of columns that have less ink than those on both sides.
 std::vector<int> FindThinPlaces(const std::vector<CColumn>& columns, const CGuideLines& guides)
 {
     const int count = static_cast<int>(columns.size());

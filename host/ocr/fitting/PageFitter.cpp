@@ -18,12 +18,12 @@ namespace {
 using DocumentProcessing::BottomKind;
 using DocumentProcessing::TopKind;
 
-/// Words hardly overlap on a real page. Beyond this many times its area the rest are estimated, to bound the time.
+// Words hardly overlap on a real page. Beyond this many times its area the rest are estimated, to bound the time.
 constexpr int MaxPageAreasToSearch = 3;
 
-/// So many letters must agree before a measured baseline or x-height replaces the recogniser's.
+// So many letters must agree before a measured baseline or x-height replaces the recogniser's.
 constexpr int MinWitnessCount = 3;
-/// In x-heights. Letters further from the baseline are raised or lowered.
+// In x-heights. Letters further from the baseline are raised or lowered.
 constexpr float MaxBaselineDrift = 0.25F;
 
 std::optional<int> Consensus(std::vector<int> witnesses)
@@ -31,7 +31,7 @@ std::optional<int> Consensus(std::vector<int> witnesses)
     return std::ssize(witnesses) >= MinWitnessCount ? Median(std::move(witnesses)) : std::nullopt;
 }
 
-/// Digits keep their order inside a word that runs from right to left.
+// Digits keep their order inside a word that runs from right to left.
 void ReorderFromRightToLeft(std::vector<COcrLetter*>& letters)
 {
     constexpr char16_t HebrewAlef = 0x05D0;
@@ -81,7 +81,7 @@ void PlaceCombiningMarks(COcrWord& word)
     }
 }
 
-/// The letters of a group's words from left to right.
+// The letters of a group's words from left to right.
 std::vector<COcrLetter*> GetSpacingLetters(std::span<COcrWord> words, bool isRightToLeft)
 {
     std::vector<COcrLetter*> letters;
@@ -93,7 +93,7 @@ std::vector<COcrLetter*> GetSpacingLetters(std::span<COcrWord> words, bool isRig
     return letters;
 }
 
-/// The boxes that the recogniser gave are upright in the result; on a slope they are of no use.
+// The boxes that the recogniser gave are upright in the result; on a slope they are of no use.
 COcrWord CopyWord(const CHocrWord& source, const CWordGroup& group, const CUprightFrame& frame)
 {
     COcrWord word{.language = source.language, .confidence = source.confidence};
@@ -107,7 +107,7 @@ COcrWord CopyWord(const CHocrWord& source, const CWordGroup& group, const CUprig
     return word;
 }
 
-/// Moves a word that was fitted as if it were level back to where it stands.
+// Moves a word that was fitted as if it were level back to where it stands.
 void PutOnSlope(COcrWord& word, const CWordGroup& group, const Tsl::CRect& page)
 {
     const auto dropAt = [&](const Tsl::CRect& box) {
@@ -120,7 +120,7 @@ void PutOnSlope(COcrWord& word, const CWordGroup& group, const Tsl::CRect& page)
     }
 }
 
-/// A shape that reaches as high and as low as any letter of the words.
+// A shape that reaches as high and as low as any letter of the words.
 CLetterShape GetExtent(std::span<const CHocrWord> words)
 {
     CLetterShape extent = GetLetterShape(words.front().letters.front().code);
@@ -164,7 +164,7 @@ CGuideLines GetGuides(const CHocrLine& line, const CGuideLines& guessed, const T
     return guides;
 }
 
-/// How far below the word's baseline the letters end that should stand on it.
+// How far below the word's baseline the letters end that should stand on it.
 std::vector<int> GetBaselineErrors(const COcrWord& word, int xHeight)
 {
     std::vector<int> errors;
@@ -178,7 +178,7 @@ std::vector<int> GetBaselineErrors(const COcrWord& word, int xHeight)
     return errors;
 }
 
-/// The recogniser's baseline is one straight line, and often a pixel or two off.
+// The recogniser's baseline is one straight line, and often a pixel or two off.
 void CorrectBaselines(COcrLine& line)
 {
     int error = 0;
@@ -202,7 +202,7 @@ void CorrectXHeight(COcrLine& line)
     line.xHeight = Consensus(std::move(heights)).value_or(line.xHeight);
 }
 
-/// The recogniser cuts Chinese, Japanese and Thai into words although no spaces were printed.
+// The recogniser cuts Chinese, Japanese and Thai into words although no spaces were printed.
 void JoinUnspacedWords(COcrLine& line)
 {
     // In x-heights. Punctuation and narrow characters leave much of an ideograph's cell empty.
@@ -219,7 +219,7 @@ void JoinUnspacedWords(COcrLine& line)
     }
 }
 
-/// What a word was printed on.
+// What a word was printed on.
 struct CGround {
     Image::CColor color = Image::WhiteColor;
     bool isInverted = false;
@@ -244,7 +244,7 @@ private:
     const CHocrPage& page;
     const CScan* scan;
     std::int64_t searchedArea = 0;
-    /// One for each group of words that has been fitted.
+    // One for each group of words that has been fitted.
     std::vector<CGround> grounds;
 
     COcrText FitText(const CHocrBlock& block);
@@ -303,7 +303,7 @@ COcrLine CPageFitter::FitLine(const CHocrLine& source, const CUprightFrame& fram
     return line;
 }
 
-/// Adds the words to the line, with upright boxes.
+// Adds the words to the line, with upright boxes.
 void CPageFitter::FitGroup(const CWordGroup& group, const CUprightFrame& frame, const CGuideLines& guides,
                            COcrLine& line)
 {

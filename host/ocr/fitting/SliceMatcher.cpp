@@ -17,14 +17,14 @@ constexpr float LetterWithoutInkCost = 2;
 constexpr float LeftOverSliceCost = 1;
 constexpr float MaxObviousMatchCost = 0.6F;
 
-/// In x-heights. A superscript or a misread letter is far off, and must not upset its neighbours for that.
+// In x-heights. A superscript or a misread letter is far off, and must not upset its neighbours for that.
 constexpr float MaxHeightError = 0.5F;
 constexpr float MaxExcessWidth = 1.5F;
 
 constexpr float MinWidthScale = 0.6F;
 constexpr float MaxWidthScale = 1.6F;
 
-/// No real word comes near this many pairs of a letter and a slice, or this many slices to a letter.
+// No real word comes near this many pairs of a letter and a slice, or this many slices to a letter.
 constexpr std::size_t MaxStateCount = 200'000;
 constexpr int MaxSlicesPerLetter = 24;
 
@@ -33,7 +33,7 @@ float Square(float value)
     return value * value;
 }
 
-/// The cheapest way to each state: so many letters served from so many slices.
+// The cheapest way to each state: so many letters served from so many slices.
 class CMatchTable {
 public:
     struct CState {

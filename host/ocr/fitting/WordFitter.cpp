@@ -45,7 +45,7 @@ bool HaveBelievableBoxes(std::span<COcrLetter* const> letters, std::span<const C
     return true;
 }
 
-/// The box is never empty and lies inside the bounds.
+// The box is never empty and lies inside the bounds.
 Tsl::CRect PlaceByShape(const CLetterShape& shape, int left, int right, const Tsl::CRect& bounds,
                         const CGuideLines& guides)
 {
@@ -71,7 +71,7 @@ void ShareWordBox(std::span<COcrLetter* const> letters, std::span<const CLetterS
     }
 }
 
-/// A letter's own pixels: the black ones of its slices, and the grey ones round them.
+// A letter's own pixels: the black ones of its slices, and the grey ones round them.
 class CLetterImage {
 public:
     CLetterImage(const CWordImage& word, SliceSpan slices);
@@ -128,8 +128,8 @@ void MeasureInk(COcrLetter& letter, SliceSpan slices, const CWordImage& word)
     letter.marks.isNotBold = false;
 }
 
-/// A recogniser often reads the dots of a leader as letters and digits, which would pass for a tiny font. Such digits
-/// become dots again. Such letters stay, since no letter may be lost, but with their usual height and no confidence.
+// A recogniser often reads the dots of a leader as letters and digits, which would pass for a tiny font. Such digits
+// become dots again. Such letters stay, since no letter may be lost, but with their usual height and no confidence.
 void MendMisreadDot(COcrLetter& letter, const Tsl::CRect& page, const CGuideLines& guides)
 {
     const bool isDot = guides.InXHeights(std::max(letter.box.Width(), letter.box.Height())) < MaxDotSide &&
@@ -147,7 +147,7 @@ void MendMisreadDot(COcrLetter& letter, const Tsl::CRect& page, const CGuideLine
     letter.confidence = 0;
 }
 
-/// A letter without ink of its own is most likely one half of a ligature, so it shares its neighbour's box.
+// A letter without ink of its own is most likely one half of a ligature, so it shares its neighbour's box.
 void PlaceLettersWithoutInk(std::span<COcrLetter* const> letters, const std::vector<SliceSpan>& matches)
 {
     const auto firstInked = std::ranges::find_if(matches, [](SliceSpan slices) { return !slices.empty(); });

@@ -10,13 +10,13 @@ namespace Host {
 
 namespace {
 
-/// In line heights. The boxes of unspaced text can miss a few characters; a wider gap is a real one.
+// In line heights. The boxes of unspaced text can miss a few characters; a wider gap is a real one.
 constexpr int MaxUnspacedGap = 5;
-/// The share of a line's height that its slope accounts for. Less is noise, and more leaves no room for the letters.
+// The share of a line's height that its slope accounts for. Less is noise, and more leaves no room for the letters.
 constexpr double MinRise = 0.2;
 constexpr double MaxRise = 0.9;
 
-/// Above zero when more letters are written from right to left than from left to right.
+// Above zero when more letters are written from right to left than from left to right.
 int RightToLeftBalance(const CHocrWord& word)
 {
     int balance = 0;
@@ -37,7 +37,7 @@ bool LieOnEachOther(const Tsl::CRect& a, const Tsl::CRect& b)
     return 2 * a.HorizontalOverlap(b) > std::min(a.Width(), b.Width());
 }
 
-/// Takes the group's top and bottom from its line, whose box is upright.
+// Takes the group's top and bottom from its line, whose box is upright.
 void AlignWithLine(CWordGroup& group, const Tsl::CRect& line, double slope)
 {
     const double rise = std::abs(slope) * line.Width();

@@ -8,14 +8,14 @@ namespace Host {
 namespace {
 
 constexpr int Margin = 2;
-/// Fainter marks are the grain of the paper.
+// Fainter marks are the grain of the paper.
 constexpr int MinContrast = 48;
 
-/// Somewhere in a sharp word, the ink changes by this much from one pixel to the next.
+// Somewhere in a sharp word, the ink changes by this much from one pixel to the next.
 constexpr int MinSharpStep = 150;
 constexpr int SharpeningRadius = 2;
 
-/// Replaces each of `count` values that lie `step` apart by the mean of those round it.
+// Replaces each of `count` values that lie `step` apart by the mean of those round it.
 void Smooth(std::uint8_t* values, std::ptrdiff_t step, int count, std::vector<int>& sums)
 {
     sums.assign(1, 0);
@@ -41,10 +41,10 @@ CWordImage::CWordImage(const CScan& scan, const CUprightFrame& frame, const Tsl:
     stepRight = scanIndexOf(box.left + 1, box.top) - origin;
     stepDown = scanIndexOf(box.left, box.top + 1) - origin;
 
-    CopyGreys();
+    CopyGrays();
     const Tsl::CPoint paper = FindPaper();
     paperColor = ColorAt(paper);
-    TurnGreysIntoInk(scan.Greys()[ScanIndexOf(paper)]);
+    TurnGraysIntoInk(scan.Grays()[ScanIndexOf(paper)]);
     if (IsBlurred()) {
         Sharpen();
     }
@@ -57,31 +57,31 @@ std::ptrdiff_t CWordImage::ScanIndexOf(Tsl::CPoint point) const
     return origin + (point.x - box.left) * stepRight + (y - box.top) * stepDown;
 }
 
-void CWordImage::CopyGreys()
+void CWordImage::CopyGrays()
 {
     ink.resize(box.Area());
     const int width = box.Width();
     std::uint8_t* target = ink.data();
     for (int y = box.top; y < box.bottom; ++y, target += width) {
         if (stepRight == 1 && slope == 0) {
-            std::copy_n(scan.Greys() + ScanIndexOf({box.left, y}), width, target);
+            std::copy_n(scan.Grays() + ScanIndexOf({box.left, y}), width, target);
             continue;
         }
         for (int x = 0; x < width; ++x) {
-            target[x] = scan.Greys()[ScanIndexOf({box.left + x, y})];
+            target[x] = scan.Grays()[ScanIndexOf({box.left + x, y})];
         }
     }
 }
 
-/// The pixel with the median grey of those on the edge of the margin.
+// The pixel with the median grey of those on the edge of the margin.
 Tsl::CPoint CWordImage::FindPaper() const
 {
     std::array<int, 256> counts{};
     std::array<Tsl::CPoint, 256> places;
     const auto count = [&](int x, int y) {
-        const std::uint8_t grey = Row(y)[x - box.left];
-        ++counts[grey];
-        places[grey] = {x, y};
+        const std::uint8_t gray = Row(y)[x - box.left];
+        ++counts[gray];
+        places[gray] = {x, y};
     };
     for (int x = box.left; x < box.right; ++x) {
         count(x, box.top);
@@ -91,32 +91,32 @@ Tsl::CPoint CWordImage::FindPaper() const
         count(box.left, y);
         count(box.right - 1, y);
     }
-    int grey = 0;
-    for (int darker = counts[0]; darker < box.Width() + box.Height(); darker += counts[grey]) {
-        ++grey;
+    int gray = 0;
+    for (int darker = counts[0]; darker < box.Width() + box.Height(); darker += counts[gray]) {
+        ++gray;
     }
-    return places[grey];
+    return places[gray];
 }
 
-void CWordImage::TurnGreysIntoInk(int paperGrey)
+void CWordImage::TurnGraysIntoInk(int paperGray)
 {
     std::uint8_t darkest = 255;
     std::uint8_t lightest = 0;
-    for (const std::uint8_t grey : ink) {
-        darkest = std::min(darkest, grey);
-        lightest = std::max(lightest, grey);
+    for (const std::uint8_t gray : ink) {
+        darkest = std::min(darkest, gray);
+        lightest = std::max(lightest, gray);
     }
-    isInverted = lightest - paperGrey > paperGrey - darkest;
-    const int contrast = isInverted ? lightest - paperGrey : darkest - paperGrey;
+    isInverted = lightest - paperGray > paperGray - darkest;
+    const int contrast = isInverted ? lightest - paperGray : darkest - paperGray;
 
-    std::array<std::uint8_t, 256> inkOfGrey{};
+    std::array<std::uint8_t, 256> inkOfGray{};
     if (std::abs(contrast) >= MinContrast) {
-        for (int grey = darkest; grey <= lightest; ++grey) {
-            inkOfGrey[grey] = static_cast<std::uint8_t>(std::max(0, 255 * (grey - paperGrey) / contrast));
+        for (int gray = darkest; gray <= lightest; ++gray) {
+            inkOfGray[gray] = static_cast<std::uint8_t>(std::max(0, 255 * (gray - paperGray) / contrast));
         }
     }
     for (std::uint8_t& pixel : ink) {
-        pixel = inkOfGrey[pixel];
+        pixel = inkOfGray[pixel];
     }
 }
 
@@ -126,7 +126,7 @@ bool CWordImage::IsBlurred() const
     return std::ranges::adjacent_find(ink, isSharpStep) == ink.end();
 }
 
-/// Blur spreads a hairline until none of it is black, and its letter falls apart. An unsharp mask brings it back.
+// Blur spreads a hairline until none of it is black, and its letter falls apart. An unsharp mask brings it back.
 void CWordImage::Sharpen()
 {
     std::vector<std::uint8_t> smooth = ink;

@@ -38,9 +38,9 @@ private:
     bool isInverted = false;
 
     std::ptrdiff_t ScanIndexOf(Tsl::CPoint point) const;
-    void CopyGreys();
+    void CopyGrays();
     Tsl::CPoint FindPaper() const;
-    void TurnGreysIntoInk(int paperGrey);
+    void TurnGraysIntoInk(int paperGray);
     bool IsBlurred() const;
     void Sharpen();
 };

@@ -54,7 +54,7 @@ int RoundInto(double value, int low, int high)
     return static_cast<int>(std::lround(std::clamp<double>(value, low, high)));
 }
 
-/// What an element hands down to everything inside it.
+// What an element hands down to everything inside it.
 struct CInherited {
     int depth = 0;
     std::string_view language = "en";
@@ -81,8 +81,8 @@ CInherited CInherited::Enter(const pugi::xml_node& element) const
     return inner;
 }
 
-/// Calls visit(element, class, inherited) for the elements with an hOCR class below a node. The search goes on inside
-/// those for which it returns false.
+// Calls visit(element, class, inherited) for the elements with an hOCR class below a node. The search goes on inside
+// those for which it returns false.
 template<class Visit>
 void ForEachPart(const pugi::xml_node& parent, const CInherited& outer, Visit&& visit)
 {
@@ -127,7 +127,7 @@ std::optional<TextTop> ReadTextTop(const CHocrTitle& title)
     return TopsByQuarterTurn[std::lround(degreesAnticlockwise / 90) % 4];
 }
 
-/// Whether the letters are too many to stand side by side in so narrow a box.
+// Whether the letters are too many to stand side by side in so narrow a box.
 bool IsColumn(const CHocrLine& line)
 {
     constexpr float MinLengthInXHeights = 3;
@@ -179,7 +179,7 @@ Tsl::CSize ReadPageSize(const CHocrTitle& title)
     return {static_cast<int>(right), static_cast<int>(bottom)};
 }
 
-/// 0 when the page has none.
+// 0 when the page has none.
 int ReadResolution(const CHocrTitle& title)
 {
     const double resolution = title.FindNumber("scan_res").value_or(0);
@@ -190,14 +190,14 @@ int ReadResolution(const CHocrTitle& title)
     return static_cast<int>(std::lround(resolution));
 }
 
-/// Only the last part of the path is kept, so that a file cannot make the reader open another folder.
+// Only the last part of the path is kept, so that a file cannot make the reader open another folder.
 std::string ReadImageName(const CHocrTitle& title)
 {
     const std::string_view path = title.Find("image").value_or("");
     return std::string(path.substr(path.find_last_of("/\\") + 1));
 }
 
-/// The recogniser may make a word of a mark that belongs on the letter before it.
+// The recogniser may make a word of a mark that belongs on the letter before it.
 void AddWord(CHocrWord word, CHocrLine& line)
 {
     if (line.words.empty() || !IsCombiningMark(word.letters.front().code)) {
@@ -218,7 +218,7 @@ public:
 
 private:
     CHocrPage page;
-    /// Whether the next line may join the last block.
+    // Whether the next line may join the last block.
     bool isTextBlockOpen = false;
 
     bool ParsePart(const pugi::xml_node& element, ElementClass elementClass, const CInherited& inherited);
@@ -311,7 +311,7 @@ void CPageParser::ParseLine(const pugi::xml_node& element, const CInherited& inh
     page.blocks.back().isVerticalWriting |= isVerticalWriting;
 }
 
-/// The recogniser gives no angle to a line that it has read from the top down. A short one goes with the lines before.
+// The recogniser gives no angle to a line that it has read from the top down. A short one goes with the lines before.
 bool CPageParser::RunsDownwards(const CHocrLine& line) const
 {
     const bool followsColumn = isTextBlockOpen && page.blocks.back().top == TextTop::Right;
@@ -371,7 +371,7 @@ void CPageParser::ParseLetters(const pugi::xml_node& parent, const CInherited& i
     }
 }
 
-/// Nothing when the property is missing or the box lies outside the page.
+// Nothing when the property is missing or the box lies outside the page.
 std::optional<Tsl::CRect> CPageParser::FindBox(const CHocrTitle& title, std::string_view property) const
 {
     const auto numbers = title.FindNumbers<4>(property);

@@ -22,7 +22,7 @@ std::string_view Trim(std::string_view text)
     return text;
 }
 
-/// A semicolon between quotes, as in a file name, does not end a property.
+// A semicolon between quotes, as in a file name, does not end a property.
 std::size_t FindPropertyEnd(std::string_view text)
 {
     bool isQuoted = false;

@@ -9,9 +9,9 @@ namespace Host {
 
 namespace {
 
-/// What Tesseract writes for an image that has no resolution.
+// What Tesseract writes for an image that has no resolution.
 constexpr int UnknownResolution = 70;
-/// Cameras and image editors write 72 or 96 whatever the image shows, but a screenshot really has that.
+// Cameras and image editors write 72 or 96 whatever the image shows, but a screenshot really has that.
 constexpr int MaxScreenResolution = 96;
 constexpr int DefaultResolution = 300;
 
@@ -19,10 +19,10 @@ constexpr double PointsPerInch = 72;
 // In points: those of type of about 11 and 20 points.
 constexpr double UsualXHeight = 5;
 constexpr double MaxBodyXHeight = 9;
-/// Fewer lines may well be a title.
+// Fewer lines may well be a title.
 constexpr int MinBodyLineCount = 3;
 
-/// In inches.
+// In inches.
 struct CPaper {
     double shortSide;
     double longSide;
@@ -44,7 +44,7 @@ std::optional<int> GuessFromPaper(Tsl::CSize size)
     return std::nullopt;
 }
 
-/// The steps are wide, so that the pages of one document come out alike.
+// The steps are wide, so that the pages of one document come out alike.
 int GuessFromType(int xHeight)
 {
     const double exact = xHeight * PointsPerInch / UsualXHeight;

@@ -13,7 +13,7 @@ namespace Host {
 
 namespace {
 
-/// In place. The files hold each ink inverted, as the share of light that it lets through.
+// In place. The files hold each ink inverted, as the share of light that it lets through.
 std::span<const JSAMPLE> ConvertCmykToRgb(std::span<JSAMPLE> row)
 {
     constexpr std::size_t InkCount = 4;
@@ -41,7 +41,7 @@ private:
     jpeg_error_mgr errors{};
     std::jmp_buf failure{};
 
-    /// An error comes back by a long jump, so a step must hold nothing that has a destructor.
+    // An error comes back by a long jump, so a step must hold nothing that has a destructor.
     template<class Step>
     void Run(Step step)
     {

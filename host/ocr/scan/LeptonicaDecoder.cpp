@@ -46,15 +46,15 @@ CScan DecodeOtherImage(std::string_view bytes, int index, Tsl::CSize expectedSiz
     CheckImageSize({pixGetWidth(pix.get()), pixGetHeight(pix.get())}, expectedSize);
     CScan scan(expectedSize);
     pix = Check(pixRemoveAlpha(pix.get()));
-    const bool isGrey = pixGetDepth(pix.get()) <= 16 && pixGetColormap(pix.get()) == nullptr;
-    pix = Check(isGrey ? pixConvertTo8(pix.get(), 0) : pixConvertTo32(pix.get()));
+    const bool isGray = pixGetDepth(pix.get()) <= 16 && pixGetColormap(pix.get()) == nullptr;
+    pix = Check(isGray ? pixConvertTo8(pix.get(), 0) : pixConvertTo32(pix.get()));
 
     std::vector<std::uint8_t> row;
     for (int y = 0; y < expectedSize.height; ++y) {
         l_uint32* words = pixGetData(pix.get()) + static_cast<std::ptrdiff_t>(y) * pixGetWpl(pix.get());
         row.clear();
         for (int x = 0; x < expectedSize.width; ++x) {
-            if (isGrey) {
+            if (isGray) {
                 row.push_back(GET_DATA_BYTE(words, x));
                 continue;
             }

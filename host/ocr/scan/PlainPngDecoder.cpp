@@ -31,7 +31,7 @@ struct CChunk {
     std::string_view data;
 };
 
-/// Nothing when the chunk is cut short or fails its checksum.
+// Nothing when the chunk is cut short or fails its checksum.
 std::optional<CChunk> TakeChunk(std::string_view& unread)
 {
     constexpr std::size_t FrameSize = 3 * NumberSize; // The length and the type before the data, the checksum after.
@@ -48,24 +48,24 @@ std::optional<CChunk> TakeChunk(std::string_view& unread)
     return CChunk{summed.substr(0, NumberSize), summed.substr(NumberSize)};
 }
 
-/// The bytes to a pixel, if the header is that of a plain image of this size.
+// The bytes to a pixel, if the header is that of a plain image of this size.
 std::optional<int> ReadPixelSize(const CChunk& header, Tsl::CSize size)
 {
     // The bit depth, the colour type, and the methods of compression, filtering and interlacing.
-    constexpr std::string_view GreyFormat("\x08\0\0\0\0", 5);
+    constexpr std::string_view GrayFormat("\x08\0\0\0\0", 5);
     constexpr std::string_view RgbFormat("\x08\x02\0\0\0", 5);
-    if (header.type != "IHDR" || header.data.size() != 2 * NumberSize + GreyFormat.size() ||
+    if (header.type != "IHDR" || header.data.size() != 2 * NumberSize + GrayFormat.size() ||
         std::cmp_not_equal(ReadNumber(header.data), size.width) ||
         std::cmp_not_equal(ReadNumber(header.data.substr(NumberSize)), size.height)) {
         return std::nullopt;
     }
-    if (header.data.ends_with(GreyFormat)) {
+    if (header.data.ends_with(GrayFormat)) {
         return 1;
     }
     return header.data.ends_with(RgbFormat) ? std::optional(3) : std::nullopt;
 }
 
-/// The compressed rows; empty when the file is damaged or makes a colour transparent.
+// The compressed rows; empty when the file is damaged or makes a colour transparent.
 std::string JoinImageChunks(std::string_view unread)
 {
     std::string packed;
@@ -96,12 +96,12 @@ int PredictPaeth(int left, int up, int upLeft)
     return fromUp <= fromUpLeft ? up : upLeft;
 }
 
-/// Unpacks the rows in turn. Each is stored as its differences from a prediction, which its first byte names.
+// Unpacks the rows in turn. Each is stored as its differences from a prediction, which its first byte names.
 class CRowReader {
 public:
     CRowReader(std::string packedRows, int width, int pixelSize);
 
-    /// False when the data is damaged or has run out.
+    // False when the data is damaged or has run out.
     bool ReadNextRow();
     CBytes Row() const { return CBytes(row).subspan(pixelSize); }
 
@@ -112,7 +112,7 @@ private:
     const std::unique_ptr<inflate_state> stream = std::make_unique<inflate_state>();
     std::size_t pixelSize;
     std::vector<std::uint8_t> filtered;
-    /// Both begin with a pixel of zeros, which stands to the left of the image.
+    // Both begin with a pixel of zeros, which stands to the left of the image.
     std::vector<std::uint8_t> row;
     std::vector<std::uint8_t> above;
 

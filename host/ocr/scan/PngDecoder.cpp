@@ -24,7 +24,7 @@ private:
     png_structp png = nullptr;
     png_infop info = nullptr;
 
-    /// libpng reports an error by a long jump, so a step must hold nothing that has a destructor.
+    // libpng reports an error by a long jump, so a step must hold nothing that has a destructor.
     template<class Step>
     void Run(Step step)
     {

@@ -22,12 +22,12 @@ std::string Describe(Tsl::CSize size)
     return std::to_string(size.width) + " by " + std::to_string(size.height);
 }
 
-/// Stores the green channel, and tells whether the other two are the same.
-bool TakeGreys(const std::uint8_t* pixels, int count, std::uint8_t* greys)
+// Stores the green channel, and tells whether the other two are the same.
+bool TakeGrays(const std::uint8_t* pixels, int count, std::uint8_t* grays)
 {
     unsigned differences = 0;
     for (int x = 0; x < count; ++x, pixels += Channels) {
-        greys[x] = pixels[1];
+        grays[x] = pixels[1];
         differences |= (pixels[0] ^ pixels[1]) | (pixels[2] ^ pixels[1]);
     }
     return differences == 0;
@@ -50,7 +50,7 @@ CScan::CScan(Tsl::CSize size) : size(size)
     if (IndexOf(0, size.height) > MaxPixelCount) {
         throw CInputError("the image is too large");
     }
-    greys = std::make_unique_for_overwrite<std::uint8_t[]>(IndexOf(0, size.height));
+    grays = std::make_unique_for_overwrite<std::uint8_t[]>(IndexOf(0, size.height));
 }
 
 CScan CScan::Decode(std::string_view bytes, int index, Tsl::CSize expectedSize)
@@ -68,18 +68,18 @@ CScan CScan::Decode(std::string_view bytes, int index, Tsl::CSize expectedSize)
 void CScan::SetRow(int y, std::span<const std::uint8_t> row)
 {
     if (std::ssize(row) == size.width) {
-        SetGreyRow(y, row.data());
+        SetGrayRow(y, row.data());
         return;
     }
     TSL_ASSERT(std::ssize(row) == std::ptrdiff_t{Channels} * size.width);
     SetColorRow(y, row.data());
 }
 
-void CScan::SetGreyRow(int y, const std::uint8_t* row)
+void CScan::SetGrayRow(int y, const std::uint8_t* row)
 {
-    std::copy_n(row, size.width, &greys[IndexOf(0, y)]);
+    std::copy_n(row, size.width, &grays[IndexOf(0, y)]);
     if (HasColor()) {
-        CopyGreysToColors(IndexOf(0, y), IndexOf(0, y + 1));
+        CopyGraysToColors(IndexOf(0, y), IndexOf(0, y + 1));
     }
 }
 
@@ -88,34 +88,34 @@ void CScan::SetColorRow(int y, const std::uint8_t* pixels)
     const std::ptrdiff_t start = IndexOf(0, y);
     if (!HasColor()) {
         if (IsUniform(pixels, Channels * size.width)) {
-            std::fill_n(&greys[start], size.width, pixels[0]);
+            std::fill_n(&grays[start], size.width, pixels[0]);
             return;
         }
-        if (TakeGreys(pixels, size.width, &greys[start])) {
+        if (TakeGrays(pixels, size.width, &grays[start])) {
             return;
         }
         colors = std::make_unique_for_overwrite<std::uint8_t[]>(Channels * IndexOf(0, size.height));
-        CopyGreysToColors(0, start);
+        CopyGraysToColors(0, start);
     }
     std::copy_n(pixels, Channels * size.width, &colors[Channels * start]);
     for (std::ptrdiff_t x = 0; x < size.width; ++x) {
-        greys[start + x] = Luma(pixels + Channels * x);
+        grays[start + x] = Luma(pixels + Channels * x);
     }
 }
 
 Image::CColor CScan::ColorAt(std::ptrdiff_t index) const
 {
     if (!HasColor()) {
-        return {greys[index], greys[index], greys[index]};
+        return {grays[index], grays[index], grays[index]};
     }
     const std::uint8_t* pixel = &colors[Channels * index];
     return {pixel[0], pixel[1], pixel[2]};
 }
 
-void CScan::CopyGreysToColors(std::ptrdiff_t begin, std::ptrdiff_t end)
+void CScan::CopyGraysToColors(std::ptrdiff_t begin, std::ptrdiff_t end)
 {
     for (std::ptrdiff_t index = begin; index < end; ++index) {
-        std::fill_n(&colors[Channels * index], Channels, greys[index]);
+        std::fill_n(&colors[Channels * index], Channels, grays[index]);
     }
 }
 

@@ -26,19 +26,19 @@ public:
     bool HasColor() const { return colors != nullptr; }
 
     /// The rows follow each other without a gap.
-    const std::uint8_t* Greys() const { return greys.get(); }
+    const std::uint8_t* Grays() const { return grays.get(); }
     std::ptrdiff_t IndexOf(int x, int y) const { return static_cast<std::ptrdiff_t>(y) * size.width + x; }
     Image::CColor ColorAt(std::ptrdiff_t index) const;
 
 private:
     Tsl::CSize size;
-    std::unique_ptr<std::uint8_t[]> greys;
+    std::unique_ptr<std::uint8_t[]> grays;
     /// Made at the first pixel that is not grey: most files with three channels never have one.
     std::unique_ptr<std::uint8_t[]> colors;
 
-    void SetGreyRow(int y, const std::uint8_t* row);
+    void SetGrayRow(int y, const std::uint8_t* row);
     void SetColorRow(int y, const std::uint8_t* pixels);
-    void CopyGreysToColors(std::ptrdiff_t begin, std::ptrdiff_t end);
+    void CopyGraysToColors(std::ptrdiff_t begin, std::ptrdiff_t end);
 };
 
 /// Throws the CInputError for an image that does not belong to its page.

@@ -18,7 +18,7 @@ namespace {
 
 using namespace TextLayout;
 
-/// Fills a page by hand, as the library would.
+// Fills a page by hand, as the library would.
 class PageJson : public testing::Test {
 protected:
     Tsl::CPtr<CPage> page = Tsl::MakeObject<CPage>(Tsl::CSize(1000, 800), 300);
@@ -26,7 +26,7 @@ protected:
     IElementStream& column = page->GetStructure().AddSection({0, 0, 24000, 19200}).GetColumnStream();
     Tsl::CPtr<CCharParams> params = Tsl::MakeObject<CCharParams>();
 
-    /// Its characters are 10 pixels wide and its lines 20 high.
+    // Its characters are 10 pixels wide and its lines 20 high.
     IText& MakeText(std::u16string_view chars)
     {
         const CTextBlock& block = page->AddText({0, 0, 500, 100});

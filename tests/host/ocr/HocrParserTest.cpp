@@ -30,7 +30,7 @@ std::u32string TextOf(const CHocrWord& word)
     return text;
 }
 
-TEST(HocrParser, ReadsAreasAndIgnoresTheRecognisersParagraphs)
+TEST(HocrParser, ReadsAreasAndIgnoresTheRecognizersParagraphs)
 {
     const std::vector<CHocrPage> pages = ParseHocr(R"(<html><body>
       <div class='ocr_page' title='image "../scans/a;b.png"; bbox 0 0 1000 800; ppageno 3; scan_res 200 200'>

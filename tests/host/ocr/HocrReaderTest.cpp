@@ -46,7 +46,7 @@ std::string ToTitle(const Tsl::CRect& box)
     return (Message() << box.left << ' ' << box.top << ' ' << box.right << ' ' << box.bottom).GetString();
 }
 
-/// The least that a recogniser can say about a page of one block: its words and their boxes.
+// The least that a recogniser can say about a page of one block: its words and their boxes.
 std::string ToHocr(const COcrPage& page)
 {
     const COcrText& text = page.blocks.at(0).text;
@@ -76,7 +76,7 @@ COcrPage ReadWithImage(const CPageBuilder& builder, const Typeset::CScanFaults& 
     Typeset::CPrintedPage print = builder.Print();
     print.faults = faults;
     Typeset::WritePageImage(print, folder.PathOf("page.pnm"));
-    return CHocrFile(folder.Write("page.hocr", ToHocr(builder.Recognise()))).ReadPage(0);
+    return CHocrFile(folder.Write("page.hocr", ToHocr(builder.Recognize()))).ReadPage(0);
 }
 
 const COcrLetter* FindNear(const std::vector<COcrLetter>& letters, const COcrLetter& truth, int tolerance)
@@ -88,7 +88,7 @@ const COcrLetter* FindNear(const std::vector<COcrLetter>& letters, const COcrLet
     return found != letters.end() ? &*found : nullptr;
 }
 
-/// The share of the true letters that were read with every side of their box within so many pixels.
+// The share of the true letters that were read with every side of their box within so many pixels.
 double ShareOfGoodBoxes(const COcrPage& read, const COcrPage& truth, int tolerance = 2)
 {
     const std::vector<COcrLetter> letters = LettersOf(read);
@@ -112,14 +112,14 @@ TEST(HocrReader, FitsLettersToTheInkFromWordBoxesAlone)
         {"turned right", SmallPage(Prose, times).Turn(TextTop::Right)},
         {"upside down", SmallPage(Prose, times).Turn(TextTop::Down)}};
     for (const auto& [name, builder] : cases) {
-        EXPECT_GE(ShareOfGoodBoxes(ReadWithImage(builder), builder.Recognise()), 0.95) << name;
+        EXPECT_GE(ShareOfGoodBoxes(ReadWithImage(builder), builder.Recognize()), 0.95) << name;
     }
 }
 
-/// Reads a page of one line as a recogniser that is right about the line and its words, but has lost their places.
+// Reads a page of one line as a recogniser that is right about the line and its words, but has lost their places.
 COcrPage ReadMisplacedWords(const Typeset::CPrintedPage& print, const std::vector<std::string>& texts, double slope = 0)
 {
-    const Tsl::CRect line = Typeset::Recognise(print).blocks.at(0).box;
+    const Tsl::CRect line = Typeset::Recognize(print).blocks.at(0).box;
     std::string words;
     for (const std::string& text : texts) {
         words += HocrWord(ToTitle(words.empty() ? line : line.Inflated(-line.Width() / 3, 0)), text);
@@ -143,10 +143,10 @@ std::vector<bool> SpacesOf(const COcrPage& page)
 TEST(HocrReader, PartsWordsWhoseBoxesLieOnEachOther)
 {
     const CPageBuilder english = SmallPage("open each hive", {.family = "Times New Roman"});
-    EXPECT_EQ(ShareOfGoodBoxes(ReadMisplacedWords(english.Print(), {"open", "each", "hive"}), english.Recognise()), 1);
+    EXPECT_EQ(ShareOfGoodBoxes(ReadMisplacedWords(english.Print(), {"open", "each", "hive"}), english.Recognize()), 1);
 
     const CPageBuilder hebrew = SmallPage("שלום עולם טוב", {.family = "DejaVu Sans", .language = "he"});
-    EXPECT_EQ(ShareOfGoodBoxes(ReadMisplacedWords(hebrew.Print(), {"שלום", "עולם", "טוב"}), hebrew.Recognise()), 1);
+    EXPECT_EQ(ShareOfGoodBoxes(ReadMisplacedWords(hebrew.Print(), {"שלום", "עולם", "טוב"}), hebrew.Recognize()), 1);
 }
 
 TEST(HocrReader, FitsChineseAsWholeLinesEvenOnASlope)
@@ -157,7 +157,7 @@ TEST(HocrReader, FitsChineseAsWholeLinesEvenOnASlope)
             SmallPage("以 下是 非常 重要 的文 档，你 应该 同时 参 看", {.family = "WenQuanYi Micro Hei"}).Print();
         Typeset::SkewPage(print, slope);
         const COcrPage page = ReadMisplacedWords(print, {"以下", "是非常", "重要的文档，", "你应该同时参看"}, slope);
-        EXPECT_GE(ShareOfGoodBoxes(page, Typeset::Recognise(print)), 0.9) << slope;
+        EXPECT_GE(ShareOfGoodBoxes(page, Typeset::Recognize(print)), 0.9) << slope;
         EXPECT_THAT(SpacesOf(page), ElementsAre(false, false, false, _)) << slope;
     }
 }
@@ -172,7 +172,7 @@ TEST(HocrReader, KeepsOnlyThePrintedSpacesOfThaiAndItsMarksOnTheirLetters)
 TEST(HocrReader, HoldsLettersTogetherWhoseHairlinesAreBlurredAway)
 {
     const CPageBuilder builder = SmallPage(Prose, {.family = "CMU Serif", .size = 11});
-    EXPECT_GE(ShareOfGoodBoxes(ReadWithImage(builder, {.isBlurred = true}), builder.Recognise()), 0.95);
+    EXPECT_GE(ShareOfGoodBoxes(ReadWithImage(builder, {.isBlurred = true}), builder.Recognize()), 0.95);
 }
 
 TEST(HocrReader, MeasuresLightTextOnADarkGroundAsItWouldBlackOnWhite)
@@ -188,12 +188,12 @@ TEST(HocrReader, MeasuresLightTextOnADarkGroundAsItWouldBlackOnWhite)
     const COcrLetter letter = LettersOf(page).at(2);
     EXPECT_EQ(letter.color, Yellow);
     EXPECT_NEAR(OwnLevel(letter.strokes).stemThickness,
-                OwnLevel(LettersOf(builder.Recognise()).at(2).strokes).stemThickness, 1);
+                OwnLevel(LettersOf(builder.Recognize()).at(2).strokes).stemThickness, 1);
 }
 
 TEST(HocrReader, EstimatesBoxesAndReportsOrdinaryWeightWithoutTheImage)
 {
-    const COcrPage truth = SmallPage("<b>" + Prose, {.family = "Times New Roman", .size = 10}).Recognise();
+    const COcrPage truth = SmallPage("<b>" + Prose, {.family = "Times New Roman", .size = 10}).Recognize();
     const COcrPage page = ReadHocr(ToHocr(truth)).at(0);
 
     EXPECT_GE(ShareOfGoodBoxes(page, truth, 6), 0.9);
@@ -254,7 +254,7 @@ TEST(HocrReader, ReadsBackWhatTesseractMakesOfATypesetPage)
                                 "' && OMP_THREAD_LIMIT=1 tesseract page.png page --dpi 300 -c hocr_char_boxes=1 hocr";
     ASSERT_EQ(std::system(command.c_str()), 0);
     const COcrPage page = CHocrFile(folder.PathOf("page.hocr")).ReadPage(0);
-    const COcrPage truth = builder.Recognise();
+    const COcrPage truth = builder.Recognize();
 
     EXPECT_GE(ShareOfGoodBoxes(page, truth), 0.95);
 

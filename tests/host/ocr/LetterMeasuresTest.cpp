@@ -10,7 +10,7 @@ namespace {
 
 using namespace testing;
 
-/// '#' is full ink, '+' three quarters, '-' a quarter.
+// '#' is full ink, '+' three quarters, '-' a quarter.
 std::optional<CLetterMeasures> Measure(const std::vector<std::string>& rows, char32_t character)
 {
     std::vector<std::uint8_t> ink;
@@ -60,7 +60,7 @@ CMeans MeasureSentence(const CFontFamily& family, double size, const std::string
     const COcrPage page =
         Typeset::CPageBuilder()
             .Text({0, 0}, {tag + "Seven judges have read my whole paper"}, {.family = family.name, .size = size})
-            .Recognise();
+            .Recognize();
     const COcrLine& line = page.blocks.at(0).text.lines.at(0);
     CMeans sums;
     int letterCount = 0;

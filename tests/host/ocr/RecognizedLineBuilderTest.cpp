@@ -11,7 +11,7 @@ using namespace testing;
 constexpr int Baseline = 100;
 constexpr int Pitch = 20;
 
-/// The words of a text in logical order, one letter to a cell. The cells follow each other unless they are listed.
+// The words of a text in logical order, one letter to a cell. The cells follow each other unless they are listed.
 COcrLine MakeLine(std::u32string_view text, const std::vector<int>& cells = {})
 {
     COcrLine line{.words = {{.baseline = Baseline}}, .xHeight = 20};
@@ -31,7 +31,7 @@ CRecognizedLine Build(const COcrLine& line)
     return BuildRecognizedLine(line, CUprightFrame(TextTop::Up, {1000, 1000}));
 }
 
-/// As the library will join the words, with a leader in brackets and a caret before each superscript.
+// As the library will join the words, with a leader in brackets and a caret before each superscript.
 std::string Show(const COcrLine& line)
 {
     std::u16string text;

@@ -19,7 +19,7 @@ using namespace testing;
 constexpr Tsl::CSize Size(40, 30);
 constexpr Image::CColor Red(200, 0, 0);
 
-/// White, with a black pixel at (5, 3) and, further down, one of the given colour at (7, 20).
+// White, with a black pixel at (5, 3) and, further down, one of the given colour at (7, 20).
 PIX* Paint(Image::CColor color)
 {
     PIX* pix = pixCreate(Size.width, Size.height, 32);
@@ -43,7 +43,7 @@ std::string Encode(Image::CColor color, int format, const std::function<PIX*(PIX
     return bytes;
 }
 
-/// Few shades, so that predictions often tie; every fourth row repeats the one above.
+// Few shades, so that predictions often tie; every fourth row repeats the one above.
 std::vector<png_byte> MakeNoise(int channels)
 {
     constexpr png_byte Shades[] = {0, 1, 2, 3, 128, 253, 254, 255};
@@ -120,15 +120,15 @@ TEST(Scan, DoesNotTakeAPngWithATransparentColourOrAnyWrongByteForPlain)
     }
 }
 
-TEST(Scan, DecodesEveryDepthAndTellsColourFromGrey)
+TEST(Scan, DecodesEveryDepthAndTellsColourFromGray)
 {
     const auto toBits = [](PIX* pix) { return pixConvertTo1(pix, 128); };
-    const auto toGrey = [](PIX* pix) { return pixConvertTo8(pix, 0); };
+    const auto toGray = [](PIX* pix) { return pixConvertTo8(pix, 0); };
     const auto toPalette = [](PIX* pix) { return pixConvertRGBToColormap(pix, 0); };
     for (const int format : {IFF_PNG, IFF_TIFF, IFF_PNM}) {
         const std::pair<std::string, Image::CColor> images[] = {
             {Encode(Image::BlackColor, format, toBits), Image::BlackColor},
-            {Encode({90, 90, 90}, format, toGrey), {90, 90, 90}},
+            {Encode({90, 90, 90}, format, toGray), {90, 90, 90}},
             {Encode({90, 90, 90}, format), {90, 90, 90}},
             {Encode(Red, format, toPalette), Red},
             {Encode(Red, format), Red}};
@@ -145,8 +145,8 @@ TEST(Scan, DecodesEveryDepthAndTellsColourFromGrey)
 TEST(Scan, DecodesJpeg)
 {
     const CScan scan = CScan::Decode(Encode(Red, IFF_JFIF_JPEG), 0, Size);
-    EXPECT_LT(scan.Greys()[scan.IndexOf(5, 3)], 100);
-    EXPECT_GT(scan.Greys()[scan.IndexOf(39, 29)], 245);
+    EXPECT_LT(scan.Grays()[scan.IndexOf(5, 3)], 100);
+    EXPECT_GT(scan.Grays()[scan.IndexOf(39, 29)], 245);
 }
 
 TEST(Scan, DecodesTheInksOfACmykJpeg)

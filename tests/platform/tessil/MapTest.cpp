@@ -14,7 +14,7 @@ namespace {
 
 using testing::ElementsAre;
 
-/// Makes random edits to a map and to a list of its entries in insertion order, and hands both to `compare`.
+// Makes random edits to a map and to a list of its entries in insertion order, and hands both to `compare`.
 template<class Key, class MakeKey, class Compare>
 void EditAtRandom(MakeKey makeKey, Compare compare)
 {

@@ -12,7 +12,7 @@ namespace {
 
 using testing::ElementsAre;
 
-/// The original positions of the keys, in sorted order.
+// The original positions of the keys, in sorted order.
 std::vector<int> SortedPositions(const std::vector<int>& keys)
 {
     std::vector<int> positions(keys.size());

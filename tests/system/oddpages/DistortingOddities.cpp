@@ -43,7 +43,7 @@ std::vector<CRect> WordBoxes(COcrPage& page)
     return boxes;
 }
 
-/// Leaves nothing, one letter, or blocks and lines without a word.
+// Leaves nothing, one letter, or blocks and lines without a word.
 void Strip(COcrPage& page, CRandom& random)
 {
     const auto first = std::ranges::find_if(page.blocks, [](const auto& block) { return !block.text.lines.empty(); });
@@ -67,7 +67,7 @@ void Strip(COcrPage& page, CRandom& random)
     }
 }
 
-/// Blocks lie on copies of themselves, grow over their neighbours, and come in any order.
+// Blocks lie on copies of themselves, grow over their neighbours, and come in any order.
 void OverlapBlocks(COcrPage& page, CRandom& random)
 {
     const int count = static_cast<int>(page.blocks.size());
@@ -84,7 +84,7 @@ void OverlapBlocks(COcrPage& page, CRandom& random)
     }
 }
 
-/// Cuts blocks between their lines or, side by side, between their words.
+// Cuts blocks between their lines or, side by side, between their words.
 void CutBlocks(COcrPage& page, CRandom& random)
 {
     std::vector<COcrBlock> blocks;
@@ -113,7 +113,7 @@ void CutBlocks(COcrPage& page, CRandom& random)
     page.blocks = std::move(blocks);
 }
 
-/// Some letters, baselines and x-heights have nothing to do with their lines.
+// Some letters, baselines and x-heights have nothing to do with their lines.
 void ScatterBoxes(COcrPage& page, CRandom& random)
 {
     const double chance = random.OneOf({0.003, 0.03, 0.5});
@@ -134,7 +134,7 @@ void ScatterBoxes(COcrPage& page, CRandom& random)
     });
 }
 
-/// A recogniser may mark any letter as anything.
+// A recogniser may mark any letter as anything.
 void ScatterMarks(COcrPage& page, CRandom& random)
 {
     const double chance = random.OneOf({0.01, 0.1, 0.6});
@@ -156,7 +156,7 @@ void ScatterMarks(COcrPage& page, CRandom& random)
     });
 }
 
-/// Small blocks under, beside and through the words.
+// Small blocks under, beside and through the words.
 void AddNearWords(COcrPage& page, OcrBlockKind kind, CRandom& random)
 {
     const std::vector<CRect> words = WordBoxes(page);

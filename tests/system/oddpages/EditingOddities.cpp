@@ -11,7 +11,7 @@ using Typeset::CRandom;
 
 namespace {
 
-/// The top-level ones and those of table cells.
+// The top-level ones and those of table cells.
 std::vector<CTextBlock*> TextBlocks(const CPage& page)
 {
     std::vector<CTextBlock*> texts;
@@ -25,7 +25,7 @@ std::vector<CTextBlock*> TextBlocks(const CPage& page)
     return texts;
 }
 
-/// Flips each text within its block, along its lines.
+// Flips each text within its block, along its lines.
 void Mirror(CPage& page, CRandom&)
 {
     for (CTextBlock* block : TextBlocks(page)) {
@@ -44,7 +44,7 @@ void Mirror(CPage& page, CRandom&)
     }
 }
 
-/// Some lines come in two pieces.
+// Some lines come in two pieces.
 void BreakLines(CPage& page, CRandom& random)
 {
     for (CTextBlock* block : TextBlocks(page)) {
@@ -64,7 +64,7 @@ void BreakLines(CPage& page, CRandom& random)
     }
 }
 
-/// Some words, and some whole lines, were recognised on their own.
+// Some words, and some whole lines, were recognised on their own.
 void MakeInsets(CPage& page, CRandom& random)
 {
     for (CTextBlock* block : TextBlocks(page)) {
@@ -103,7 +103,7 @@ void CutOutCorners(CPage& page, CRandom& random)
     }
 }
 
-/// What a host may know, or doubt, about the page, its blocks and their words.
+// What a host may know, or doubt, about the page, its blocks and their words.
 void SetHostKnowledge(CPage& page, CRandom& random)
 {
     using enum WordVariantFlag;

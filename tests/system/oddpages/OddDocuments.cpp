@@ -68,7 +68,7 @@ std::span<const COddity> AllOddities()
 
 Tsl::CPtr<Host::CPage> COddPage::Build() const
 {
-    Tsl::CPtr<Host::CPage> page = Host::BuildHostPage(recognised);
+    Tsl::CPtr<Host::CPage> page = Host::BuildHostPage(recognized);
     CRandom random(seed);
     for (const COddity* oddity : oddities) {
         if (oddity->edit != nullptr) {
@@ -91,10 +91,10 @@ std::vector<COddPage> GenerateOddDocument(const COddity& oddity, int number)
         CPrintedPage print = index % 2 == 0 ? ordinary.pages[index / 2 % ordinary.pages.size()].print
                                             : PrintPatchwork(page.oddities, random);
         TurnNowAndThen(print, random);
-        page.recognised = Recognise(print);
+        page.recognized = Recognize(print);
         for (const COddity* each : page.oddities) {
             if (each->distort != nullptr) {
-                each->distort(page.recognised, random);
+                each->distort(page.recognized, random);
             }
         }
     }

@@ -26,7 +26,7 @@ std::vector<COddity> EditingOddities();
 std::span<const COddity> AllOddities();
 
 struct COddPage {
-    Host::COcrPage recognised;
+    Host::COcrPage recognized;
     std::vector<const COddity*> oddities;
     std::uint64_t seed = 0;
 

@@ -16,7 +16,7 @@ void PrintTo(const COddity& oddity, std::ostream* stream)
 
 namespace {
 
-/// For each oddity. A longer run sets LUMORA_ODD_DOCUMENTS.
+// For each oddity. A longer run sets LUMORA_ODD_DOCUMENTS.
 int DocumentCount()
 {
     const char* count = std::getenv("LUMORA_ODD_DOCUMENTS");

@@ -151,7 +151,7 @@ void AddLeaders(CPageBuilder& page, CRandom& random)
     page.Text(corner, lines, RandomFormat(random, isHebrew ? "he" : "en"));
 }
 
-/// The markers stand in a block of their own, or each in its own.
+// The markers stand in a block of their own, or each in its own.
 void AddLooseMarkers(CPageBuilder& page, CRandom& random)
 {
     CTexts markers(random.Between(1, 5));

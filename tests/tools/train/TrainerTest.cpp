@@ -66,7 +66,7 @@ TEST(Booster, GivesTheLibraryTreesWithItsOwnProbabilities)
     }
 }
 
-TEST(Scanner, RecognisesAPageOnlyOnce)
+TEST(Scanner, RecognizesAPageOnlyOnce)
 {
     const TestSupport::CTemporaryFolder folder;
     const std::filesystem::path cache = folder.PathOf("");

@@ -74,7 +74,7 @@ TEST_P(Generated, LinesStandApartOnThePageAndAreFoundByTheirBoxes)
     ASSERT_EQ(document.pages.size(), PageCount);
     for (int i = 0; i < PageCount; i++) {
         const CPrintedPage& page = document.pages[i].print;
-        EXPECT_FALSE(Host::BuildHostPage(Recognise(page))->ListBlocks().IsEmpty());
+        EXPECT_FALSE(Host::BuildHostPage(Recognize(page))->ListBlocks().IsEmpty());
         const CPageTruth truth(document, i);
         for (const CPrintedLine* line : LinesOf(document.pages[i])) {
             SCOPED_TRACE(line->Text());

@@ -11,7 +11,7 @@ using testing::ElementsAre;
 using testing::Ge;
 using testing::Le;
 
-/// A letter's ink lies up to this many pixels inside the room that it takes.
+// A letter's ink lies up to this many pixels inside the room that it takes.
 constexpr int Bearing = 7;
 
 auto Near(int pixels)
@@ -95,10 +95,10 @@ TEST(PageBuilder, FillsATabWithItsLeader)
     EXPECT_THAT(OfEach(lines, Right), Each(Near(450)));
 }
 
-TEST(PageBuilder, ReportsStylesAsARecogniserDoes)
+TEST(PageBuilder, ReportsStylesAsARecognizerDoes)
 {
     const Host::COcrPage page =
-        CPageBuilder().Text({0, 0}, {"n<b>n</b><i>n</i><sup>n</sup><sc>n</sc><color=FF8000>n</color><x>"}).Recognise();
+        CPageBuilder().Text({0, 0}, {"n<b>n</b><i>n</i><sup>n</sup><sc>n</sc><color=FF8000>n</color><x>"}).Recognize();
 
     const auto& letters = page.blocks.at(0).text.lines.at(0).words.at(0).letters;
     ASSERT_EQ(letters.size(), 9) << "what is no tag is text";
@@ -139,7 +139,7 @@ TEST(PageBuilder, SetsRightToLeftTextWithItsNumbersLeftToRight)
 TEST(PageBuilder, KeepsATurnedBlockAtItsCorner)
 {
     for (const TextTop top : {TextTop::Up, TextTop::Left, TextTop::Down, TextTop::Right}) {
-        const Tsl::CRect box = CPageBuilder().Text({500, 700}, {"Monopoly"}, {.top = top}).Recognise().blocks.at(0).box;
+        const Tsl::CRect box = CPageBuilder().Text({500, 700}, {"Monopoly"}, {.top = top}).Recognize().blocks.at(0).box;
         const bool isSideways = top == TextTop::Left || top == TextTop::Right;
         EXPECT_TRUE(
             Tsl::CRect::FromSize(isSideways ? Tsl::CSize(60, 241) : Tsl::CSize(241, 60), {500, 700}).Contains(box));
@@ -152,7 +152,7 @@ TEST(PageBuilder, KeepsEachTextInItsCellHoweverThePageIsTurned)
         const Host::COcrPage page = CPageBuilder()
                                         .Table({300, 300}, {300, 200, 200}, {{"tall", "wide", "<"}, {"^", "a\nb", "c"}})
                                         .Turn(top)
-                                        .Recognise();
+                                        .Recognize();
         const auto& [columns, rows, cells, isRuled] = page.blocks.at(0).table;
         ASSERT_EQ(cells.size(), 4);
         EXPECT_EQ(cells[0].span.Area(), 2);

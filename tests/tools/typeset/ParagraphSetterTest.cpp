@@ -8,7 +8,7 @@
 namespace Typeset {
 namespace {
 
-/// A little more than so many characters of the type that is used here, in pixels.
+// A little more than so many characters of the type that is used here, in pixels.
 constexpr double Characters(int count)
 {
     return count * 30.1;

@@ -16,9 +16,9 @@ namespace {
 
 constexpr int PagesPerContentsPage = 12;
 
-/// What happens to a document between the press and the recogniser.
+// What happens to a document between the press and the recogniser.
 struct CWear {
-    /// In points.
+    // In points.
     double inkSpread = 0;
     double maxSlope = 0;
     CScanFaults faults;
@@ -51,7 +51,7 @@ CWear ChooseWear(CRandom& random)
             .faults = {.isBlurred = random.Chance(0.5),
                        .grain = random.Between(0, 90),
                        .speckCount = random.MostlyLow(0, 150),
-                       .isBinarised = random.Chance(0.35)}};
+                       .isBinarized = random.Chance(0.35)}};
 }
 
 std::map<int, int> FindPageNumbers(const std::vector<CSheet>& sheets)

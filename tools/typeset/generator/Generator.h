@@ -15,7 +15,7 @@ struct CDocumentOptions {
 };
 
 /// Makes up a document: the same one for the same seed and options, on any platform that has the same fonts.
-/// Any number of threads may generate at once. Recognise gives a page's blocks and letters with the habits and errors
+/// Any number of threads may generate at once. Recognize gives a page's blocks and letters with the habits and errors
 /// of an imagined recogniser; WritePageImage gives the image for a real one. CPageTruth labels the lines of both.
 CDocument GenerateDocument(std::uint64_t seed, const CDocumentOptions& options = {});
 

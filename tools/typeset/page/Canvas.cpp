@@ -11,7 +11,7 @@ namespace Typeset {
 namespace {
 
 constexpr int Opaque = 255;
-constexpr int GreyDepth = 8;
+constexpr int GrayDepth = 8;
 constexpr int ColorDepth = 32;
 
 void BlendByte(l_uint32* words, int index, int value, int opacity)
@@ -30,7 +30,7 @@ void CCanvas::CRelease::operator()(Pix* image) const
 CCanvas::CCanvas(Tsl::CSize size, int resolution, Palette palette)
     : bounds(Tsl::CRect::FromSize(size)), palette(palette)
 {
-    Replace(pixCreate(size.width, size.height, palette == Palette::Grey ? GreyDepth : ColorDepth));
+    Replace(pixCreate(size.width, size.height, palette == Palette::Gray ? GrayDepth : ColorDepth));
     pixSetResolution(image.get(), resolution, resolution);
     pixSetAll(image.get());
 }
@@ -50,7 +50,7 @@ void CCanvas::Blend(Tsl::CPoint point, Image::CColor color, int opacity)
         return;
     }
     l_uint32* row = pixGetData(image.get()) + static_cast<std::ptrdiff_t>(point.y) * pixGetWpl(image.get());
-    if (palette == Palette::Grey) {
+    if (palette == Palette::Gray) {
         BlendByte(row, point.x, color.Green(), opacity);
         return;
     }
@@ -64,7 +64,7 @@ void CCanvas::Blur()
     Replace(pixBlockconv(image.get(), 1, 1));
 }
 
-void CCanvas::Binarise()
+void CCanvas::Binarize()
 {
     Replace(pixConvertTo1(image.get(), Host::OwnThreshold));
 }

@@ -13,7 +13,7 @@ namespace Typeset {
 /// An image to paint on, white at first. What falls outside it is ignored.
 class CCanvas {
 public:
-    enum class Palette { Grey, Color };
+    enum class Palette { Gray, Color };
 
     CCanvas(Tsl::CSize size, int resolution, Palette palette);
 
@@ -22,7 +22,7 @@ public:
     void Blend(Tsl::CPoint point, Image::CColor color, int opacity);
     void Blur();
     /// Leaves only black and white; nothing can be painted afterwards.
-    void Binarise();
+    void Binarize();
     void Write(const std::string& path) const;
 
 private:

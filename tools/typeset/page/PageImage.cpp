@@ -23,7 +23,7 @@ class CPainter {
 public:
     explicit CPainter(const CPrintedPage& page)
         : page(page),
-          canvas(page.size, page.resolution, page.HasColor() ? CCanvas::Palette::Color : CCanvas::Palette::Grey),
+          canvas(page.size, page.resolution, page.HasColor() ? CCanvas::Palette::Color : CCanvas::Palette::Gray),
           random(page.faults.seed),
           hairline(std::max(page.resolution / HairlinesPerInch, 1))
     {
@@ -64,8 +64,8 @@ const CCanvas& CPainter::Paint()
     if (page.faults.isBlurred) {
         canvas.Blur();
     }
-    if (page.faults.isBinarised) {
-        canvas.Binarise();
+    if (page.faults.isBinarized) {
+        canvas.Binarize();
     }
     return canvas;
 }
@@ -148,9 +148,9 @@ void CPainter::PaintStrokesThrough(const CPrintedLetter& letter, const CPrintedL
 void CPainter::PaintPicture(const Tsl::CRect& box)
 {
     for (int i = 0; i < PatchesPerPicture; i++) {
-        const int grey = random.Between(20, 140);
+        const int gray = random.Between(20, 140);
         const Tsl::CRect patch = Tsl::CRect::FromSize({}, PointIn(box)).Inflated(box.Width() / 9, box.Height() / 7);
-        canvas.Fill(i == 0 ? box : patch & box, {grey, grey, grey});
+        canvas.Fill(i == 0 ? box : patch & box, {gray, gray, gray});
     }
 }
 

@@ -68,7 +68,7 @@ struct CScanFaults {
     /// How far the grey of a letter's edge may be off, out of 255.
     int grain = 0;
     int speckCount = 0;
-    bool isBinarised = false;
+    bool isBinarized = false;
     std::uint64_t seed = 0;
 };
 

@@ -32,9 +32,9 @@ bool IsDark(Image::CColor color)
     return color.Red() + color.Green() + color.Blue() < 3 * Host::OwnThreshold;
 }
 
-class CRecogniser {
+class CRecognizer {
 public:
-    explicit CRecogniser(const CPrintedPage& page) : page(page) {}
+    explicit CRecognizer(const CPrintedPage& page) : page(page) {}
 
     Host::COcrBlock operator()(const CPrintedText& text) const;
     Host::COcrBlock operator()(const CPrintedTable& table) const;
@@ -47,7 +47,7 @@ private:
     Host::COcrWord ReadWord(const CPrintedWord& word, const CPrintedText& text) const;
 };
 
-Host::COcrBlock CRecogniser::operator()(const CPrintedText& text) const
+Host::COcrBlock CRecognizer::operator()(const CPrintedText& text) const
 {
     Host::COcrBlock block{.kind = Host::OcrBlockKind::Text, .text = ReadText(text)};
     for (const Host::COcrLine& line : block.text.lines) {
@@ -60,7 +60,7 @@ Host::COcrBlock CRecogniser::operator()(const CPrintedText& text) const
     return block;
 }
 
-Host::COcrBlock CRecogniser::operator()(const CPrintedTable& table) const
+Host::COcrBlock CRecognizer::operator()(const CPrintedTable& table) const
 {
     Host::COcrBlock block{.kind = Host::OcrBlockKind::Table,
                           .box = table.Box(),
@@ -71,7 +71,7 @@ Host::COcrBlock CRecogniser::operator()(const CPrintedTable& table) const
     return block;
 }
 
-Host::COcrBlock CRecogniser::operator()(const CPrintedFigure& figure) const
+Host::COcrBlock CRecognizer::operator()(const CPrintedFigure& figure) const
 {
     switch (figure.kind) {
     case FigureKind::Rule:
@@ -86,7 +86,7 @@ Host::COcrBlock CRecogniser::operator()(const CPrintedFigure& figure) const
     TSL_FAIL();
 }
 
-Host::COcrText CRecogniser::ReadText(const CPrintedText& text) const
+Host::COcrText CRecognizer::ReadText(const CPrintedText& text) const
 {
     Host::COcrText result{.top = text.top,
                           .isVerticalWriting = text.isVerticalWriting,
@@ -106,7 +106,7 @@ Host::COcrText CRecogniser::ReadText(const CPrintedText& text) const
     return result;
 }
 
-Host::COcrWord CRecogniser::ReadWord(const CPrintedWord& word, const CPrintedText& text) const
+Host::COcrWord CRecognizer::ReadWord(const CPrintedWord& word, const CPrintedText& text) const
 {
     const Host::CUprightFrame frame(text.top, page.size);
     Host::COcrWord result{.baseline = word.baseline, .language = text.language};
@@ -124,11 +124,11 @@ Host::COcrWord CRecogniser::ReadWord(const CPrintedWord& word, const CPrintedTex
 
 } // namespace
 
-Host::COcrPage Recognise(const CPrintedPage& page)
+Host::COcrPage Recognize(const CPrintedPage& page)
 {
     Host::COcrPage result{.size = page.size, .resolution = page.resolution, .hasColor = page.HasColor()};
     for (const CPrintedBlock& block : page.blocks) {
-        if (Host::COcrBlock read = std::visit(CRecogniser(page), block); !read.box.IsEmpty()) {
+        if (Host::COcrBlock read = std::visit(CRecognizer(page), block); !read.box.IsEmpty()) {
             result.blocks.push_back(std::move(read));
         }
     }

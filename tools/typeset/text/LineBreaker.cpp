@@ -11,9 +11,9 @@ namespace Typeset {
 
 namespace {
 
-/// A word is left whole when the line lacks less than this without it.
+// A word is left whole when the line lacks less than this without it.
 constexpr double HyphenationZoneEms = 1.6;
-/// A line that lacks more than this is too loose to be justified.
+// A line that lacks more than this is too loose to be justified.
 constexpr double LooseLineEms = 5;
 constexpr int MinLettersBeforeHyphen = 2;
 constexpr int MinLettersAfterHyphen = 3;
@@ -37,7 +37,7 @@ private:
     const int count;
     const CParagraphFormat& format;
     CTypeCase& typeCase;
-    /// For each sort of the current line, how much of the line is left if it ends before that sort.
+    // For each sort of the current line, how much of the line is left if it ends before that sort.
     std::vector<double> rooms;
 
     CLineRange FillLine(int start, int lineIndex);

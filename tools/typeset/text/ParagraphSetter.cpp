@@ -14,7 +14,7 @@ namespace Typeset {
 
 namespace {
 
-/// Where the baseline lies in a line without extra leading, from the top.
+// Where the baseline lies in a line without extra leading, from the top.
 constexpr double AscentEms = 0.8;
 constexpr double DropCapitalGapEms = 0.2;
 

@@ -8,7 +8,7 @@ namespace Typeset {
 namespace {
 
 constexpr double DefaultStopPoints = 36;
-/// The least that a tab to an end or a centre stop leaves free, and what stays free on both sides of a leader.
+// The least that a tab to an end or a centre stop leaves free, and what stays free on both sides of a leader.
 constexpr double MinGapEms = 0.3;
 
 CTabStop NextStop(const CParagraphFormat& format, double pen, const CTypeCase& typeCase)

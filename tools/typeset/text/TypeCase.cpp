@@ -6,9 +6,9 @@ namespace Typeset {
 
 namespace {
 
-/// Between them they have Cyrillic, Hebrew, Arabic, most symbols, Thai, Chinese, Japanese and Korean.
+// Between them they have Cyrillic, Hebrew, Arabic, most symbols, Thai, Chinese, Japanese and Korean.
 constexpr std::string_view FallbackFamilies[] = {"DejaVu Sans", "Garuda", "WenQuanYi Micro Hei"};
-/// Every font draws a box for the characters that it lacks.
+// Every font draws a box for the characters that it lacks.
 constexpr int MissingGlyph = 0;
 constexpr Tsl::CErrorCode MissingFont{"ERR_MISSING_FONT", "the font family is not installed"};
 

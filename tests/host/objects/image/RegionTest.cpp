@@ -45,7 +45,7 @@ CRect Bounds(const Grid& grid)
     return bounds;
 }
 
-/// Now and then empty or inverted.
+// Now and then empty or inverted.
 CRect RandomRect(std::mt19937& random)
 {
     const int left = random() % GridSize;

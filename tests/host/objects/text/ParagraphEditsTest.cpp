@@ -19,7 +19,7 @@ namespace {
 
 constexpr int RecognizedCharCount = 50;
 
-/// A character of the naive model, which keeps everything on the characters themselves.
+// A character of the naive model, which keeps everything on the characters themselves.
 struct CModelChar {
     char16_t code = 0;
     Glotta::LanguageId language = 0;
@@ -71,7 +71,7 @@ CModelChar ReadChar(const IParagraph& paragraph, int position)
     return result;
 }
 
-/// Makes the same random edits to the texts of a store and to the model.
+// Makes the same random edits to the texts of a store and to the model.
 class CRandomEditor {
 public:
     explicit CRandomEditor(unsigned seed) : random(seed)
@@ -142,7 +142,7 @@ private:
         return {start, Below(length - start + 1)};
     }
 
-    /// Also leaves the new character's parameters in `params`.
+    // Also leaves the new character's parameters in `params`.
     CModelChar& InsertIntoModel(int position, char16_t code)
     {
         CModelChar added{.code = code, .language = static_cast<Glotta::LanguageId>(Below(2))};

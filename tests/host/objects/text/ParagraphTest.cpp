@@ -17,7 +17,7 @@ class Paragraph : public testing::Test {
 protected:
     Paragraph() { text->Clear(); }
 
-    /// Appends a finished paragraph; a bar stands for a line break.
+    // Appends a finished paragraph; a bar stands for a line break.
     IParagraph& Write(std::u16string_view chars)
     {
         IParagraph& paragraph = text->AddParagraph();

@@ -10,7 +10,7 @@ namespace {
 
 using TestSupport::CHandMadeArchive;
 
-/// Every field, in the order of the stored form; each colour record is a number with a bit for each option.
+// Every field, in the order of the stored form; each colour record is a number with a bit for each option.
 std::vector<int> FieldsOf(const ILumoraParams& params)
 {
     const auto colors = [&params](PageColorKind kind) {
@@ -31,7 +31,7 @@ std::vector<int> FieldsOf(const ILumoraParams& params)
             int(params.GetPdfOutlineProcessingMode())};
 }
 
-/// No field has its default, and the flags have bits that have no name.
+// No field has its default, and the flags have bits that have no name.
 Tsl::CMemoryFile StoredParams(int version)
 {
     CHandMadeArchive stored;

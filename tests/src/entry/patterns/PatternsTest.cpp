@@ -25,7 +25,7 @@ int IdOf(std::u16string_view name)
     return static_cast<int>(Tsl::CUnicodeString::HashKey(name) << 8);
 }
 
-/// A models folder whose "Test.pat" holds the model "Model" of the features A, B and C.
+// A models folder whose "Test.pat" holds the model "Model" of the features A, B and C.
 class CPatterns : public testing::Test {
 protected:
     CPatterns()

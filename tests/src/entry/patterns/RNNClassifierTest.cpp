@@ -15,7 +15,7 @@ namespace {
 using testing::ElementsAre;
 using testing::FloatNear;
 
-/// A classifier in its learning form, read from the oldest archive version, which has no name.
+// A classifier in its learning form, read from the oldest archive version, which has no name.
 class CRNNClassifier : public testing::Test {
 protected:
     CRNNClassifier() { Tsl::LoadFromMemory(StoredNetwork().Ints({2}).Append(StoredTail()).File(), classifier); }
@@ -38,7 +38,7 @@ protected:
         return TestSupport::CHandMadeArchive().Wide(u"Noise").Wide(u"IsShort").Narrow("Items").Bytes({1}).File();
     }
 
-    /// Teaches that an item is positive when the one before it was short.
+    // Teaches that an item is positive when the one before it was short.
     void Learn(int stepCount)
     {
         for (int step = 0; step < stepCount; ++step) {

@@ -11,7 +11,7 @@ using namespace Typeset;
 
 const CBlockFormat Times{.family = "Times New Roman", .size = 10};
 
-/// Enough regular words to learn the letters from, and then the lines.
+// Enough regular words to learn the letters from, and then the lines.
 CTexts AfterProse(const CTexts& lines)
 {
     CTexts text = {"The harbour master keeps a record of every vessel that passes the outer light.",
@@ -35,11 +35,11 @@ std::string BoldWords(const CTexts& lines, const CBlockFormat& format = Times)
     return BoldWords(CTextModels(PageFromText(lines, format)));
 }
 
-/// One line with an x-height of 19 pixels. Its stems are all of one thickness, in tenths of a pixel, and its letters
-/// are wider than printed by some pixels.
+// One line with an x-height of 19 pixels. Its stems are all of one thickness, in tenths of a pixel, and its letters
+// are wider than printed by some pixels.
 Tsl::CPtr<Host::CPage> LineWithStems(const std::string& line, int thickness, int extraWidth)
 {
-    Host::COcrPage page = CPageBuilder().Text(TextCorner, {line}, Times).Recognise();
+    Host::COcrPage page = CPageBuilder().Text(TextCorner, {line}, Times).Recognize();
     for (Host::COcrWord& word : page.blocks[0].text.lines[0].words) {
         for (Host::COcrLetter& letter : word.letters) {
             letter.box.right += extraWidth;
@@ -67,7 +67,7 @@ TEST(BoldAnalyzer, AGapInTheStemsCountsOnlyWhenTheInkConfirmsIt)
 {
     const auto withThickStems = [](int extraInk) {
         Host::COcrPage page =
-            CPageBuilder().Text(TextCorner, AfterProse({"sailors report their readings"}), Times).Recognise();
+            CPageBuilder().Text(TextCorner, AfterProse({"sailors report their readings"}), Times).Recognize();
         for (Host::COcrWord& word : page.blocks[0].text.lines[3].words) {
             for (Host::COcrLetter& letter : word.letters) {
                 for (DocumentProcessing::CLevelMeasures& level : letter.strokes.levels) {

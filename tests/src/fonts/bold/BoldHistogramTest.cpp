@@ -11,7 +11,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pair;
 
-/// The counts of neighbouring stroke values.
+// The counts of neighbouring stroke values.
 struct CStretch {
     int first;
     std::vector<int> counts;

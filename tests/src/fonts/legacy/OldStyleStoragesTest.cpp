@@ -12,12 +12,12 @@ constexpr std::u16string_view PdfStyles = u"Lumora.CPdfFontStylesStorage";
 constexpr std::u16string_view TextStyles = u"Lumora.TextStyles";
 constexpr std::u16string_view InBlockStyles = u"Lumora.InBlockStyles";
 
-/// A field whose meaning is lost. None of its bytes is a valid version, so a reader that is out of step soon fails.
+// A field whose meaning is lost. None of its bytes is a valid version, so a reader that is out of step soon fails.
 constexpr int Any = 0x63636363;
 
 class COldStyles : public testing::Test {
 protected:
-    /// Loads what has been written and returns how many bytes were not read.
+    // Loads what has been written and returns how many bytes were not read.
     int Load(std::u16string_view className)
     {
         const CHandMadeArchive written = std::exchange(stored, {});
@@ -32,7 +32,7 @@ protected:
             stored.Ints({Any});
         }
     }
-    /// Goes through the three versions of a pair in turn.
+    // Goes through the three versions of a pair in turn.
     void Pairs(int count)
     {
         for (int i = 0; i < count; ++i) {
@@ -45,7 +45,7 @@ protected:
             }
         }
     }
-    /// A version, then alternately so many pairs and so many values.
+    // A version, then alternately so many pairs and so many values.
     void Block(int version, const std::vector<int>& counts)
     {
         stored.Bytes({version});

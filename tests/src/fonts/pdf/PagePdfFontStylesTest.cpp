@@ -17,7 +17,7 @@ using TestSupport::CHandMadeArchive;
 using CStyle = CFSSerializedPdfFontStyle;
 using RunEdit = void (*)(CPdfTextRun&);
 
-/// A line at 300 dpi, where a pixel is 0.24 points, whose letters all come from one text run.
+// A line at 300 dpi, where a pixel is 0.24 points, whose letters all come from one text run.
 CTextModels StyledLine(
     const std::string& text, RunEdit edit = [](CPdfTextRun&) {})
 {

@@ -8,7 +8,7 @@ namespace {
 
 using namespace Typeset;
 
-/// Gives the letters of each word that is a number that number as their serif measure, and the others none.
+// Gives the letters of each word that is a number that number as their serif measure, and the others none.
 void TakeMeasuresFromNumbers(Host::COcrText& text)
 {
     for (Host::COcrLine& line : text.lines) {
@@ -27,7 +27,7 @@ void TakeMeasuresFromNumbers(Host::COcrText& text)
 
 Tsl::CPtr<Host::CPage> PageOfMeasures(const CPageBuilder& builder)
 {
-    Host::COcrPage page = builder.Recognise();
+    Host::COcrPage page = builder.Recognize();
     for (Host::COcrBlock& block : page.blocks) {
         TakeMeasuresFromNumbers(block.text);
         for (Host::COcrCell& cell : block.table.cells) {

@@ -13,7 +13,7 @@ using testing::ElementsAre;
 // The glyph table of words without a serif or monospace mark is close to this face.
 const CBlockFormat Sans{.family = "Nimbus Sans", .size = 10};
 
-/// In points, for each ordinary word.
+// In points, for each ordinary word.
 std::vector<int> FindSizes(const CTextModels& models)
 {
     CFontSizeFinder::FindPageFontSizes(models.Texts(), models.Page().GetResolution());

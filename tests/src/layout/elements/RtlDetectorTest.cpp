@@ -16,7 +16,7 @@ namespace {
 
 class RtlDetector : public testing::Test {
 protected:
-    /// The direction of a table with a right-to-left paragraph, a left-to-right one and a cell without content.
+    // The direction of a table with a right-to-left paragraph, a left-to-right one and a cell without content.
     bool IsRightToLeft(std::u16string_view rightToLeftChars, std::u16string_view leftToRightChars)
     {
         ITextTable& table = store.CreateTable(block.GetId());

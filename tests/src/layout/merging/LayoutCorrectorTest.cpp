@@ -43,7 +43,7 @@ TEST(LayoutCorrector, JoinsNothingToALineWithoutHeight)
     EXPECT_EQ(CountMerges(models), 0);
 }
 
-TEST(LayoutCorrector, HandsTheRecognisedLinesToTheBlockThatStays)
+TEST(LayoutCorrector, HandsTheRecognizedLinesToTheBlockThatStays)
 {
     for (const auto& [corner, isSingleLine] : {std::pair{Tsl::CPoint(540, 300), true}, {{300, 360}, false}}) {
         const CTextModels models(CPageBuilder().Text({300, 300}, {"the top"}).Text(corner, {"the rest"}).Build());

@@ -12,7 +12,7 @@ using namespace Typeset;
 
 class CListItemsClassifierTest : public testing::Test {
 protected:
-    /// Returns the features of each line of the page.
+    // Returns the features of each line of the page.
     std::vector<CNamedFeatures> Classify(const CTextModels& models)
     {
         CClassifierSpy spy;

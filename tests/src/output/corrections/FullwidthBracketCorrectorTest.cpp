@@ -43,8 +43,8 @@ TEST(FullwidthBracketCorrector, GivesEachKindTheWidthThatMostOfItsBracketsAskFor
         {{"（東京）と（a）"}, {"(東京)と(a)"}},
         {{"(東京)と(大阪)", "a Latin text（here）"}, {"（東京）と（大阪）", "a Latin text(here)"}},
     };
-    for (const auto& [recognised, expected] : cases) {
-        EXPECT_EQ(Correct(recognised), expected);
+    for (const auto& [recognized, expected] : cases) {
+        EXPECT_EQ(Correct(recognized), expected);
     }
 }
 

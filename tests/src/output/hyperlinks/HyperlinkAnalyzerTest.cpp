@@ -140,7 +140,7 @@ TEST(HyperlinkAnalyzer, LinksTheCharactersInASourcesArea)
     }
 }
 
-TEST(HyperlinkAnalyzer, TakesTheUpperOfEqualLinesAndRunsOverUnrecognisedCharacters)
+TEST(HyperlinkAnalyzer, TakesTheUpperOfEqualLinesAndRunsOverUnrecognizedCharacters)
 {
     CLinkedBlock block({"one two", "one two"});
     block.context->AddLinkSource({Cells(-1, 0, 9, 2).Inflated(0, 20), u"x", {}});

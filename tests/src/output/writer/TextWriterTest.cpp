@@ -163,7 +163,7 @@ TEST(TextWriter, WritesFontsInTheFastModeOnly)
     EXPECT_EQ(unmeasured->GetFontFormatting()->GetSize(FontSlot::All), 210);
 }
 
-TEST(TextWriter, LeavesTheMeasuresWithTheRecognisedCharacters)
+TEST(TextWriter, LeavesTheMeasuresWithTheRecognizedCharacters)
 {
     CWriting writing(PageFromText({"l <b>l</b>"}));
     writing.model.GetLine(0).GetLetter(2).SetFontStyleIndex(4);
@@ -176,7 +176,7 @@ TEST(TextWriter, LeavesTheMeasuresWithTheRecognisedCharacters)
     EXPECT_EQ(text.GetParams(3).fontStyleIndex, 4);
 }
 
-TEST(TextWriter, TakesMeasuresThatAreNotExactFromTheNearestBinarisationLevel)
+TEST(TextWriter, TakesMeasuresThatAreNotExactFromTheNearestBinarizationLevel)
 {
     const auto page = PageFromText({"l"});
     EditRecognizedChars(*page, [](DocumentProcessing::CRecognizedChar& read) {

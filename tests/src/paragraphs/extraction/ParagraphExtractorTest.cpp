@@ -21,7 +21,7 @@ std::vector<int> ParagraphStarts(const IPreOutText& text)
     return starts;
 }
 
-/// The models are replaced by the rule that a capital starts a paragraph.
+// The models are replaced by the rule that a capital starts a paragraph.
 class CParagraphExtractorTest : public testing::Test {
 protected:
     CParagraphExtractorTest()
@@ -29,7 +29,7 @@ protected:
         spy.answer = [](const auto& question) { return question.features.at("RPF_IsFirstLetterCapital_Line"); };
     }
 
-    /// The names of the models that were asked, with the lengths of their vectors.
+    // The names of the models that were asked, with the lengths of their vectors.
     std::vector<std::string> Questions() const
     {
         std::vector<std::string> questions;

@@ -149,7 +149,7 @@ TEST(StrokeHeight, ReadsAllLettersAtTheirMeanThresholdAndLeavesOutliersOut)
     };
     // The mean threshold, 40, is two and a half levels up. The fourth letter has none, and the last is too thick.
     constexpr CLetter Letters[] = {{30, 20}, {50, 22}, {40, 21}, {DocumentProcessing::NoThreshold, 25}, {40, 90}};
-    Host::COcrPage page = CPageBuilder().Text(TextCorner, {"nnnnn"}).Recognise();
+    Host::COcrPage page = CPageBuilder().Text(TextCorner, {"nnnnn"}).Recognize();
     const CLetter* source = Letters;
     for (Host::COcrLetter& letter : page.blocks[0].text.lines[0].words[0].letters) {
         letter.strokes.threshold = static_cast<std::int16_t>(source->threshold);

@@ -20,7 +20,7 @@ std::vector<PreOutAlignment> AlignmentsOf(const IPreOutText& text)
     return ForParagraphs(text, &IPreOutParagraph::GetAlignment);
 }
 
-/// The left, first-line and right indent of each paragraph, in characters of the default type.
+// The left, first-line and right indent of each paragraph, in characters of the default type.
 std::vector<std::string> IndentsOf(const IPreOutText& text)
 {
     const auto inCharacters = [](int pixels) { return std::to_string(RoundDiv(pixels, 30)); };

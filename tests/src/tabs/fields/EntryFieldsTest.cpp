@@ -15,7 +15,7 @@ using Typeset::CPageBuilder;
 using Typeset::CTexts;
 using Typeset::PageFromText;
 
-/// The y of a rule on which a line of a block at 300 would stand.
+// The y of a rule on which a line of a block at 300 would stand.
 constexpr int Baseline(int line)
 {
     return 345 + 60 * line;
@@ -36,7 +36,7 @@ CTextModels FindFields(Tsl::CPtr<Host::CPage> page)
     return models;
 }
 
-/// The lines with "@" for an object.
+// The lines with "@" for an object.
 std::vector<std::string> Marked(const IPreOutText& text)
 {
     std::vector<std::string> lines;

@@ -10,7 +10,7 @@ namespace {
 
 using CGroups = Tsl::CArray<CCommonTabsLinesGroup>;
 
-/// Rows of up to four words in a few columns, so that many pairs tie and many contradict each other.
+// Rows of up to four words in a few columns, so that many pairs tie and many contradict each other.
 Typeset::CTexts MakeRows(unsigned seed)
 {
     std::mt19937 random(seed);
@@ -26,7 +26,7 @@ Typeset::CTexts MakeRows(unsigned seed)
     return rows;
 }
 
-/// Scores every pair anew before each merge.
+// Scores every pair anew before each merge.
 CGroups MergeSlowly(const IPreOutText& text)
 {
     CGroups groups;

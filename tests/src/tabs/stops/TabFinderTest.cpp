@@ -20,7 +20,7 @@ CTextModels FindTabs(Tsl::CPtr<Host::CPage> page)
     return models;
 }
 
-/// The lines with the alignment of each tab in its place: "[" for start, "|" for centre and "]" for end.
+// The lines with the alignment of each tab in its place: "[" for start, "|" for centre and "]" for end.
 std::vector<std::string> TabbedLines(const IPreOutText& text)
 {
     std::vector<std::string> lines = LinesOf(text);
@@ -206,7 +206,7 @@ TEST(TabFinder, FindsNothingWhereNoLineHasAnXHeight)
     EXPECT_THAT(StopsOf(models[0]), IsEmpty());
 }
 
-TEST(TabLeaderCounter, CountsATabInLettersOfItsLineUnlessTheRecogniserHasCountedIt)
+TEST(TabLeaderCounter, CountsATabInLettersOfItsLineUnlessTheRecognizerHasCountedIt)
 {
     const auto models = FindTabs(PageFromText({"wwwwwwwwww            mmmmmmmmmm", "Index    .....    9"}));
     IPreOutWord& narrow = models[0].GetLine(0).InsertTab(0, {290, 300, 300, 340}, {});

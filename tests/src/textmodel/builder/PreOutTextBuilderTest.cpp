@@ -26,7 +26,7 @@ std::vector<int> IndexesWith(const Range& elements, Flag flag)
     return indexes;
 }
 
-/// All that does not depend on how the text lies on the image.
+// All that does not depend on how the text lies on the image.
 std::string DescribeUpright(const IPreOutText& text)
 {
     std::ostringstream out;
@@ -175,7 +175,7 @@ TEST_F(TextBuilder, TakesColourAndGlyphBoxesFromATextLayer)
     EXPECT_TRUE(built[0].GetHostText().GetLine(0).hasGlyphRects);
 }
 
-TEST_F(TextBuilder, KeepsOtherReadingsOnlyWhenTheRecogniserWasAskedTo)
+TEST_F(TextBuilder, KeepsOtherReadingsOnlyWhenTheRecognizerWasAskedTo)
 {
     const auto source = Tsl::MakeObject<CCharVariantsSource>();
     source->variants = {{u'e', 60}, {u'c', 55}};

@@ -15,7 +15,7 @@ TEST(TypesetText, HasTheBaselinesAndXHeightsThatItWasSetWith)
         for (const double size : {8, 12, 24}) {
             SCOPED_TRACE(testing::Message() << family << ' ' << size);
             const CPageBuilder builder = CPageBuilder().Text(TextCorner, lines, {.family = family, .size = size});
-            const Host::COcrText truth = builder.Recognise().blocks[0].text;
+            const Host::COcrText truth = builder.Recognize().blocks[0].text;
             const CTextModels models(builder.Build());
 
             ASSERT_EQ(LinesOf(models[0]), lines);

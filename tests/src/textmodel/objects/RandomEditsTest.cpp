@@ -20,7 +20,7 @@ void ExpectWordsCoverLetters(const IPreOutLine& line)
     ASSERT_EQ(line.GetLastLetter().GetChar(), LineFeedChar);
 }
 
-/// No two visible letters have the same rectangle, so it tells whose character an index names.
+// No two visible letters have the same rectangle, so it tells whose character an index names.
 void ExpectOwnHostCharacters(const IPreOutLine& line, int lineIndex)
 {
     const TextLayout::IRecognizedText& hostText = line.GetText().GetHostText();
@@ -59,7 +59,7 @@ class RandomEdits : public CHandMadeTextTest {
 protected:
     std::mt19937 random;
 
-    /// Some of its lines run from right to left.
+    // Some of its lines run from right to left.
     CPreOutText& MakeRandomText()
     {
         constexpr std::u16string_view Alphabet = u"abcdefgh  \t";

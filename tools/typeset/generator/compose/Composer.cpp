@@ -10,9 +10,9 @@ namespace Typeset {
 
 namespace {
 
-/// A last line that is full is what makes a paragraph's end hard to see, and chance alone gives too few.
+// A last line that is full is what makes a paragraph's end hard to see, and chance alone gives too few.
 constexpr double FullLastLineShare = 0.06;
-/// A paragraph that follows a list or a display often goes on with the thought before it, and is not indented.
+// A paragraph that follows a list or a display often goes on with the thought before it, and is not indented.
 constexpr double IndentAfterDisplayShare = 0.6;
 
 bool IsRunningText(Role role)

@@ -11,7 +11,7 @@ namespace {
 struct CContentsDesign {
     char32_t leader = 0;
     double leaderPitch = 1;
-    /// In ems.
+    // In ems.
     double indentStep = 0;
     double gap = 0;
     bool hasBoldChapters = false;

@@ -6,7 +6,7 @@ namespace Typeset {
 
 namespace {
 
-/// A paragraph that is meant to take one line, right below the one before it.
+// A paragraph that is meant to take one line, right below the one before it.
 CDraft DraftLine(const CComposer& composer, Role role, std::string markup, double indent)
 {
     CDraft line = composer.Draft(role, std::move(markup));
@@ -151,13 +151,13 @@ void AddFormula(CComposer& composer)
 void AddVerse(CComposer& composer)
 {
     CRandom& random = composer.Random();
-    const bool isCentred = random.Chance(0.3);
+    const bool isCentered = random.Chance(0.3);
     const bool isItalic = random.Chance(0.4);
     composer.Skip(DisplayGap(composer));
     for (int count = random.Between(2, 8); count > 0; count--) {
         CDraft line =
-            DraftLine(composer, Role::Verse, composer.Say("{verse}"), isCentred ? 0 : DisplayIndent(composer));
-        line.format.alignment = isCentred ? Alignment::Center : Alignment::Start;
+            DraftLine(composer, Role::Verse, composer.Say("{verse}"), isCentered ? 0 : DisplayIndent(composer));
+        line.format.alignment = isCentered ? Alignment::Center : Alignment::Start;
         line.style.isItalic = isItalic;
         composer.Add(std::move(line));
     }

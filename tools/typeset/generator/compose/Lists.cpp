@@ -8,15 +8,15 @@ namespace Typeset {
 
 namespace {
 
-/// Inner lists stop where they would leave the text less than this share of the column.
+// Inner lists stop where they would leave the text less than this share of the column.
 constexpr double MinTextShare = 0.55;
 
-/// The items of one list are worded alike.
+// The items of one list are worded alike.
 enum class Wording { Terms, Phrases, Clauses, Sentences, Paragraphs, Explained, Questions };
 
 class CListComposer {
 public:
-    /// The margin is where the surrounding text begins.
+    // The margin is where the surrounding text begins.
     CListComposer(CComposer& composer, int level, double margin, std::string outerNumber);
 
     void Compose();

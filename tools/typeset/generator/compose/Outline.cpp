@@ -14,7 +14,7 @@ constexpr std::array<CNumbering, HeadingLevelCount> OutlineNumberings = {{{Numer
                                                                           {Numerals::Decimal, "", "."},
                                                                           {Numerals::SmallLetters, "", ")"}}};
 
-/// Only Latin letters change, and tags stay as they are.
+// Only Latin letters change, and tags stay as they are.
 std::string InCapitals(std::string markup)
 {
     bool isInTag = false;

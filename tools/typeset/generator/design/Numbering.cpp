@@ -12,7 +12,7 @@ std::string Sign(std::u16string_view series, int number)
     return Tsl::ToUtf8(series.substr((number - 1) % series.size(), 1));
 }
 
-/// The letters are those for 1, 5, 10, 50 and 100.
+// The letters are those for 1, 5, 10, 50 and 100.
 std::string Roman(std::string_view letters, int number)
 {
     // Each digit as indexes into the letters for one, five and ten of its place.

@@ -6,16 +6,16 @@ namespace Typeset {
 
 namespace {
 
-/// The likelier ones are repeated.
+// The likelier ones are repeated.
 constexpr std::u32string_view BulletLookAlikes = U"eeee¢¢¢¢*****««++°°o©>=-.»";
 constexpr std::u32string_view RaisedLookAlikes = U"’'!?*°”\"®>";
 constexpr std::u32string_view LeaderLookAlikes = U"....,0ec2-";
 constexpr int MinLeaderLength = 5;
 constexpr double MarkerErrorShare = 0.05;
-/// Markers that stand apart are often taken for a narrow block of their own, or for dirt, all of them together.
+// Markers that stand apart are often taken for a narrow block of their own, or for dirt, all of them together.
 constexpr double LostMarkerColumnShare = 0.15;
 
-/// Each character, followed by what it is taken for.
+// Each character, followed by what it is taken for.
 constexpr std::u32string_view Confusions[] = {U".,",  U",.", U";:", U":;.", U"1lI|", U"l1I|", U"I|l1",
                                               U"i1l", U"0O", U"O0", U"5S",  U"cC",   U"sS",   U"oO0",
                                               U"vV",  U"wW", U")}", U"({",  U"-—~"};

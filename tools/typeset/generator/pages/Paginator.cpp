@@ -9,10 +9,10 @@ namespace Typeset {
 
 namespace {
 
-/// Between the text and its footnotes; the rule stands in the middle.
+// Between the text and its footnotes; the rule stands in the middle.
 constexpr double NoteGapEms = 1.4;
 constexpr double ShadeMarginEms = 0.2;
-/// A footnote is broken only when this many of its lines stay with the anchor.
+// A footnote is broken only when this many of its lines stay with the anchor.
 constexpr int MinNoteLinesKept = 2;
 
 int Round(double value)
@@ -44,7 +44,7 @@ private:
     std::span<CRow> rest;
     const CDesign& design;
     CRandom& random;
-    /// The lines of footnotes that are not yet placed.
+    // The lines of footnotes that are not yet placed.
     CGalley notes;
     CSheet sheet;
     double gapScale = 1;

@@ -6,11 +6,11 @@ namespace Typeset {
 
 namespace {
 
-/// From the text area to the top of a title's line.
+// From the text area to the top of a title's line.
 constexpr double HeaderRiseEms = 2.9;
 constexpr double FooterDropEms = 1.7;
 constexpr double RuleDistanceEms = 1.4;
-/// A longer heading is not repeated in a running title.
+// A longer heading is not repeated in a running title.
 constexpr double MaxFieldShare = 0.45;
 
 } // namespace

@@ -12,7 +12,7 @@ namespace Typeset {
 
 namespace {
 
-/// Removes the number from the start of the text, if there is one.
+// Removes the number from the start of the text, if there is one.
 std::optional<int> TakeNumber(std::string_view& text)
 {
     int number = 0;

@@ -22,7 +22,7 @@ struct CScript {
 constexpr CScript HebrewScript{u'\u05D0', Hebrew};
 constexpr CScript ArabicScript{u'\u0621', Arabic};
 
-CTextModels Recognised(const CTexts& visualLines, CScript script = HebrewScript, const CBlockFormat& format = {})
+CTextModels Recognized(const CTexts& visualLines, CScript script = HebrewScript, const CBlockFormat& format = {})
 {
     CTextModels models(PageFromText(visualLines, format));
     for (IPreOutLine& line : models[0].Lines()) {
@@ -81,7 +81,7 @@ TEST(BidiOrderConverter, PutsALineIntoReadingOrder)
         {"english words \u060CBA", "AB\u060C english words", true, ArabicScript},
     };
     for (const auto& [visual, logical, isRightToLeft, script] : cases) {
-        const CTextModels models = Recognised({visual}, script);
+        const CTextModels models = Recognized({visual}, script);
         EXPECT_THAT(Convert(models[0], script), ElementsAre(logical));
         EXPECT_EQ(models[0].GetParagraph(0).IsRightToLeft(), isRightToLeft) << visual;
     }
@@ -89,7 +89,7 @@ TEST(BidiOrderConverter, PutsALineIntoReadingOrder)
 
 TEST(BidiOrderConverter, SplitsTheTextWhereItsLinesChangeDirection)
 {
-    const CTextModels models = Recognised({"latin", "1 2", "ENO", "3 4", "OWT", "5 6"});
+    const CTextModels models = Recognized({"latin", "1 2", "ENO", "3 4", "OWT", "5 6"});
 
     EXPECT_THAT(Convert(models[0]), ElementsAre("latin", "1 2", "ONE", "4 3", "TWO", "6 5"));
     ASSERT_EQ(models[0].GetParagraphCount(), 2);
@@ -101,7 +101,7 @@ TEST(BidiOrderConverter, SplitsTheTextWhereItsLinesChangeDirection)
 
 TEST(BidiOrderConverter, RebuildsTheWordsAndKeepsTheGeometry)
 {
-    const CTextModels models = Recognised({"98\tXEDNI 2A"}, HebrewScript, {.tabs = {{600, TabAlignment::Start, '.'}}});
+    const CTextModels models = Recognized({"98\tXEDNI 2A"}, HebrewScript, {.tabs = {{600, TabAlignment::Start, '.'}}});
     const Tsl::CPtr<const IPreOutLine> before(&models[0].GetLine(0));
 
     ASSERT_THAT(Convert(models[0]), ElementsAre("A2 INDEX\t98"));
@@ -128,7 +128,7 @@ TEST(BidiOrderConverter, RebuildsTheWordsAndKeepsTheGeometry)
 
 TEST(BidiOrderConverter, TakesARightToLeftLanguageFromLinesWithoutSuchLetters)
 {
-    const CTextModels models = Recognised({"only latin", "more"});
+    const CTextModels models = Recognized({"only latin", "more"});
     for (IPreOutLine& line : models[0].Lines()) {
         for (IPreOutLetter& letter : line.Letters()) {
             letter.SetLanguage(Hebrew);
@@ -142,7 +142,7 @@ TEST(BidiOrderConverter, TakesARightToLeftLanguageFromLinesWithoutSuchLetters)
 
 TEST(BidiOrderConverter, LeavesVerticalWritingAlone)
 {
-    EXPECT_THAT(Convert(Recognised({"CBA"}, HebrewScript, {.isVerticalWriting = true})[0]), ElementsAre("CBA"));
+    EXPECT_THAT(Convert(Recognized({"CBA"}, HebrewScript, {.isVerticalWriting = true})[0]), ElementsAre("CBA"));
 }
 
 } // namespace
