@@ -27,7 +27,7 @@ constexpr float OrdinarySpreadPerSide = 0.3F;
 
 // Letters whose stems end free on the baseline, and those whose stems end free at the top.
 constexpr std::u32string_view FootedLetters = U"fhikmnprAFHIKMNPRTY"
-                                              U"вгжиклмнптфыюяАГЖИКЛМНПРТФЯ"
+                                              U"гжкмнптфяАГЖКМНПРТФЯ"
                                               U"ΑΓΗΙΚΛΜΝΠΡΤΥΦΨ";
 constexpr std::u32string_view HeadedLetters = U"uvwyUVWучшщцУЧШЩЦ";
 // Letters with a bowl, which a serif face draws thick at the sides and thin at the top.

@@ -155,7 +155,12 @@ CLetterShape GetUncasedLetterShape(char32_t letter)
 void AddAccents(std::span<const UChar> accents, CLetterShape& shape)
 {
     constexpr int LowestClassAbove = 228;
+    constexpr UChar Horn = u'\u031B';
     for (const UChar accent : accents) {
+        // It stands beside its letter.
+        if (accent == Horn) {
+            continue;
+        }
         if (u_getCombiningClass(accent) < LowestClassAbove) {
             shape.bottomKind = BottomKind::MarkBelow;
             shape.bottom = DescenderBottom;

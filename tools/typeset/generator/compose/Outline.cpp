@@ -133,6 +133,7 @@ void COutline::AttachNumber(CDraft& draft)
         draft.label = (composer.Design().voice == Voice::Legal ? "Article " : "Chapter ") + draft.label;
         if (design.chapterLabel == ChapterLabel::Above) {
             CDraft above = Draft(std::exchange(draft.label, ""));
+            above.label = above.markup;
             above.style.size = (above.style.size + composer.Design().body.style.size) / 2;
             above.spaceAfter = draft.spaceBefore = composer.Ems(1);
             composer.Add(std::move(above));

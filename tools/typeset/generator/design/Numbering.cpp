@@ -12,6 +12,26 @@ std::string Sign(std::u16string_view series, int number)
     return Tsl::ToUtf8(series.substr((number - 1) % series.size(), 1));
 }
 
+// The signs for the tens stand before the one for the units.
+std::string TensAndUnits(std::initializer_list<std::string_view> tens, std::u16string_view units, int number)
+{
+    number = (number - 1) % (10 * static_cast<int>(tens.size()) - 1) + 1;
+    std::string text(std::data(tens)[number / 10]);
+    if (number % 10 != 0) {
+        text += Sign(units, number % 10);
+    }
+    return text;
+}
+
+std::string FullWidth(int number)
+{
+    std::u16string digits;
+    for (const char digit : std::to_string(number)) {
+        digits += static_cast<char16_t>(u'０' + (digit - '0'));
+    }
+    return Tsl::ToUtf8(digits);
+}
+
 // The letters are those for 1, 5, 10, 50 and 100.
 std::string Roman(std::string_view letters, int number)
 {
@@ -41,15 +61,15 @@ std::string Write(Numerals numerals, int number)
     case Numerals::CapitalRoman:
         return Roman("IVXLC", number);
     case Numerals::Cyrillic:
-        return Sign(u"абвгдежзикл", number);
+        return Sign(u"абвгдежзиклмнопрстуфхц", number);
     case Numerals::Hebrew:
-        return Sign(u"אבגדהוזחט", number);
+        return TensAndUnits({"", "\u05D9", "\u05DB", "\u05DC"}, u"אבגדהוזחט", number);
     case Numerals::Chinese:
-        return Sign(u"一二三四五六七八九", number);
+        return TensAndUnits({"", "十", "二十", "三十"}, u"一二三四五六七八九", number);
     case Numerals::Circled:
-        return Sign(u"①②③④⑤⑥⑦⑧⑨⑩", number);
+        return Sign(u"①②③④⑤⑥⑦⑧⑨⑩⑪⑫⑬⑭⑮⑯⑰⑱⑲⑳", number);
     case Numerals::FullWidth:
-        return Sign(u"１２３４５６７８９", number);
+        return FullWidth(number);
     case Numerals::NoteSigns:
         return Sign(u"*†‡§", number);
     }
