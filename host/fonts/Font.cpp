@@ -145,7 +145,7 @@ Fonts::CGlyphBox CFont::GetGlyphBox(int glyph) const
 
 Fonts::CGlyphStrokeInfo CFont::GetGlyphStrokeInfo(int glyph) const
 {
-    const CGlyphImage image = Rasterise(glyph, StrokeReferenceSize, 0, 0);
+    const CGlyphImage image = Rasterize(glyph, StrokeReferenceSize, 0, 0);
     const auto measures = MeasureLetter(image.View(), U' ');
     if (!measures) {
         return {.referenceSize = StrokeReferenceSize};
@@ -166,10 +166,10 @@ CGlyphImage CFont::Print(int glyph, double pixelsPerEm, double inkSpread) const
 {
     const double boldness = simulation.Has(FontSimulation::Bold) ? pixelsPerEm * SimulatedBoldEms : 0;
     const double slant = simulation.Has(FontSimulation::Italic) ? SimulatedSlant : 0;
-    return Rasterise(glyph, pixelsPerEm, boldness + inkSpread, slant);
+    return Rasterize(glyph, pixelsPerEm, boldness + inkSpread, slant);
 }
 
-CGlyphImage CFont::Rasterise(int glyph, double pixelsPerEm, double thickening, double slant) const
+CGlyphImage CFont::Rasterize(int glyph, double pixelsPerEm, double thickening, double slant) const
 {
     const std::lock_guard lock(mutex);
     Check(FT_Set_Char_Size(face.get(), 0, std::lround(pixelsPerEm * OnePixel), 0, 0), family.name);

@@ -60,7 +60,7 @@ private:
     std::unique_ptr<FT_LibraryRec_, CRelease> library;
     std::unique_ptr<FT_FaceRec_, CRelease> face;
 
-    CGlyphImage Rasterise(int glyph, double pixelsPerEm, double thickening, double slant) const;
+    CGlyphImage Rasterize(int glyph, double pixelsPerEm, double thickening, double slant) const;
 };
 
 } // namespace Host

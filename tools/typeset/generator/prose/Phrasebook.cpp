@@ -41,7 +41,7 @@ std::vector<std::string_view> SplitAlternatives(std::string_view text)
     return alternatives;
 }
 
-std::string Capitalise(std::string text)
+std::string Capitalize(std::string text)
 {
     size_t first = 0;
     while (first < text.size() && text[first] == '<') {
@@ -90,7 +90,7 @@ std::string CPhrasebook::Expand(std::string_view pattern, CRandom& random) const
 std::string CPhrasebook::ExpandReference(std::string_view reference, CRandom& random) const
 {
     if (reference.starts_with('^')) {
-        return Capitalise(ExpandReference(reference.substr(1), random));
+        return Capitalize(ExpandReference(reference.substr(1), random));
     }
     if (const auto first = TakeNumber(reference)) {
         TSL_ASSERT(reference.starts_with('-'));
