@@ -1,6 +1,7 @@
 #include "entry/Module.h"
 
 #include "entry/TextLumorizer.h"
+#include "entry/document/PagesPrivateStorage.h"
 #include "entry/params/LumoraFontFactories.h"
 #include "entry/params/LumoraParams.h"
 #include "entry/patterns/MathEngine.h"
@@ -26,7 +27,7 @@ struct CRegistrations : Tsl::CClassRegistrar<Classes>... {
 using CRegisteredClasses =
     CRegistrations<CTextLumorizer, CLumoraParams, CLumoraFontFactories, CModelPatterns, CPatternsCollection,
                    CFSSerializedPdfFontStylesStorage, COldPdfFontStylesStorage, COldSerializedFontStylesCollection,
-                   COldLumoraInBlockStyles>;
+                   COldLumoraInBlockStyles, CPagesPrivateStorage>;
 
 void TerminateModule()
 {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "tessil/Array.h"
+#include "textmodel/letters/PreFontSummary.h"
+
+#include <cstdint>
+
+namespace Tsl {
+class CArchive;
+}
+
+namespace Lumora {
+
+/// What the document operation keeps of one page between its batches and its calls, so that the page can take part in
+/// an analysis without being loaded. The analyses read and write the fields directly. Colours are 32-bit host colours.
+class CPagePrivateStorage {
+public:
+    static constexpr int NoPageId = -1;
+
+    explicit CPagePrivateStorage(int pageId = NoPageId) : pageId(pageId) {}
+
+    int PageId() const { return pageId; }
+
+    /// The decided structure of the page has been written to the host.
+    bool hasStructure = false;
+    /// The letter sizes and thicknesses that the page's texts had when it was last loaded.
+    CPreFontSummary preFontSummary;
+    Tsl::CArray<std::int32_t> textColors;
+    Tsl::CArray<std::int32_t> elementColors;
+    /// The text colours of the streams that are neither running titles nor footnotes.
+    Tsl::CArray<std::int32_t> plainStreamTextColors;
+    /// The page's share of the document's body text.
+    std::uint32_t bodyTextValue = 0;
+
+    void Serialize(Tsl::CArchive& archive);
+
+private:
+    int pageId;
+};
+
+} // namespace Lumora

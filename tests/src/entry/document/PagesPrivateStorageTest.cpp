@@ -1,0 +1,137 @@
+#include "entry/document/PagesPrivateStorage.h"
+
+#include "tessil/Archive.h"
+#include "tests/support/Errors.h"
+#include "tests/support/HandMadeArchive.h"
+
+#include <gmock/gmock.h>
+
+namespace Lumora {
+namespace {
+
+using testing::ElementsAre;
+using TestSupport::CHandMadeArchive;
+using TestSupport::Raises;
+
+// The page identifier of each entry, -2 for an empty one.
+std::vector<int> PageIdsOf(const CPagesPrivateStorage& storage)
+{
+    std::vector<int> ids;
+    for (int index = 0; index < storage.Size(); ++index) {
+        ids.push_back(storage.Page(index) == nullptr ? -2 : storage.Page(index)->PageId());
+    }
+    return ids;
+}
+
+Tsl::CMemoryFile StoredRecord(CPagePrivateStorage record)
+{
+    Tsl::CMemoryFile file;
+    Tsl::CArchive::ForStoring(file).Serialize(record);
+    return file;
+}
+
+void Load(CPagesPrivateStorage& storage, const Tsl::CMemoryFile& file)
+{
+    Tsl::CArchive archive = Tsl::CArchive::ForLoading(file);
+    storage.Serialize(archive);
+}
+
+TEST(PagesPrivateStorage, KeepsTheRecordsOfUnchangedPagesThatStayInTheDocument)
+{
+    CPagesPrivateStorage storage;
+    storage.SyncWithDocument(std::vector{8, 2}, {});
+    storage.Page(0)->bodyTextValue = 88;
+
+    storage.SyncWithDocument(std::vector{5, 8}, {});
+    EXPECT_THAT(PageIdsOf(storage), ElementsAre(5, 8));
+    EXPECT_EQ(storage.Page(1)->bodyTextValue, 88U);
+    EXPECT_EQ(storage.Page(0)->bodyTextValue, 0U);
+
+    storage.SyncWithDocument(std::vector{5, 8}, {8});
+    EXPECT_THAT(PageIdsOf(storage), ElementsAre(5, 8));
+    EXPECT_EQ(storage.Page(1)->bodyTextValue, 0U);
+}
+
+TEST(PagesPrivateStorage, IsWrittenEntryByEntryWithItsCountAsTheEndMark)
+{
+    const Tsl::CMemoryFile record = StoredRecord(CPagePrivateStorage(7));
+    const auto file =
+        CHandMadeArchive().Bytes({0}).Ints({3, 0}).Append(record).Ints({2}).Append(record).Ints({3}).File();
+    CPagesPrivateStorage storage;
+    Load(storage, file);
+    EXPECT_THAT(PageIdsOf(storage), ElementsAre(7, -2, 7));
+
+    Tsl::CMemoryFile stored;
+    Tsl::CArchive::ForStoring(stored).Serialize(storage);
+    EXPECT_EQ(stored.bytes, file.bytes);
+
+    Tsl::CMemoryFile empty;
+    CPagesPrivateStorage emptyStorage;
+    Tsl::CArchive::ForStoring(empty).Serialize(emptyStorage);
+    EXPECT_EQ(empty.bytes, CHandMadeArchive().Bytes({0}).Ints({0, 0}).File().bytes);
+}
+
+TEST(PagesPrivateStorage, RefusesCountsAndIndexesThatTheBytesCannotHold)
+{
+    const Tsl::CMemoryFile record = StoredRecord(CPagePrivateStorage(7));
+    const std::vector<CHandMadeArchive> damaged{
+        CHandMadeArchive().Bytes({0}).Ints({-1, -1}),
+        CHandMadeArchive().Bytes({0}).Ints({0x7FFFFFFF, 0x7FFFFFFF}),
+        CHandMadeArchive().Bytes({0}).Ints({3, 2}).Append(record).Ints({0}).Append(record).Ints({3}),
+        CHandMadeArchive().Bytes({0}).Ints({3, 0}).Append(record).Ints({0}).Append(record).Ints({3}),
+        CHandMadeArchive().Bytes({0}).Ints({2, -1}).Append(record).Ints({2}),
+        CHandMadeArchive().Bytes({0}).Ints({1, 5}).Append(record).Ints({1}),
+        CHandMadeArchive().Bytes({0}).Ints({2, 0}).Append(record),
+    };
+    for (const CHandMadeArchive& archive : damaged) {
+        CPagesPrivateStorage storage;
+        EXPECT_THAT([&] { Load(storage, archive.File()); }, Raises(Tsl::ERR_BAD_ARCHIVE));
+    }
+}
+
+TEST(PagePrivateStorage, ReadsTheOlderVersionWithoutThePlainStreamColors)
+{
+    CPagePrivateStorage record(4);
+    record.hasStructure = true;
+    record.textColors.Add(0x102030);
+    record.plainStreamTextColors.Add(0x405060);
+    record.bodyTextValue = 12;
+    const Tsl::CMemoryFile current = StoredRecord(record);
+    CPagePrivateStorage loaded;
+    Tsl::CArchive::ForLoading(current).Serialize(loaded);
+    EXPECT_EQ(loaded.PageId(), 4);
+    EXPECT_TRUE(loaded.hasStructure);
+    EXPECT_THAT(loaded.plainStreamTextColors, ElementsAre(0x405060));
+    EXPECT_EQ(loaded.bodyTextValue, 12U);
+
+    // Version 15: no third colour list.
+    const Tsl::CMemoryFile summary = [] {
+        Tsl::CMemoryFile file;
+        CPreFontSummary empty;
+        Tsl::CArchive::ForStoring(file).Serialize(empty);
+        return file;
+    }();
+    const auto older =
+        CHandMadeArchive().Bytes({15}).Ints({4}).Bytes({1}).Append(summary).Ints({1, 0x102030, 0}).Ints({12}).File();
+    CPagePrivateStorage fromOlder;
+    fromOlder.plainStreamTextColors.Add(1);
+    Tsl::CArchive::ForLoading(older).Serialize(fromOlder);
+    EXPECT_THAT(fromOlder.textColors, ElementsAre(0x102030));
+    EXPECT_TRUE(fromOlder.plainStreamTextColors.IsEmpty());
+    EXPECT_EQ(fromOlder.bodyTextValue, 12U);
+}
+
+TEST(PagePrivateStorage, RefusesOlderVersionsAndBadFlags)
+{
+    CPagePrivateStorage record;
+    EXPECT_THAT([&] { Tsl::CArchive::ForLoading(CHandMadeArchive().Bytes({14}).Ints({4}).File()).Serialize(record); },
+                Raises(Tsl::ERR_BAD_ARCHIVE_VERSION));
+    EXPECT_THAT(
+        [&] {
+            Tsl::CArchive::ForLoading(CHandMadeArchive().Bytes({16}).Ints({4}).Bytes({2}).File()).Serialize(record);
+        },
+        Raises(Tsl::ERR_BAD_ARCHIVE));
+}
+
+} // namespace
+} // namespace Lumora
