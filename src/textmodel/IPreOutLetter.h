@@ -120,7 +120,7 @@ public:
     virtual Image::CColor GetBackgroundColor() const = 0;
     virtual void SetBackgroundColor(Image::CColor color) = 0;
 
-    /// Sets the two weight flags as opposites, unless the bold flag has this value already.
+    /// Sets the two weight flags as opposites, so that every judged letter carries one of them.
     virtual void SetBold(bool isBold) = 0;
     /// In twentieths of a point; 0 until it is found.
     virtual int GetFontSize() const = 0;

@@ -91,10 +91,7 @@ std::optional<FontWeight> CBoldWordGroup::FindMarkedWeight() const
 void CBoldWordGroup::SetWeight(FontWeight weight) const
 {
     for (IPreOutWord* word : words) {
-        for (IPreOutLetter& letter : word->Letters()) {
-            letter.SetFlags(LetterFlag::Bold, weight == FontWeight::Bold);
-            letter.SetFlags(LetterFlag::NotBold, weight == FontWeight::Regular);
-        }
+        word->SetLettersBold(weight == FontWeight::Bold);
     }
 }
 

@@ -148,6 +148,10 @@ FontWeight CBoldWordSet::DecideWholeSet(const CBoldHistogram& histogram, PageFon
     }
     // A condensed face has thinner stems at every weight.
     threshold = (threshold * std::min<rational>(GetWidthRatio(fontClass), 1)).Round();
+    // Without one reliable word there is no evidence of bold: a lone page number, or text without stroke data.
+    if (histogram.CountInRange(0, MaxStrokeValue) == 0) {
+        return FontWeight::Regular;
+    }
     return histogram.MeanInRange(0, MaxStrokeValue) < threshold ? FontWeight::Regular : FontWeight::Bold;
 }
 

@@ -6,6 +6,7 @@
 #include "tessil/Registry.h"
 #include "textmodel/IPreOutText.h"
 #include "textmodel/letters/CharacterPredicates.h"
+#include "util/AbsorbFailure.h"
 
 #include <algorithm>
 
@@ -195,15 +196,14 @@ const Morphology::ILanguageModel* CHyphenationCorrector::GetLanguageModel(Glotta
 
 Tsl::CPtr<Morphology::ILanguageModel> CHyphenationCorrector::LoadLanguageModel(Glotta::LanguageId language)
 {
-    try {
-        if (!engine) {
-            engine = Tsl::CreateObject<Morphology::IEngine>(Morphology::IEngine::ClassName);
-        }
-        return engine->FindModel(language);
-    } catch (const Tsl::CException&) {
-        // Morphology is an optional part of a host.
-        return nullptr;
-    }
+    // Morphology is an optional part of a host.
+    return AbsorbFailure([&] {
+               if (!engine) {
+                   engine = Tsl::CreateObject<Morphology::IEngine>(Morphology::IEngine::ClassName);
+               }
+               return engine->FindModel(language);
+           })
+        .value_or(nullptr);
 }
 
 } // namespace Lumora

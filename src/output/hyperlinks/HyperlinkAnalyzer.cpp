@@ -10,6 +10,7 @@
 #include "output/hyperlinks/WebLinks.h"
 #include "output/writer/TextWriter.h"
 #include "tessil/Registry.h"
+#include "util/AbsorbFailure.h"
 
 #include <algorithm>
 
@@ -19,23 +20,6 @@ using namespace DocumentProcessing;
 using TextLayout::IHyperlink;
 using TextLayout::IParagraph;
 using TextLayout::IText;
-
-namespace {
-
-// A damaged source file costs the page some links, but does not fail it.
-template<class Function>
-void ReadAsFarAsPossible(Function read)
-{
-    try {
-        read();
-    } catch (const Tsl::CInternalError&) {
-        throw;
-    } catch (const Tsl::CException&) {
-        return;
-    }
-}
-
-} // namespace
 
 CHyperlinkAnalyzer::CHyperlinkAnalyzer(const IPage& page, std::span<CTextWriter* const> writers)
     : page(page), writers(writers)
@@ -70,9 +54,10 @@ void CHyperlinkAnalyzer::Analyze(const ILumoraParams& params, const IPageContext
     }
 }
 
+// A damaged source file costs the page some links, but does not fail it.
 void CHyperlinkAnalyzer::CollectLinkSources(const IPageContext& context)
 {
-    ReadAsFarAsPossible([&] {
+    AbsorbFailure([&] {
         for (int index = 0; index < context.GetLinkSourceCount(); ++index) {
             sources.Add(context.GetLinkSource(index));
         }
@@ -81,7 +66,7 @@ void CHyperlinkAnalyzer::CollectLinkSources(const IPageContext& context)
 
 void CHyperlinkAnalyzer::CollectLinkTargets(const IPageContext& context)
 {
-    ReadAsFarAsPossible([&] {
+    AbsorbFailure([&] {
         for (int index = 0; index < context.GetLinkTargetCount(); ++index) {
             targets.Add(context.GetLinkTarget(index));
         }

@@ -143,10 +143,8 @@ void CPreOutLetter::SetColor(Image::CColor value, ColorCertainty certainty)
 
 void CPreOutLetter::SetBold(bool isBold)
 {
-    if (Has(LetterFlag::Bold) != isBold) {
-        SetFlags(LetterFlag::Bold, isBold);
-        SetFlags(LetterFlag::NotBold, !isBold);
-    }
+    SetFlags(LetterFlag::Bold, isBold);
+    SetFlags(LetterFlag::NotBold, !isBold);
 }
 
 const DocumentProcessing::CRecognizedChar& CPreOutLetter::GetHostChar() const

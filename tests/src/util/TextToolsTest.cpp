@@ -1,3 +1,4 @@
+#include "util/AbsorbFailure.h"
 #include "util/ArabicJoining.h"
 #include "util/KeywordsTools.h"
 #include "util/TwoDimensionalArray.h"
@@ -17,6 +18,17 @@ TEST(ContainsKeyword, WantsTheKeywordToEndAWord)
     }
     EXPECT_FALSE(ContainsKeyword(u"BLACKER", u"BLACK"));
     EXPECT_THROW(ContainsKeyword(u"Black", u""), Tsl::CInternalError);
+}
+
+TEST(AbsorbFailure, EndsTheStepOnAForeignFailureOnly)
+{
+    EXPECT_EQ(AbsorbFailure([] { return 7; }), 7);
+    EXPECT_TRUE(AbsorbFailure([] {}));
+    EXPECT_EQ(AbsorbFailure([]() -> int { Tsl::ThrowCheckError(Tsl::ERR_BAD_ARCHIVE); }), std::nullopt);
+    EXPECT_FALSE(AbsorbFailure([] { throw Tsl::CFileException(u"links.bin", "cut short"); }));
+
+    EXPECT_THROW(AbsorbFailure([] { TSL_FAIL(); }), Tsl::CInternalError);
+    EXPECT_THROW(AbsorbFailure([]() -> int { throw std::bad_alloc(); }), std::bad_alloc);
 }
 
 TEST(ArabicJoining, FollowsTheNeighboursThatCanJoin)

@@ -3,6 +3,7 @@
 #include "fonts/serif/SerifAnalyzer.h"
 #include "fonts/size/FontSizeFinder.h"
 #include "tests/src/fonts/FontTestTools.h"
+#include "textmodel/Traversal.h"
 
 namespace Lumora {
 namespace {
@@ -114,7 +115,28 @@ TEST(BoldAnalyzer, TextOfOneWeightIsJudgedAgainstAThreshold)
     EXPECT_EQ(thinnestBoldStem("harbour master", ImageSource::Photo), 54);
     EXPECT_EQ(thinnestBoldStem("<i>harbour master</i>", ImageSource::Scan), 45);
     EXPECT_LT(thinnestBoldStem("harbour master", ImageSource::Scan, -4), 40) << "condensed";
-    EXPECT_EQ(thinnestBoldStem("an ox", ImageSource::Scan), 1) << "no reliable word: the mean is taken to be 50";
+}
+
+TEST(BoldAnalyzer, WordsWithoutEvidenceAreRegularAndMarkedSo)
+{
+    const struct {
+        const char* line;
+        int thickness;
+        const char* what;
+    } cases[] = {
+        {"12", 60, "a lone page number"},
+        {"an ox", 60, "no word of three letters"},
+        {"harbour master", 0, "no stroke data"},
+    };
+    for (const auto& [line, thickness, what] : cases) {
+        const CTextModels models(LineWithStems(line, thickness, 2));
+        EXPECT_EQ(BoldWords(models), "") << what;
+        ForEachWord(models[0].Lines(), [&](const IPreOutWord& word) {
+            for (const IPreOutLetter& letter : word.Letters()) {
+                EXPECT_TRUE(!word.IsOrdinary() || letter.Has(LetterFlag::NotBold)) << what;
+            }
+        });
+    }
 }
 
 TEST(BoldAnalyzer, AHyphenatedWordHasOneWeight)
@@ -157,6 +179,15 @@ TEST(BoldAnalyzer, TypewrittenTextIsNeverBold)
         PageOfPrintType({"<b>harbour master</b>"}, Times, DocumentProcessing::PrintType::Typewriter));
     models[0].GetLine(0).SetLettersBold(true);
     EXPECT_EQ(BoldWords(models), "");
+
+    const CTextModels unmarked(
+        PageOfPrintType({"harbour master", "keeps a record"}, Times, DocumentProcessing::PrintType::Typewriter));
+    BoldWords(unmarked);
+    for (const IPreOutLine& line : unmarked[0].Lines()) {
+        for (const IPreOutLetter& letter : line.Letters().Slice(0, line.GetLetterCount() - 1)) {
+            EXPECT_TRUE(letter.Has(LetterFlag::NotBold)) << "every letter but the line break is judged";
+        }
+    }
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 
 #include "entry/params/LumoraParams.h"
 #include "glotta/Languages.h"
+#include "host/objects/morphology/MorphologyEngine.h"
 #include "output/writer/TextWriter.h"
+#include "tessil/Registry.h"
 #include "tests/support/TextModels.h"
 #include "tests/support/WrittenText.h"
 #include "tools/typeset/PageFromText.h"
@@ -82,6 +84,58 @@ TEST(HyphenationCorrector, MarksAWordThatIsBrokenBetweenParagraphs)
 
         EXPECT_THAT(ParagraphsOf(TextOf(*page, 0)), ElementsAre(expected));
     }
+}
+
+// Stands in for the host's morphology while it lives, and fails when asked for a language.
+class CFailingMorphology : public Morphology::IEngine {
+public:
+    CFailingMorphology() = default;
+    explicit CFailingMorphology(bool isFault)
+    {
+        isFaultOfLibrary = isFault;
+        Tsl::UnregisterCreateObjectFunction(typeid(Host::CMorphologyEngine));
+        Tsl::RegisterCreateObjectFunction(Create<CFailingMorphology>, typeid(CFailingMorphology), ClassName);
+    }
+    CFailingMorphology(const CFailingMorphology&) = delete;
+    CFailingMorphology& operator=(const CFailingMorphology&) = delete;
+    ~CFailingMorphology() override
+    {
+        if (isFaultOfLibrary.has_value()) {
+            Tsl::UnregisterCreateObjectFunction(typeid(CFailingMorphology));
+            Tsl::RegisterCreateObjectFunction(Create<Host::CMorphologyEngine>, typeid(Host::CMorphologyEngine),
+                                              ClassName);
+            isFaultOfLibrary.reset();
+        }
+    }
+
+    Tsl::CPtr<Morphology::ILanguageModel> FindModel(Glotta::LanguageId /*language*/) const override
+    {
+        if (*isFaultOfLibrary) {
+            TSL_FAIL();
+        }
+        throw Tsl::CFileException(u"en_GB.dic", "unreadable");
+    }
+
+private:
+    inline static std::optional<bool> isFaultOfLibrary;
+
+    template<class Engine>
+    static Tsl::CPtr<Tsl::IObject> Create()
+    {
+        return Tsl::MakeObject<Engine>();
+    }
+};
+
+TEST(HyphenationCorrector, SurvivesAFailingMorphologyButNotAFaultOfItsOwn)
+{
+    const CTextModels models(PageFromText({"an inter-", "national treaty"}));
+    {
+        const CFailingMorphology unreadable(false);
+        CHyphenationCorrector().Correct(models[0]);
+        EXPECT_FALSE(models[0].GetLine(0).EndsWithHyphenMark());
+    }
+    const CFailingMorphology faulty(true);
+    EXPECT_THROW(CHyphenationCorrector().Correct(models[0]), Tsl::CInternalError);
 }
 
 } // namespace

@@ -98,13 +98,14 @@ TEST_F(PreOutLine, WeighsTheXHeightsOfItsWordsByTheirLetters)
     EXPECT_EQ(line.GetXHeight(), 12);
 }
 
-TEST_F(PreOutLine, SettingTheWeightSparesTheBreakAndLettersThatHaveIt)
+TEST_F(PreOutLine, SettingTheWeightMarksEveryLetterButTheBreak)
 {
     IPreOutLine& line = MakeText({u"ab"}).GetLine(0);
     line.GetLetter(0).SetFlags(LetterFlag::Bold);
     line.SetLettersBold(false);
     EXPECT_EQ(line.GetLetter(0).GetFlags(), LetterFlag::NotBold);
-    EXPECT_EQ(line.GetLetter(1).GetFlags(), LetterFlags());
+    EXPECT_EQ(line.GetLetter(1).GetFlags(), LetterFlag::NotBold);
+    EXPECT_EQ(line.GetLastLetter().GetFlags(), LetterFlags());
 
     line.SetLettersBold(true);
     EXPECT_EQ(line.GetLetter(0).GetFlags(), LetterFlag::Bold);

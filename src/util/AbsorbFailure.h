@@ -1,0 +1,35 @@
+#pragma once
+
+#include "tessil/Errors.h"
+
+#include <optional>
+#include <type_traits>
+
+namespace Lumora {
+
+/// Runs a step whose failure the analysis survives: optional host services, damaged stored data. A foundation
+/// exception ends the step, and gives nullopt (or false for a step without a result). An internal error is a fault
+/// of this library and always goes on to the caller, as does running out of memory.
+template<class Step>
+auto AbsorbFailure(Step step)
+{
+    using CResult = std::invoke_result_t<Step>;
+    try {
+        if constexpr (std::is_void_v<CResult>) {
+            step();
+            return true;
+        } else {
+            return std::optional<CResult>(step());
+        }
+    } catch (const Tsl::CInternalError&) {
+        throw;
+    } catch (const Tsl::CException&) {
+        if constexpr (std::is_void_v<CResult>) {
+            return false;
+        } else {
+            return std::optional<CResult>();
+        }
+    }
+}
+
+} // namespace Lumora
