@@ -10,6 +10,8 @@ set(layers
     "src/util/"
     # What the analyses need of the module: trained models, settings, progress. And two tables that the text model reads.
     "src/(entry/(patterns/|settings/|Module\\.h|Progress)|fonts/CjkScripts|fontstyles/FSLettersTables)"
+    # The results that the document analyses leave for each other, which the page model holds.
+    "src/pagemodel/results/"
     # The records that the document pass keeps of each page, which the page model and the analyses fill.
     "src/((textmodel|pagemodel)/|entry/document/Page(s?)PrivateStorage)"
     "src/(paragraphs|layout|output|fonts|fontstyles|tabs|runningtitles|notes|lists)/"
