@@ -20,11 +20,14 @@ public:
     void SetRegion(const Image::IRegion& newRegion) override { region->Assign(newRegion); }
     const Image::IRegion& GetShape() const override { return *shape; }
     void SetShape(const Image::IRegion& newShape) override { shape->Assign(newShape); }
+    int GetColumn() const override { return column; }
+    void SetColumn(int newColumn) override { column = newColumn; }
 
 private:
     DocumentProcessing::CBlockId blockId;
     Tsl::CPtr<Image::IRegion> region = Tsl::MakeObject<CRegion>();
     Tsl::CPtr<Image::IRegion> shape = Tsl::MakeObject<CRegion>();
+    int column = 0;
 };
 
 } // namespace Host

@@ -230,6 +230,36 @@ void CParagraph::SetTabOffset(int position, int tabOffset)
     records[position].tabOffset = tabOffset;
 }
 
+DocumentProcessing::PageId CParagraph::GetPageId(int position) const
+{
+    CheckRange({position, 0});
+    return GetOwner().GetPageId();
+}
+
+int CParagraph::GetColumn(int position) const
+{
+    CheckRange({position, 0});
+    return GetOwner().GetColumn();
+}
+
+TextLayout::CTextPiece CParagraph::GetTextPiece(int position) const
+{
+    CheckRange({position, 0});
+    CText& text = GetOwner();
+    return {&text, text.IndexOf(*this)};
+}
+
+IRecognizedText& CParagraph::GetRecognizedTextAt(int position) const
+{
+    CheckRange({position, 0});
+    return GetRecognizedText();
+}
+
+TextLayout::TextRole CParagraph::GetTextRole() const
+{
+    return GetOwner().GetRole();
+}
+
 const CEmbeddedObject* CParagraph::GetObject(int position) const
 {
     const auto& object = AnnotationsAt(position).object;

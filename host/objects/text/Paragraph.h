@@ -61,6 +61,17 @@ public:
     int GetTabOffset(int position) const override { return records[position].tabOffset; }
     void SetTabOffset(int position, int tabOffset) override;
 
+    DocumentProcessing::PageId GetPageId(int position) const override;
+    int GetColumn(int position) const override;
+    TextLayout::CTextPiece GetTextPiece(int position) const override;
+    TextLayout::IRecognizedText& GetRecognizedTextAt(int position) const override;
+    TextLayout::TextRole GetTextRole() const override;
+
+    const TextLayout::CListMembership& GetListMembership() const override { return listMembership; }
+    void SetListMembership(const TextLayout::CListMembership& membership) override { listMembership = membership; }
+    bool IsSpecial() const override { return isSpecial; }
+    void SetSpecial(bool special) override { isSpecial = special; }
+
     const TextLayout::CEmbeddedObject* GetObject(int position) const override;
 
     TextLayout::IHyperlink* GetHyperlink(int position) const override
@@ -115,6 +126,8 @@ private:
     TextLayout::CParagraphParams params;
     Tsl::CPtr<TextLayout::IParagraphStyle> style;
     int dropCapLength = 0;
+    TextLayout::CListMembership listMembership;
+    bool isSpecial = false;
 };
 
 } // namespace Host

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/objects/elements/PageElement.h"
+#include "hostapi/document/Document.h"
 #include "hostapi/textlayout/Text.h"
 #include "tessil/Array.h"
 
@@ -25,6 +26,11 @@ public:
     TextLayout::TextRole GetRole() const override { return role; }
     void SetRole(TextLayout::TextRole newRole) override { role = newRole; }
 
+    /// The page that the text lies on, which its characters report; none for a text outside a document.
+    DocumentProcessing::PageId GetPageId() const { return pageId; }
+    void SetPageId(DocumentProcessing::PageId id) { pageId = id; }
+    int IndexOf(const CParagraph& paragraph) const;
+
     /// Replaces the target's paragraphs and recognised text, and gives it this text's role.
     void MoveParagraphsTo(int firstParagraph, CText& target);
 
@@ -35,11 +41,11 @@ public:
 
 private:
     CParagraph& Adopt(const Tsl::CPtr<CParagraph>& paragraph, int index);
-    int IndexOf(const CParagraph& paragraph) const;
 
     Tsl::CPtr<CRecognizedText> recognizedText;
     Tsl::CObjectArray<CParagraph> paragraphs;
     TextLayout::TextRole role = TextLayout::TextRole::Column;
+    DocumentProcessing::PageId pageId = DocumentProcessing::NoPageId;
 };
 
 } // namespace Host

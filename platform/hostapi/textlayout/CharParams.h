@@ -39,7 +39,12 @@ enum class CharField : std::uint32_t {
     /// Compared, it is the font formatting as a whole. Applied, it gives the formatting to characters that have none.
     FontFormatting = 1 << 1,
     /// The id together with the name.
-    Language = 1 << 2
+    Language = 1 << 2,
+    /// Where the characters stand; only compared, as runs are found.
+    Page = 1 << 3,
+    Column = 1 << 4,
+    /// The text and paragraph, and with them the recognised text of the lines.
+    TextPiece = 1 << 5
 };
 TSL_DECLARE_FLAGS(CharField);
 using CharFields = Tsl::CFlags<CharField>;

@@ -3,6 +3,7 @@
 #include "hostapi/blocks/BlockId.h"
 #include "hostapi/blocks/Orientation.h"
 #include "hostapi/image/Color.h"
+#include "hostapi/textlayout/Margins.h"
 #include "tessil/Geometry.h"
 #include "tessil/Object.h"
 
@@ -51,16 +52,6 @@ struct CPageFormat {
     bool isLandscape = false;
 
     friend bool operator==(const CPageFormat&, const CPageFormat&) = default;
-};
-
-/// In 1/7200 inch.
-struct CPageMargins {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    friend bool operator==(const CPageMargins&, const CPageMargins&) = default;
 };
 
 /// How the elements of a page are laid out. The page owns the structure, and the structure owns its sections.

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "hostapi/document/Document.h"
+#include "hostapi/document/Lists.h"
 #include "hostapi/textlayout/CharParams.h"
 #include "hostapi/textlayout/EmbeddedObject.h"
 #include "hostapi/textlayout/ParagraphParams.h"
 #include "hostapi/textlayout/RecognizedCharParams.h"
 #include "hostapi/textlayout/SpecialChars.h"
 #include "hostapi/textlayout/TabStops.h"
+#include "hostapi/textlayout/Text.h"
 #include "hostapi/textlayout/TextRange.h"
 #include "tessil/Array.h"
 #include "tessil/Object.h"
@@ -20,6 +23,7 @@ namespace TextLayout {
 class IHyperlink;
 class IParagraphStyle;
 class IRecognizedText;
+class IText;
 
 /// The recognised index of a character that is linked to none.
 constexpr int NoRecognizedIndex = -1;
@@ -50,13 +54,33 @@ struct CTextMark {
     CTextRange range;
 };
 
+/// Where a character of a paragraph stands in the texts of its page: the text and the index of its paragraph there.
+struct CTextPiece {
+    IText* text = nullptr;
+    int paragraphIndex = 0;
+};
+
+/// The place of a paragraph in a list of the older list interface: the instance, the level from 0, and the number of
+/// the paragraph at each level up to its own.
+struct CListMembership {
+    Tsl::CPtr<IListInstance> instance;
+    int level = 0;
+    Tsl::CArray<int> numbers;
+
+    bool IsListItem() const { return instance != nullptr; }
+};
+
 /// A paragraph of a text, which owns it. It is finished once it ends with its paragraph mark; the mark and the line
 /// breaks count as characters.
 ///
 /// Parameters, recognised links, tab offsets, objects, marks, hyperlinks and bookmarks stay with their characters
 /// through every edit. A new character takes a bookmark, mark or hyperlink only when it goes strictly inside its
 /// range. A bad position or range is an internal error and changes nothing. Views are valid until the next edit.
-class IParagraph : public virtual Tsl::IObject {
+///
+/// A paragraph of a document flow shows paragraphs of the pages' texts, and joining it with the next one of the flow
+/// joins the two shown paragraphs, which may lie in different texts and on different pages, without changing either
+/// text. Each character still tells where it stands.
+class IParagraph : public virtual IDocumentElement {
 public:
     // Characters and lines
 
@@ -89,7 +113,7 @@ public:
     /// Both have the parameters, style and tab stops and their share of each bookmark; the drop capital stays here.
     virtual IParagraph& SplitAfterLines(int lineCount) = 0;
     /// Turns the mark into a line break and takes in the next paragraph with its tab stops; that paragraph leaves the
-    /// text. False, and no change, when there is no mark or no next paragraph.
+    /// text, or the flow. False, and no change, when there is no mark or no next paragraph.
     virtual bool JoinWithNext() = 0;
 
     // The paragraph as a whole
@@ -142,6 +166,25 @@ public:
 
     /// Null unless the character was inserted as an object.
     virtual const CEmbeddedObject* GetObject(int position) const = 0;
+
+    // Where the characters stand. At the paragraph's length these tell of the last character.
+
+    virtual DocumentProcessing::PageId GetPageId(int position) const = 0;
+    /// The column of the page's section that the character's text was written into.
+    virtual int GetColumn(int position) const = 0;
+    virtual CTextPiece GetTextPiece(int position) const = 0;
+    /// The recognised text that the character's recognised index refers to.
+    virtual IRecognizedText& GetRecognizedTextAt(int position) const = 0;
+    /// The role of the text that the paragraph's first character belongs to.
+    virtual TextRole GetTextRole() const = 0;
+
+    // Lists
+
+    virtual const CListMembership& GetListMembership() const = 0;
+    virtual void SetListMembership(const CListMembership& membership) = 0;
+    /// The host keeps a special paragraph apart from the ordinary text, as it does one that it inserted itself.
+    virtual bool IsSpecial() const = 0;
+    virtual void SetSpecial(bool isSpecial) = 0;
 
     /// Null when the character leads nowhere.
     virtual IHyperlink* GetHyperlink(int position) const = 0;

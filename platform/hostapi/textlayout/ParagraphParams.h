@@ -33,6 +33,16 @@ struct CDropCapLayout {
     friend bool operator==(const CDropCapLayout&, const CDropCapLayout&) = default;
 };
 
+/// How far the shading of a paragraph's background reaches beyond its text, in 1/7200 inch.
+struct CShadingMargins {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    friend bool operator==(const CShadingMargins&, const CShadingMargins&) = default;
+};
+
 /// The layout of a paragraph or of a paragraph style. Lengths are in 1/7200 inch.
 struct CParagraphParams {
     ParagraphAlignment alignment = ParagraphAlignment::Left;
@@ -48,6 +58,7 @@ struct CParagraphParams {
     CLineSpacing lineSpacing;
 
     Image::CColor backgroundColor;
+    CShadingMargins shadingMargins;
     CDropCapLayout dropCap;
 
     friend bool operator==(const CParagraphParams&, const CParagraphParams&) = default;
