@@ -1,0 +1,47 @@
+#include "layout/pagesizes/PageSectionInfo.h"
+
+#include "hostapi/textlayout/Units.h"
+#include "tessil/Errors.h"
+
+namespace Lumora {
+
+Tsl::CSize CSectionsPage::Size() const
+{
+    return {TextLayout::PixelsToUnits(imageSize.width, resolution),
+            TextLayout::PixelsToUnits(imageSize.height, resolution)};
+}
+
+CPageSectionsGeometry::CPageSectionsGeometry() = default;
+
+CPageSectionsGeometry::~CPageSectionsGeometry() = default;
+
+void CPageSectionsGeometry::AddSectionRects(const Tsl::CRect& sectionRect, const Tsl::CRect& contentRect)
+{
+    wholeRect |= sectionRect;
+    sectionsRect |= sectionRect;
+    columnsRect |= contentRect;
+}
+
+const CPagePaper& CPageSectionsGeometry::Paper() const
+{
+    TSL_ASSERT(paper.has_value());
+    return *paper;
+}
+
+int CPageSectionInfo::IndexInPage() const
+{
+    const int index = geometry->sections.Find(this);
+    TSL_ASSERT(index >= 0);
+    return index;
+}
+
+int CPageSectionInfo::ColumnSpan() const
+{
+    if (columnBounds.IsEmpty()) {
+        return 0;
+    }
+    return isRightToLeft ? columnBounds.First().right - columnBounds.Last().left
+                         : columnBounds.Last().right - columnBounds.First().left;
+}
+
+} // namespace Lumora
