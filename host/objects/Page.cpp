@@ -35,8 +35,8 @@ CPage::CPage(Tsl::CSize size, int dotsPerInch, int pageIndex)
       resolution(dotsPerInch),
       layout(Tsl::MakeObject<CBlockLayout>(pageIndex)),
       elementStore(Tsl::MakeObject<CElementStore>()),
-      structure(Tsl::MakeObject<CPageStructure>()),
-      namedObjects(Tsl::MakeObject<Tsl::CPropertySetImpl>())
+      namedObjects(Tsl::MakeObject<Tsl::CPropertySetImpl>()),
+      structure(Tsl::MakeObject<CPageStructure>(namedObjects))
 {
     RegisterHostClasses();
 }

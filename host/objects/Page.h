@@ -78,8 +78,8 @@ private:
     Image::CPageImage image;
     Tsl::CPtr<CBlockLayout> layout;
     Tsl::CPtr<TextLayout::IElementStore> elementStore;
-    Tsl::CPtr<TextLayout::IPageStructure> structure;
     Tsl::CPtr<Tsl::IPropertySet> namedObjects;
+    Tsl::CPtr<TextLayout::IPageStructure> structure;
 };
 
 } // namespace Host

@@ -1,7 +1,10 @@
 #include "host/objects/structure/PageStructure.h"
 
 #include "host/objects/image/Region.h"
+#include "hostapi/document/FootnoteGroups.h"
 #include "hostapi/textlayout/PageElement.h"
+#include "tessil/Errors.h"
+#include "tessil/PropertySet.h"
 
 namespace Host {
 
@@ -10,7 +13,7 @@ using DocumentProcessing::CTextOrientation;
 
 namespace {
 
-class CElementStream : public IElementStream {
+class CElementStream final : public IElementStream {
 public:
     std::span<const Tsl::CPtr<IPageElement>> GetElements() const override { return elements.Span(); }
     void AddElement(IPageElement& element) override { elements.Add(&element); }
@@ -25,22 +28,116 @@ private:
     CTextOrientation orientation;
 };
 
-class CPageSection : public IPageSection {
+class CPageFrame final : public IPageFrame {
+public:
+    IElementStream& GetStream() const override { return *stream; }
+    const CFrameLook& GetLook() const override { return look; }
+    void SetLook(const CFrameLook& newLook) override { look = newLook; }
+    const Image::IRegion& GetRegion() const override { return *region; }
+    void SetRegion(const Image::IRegion& newRegion) override { region->Assign(newRegion); }
+
+private:
+    Tsl::CPtr<CElementStream> stream = Tsl::MakeObject<CElementStream>();
+    CFrameLook look;
+    Tsl::CPtr<Image::IRegion> region = Tsl::MakeObject<CRegion>();
+};
+
+class CPageFrameGroup final : public IPageFrameGroup {
+public:
+    const CFrameGroupProperties& GetProperties() const override { return properties; }
+    void SetProperties(const CFrameGroupProperties& newProperties) override { properties = newProperties; }
+    const Image::IRegion& GetRegion() const override { return *region; }
+    void SetRegion(const Image::IRegion& newRegion) override { region->Assign(newRegion); }
+    std::span<const Tsl::CPtr<IPageFrame>> GetFrames() const override { return frames.Span(); }
+    IPageFrame& AddFrame() override { return *frames.AddNew(Tsl::MakeObject<CPageFrame>()); }
+
+private:
+    CFrameGroupProperties properties;
+    Tsl::CPtr<Image::IRegion> region = Tsl::MakeObject<CRegion>();
+    Tsl::CObjectArray<IPageFrame> frames;
+};
+
+class CPageFootnote final : public IPageFootnote {
+public:
+    IElementStream& GetStream() const override { return *stream; }
+    const CFootnotePlacement& GetPlacement() const override { return placement; }
+    void SetPlacement(const CFootnotePlacement& newPlacement) override { placement = newPlacement; }
+    int GetNumber() const override { return number; }
+    IFootnoteGroup* GetGroup() const override { return group.Get(); }
+    void SetNumber(int newNumber, IFootnoteGroup* newGroup) override
+    {
+        number = newNumber;
+        group = newGroup;
+    }
+
+private:
+    Tsl::CPtr<CElementStream> stream = Tsl::MakeObject<CElementStream>();
+    CFootnotePlacement placement;
+    int number = -1;
+    Tsl::CPtr<IFootnoteGroup> group;
+};
+
+class CPageSection final : public IPageSection {
 public:
     explicit CPageSection(const Tsl::CRect& sectionRect) : rect(sectionRect) {}
 
     Tsl::CRect GetRect() const override { return rect; }
+    void SetRect(const Tsl::CRect& newRect) override { rect = newRect; }
+    const CPageSectionProperties& GetProperties() const override { return properties; }
+    void SetProperties(const CPageSectionProperties& newProperties) override { properties = newProperties; }
+
     std::span<const Tsl::CRect> GetColumns() const override { return columns.Span(); }
     void AddColumn(const Tsl::CRect& columnRect) override { columns.Add(columnRect); }
+    const CColumnSettings& GetColumnSettings() const override { return columnSettings; }
+    void SetColumnSettings(const CColumnSettings& settings) override { columnSettings = settings; }
     IElementStream& GetColumnStream() const override { return *columnStream; }
+
+    std::span<const Tsl::CPtr<IPageFrameGroup>> GetFrameGroups() const override { return frameGroups.Span(); }
+    IPageFrameGroup& AddFrameGroup() override { return *frameGroups.AddNew(Tsl::MakeObject<CPageFrameGroup>()); }
+    std::span<const Tsl::CPtr<IPageFootnote>> GetFootnotes() const override { return footnotes.Span(); }
+    IPageFootnote& AddFootnote() override { return *footnotes.AddNew(Tsl::MakeObject<CPageFootnote>()); }
 
 private:
     Tsl::CRect rect;
+    CPageSectionProperties properties;
     Tsl::CArray<Tsl::CRect> columns;
+    CColumnSettings columnSettings;
     Tsl::CPtr<CElementStream> columnStream = Tsl::MakeObject<CElementStream>();
+    Tsl::CObjectArray<IPageFrameGroup> frameGroups;
+    Tsl::CObjectArray<IPageFootnote> footnotes;
 };
 
+class CPageContainer final : public IPageContainer {
+public:
+    explicit CPageContainer(PageContainerKind containerKind) : kind(containerKind) {}
+
+    PageContainerKind GetKind() const override { return kind; }
+    Tsl::CRect GetRect() const override { return rect; }
+    void SetRect(const Tsl::CRect& newRect) override { rect = newRect; }
+    IElementStream& GetStream() const override { return *stream; }
+
+private:
+    PageContainerKind kind;
+    Tsl::CRect rect;
+    Tsl::CPtr<CElementStream> stream = Tsl::MakeObject<CElementStream>();
+};
+
+int SideIndex(RunningTitleSide side)
+{
+    const int index = static_cast<int>(side);
+    TSL_ASSERT(index == 0 || index == 1);
+    return index;
+}
+
 } // namespace
+
+CPageStructure::CPageStructure(Tsl::CPtr<Tsl::IPropertySet> pageNamedObjects)
+    : namedObjects(std::move(pageNamedObjects))
+{
+    TSL_ASSERT(namedObjects != nullptr);
+}
+
+CPageStructure::~CPageStructure() = default;
 
 void CPageStructure::SetPageRect(const Tsl::CRect& rect, CPageFormat format)
 {
@@ -51,6 +148,81 @@ void CPageStructure::SetPageRect(const Tsl::CRect& rect, CPageFormat format)
 IPageSection& CPageStructure::AddSection(const Tsl::CRect& rect)
 {
     return *layout.sections.AddNew(Tsl::MakeObject<CPageSection>(rect));
+}
+
+IPageContainer& CPageStructure::AddContainer(PageContainerKind kind)
+{
+    return *layout.containers.AddNew(Tsl::MakeObject<CPageContainer>(kind));
+}
+
+void CPageStructure::BindFootnoteName(std::u16string_view name, IPageFootnote& footnote)
+{
+    TSL_ASSERT(!name.empty());
+    for (CFootnoteName& entry : layout.footnoteNames) {
+        if (entry.name == name) {
+            entry.footnote = &footnote;
+            return;
+        }
+    }
+    layout.footnoteNames.Add({Tsl::CUnicodeString(name), Tsl::CPtr<IPageFootnote>(&footnote)});
+}
+
+IPageFootnote* CPageStructure::FindFootnote(std::u16string_view name) const
+{
+    for (const CFootnoteName& entry : layout.footnoteNames) {
+        if (entry.name == name) {
+            return entry.footnote.Get();
+        }
+    }
+    return nullptr;
+}
+
+Tsl::CArray<Tsl::CUnicodeString> CPageStructure::GetFootnoteNames() const
+{
+    Tsl::CArray<Tsl::CUnicodeString> names;
+    for (const CFootnoteName& entry : layout.footnoteNames) {
+        names.Add(entry.name);
+    }
+    return names;
+}
+
+IRunningTitleContainer* CPageStructure::GetRunningTitle(RunningTitleSide side) const
+{
+    return runningTitles[SideIndex(side)].Get();
+}
+
+IRunningTitleContainer& CPageStructure::EditRunningTitle(RunningTitleSide side)
+{
+    auto& container = runningTitles[SideIndex(side)];
+    if (container == nullptr) {
+        container = Tsl::MakeObject<CRunningTitleContainer>();
+    }
+    return *container;
+}
+
+CPageBackground& CPageStructure::AddBackground()
+{
+    CPageBackground& background = layout.backgrounds.AddNew();
+    background.region = Tsl::MakeObject<CRegion>();
+    return background;
+}
+
+void CPageStructure::DeleteBackground(int index)
+{
+    TSL_ASSERT(layout.backgrounds.IsValidIndex(index));
+    layout.backgrounds.DeleteAt(index);
+}
+
+void CPageStructure::SetLine(int index, const CPageLine& line)
+{
+    TSL_ASSERT(layout.lines.IsValidIndex(index));
+    layout.lines[index] = line;
+}
+
+void CPageStructure::DeleteLine(int index)
+{
+    TSL_ASSERT(layout.lines.IsValidIndex(index));
+    layout.lines.DeleteAt(index);
 }
 
 } // namespace Host

@@ -1,15 +1,23 @@
 #pragma once
 
+#include "host/objects/document/RunningTitles.h"
+#include "hostapi/document/Outline.h"
 #include "hostapi/textlayout/PageStructure.h"
 #include "tessil/Array.h"
 
+#include <array>
 #include <string>
 
 namespace Host {
 
+/// The structure of a page in memory. It shares the page's named objects, and owns all the rest.
 class CPageStructure : public TextLayout::IPageStructure {
 public:
     using CBlockId = DocumentProcessing::CBlockId;
+    using RunningTitleSide = TextLayout::RunningTitleSide;
+
+    explicit CPageStructure(Tsl::CPtr<Tsl::IPropertySet> pageNamedObjects);
+    ~CPageStructure() override;
 
     void Reset() override { layout = {}; }
 
@@ -18,8 +26,16 @@ public:
     void SetPageRect(const Tsl::CRect& rect, TextLayout::CPageFormat format) override;
     TextLayout::CPageMargins GetMargins() const override { return layout.margins; }
     void SetMargins(const TextLayout::CPageMargins& margins) override { layout.margins = margins; }
+    Tsl::CRect GetContentRect() const override { return layout.contentRect; }
+    void SetContentRect(const Tsl::CRect& rect) override { layout.contentRect = rect; }
     bool HasPageBreak() const override { return layout.hasPageBreak; }
     void SetPageBreak(bool hasPageBreak) override { layout.hasPageBreak = hasPageBreak; }
+    bool HasColumnBreak() const override { return layout.hasColumnBreak; }
+    void SetColumnBreak(bool hasColumnBreak) override { layout.hasColumnBreak = hasColumnBreak; }
+    bool IsRightToLeft() const override { return layout.isRightToLeft; }
+    void SetRightToLeft(bool isRightToLeft) override { layout.isRightToLeft = isRightToLeft; }
+    bool IsRightHandPage() const override { return layout.isRightHandPage; }
+    void SetRightHandPage(bool isRightHand) override { layout.isRightHandPage = isRightHand; }
 
     Image::CColor GetBackgroundColor() const override { return layout.backgroundColor; }
     void SetBackgroundColor(Image::CColor color) override { layout.backgroundColor = color; }
@@ -28,6 +44,33 @@ public:
 
     std::span<const Tsl::CPtr<TextLayout::IPageSection>> GetSections() const override { return layout.sections.Span(); }
     TextLayout::IPageSection& AddSection(const Tsl::CRect& rect) override;
+    std::span<const Tsl::CPtr<TextLayout::IPageContainer>> GetContainers() const override
+    {
+        return layout.containers.Span();
+    }
+    TextLayout::IPageContainer& AddContainer(TextLayout::PageContainerKind kind) override;
+
+    void BindFootnoteName(std::u16string_view name, TextLayout::IPageFootnote& footnote) override;
+    TextLayout::IPageFootnote* FindFootnote(std::u16string_view name) const override;
+    Tsl::CArray<Tsl::CUnicodeString> GetFootnoteNames() const override;
+
+    TextLayout::IRunningTitleContainer* GetRunningTitle(RunningTitleSide side) const override;
+    TextLayout::IRunningTitleContainer& EditRunningTitle(RunningTitleSide side) override;
+    void RemoveRunningTitles() override { runningTitles = {}; }
+
+    std::span<const TextLayout::CPageBackground> GetBackgrounds() const override { return layout.backgrounds.Span(); }
+    TextLayout::CPageBackground& AddBackground() override;
+    void DeleteBackground(int index) override;
+    std::span<const TextLayout::CPageLine> GetLines() const override { return layout.lines.Span(); }
+    TextLayout::CPageLine& AddLine() override { return layout.lines.AddNew(); }
+    void SetLine(int index, const TextLayout::CPageLine& line) override;
+    void DeleteLine(int index) override;
+
+    std::span<const TextLayout::COutlineEntry> GetOutlineEntries() const override { return outlineEntries.Span(); }
+    void ClearOutlineEntries() override { outlineEntries.DeleteAll(); }
+    TextLayout::COutlineEntry& AddOutlineEntry() override { return outlineEntries.AddNew(); }
+
+    Tsl::IPropertySet& GetNamedObjects() const override { return *namedObjects; }
 
     std::span<const CBlockId> GetReadingOrder() const override { return readingOrder.Span(); }
     void SetReadingOrder(std::span<const CBlockId> blockIds) override
@@ -36,19 +79,35 @@ public:
     }
 
 private:
+    struct CFootnoteName {
+        Tsl::CUnicodeString name;
+        Tsl::CPtr<TextLayout::IPageFootnote> footnote;
+    };
+
     /// The part that a reset drops.
     struct CLayout {
         Tsl::CRect pageRect;
         TextLayout::CPageFormat format;
         TextLayout::CPageMargins margins;
+        Tsl::CRect contentRect;
         bool hasPageBreak = false;
+        bool hasColumnBreak = false;
+        bool isRightToLeft = false;
+        bool isRightHandPage = false;
         Image::CColor backgroundColor;
         Tsl::CObjectArray<TextLayout::IPageSection> sections;
+        Tsl::CObjectArray<TextLayout::IPageContainer> containers;
+        Tsl::CArray<CFootnoteName> footnoteNames;
+        Tsl::CArray<TextLayout::CPageBackground> backgrounds;
+        Tsl::CArray<TextLayout::CPageLine> lines;
     };
 
     CLayout layout;
     std::u16string pageLabel;
     Tsl::CArray<CBlockId> readingOrder;
+    Tsl::CArray<TextLayout::COutlineEntry> outlineEntries;
+    std::array<Tsl::CPtr<CRunningTitleContainer>, 2> runningTitles;
+    Tsl::CPtr<Tsl::IPropertySet> namedObjects;
 };
 
 } // namespace Host

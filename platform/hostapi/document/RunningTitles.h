@@ -9,6 +9,7 @@
 
 namespace TextLayout {
 
+class IPageElement;
 class IText;
 
 enum class RunningTitleItemType { Text = 0, Picture = 1 };
@@ -40,6 +41,10 @@ public:
     virtual bool HasSeparator() const = 0;
     virtual Tsl::CRect GetSeparatorRect() const = 0;
     virtual void SetSeparator(bool hasSeparator, const Tsl::CRect& rect) = 0;
+
+    /// The page elements that the title was cut from; only a page's own containers have them.
+    virtual std::span<const Tsl::CPtr<IPageElement>> GetElements() const = 0;
+    virtual void AddElement(IPageElement& element) = 0;
 
     /// In the order of creation.
     virtual std::span<const Tsl::CPtr<IRunningTitleItem>> GetItems() const = 0;

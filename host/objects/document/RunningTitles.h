@@ -1,0 +1,103 @@
+#pragma once
+
+#include "hostapi/document/RunningTitles.h"
+#include "hostapi/textlayout/PageElement.h"
+#include "tessil/Array.h"
+
+#include <array>
+
+namespace Host {
+
+class CText;
+
+/// A piece of a running title's template. A text item owns its text, which starts without paragraphs.
+class CRunningTitleItem final : public TextLayout::IRunningTitleItem {
+public:
+    using CBlockId = DocumentProcessing::CBlockId;
+    using PageId = DocumentProcessing::PageId;
+
+    /// A text item.
+    CRunningTitleItem();
+    /// A picture item.
+    CRunningTitleItem(PageId page, const CBlockId& block);
+    ~CRunningTitleItem() override;
+
+    TextLayout::RunningTitleItemType GetType() const override { return type; }
+    Tsl::CRect GetRect() const override { return rect; }
+    void SetRect(const Tsl::CRect& newRect) override { rect = newRect; }
+    TextLayout::IText& GetText() const override;
+    PageId GetPicturePage() const override { return picturePage; }
+    const CBlockId& GetPictureBlock() const override { return pictureBlock; }
+
+private:
+    TextLayout::RunningTitleItemType type;
+    Tsl::CRect rect;
+    Tsl::CPtr<CText> text;
+    PageId picturePage = DocumentProcessing::NoPageId;
+    CBlockId pictureBlock;
+};
+
+class CRunningTitleContainer final : public TextLayout::IRunningTitleContainer {
+public:
+    Tsl::CRect GetRect() const override { return rect; }
+    void SetRect(const Tsl::CRect& newRect) override { rect = newRect; }
+    bool IsInverted() const override { return isInverted; }
+    void SetInverted(bool inverted) override { isInverted = inverted; }
+    bool HasSeparator() const override { return hasSeparator; }
+    Tsl::CRect GetSeparatorRect() const override { return separatorRect; }
+    void SetSeparator(bool separator, const Tsl::CRect& newRect) override;
+
+    std::span<const Tsl::CPtr<TextLayout::IPageElement>> GetElements() const override { return elements.Span(); }
+    void AddElement(TextLayout::IPageElement& element) override { elements.Add(Tsl::CPtr(&element)); }
+
+    std::span<const Tsl::CPtr<TextLayout::IRunningTitleItem>> GetItems() const override { return items.Span(); }
+    TextLayout::IRunningTitleItem& AddTextItem() override;
+    TextLayout::IRunningTitleItem& AddPictureItem(DocumentProcessing::PageId page,
+                                                  const DocumentProcessing::CBlockId& block) override;
+
+private:
+    Tsl::CRect rect;
+    bool isInverted = false;
+    bool hasSeparator = false;
+    Tsl::CRect separatorRect;
+    Tsl::CObjectArray<TextLayout::IPageElement> elements;
+    Tsl::CObjectArray<TextLayout::IRunningTitleItem> items;
+};
+
+class CRunningTitle final : public TextLayout::IRunningTitle {
+public:
+    using PageId = DocumentProcessing::PageId;
+    using RunningTitlePair = TextLayout::RunningTitlePair;
+    using RunningTitleSide = TextLayout::RunningTitleSide;
+
+    std::span<const PageId> GetPages() const override { return pages.Span(); }
+    void AddPage(PageId page) override { pages.Add(page); }
+    void RemovePage(PageId page) override;
+
+    bool HasOnePair() const override { return hasOnePair; }
+    void SetOnePair(bool onePair) override { hasOnePair = onePair; }
+    TextLayout::IRunningTitleContainer* GetContainer(RunningTitlePair pair, RunningTitleSide side) const override;
+    TextLayout::IRunningTitleContainer& EditContainer(RunningTitlePair pair, RunningTitleSide side) override;
+
+private:
+    static constexpr int PairCount = 2;
+    static constexpr int SideCount = 2;
+
+    static int SlotOf(RunningTitlePair pair, RunningTitleSide side);
+
+    Tsl::CArray<PageId> pages;
+    bool hasOnePair = true;
+    std::array<Tsl::CPtr<CRunningTitleContainer>, PairCount * SideCount> containers;
+};
+
+class CRunningTitleCollection final : public TextLayout::IRunningTitleCollection {
+public:
+    std::span<const Tsl::CPtr<TextLayout::IRunningTitle>> GetTitles() const override { return titles.Span(); }
+    TextLayout::IRunningTitle& AddTitle() override;
+    void Complete() override;
+
+private:
+    Tsl::CObjectArray<TextLayout::IRunningTitle> titles;
+};
+
+} // namespace Host
