@@ -21,6 +21,7 @@ public:
     int Size() const { return pages.Size(); }
     /// Null for an empty entry.
     CPagePrivateStorage* Page(int index) const { return pages[index]; }
+    std::span<CPagePrivateStorage* const> Records() const { return pages.Span(); }
 
     /// Gives entry k to the k-th of the page identifiers, in document order. A page keeps its record when it is still
     /// in the document and has not changed; every other page starts with an empty one.

@@ -1,0 +1,74 @@
+#include "entry/document/DocumentPrivateStorage.h"
+
+#include "hostapi/document/Document.h"
+#include "tessil/PropertySet.h"
+
+namespace Lumora {
+
+namespace {
+
+constexpr std::u16string_view PdfFontStylesName = u"Lumora.FSPdfFontStyles";
+
+// The stored object of that name, or a new one put under it.
+template<class Storage>
+Tsl::CPtr<Storage> FindOrCreate(Tsl::IPropertySet& store, std::u16string_view name)
+{
+    if (Tsl::IObject* stored = store.GetValue(name)) {
+        auto* storage = dynamic_cast<Storage*>(stored);
+        if (storage == nullptr) {
+            Tsl::ThrowBadCast(typeid(Storage));
+        }
+        return Tsl::CPtr<Storage>(storage);
+    }
+    auto storage = Tsl::MakeObject<Storage>();
+    store.SetValue(name, storage);
+    return storage;
+}
+
+} // namespace
+
+void CDocumentPrivateStorage::Load()
+{
+    Tsl::IPropertySet& store = document.GetNamedObjects();
+    pdfFontStyles = FindOrCreate<CFSSerializedPdfFontStylesStorage>(store, PdfFontStylesName);
+    pages = FindOrCreate<CPagesPrivateStorage>(store, CPagesPrivateStorage::DocumentObjectName);
+}
+
+CDocumentPrivateStorage::CPageIds CDocumentPrivateStorage::CollectPageIds() const
+{
+    CPageIds ids;
+    ids.all = document.GetPageIds();
+    Tsl::CHashTable<int> listed;
+    for (const int id : ids.all) {
+        listed.Add(id);
+    }
+    for (const int id : document.GetChangedPageIds()) {
+        TSL_ASSERT(listed.Has(id));
+        ids.changed.Add(id);
+    }
+    for (const int id : ids.all) {
+        if (!ids.changed.Has(id)) {
+            ids.kept.Add(id);
+        }
+    }
+    return ids;
+}
+
+// The stored font-style clusters and paragraph styles are not kept here yet, so only the page records follow the
+// document.
+void CDocumentPrivateStorage::PruneFontStyleClusters(const ILumoraParams& /*params*/)
+{
+    const CPageIds ids = CollectPageIds();
+    pages->SyncWithDocument(ids.all, ids.changed);
+}
+
+CFSSerializedPdfFontStylesStorage& GetPdfFontStylesStorage(Tsl::IObject& object)
+{
+    auto* storage = dynamic_cast<CFSSerializedPdfFontStylesStorage*>(&object);
+    if (storage == nullptr) {
+        Tsl::ThrowBadCast(typeid(CFSSerializedPdfFontStylesStorage));
+    }
+    return *storage;
+}
+
+} // namespace Lumora
