@@ -44,4 +44,43 @@ int CPageSectionInfo::ColumnSpan() const
                          : columnBounds.Last().right - columnBounds.First().left;
 }
 
+void CPageSectionInfo::ConvertToSingleFrame()
+{
+    TSL_ASSERT(Page().isAnalysed);
+    if (columnBounds.IsEmpty()) {
+        return;
+    }
+    columnBounds.DeleteAll();
+    contentRect = {};
+    hasColumnElements = false;
+    hasFrames = true;
+}
+
+void CPageSectionInfo::AbsorbColumnlessSection(CPageSectionInfo& other)
+{
+    TSL_ASSERT(other.ColumnCount() == 0 && !other.hasFootnotes && other.Page().isAnalysed);
+    TSL_ASSERT(Page().isAnalysed && other.geometry == geometry);
+    isFirst = isFirst || other.isFirst;
+    isLast = isLast || other.isLast;
+    AddFrameRect(other.sectionRect);
+    hasTypeTwoBlock = hasTypeTwoBlock || other.hasTypeTwoBlock;
+    hasText = hasText || other.hasText;
+    other.sectionRect = {};
+    other.hasFrames = false;
+}
+
+void CPageSectionInfo::RemoveFromPage()
+{
+    TSL_ASSERT(ColumnCount() == 0 && !hasFrames);
+    const int index = IndexInPage();
+    geometry->sections.DeleteAt(index);
+}
+
+void CPageSectionInfo::AddFrameRect(const Tsl::CRect& rect)
+{
+    hasFrames = true;
+    sectionRect |= rect;
+    geometry->AddSectionRects(sectionRect, contentRect);
+}
+
 } // namespace Lumora

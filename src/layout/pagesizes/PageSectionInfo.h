@@ -64,6 +64,8 @@ public:
     Tsl::CRect headerRect;
     /// The running title at the bottom; empty when there is none.
     Tsl::CRect footerRect;
+    /// Those of the page's elements that are not texts.
+    Tsl::CArray<Tsl::CRect> nonTextElementRects;
     /// Owned, in the order of the page's sections.
     Tsl::CPointerArray<CPageSectionInfo> sections;
 
@@ -126,6 +128,17 @@ public:
     int IndexInPage() const;
     /// Right of the last column minus left of the first, in the order of reading.
     int ColumnSpan() const;
+
+    /// Puts everything of the section into one frame, in place of its columns and frames.
+    void ConvertToSingleFrame();
+    /// Takes in a section of the same page that has no columns and no footnotes, as a frame. The other section is
+    /// left empty.
+    void AbsorbColumnlessSection(CPageSectionInfo& other);
+    /// Deletes the info, which must be empty, from its page.
+    void RemoveFromPage();
+
+private:
+    void AddFrameRect(const Tsl::CRect& rect);
 };
 
 /// Section infos in document order that continue one another: the same direction and the same columns.
