@@ -87,6 +87,8 @@ std::optional<CNeighbours> FindNeighbours(const IPreOutLine& line, int x)
 
 // In a line of mixed directions, two words that are neighbours on the page need not follow each other in the text.
 // The point then goes behind the earlier one if the text really passes it there, and else before the later one.
+// Words that reach over others can make the text pass it nowhere; they come from the recogniser, so that is no fault
+// of ours, and the place before the later word serves as well as any.
 int WordIndexBetween(const IPreOutLine& line, CNeighbours neighbours, int x)
 {
     TSL_ASSERT(neighbours.left != neighbours.right);

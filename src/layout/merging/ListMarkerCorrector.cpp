@@ -106,10 +106,46 @@ std::optional<Tsl::CArray<int>> MatchLines(const IPreOutText& markers, const IPr
     return partners;
 }
 
+void CollectLeafBlocks(const DocumentProcessing::IBlock& block, Tsl::CArray<CLeafBlock>& leaves)
+{
+    if (block.GetType() != DocumentProcessing::BlockType::Container) {
+        leaves.Add({block.GetId(), &block.GetRegion()});
+        return;
+    }
+    for (const auto& child : block.GetChildren()) {
+        CollectLeafBlocks(*child, leaves);
+    }
+}
+
+Tsl::CArray<CLeafBlock> CollectLeafBlocks(const DocumentProcessing::IBlock& root)
+{
+    Tsl::CArray<CLeafBlock> leaves;
+    CollectLeafBlocks(root, leaves);
+    return leaves;
+}
+
+// Whatever stands in the gap between a list's markers and its items parts them: a picture, a rule, another text, or
+// a part of the two blocks themselves. Only other blocks of markers do not, as they may be joining the same items.
+Tsl::CObjectArray<const Image::IRegion> FindObstacles(std::span<const CLeafBlock> leaves,
+                                                      std::span<IPreOutText* const> markerBlocks)
+{
+    CBlockIdSet markers;
+    for (const IPreOutText* text : markerBlocks) {
+        markers.Add(text->GetIdentity());
+    }
+    Tsl::CObjectArray<const Image::IRegion> obstacles;
+    for (const CLeafBlock& leaf : leaves) {
+        if (!markers.Has(leaf.id)) {
+            obstacles.Add(leaf.region);
+        }
+    }
+    return obstacles;
+}
+
 } // namespace
 
 CListMarkerCorrector::CListMarkerCorrector(DocumentProcessing::IPage& page, std::span<IPreOutText* const> pageTexts)
-    : separators(CollectHostLeafBlocks(page.GetLayout().GetRoot()))
+    : leafBlocks(CollectLeafBlocks(page.GetLayout().GetRoot()))
 {
     CollectTexts(pageTexts);
 }
@@ -149,8 +185,9 @@ void CListMarkerCorrector::MergeMarkerBlocks()
             }
         }
     }
+    const Tsl::CObjectArray<const Image::IRegion> obstacles = FindObstacles(leafBlocks, markerBlocks);
     for (const auto& [markers, items] : candidates) {
-        if (CanMerge(*markers, *items)) {
+        if (CanMerge(*markers, *items, obstacles)) {
             JoinMarkersToItems(*markers, *items);
         }
     }
@@ -171,12 +208,13 @@ void CListMarkerCorrector::JoinMarkersToItems(const IPreOutText& markers, IPreOu
 
 void CListMarkerCorrector::MergeItemBlocks()
 {
+    const Tsl::CObjectArray<const Image::IRegion> obstacles = FindObstacles(leafBlocks, {});
     Tsl::CArray<IPreOutText*> itemBlocks = texts;
     itemBlocks.DeleteIf([](const IPreOutText* text) { return !StartsWithMarker(text->GetLine(0)); });
 
     for (IPreOutText* upper : itemBlocks) {
         for (IPreOutText* lower : itemBlocks) {
-            if (lower != upper && IsLowerNeighbour(*upper, *lower) && CanMerge(*upper, *lower)) {
+            if (lower != upper && IsLowerNeighbour(*upper, *lower) && CanMerge(*upper, *lower, obstacles)) {
                 upper->Append(*lower);
                 absorbed.Absorb(*upper, *lower, BlockMerge::OneBelowTheOther);
             }
@@ -190,11 +228,12 @@ void CListMarkerCorrector::DropAbsorbedTexts()
     texts.DeleteIf([this](const IPreOutText* text) { return absorbed.Has(*text); });
 }
 
-bool CListMarkerCorrector::CanMerge(const IPreOutText& first, const IPreOutText& second) const
+bool CListMarkerCorrector::CanMerge(const IPreOutText& first, const IPreOutText& second,
+                                    const Tsl::CObjectArray<const Image::IRegion>& obstacles) const
 {
     return !absorbed.Has(first) && !absorbed.Has(second) && first.GetOrientation() == second.GetOrientation() &&
            first.GetBlockRole() == second.GetBlockRole() &&
-           !IsGapObstructed(*CreateImageRegion(first.ImageRect()), *CreateImageRegion(second.ImageRect()), separators);
+           !IsGapObstructed(*CreateImageRegion(first.ImageRect()), *CreateImageRegion(second.ImageRect()), obstacles);
 }
 
 } // namespace Lumora

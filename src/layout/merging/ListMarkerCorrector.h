@@ -8,6 +8,12 @@ class IPage;
 
 namespace Lumora {
 
+/// A block of the page that is not a container, as it was before any merge.
+struct CLeafBlock {
+    DocumentProcessing::CBlockId id;
+    Tsl::CPtr<const Image::IRegion> region;
+};
+
 /// Mends lists that the host's segmentation has cut apart. A block of nothing but markers is joined, line by line, to
 /// the block of item texts at its right, and items that stand in blocks of their own, one below the other, become one
 /// block. It serves one page once, and borrows the texts.
@@ -21,7 +27,7 @@ public:
 private:
     /// Each of them has lines.
     Tsl::CArray<IPreOutText*> texts;
-    const Tsl::CObjectArray<const Image::IRegion> separators;
+    const Tsl::CArray<CLeafBlock> leafBlocks;
     CAbsorbedBlocks absorbed;
 
     void CollectTexts(std::span<IPreOutText* const> pageTexts);
@@ -29,7 +35,8 @@ private:
     void JoinMarkersToItems(const IPreOutText& markers, IPreOutText& items);
     void MergeItemBlocks();
     void DropAbsorbedTexts();
-    bool CanMerge(const IPreOutText& first, const IPreOutText& second) const;
+    bool CanMerge(const IPreOutText& first, const IPreOutText& second,
+                  const Tsl::CObjectArray<const Image::IRegion>& obstacles) const;
 };
 
 } // namespace Lumora

@@ -206,6 +206,8 @@ bool CLinkDetector::HasConsistentLanguages(CTextRange range) const
     return true;
 }
 
+// A part that begins as an address of its own (with a scheme, a host prefix or an "@") is the next address, not the
+// rest of this one.
 bool CLinkDetector::ContinuesLink(CTextRange link, CTextRange candidate) const
 {
     if (candidate.start > link.End() + 1 || !MayBeAddressTail(address)) {

@@ -54,6 +54,8 @@ void CEntryFieldsWriter::WriteField(const CFormPage& page, CEntryField field)
 void CEntryFieldsWriter::WriteParts()
 {
     IPreOutWord* previous = &WriteFirstPart();
+    // Each further part goes below the one before it, even when the label line lies below them all: the lines then
+    // follow the rules downwards, as a reader takes them.
     for (int partIndex = 1; partIndex < field.separators.Size(); ++partIndex) {
         IPreOutWord& part = InsertPartLine(partIndex, GetIndexInText(previous->GetLine()) + 1);
         part.GetObjectRecord().previousPart = &previous->GetLine().GetFirstWord();

@@ -5,10 +5,13 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace Lumora {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 TEST(ListMarkerCorrector, ReturnsTheAbsorbedBlocksInTheOrderOfTheMerges)
 {
@@ -23,6 +26,32 @@ TEST(ListMarkerCorrector, ReturnsTheAbsorbedBlocksInTheOrderOfTheMerges)
 
     EXPECT_THAT(absorbed, ElementsAre(models[3].GetIdentity(), models[0].GetIdentity(), models[1].GetIdentity()));
     EXPECT_THAT(LinesOf(models[2]), ElementsAre("1. Apples", "2. Pears", "3. Plums"));
+}
+
+TEST(ListMarkerCorrector, AnyBlockInTheGapKeepsMarkersFromTheirItems)
+{
+    const auto withInGap = [](const std::function<void(Typeset::CPageBuilder&)>& addToGap) {
+        Typeset::CPageBuilder builder;
+        builder.Text({300, 300}, {"1.", "2."}).Text({500, 300}, {"Apples", "Pears"});
+        addToGap(builder);
+        const CTextModels models(builder.Build());
+        CListMarkerCorrector(models.Page(), models.Texts()).Correct();
+        return LinesOf(models[1]);
+    };
+    EXPECT_THAT(withInGap([](auto&) {}), ElementsAre("1. Apples", "2. Pears"));
+    EXPECT_THAT(withInGap([](auto& page) { page.Picture({400, 320, 440, 360}); }), ElementsAre("Apples", "Pears"));
+    EXPECT_THAT(withInGap([](auto& page) { page.Text({400, 320}, {"see"}); }), ElementsAre("Apples", "Pears"));
+    EXPECT_THAT(withInGap([](auto& page) { page.Rule({420, 310}, {420, 380}); }), ElementsAre("Apples", "Pears"));
+}
+
+TEST(ListMarkerCorrector, LeavesTurnedTextsAlone)
+{
+    // Blocks are paired by where they lie on the image; items side by side on a turned page lie one below the other.
+    for (const Host::TextTop top : {Host::TextTop::Up, Host::TextTop::Left, Host::TextTop::Right}) {
+        const CTextModels models(
+            Typeset::CPageBuilder().Text({300, 300}, {"1. Apples"}).Text({600, 300}, {"2. Pears"}).Turn(top).Build());
+        EXPECT_THAT(CListMarkerCorrector(models.Page(), models.Texts()).Correct(), IsEmpty()) << static_cast<int>(top);
+    }
 }
 
 } // namespace
