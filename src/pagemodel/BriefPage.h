@@ -4,6 +4,7 @@
 #include "hostapi/blocks/BlockId.h"
 #include "hostapi/blocks/BlockLayout.h"
 #include "hostapi/image/Color.h"
+#include "hostapi/textlayout/PageElement.h"
 #include "pagemodel/BriefSeparator.h"
 #include "tessil/Array.h"
 #include "tessil/Geometry.h"
@@ -101,8 +102,11 @@ public:
     CPagePrimaryStructure* GetPrimaryStructure() const { return primaryStructure.Get(); }
     void SetPrimaryStructure(Tsl::CPtrOwner<CPagePrimaryStructure> structure);
 
-    /// Appends a text block that the system made to the page's blocks, around an element split off another block
-    /// or with an element from the store.
+    /// Puts a text block that the system made at the end of the host page's top-level blocks, which gives it its
+    /// identity.
+    void AppendHostBlock(DocumentProcessing::ITextBlock& hostBlock);
+    /// Appends the brief block of such a host block to the page's blocks: around an element split off another
+    /// block, or, without one, with the element that the store holds.
     CBriefDaBlock& AddNewTextBlock(DocumentProcessing::ITextBlock& hostBlock,
                                    Tsl::CPtrOwner<CBriefPageElement> element);
     /// Lists the elements and texts of the blocks again. With `oneElementPerBlock`, a block with another number of
@@ -152,9 +156,13 @@ private:
     void BuildFromStoredInfo();
     void ReadStoredPageInfo();
     void BuildBlocks(DocumentProcessing::BlockList list, TextLayout::IElementStore& store);
-    void AddTextBlock(DocumentProcessing::ITextBlock& block, TextLayout::IElementStore& store);
-    void AddElementBlock(DocumentProcessing::IBlock& block, TextLayout::IElementStore& store);
+    CBriefDaBlock* AddTextBlock(DocumentProcessing::ITextBlock& block, TextLayout::IElementStore& store);
+    void AddElementBlock(DocumentProcessing::IBlock& block, TextLayout::IElementStore& store,
+                         TextLayout::PageElementType expectedType);
     void AddPictureBlock(DocumentProcessing::IBlock& block, TextLayout::IElementStore& store);
+    void CollectTextBlockRects(DocumentProcessing::BlockList list, Tsl::CArray<Tsl::CRect>& rects) const;
+    void MapHostBlocks(DocumentProcessing::BlockList list,
+                       Tsl::CMap<DocumentProcessing::CBlockId, DocumentProcessing::IBlock*>& map) const;
     bool IsBackgroundPicture(const DocumentProcessing::IBlock& block) const;
     void AddBackgroundBlock(const DocumentProcessing::IBlock& block);
     void CalcContentRect();

@@ -105,6 +105,10 @@ public:
     const Tsl::CArray<CBriefLeadingChars>& GetLeadingChars() const { return leadingChars; }
     const Tsl::CHashTable<Glotta::LanguageId>& GetLanguages() const { return languages; }
 
+    /// What a letter is taken for until the pre-font finder has looked at it, in tenths of a point.
+    static constexpr int DefaultLetterSize = 100;
+    static constexpr int DefaultLetterThickness = 50;
+
     /// The first estimates of the letters, set by the pre-font finder: flags, size and stroke thickness, both in
     /// tenths of a point. They start as no flags, 100 and 50.
     const Tsl::CRleArray<BriefCharFlags>& GetCharFlags() const { return charFlags; }

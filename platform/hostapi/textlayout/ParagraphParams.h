@@ -3,6 +3,8 @@
 #include "hostapi/image/Color.h"
 #include "tessil/Rational.h"
 
+#include <cstdint>
+
 namespace TextLayout {
 
 /// The side of the page, whatever the paragraph's direction.
@@ -60,6 +62,10 @@ struct CParagraphParams {
     Image::CColor backgroundColor;
     CShadingMargins shadingMargins;
     CDropCapLayout dropCap;
+    /// For text printed one letter to a box, as on forms: the sides of the boxes that are drawn (1 left, 2 top,
+    /// 4 right, 8 bottom) and the number of boxes that a field has; both 0 for ordinary text.
+    std::uint32_t boxSides = 0;
+    int boxValue = 0;
 
     friend bool operator==(const CParagraphParams&, const CParagraphParams&) = default;
 };

@@ -1,0 +1,87 @@
+#include "tests/src/pagemodel/BriefDocument.h"
+
+#include "entry/TextLumorizer.h"
+#include "entry/params/LumoraParams.h"
+#include "hostapi/textlayout/PageInfo.h"
+#include "tessil/Errors.h"
+#include "tessil/Registry.h"
+
+namespace Lumora {
+
+// Only the pages of a document structure.
+class CBriefDocumentOfPages::CStructure final : public TextLayout::IDocumentStructure {
+public:
+    explicit CStructure(const std::vector<Tsl::CPtr<CHeldPage>>& pages) : pages(pages) {}
+
+    int GetPageCount() const override { return static_cast<int>(pages.size()); }
+    TextLayout::IDocumentPage& GetPage(int index) const override { return *pages.at(index); }
+    TextLayout::IDocumentPage* FindPage(DocumentProcessing::PageId id) const override
+    {
+        return id >= 0 && id < GetPageCount() ? pages[id].Get() : nullptr;
+    }
+    void LoadPage(TextLayout::IDocumentPage& page) override { dynamic_cast<CHeldPage&>(page).SetLoaded(true); }
+    bool UnloadPage(TextLayout::IDocumentPage& page) override
+    {
+        dynamic_cast<CHeldPage&>(page).SetLoaded(false);
+        return true;
+    }
+    void NotifyPageChanged(TextLayout::IDocumentPage& /*page*/) override {}
+    TextLayout::IStyleCollection& GetStyles() const override { Unused(); }
+    TextLayout::IRunningTitleCollection& GetRunningTitles() const override { Unused(); }
+    TextLayout::IFootnoteGroupCollection& GetFootnoteGroups() const override { Unused(); }
+    TextLayout::IListCollection& GetLists() const override { Unused(); }
+    TextLayout::IListFormats& GetListFormats() const override { Unused(); }
+    void SetStage(TextLayout::OutputStage /*stage*/) override { Unused(); }
+    std::span<const Tsl::CPtr<TextLayout::IDocumentSection>> GetSections() const override { Unused(); }
+    void ClearSections() override { Unused(); }
+    TextLayout::IDocumentSection& AddSection() override { Unused(); }
+    void RegisterReferenceName(std::u16string_view /*name*/) override { Unused(); }
+    void BindReferenceName(std::u16string_view /*name*/, TextLayout::IDocumentFootnote& /*footnote*/) override
+    {
+        Unused();
+    }
+    TextLayout::IDocumentFootnote* FindFootnote(std::u16string_view /*name*/) const override { Unused(); }
+    TextLayout::IFootnoteGroup* ResolveFootnoteGroup(const Tsl::CGuid& /*footnoteId*/) const override { Unused(); }
+    void Complete() override { Unused(); }
+
+private:
+    const std::vector<Tsl::CPtr<CHeldPage>>& pages;
+
+    [[noreturn]] static void Unused() { TSL_ASSERT(false); }
+};
+
+CHeldPage::CHeldPage(int index, Tsl::CPtr<Host::CPage> page)
+    : index(index),
+      page(std::move(page)),
+      storedInfo(Tsl::CreateObject<TextLayout::IPageInfo>(TextLayout::IPageInfo::ClassName))
+{
+    storedInfo->ReadPage(*this->page);
+}
+
+CBriefDocumentOfPages::CBriefDocumentOfPages(const std::vector<Tsl::CPtr<Host::CPage>>& hostPages)
+    : params(Tsl::MakeObject<CLumoraParams>())
+{
+    std::vector<CPagePrivateStorage*> storagePointers;
+    for (const Tsl::CPtr<Host::CPage>& page : hostPages) {
+        pages.push_back(Tsl::MakeObject<CHeldPage>(static_cast<int>(pages.size()), page));
+        storages.push_back(std::make_unique<CPagePrivateStorage>(static_cast<int>(storages.size())));
+        storagePointers.push_back(storages.back().get());
+    }
+    structure = Tsl::MakeObject<CStructure>(pages);
+    batch = std::make_unique<CBriefLineAllocator>(*structure, *params, nullptr, storagePointers);
+    for (const Tsl::CPtr<CHeldPage>& page : pages) {
+        batch->CreateBriefPage(*page);
+    }
+}
+
+CBriefDocumentOfPages::~CBriefDocumentOfPages() = default;
+
+Tsl::CPtr<Host::CPage> Analysed(Tsl::CPtr<Host::CPage> page)
+{
+    const auto params = Tsl::MakeObject<CLumoraParams>();
+    const auto blocks = page->ListBlocks();
+    CTextLumorizer().ProcessPage(page.Get(), blocks, params.Get(), nullptr, nullptr);
+    return page;
+}
+
+} // namespace Lumora
