@@ -12,9 +12,16 @@ namespace {
 
 using CSettingKey = std::pair<CUnicodeString, CUnicodeString>;
 using CSettingTexts = CMap<CSettingKey, CUnicodeString>;
+using CSettingOrigins = CMap<CSettingKey, CSettingOrigin>;
+
+struct CIniFile {
+    CSettingTexts texts;
+    CSettingOrigins origins;
+};
 
 std::mutex storeMutex;
 CSettingTexts store;
+CSettingOrigins origins;
 std::atomic<int> generation = 1;
 
 CSettingKey MakeKey(std::u16string_view section, std::u16string_view name)
@@ -33,10 +40,10 @@ CUnicodeString ReadText(std::u16string_view path)
     return text.View().starts_with(ByteOrderMark) ? text.Mid(1) : text;
 }
 
-CSettingTexts ParseIniFile(std::u16string_view path)
+CIniFile ParseIniFile(std::u16string_view path)
 {
     const CUnicodeString text = ReadText(path);
-    CSettingTexts texts;
+    CIniFile file;
     std::u16string_view section;
     int lineNumber = 0;
     for (const std::u16string_view rawLine : Split(text, u'\n')) {
@@ -53,19 +60,24 @@ CSettingTexts ParseIniFile(std::u16string_view path)
         if (equals == line.npos || equals == 0) {
             throw CFileException(path, "line " + std::to_string(lineNumber) + " is neither a section nor a setting");
         }
-        texts.Set(MakeKey(section, Trimmed(line.substr(0, equals))), Trimmed(line.substr(equals + 1)));
+        const CSettingKey key = MakeKey(section, Trimmed(line.substr(0, equals)));
+        file.texts.Set(key, Trimmed(line.substr(equals + 1)));
+        file.origins.Set(key, CSettingOrigin{CUnicodeString(path), lineNumber});
     }
-    return texts;
+    return file;
 }
 
 } // namespace
 
 void LoadSettings(std::u16string_view path)
 {
-    const CSettingTexts texts = ParseIniFile(path);
+    const CIniFile file = ParseIniFile(path);
     const std::scoped_lock lock(storeMutex);
-    for (const auto& [key, text] : texts) {
+    for (const auto& [key, text] : file.texts) {
         store.Set(key, text);
+    }
+    for (const auto& [key, origin] : file.origins) {
+        origins.Set(key, origin);
     }
 }
 
@@ -78,14 +90,24 @@ std::optional<CUnicodeString> GetSettingText(std::u16string_view section, std::u
 
 void SetSettingText(std::u16string_view section, std::u16string_view name, std::u16string_view text)
 {
+    const CSettingKey key = MakeKey(section, name);
     const std::scoped_lock lock(storeMutex);
-    store.Set(MakeKey(section, name), text);
+    store.Set(key, text);
+    origins.Delete(key);
+}
+
+std::optional<CSettingOrigin> FindSettingOrigin(std::u16string_view section, std::u16string_view name)
+{
+    const std::scoped_lock lock(storeMutex);
+    const CSettingOrigin* origin = origins.Find(MakeKey(section, name));
+    return origin != nullptr ? std::optional(*origin) : std::nullopt;
 }
 
 void ResetSettings()
 {
     const std::scoped_lock lock(storeMutex);
     store.FreeAll();
+    origins.FreeAll();
     ++generation;
 }
 

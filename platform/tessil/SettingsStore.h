@@ -14,7 +14,17 @@ namespace Tsl {
 void LoadSettings(std::u16string_view path);
 
 std::optional<CUnicodeString> GetSettingText(std::u16string_view section, std::u16string_view name);
+/// Forgets where the setting came from.
 void SetSettingText(std::u16string_view section, std::u16string_view name, std::u16string_view text);
+
+/// The file and line that a setting was read from, so that a value that turns out to be unusable can be found.
+struct CSettingOrigin {
+    CUnicodeString file;
+    int line = 0;
+};
+
+/// Nothing for a setting that was set by a call or is not there.
+std::optional<CSettingOrigin> FindSettingOrigin(std::u16string_view section, std::u16string_view name);
 
 /// Empties the store and makes every cached value stale, as if the process had just started.
 void ResetSettings();

@@ -5,8 +5,8 @@
 #include "tessil/SettingsStore.h"
 #include "tools/lumora/CommandLine.h"
 #include "tools/lumora/DocumentAnalysis.h"
+#include "tools/lumora/Messages.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -69,14 +69,6 @@ void Analyse(const COptions& options, const CConsole& console)
     } else {
         WriteToFile(options.outputFile, json);
     }
-}
-
-// A message may quote the input, which must neither break the line nor steer a terminal.
-std::string WithoutControls(std::string message)
-{
-    std::ranges::replace_if(
-        message, [](unsigned char code) { return code < ' '; }, '?');
-    return message;
 }
 
 } // namespace

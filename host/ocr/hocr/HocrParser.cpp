@@ -21,6 +21,11 @@ namespace {
 constexpr int MaxNestingDepth = 100;
 constexpr int MaxPageSide = 32767;
 constexpr int MaxWordLength = 10000;
+// A dense newspaper page holds about 40,000. Each letter costs some hundred bytes by the end of the analysis, so this
+// bounds what a damaged page can take.
+constexpr int MaxPageLetterCount = 100'000;
+// Every word keeps a copy of its language; a tag with all its subtags takes far fewer bytes.
+constexpr std::size_t MaxLanguageTagLength = 64;
 constexpr int MinResolution = 50;
 constexpr int MaxResolution = 4800;
 constexpr double MaxBaselineSlope = 0.5;
@@ -71,6 +76,9 @@ CInherited CInherited::Enter(const pugi::xml_node& element) const
     }
     if (const pugi::xml_attribute attribute = element.attribute("lang")) {
         inner.language = attribute.value();
+        if (inner.language.size() > MaxLanguageTagLength) {
+            throw CInputError("a language tag is longer than " + std::to_string(MaxLanguageTagLength) + " bytes");
+        }
     }
     const std::string_view tag = element.name();
     inner.marks.isBold |= tag == "strong" || tag == "b";
@@ -98,6 +106,12 @@ void ForEachPart(const pugi::xml_node& parent, const CInherited& outer, Visit&& 
     }
 }
 
+[[noreturn]] void ThrowWordTooLong()
+{
+    throw CInputError("a word has more than " + std::to_string(MaxWordLength) + " letters");
+}
+
+// A word that is too long is refused as soon as it is, since each letter takes many times its bytes.
 void AppendLetters(std::string_view utf8, const CHocrLetter& pattern, std::vector<CHocrLetter>& letters)
 {
     for (std::ptrdiff_t position = 0; position < std::ssize(utf8);) {
@@ -111,6 +125,9 @@ void AppendLetters(std::string_view utf8, const CHocrLetter& pattern, std::vecto
         }
         // To the library an object replacement character is an embedded object, and there is none here.
         const bool isReserved = static_cast<char32_t>(code) == ObjectReplacementCharacter || U_IS_UNICODE_NONCHAR(code);
+        if (std::ssize(letters) == MaxWordLength) {
+            ThrowWordTooLong();
+        }
         letters.push_back(pattern);
         letters.back().code = isReserved ? ReplacementCharacter : static_cast<char32_t>(code);
     }
@@ -208,7 +225,7 @@ void AddWord(CHocrWord word, CHocrLine& line)
         last.box |= word.box;
     }
     if (std::ssize(line.words.back().letters) > MaxWordLength) {
-        throw CInputError("a word has more than " + std::to_string(MaxWordLength) + " letters");
+        ThrowWordTooLong();
     }
 }
 
@@ -220,13 +237,14 @@ private:
     CHocrPage page;
     // Whether the next line may join the last block.
     bool isTextBlockOpen = false;
+    int letterCount = 0;
 
     bool ParsePart(const pugi::xml_node& element, ElementClass elementClass, const CInherited& inherited);
     void ParseArea(const pugi::xml_node& element, const CInherited& inherited);
     void ParseLine(const pugi::xml_node& element, const CInherited& inherited);
     bool RunsDownwards(const CHocrLine& line) const;
     void AddLine(CHocrLine line, TextTop top);
-    void ParseWord(const pugi::xml_node& element, const CInherited& inherited, CHocrLine& line) const;
+    void ParseWord(const pugi::xml_node& element, const CInherited& inherited, CHocrLine& line);
     void ParseLetters(const pugi::xml_node& parent, const CInherited& inherited, CHocrLetter pattern,
                       std::vector<CHocrLetter>& letters) const;
     std::optional<Tsl::CRect> FindBox(const CHocrTitle& title, std::string_view property) const;
@@ -332,7 +350,7 @@ void CPageParser::AddLine(CHocrLine line, TextTop top)
     block.lines.push_back(std::move(line));
 }
 
-void CPageParser::ParseWord(const pugi::xml_node& element, const CInherited& inherited, CHocrLine& line) const
+void CPageParser::ParseWord(const pugi::xml_node& element, const CInherited& inherited, CHocrLine& line)
 {
     const double confidence = TitleOf(element).FindNumber("x_wconf").value_or(FullConfidence);
     CHocrWord word{.box = GetBox(element),
@@ -341,6 +359,10 @@ void CPageParser::ParseWord(const pugi::xml_node& element, const CInherited& inh
     ParseLetters(element, inherited, {.confidence = word.confidence}, word.letters);
     if (word.letters.empty()) {
         return;
+    }
+    letterCount += static_cast<int>(word.letters.size());
+    if (letterCount > MaxPageLetterCount) {
+        throw CInputError("a page has more than " + std::to_string(MaxPageLetterCount) + " letters");
     }
     // The whole page is the box of a word whose place the recogniser has lost.
     if (word.box == Tsl::CRect::FromSize(page.size)) {

@@ -15,15 +15,33 @@ struct CPixDeleter {
 };
 using CPix = std::unique_ptr<PIX, CPixDeleter>;
 
+constexpr const char* Unreadable = "the image is damaged or of an unknown format";
+
 CPix Check(PIX* pix)
 {
     if (pix == nullptr) {
-        throw CInputError("the image is damaged or of an unknown format");
+        throw CInputError(Unreadable);
     }
     return CPix(pix);
 }
 
-CPix ReadPix(std::string_view bytes, int index)
+// The size comes first, since a small file may claim a vast picture, and Leptonica would make room for all of it.
+void CheckHeader(const l_uint8* data, std::size_t size, int format, int index, Tsl::CSize expectedSize)
+{
+    l_int32 width = 0;
+    l_int32 height = 0;
+    l_int32 ignored = 0;
+    const l_ok failed =
+        L_FORMAT_IS_TIFF(format)
+            ? readHeaderMemTiff(data, size, index, &width, &height, &ignored, &ignored, &ignored, &ignored, &ignored)
+            : pixReadHeaderMem(data, size, &ignored, &width, &height, &ignored, &ignored, &ignored);
+    if (failed != 0) {
+        throw CInputError(Unreadable);
+    }
+    CheckImageSize({width, height}, expectedSize);
+}
+
+CPix ReadPix(std::string_view bytes, int index, Tsl::CSize expectedSize)
 {
     // Leptonica would print its own account of every failure.
     static std::once_flag silenced;
@@ -35,6 +53,7 @@ CPix ReadPix(std::string_view bytes, int index)
     if (bytes.size() < SignatureSize || findFileFormatBuffer(data, &format) != 0) {
         return Check(nullptr);
     }
+    CheckHeader(data, bytes.size(), format, index, expectedSize);
     return Check(L_FORMAT_IS_TIFF(format) ? pixReadMemTiff(data, bytes.size(), index) : pixReadMem(data, bytes.size()));
 }
 
@@ -42,7 +61,7 @@ CPix ReadPix(std::string_view bytes, int index)
 
 CScan DecodeOtherImage(std::string_view bytes, int index, Tsl::CSize expectedSize)
 {
-    CPix pix = ReadPix(bytes, index);
+    CPix pix = ReadPix(bytes, index, expectedSize);
     CheckImageSize({pixGetWidth(pix.get()), pixGetHeight(pix.get())}, expectedSize);
     CScan scan(expectedSize);
     pix = Check(pixRemoveAlpha(pix.get()));

@@ -3,12 +3,35 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <new>
 #include <vector>
 
 namespace Host {
 
 namespace {
+
+// libpng allocates for a chunk as soon as it has read the chunk's length, which may be anything up to 2 GB.
+void CheckChunkLengths(std::string_view bytes)
+{
+    constexpr std::size_t SignatureSize = 8;
+    constexpr std::size_t NumberSize = 4;
+    constexpr std::size_t FrameSize = 3 * NumberSize; // The length and the type before the data, the checksum after.
+    std::string_view unread = bytes.substr(std::min(SignatureSize, bytes.size()));
+    while (unread.size() >= FrameSize) {
+        std::size_t length = 0;
+        for (const unsigned char byte : unread.substr(0, NumberSize)) {
+            length = length << 8 | byte;
+        }
+        if (unread.size() - FrameSize < length) {
+            throw CInputError("the image is damaged: a chunk is longer than the file");
+        }
+        if (unread.substr(NumberSize, NumberSize) == "IEND") {
+            return;
+        }
+        unread.remove_prefix(FrameSize + length);
+    }
+}
 
 class CPngReader {
 public:
@@ -105,6 +128,7 @@ void CPngReader::Feed(png_structp png, png_bytep buffer, std::size_t size)
 
 CScan DecodePng(std::string_view bytes, Tsl::CSize expectedSize)
 {
+    CheckChunkLengths(bytes);
     return CPngReader(bytes).Read(expectedSize);
 }
 

@@ -35,12 +35,20 @@ Tsl::CPtr<Rk::ITaskOptions> GetTaskOptionsHost()
     return nullptr;
 }
 
-Tsl::CUnicodeString ReadOptionText(std::u16string_view name)
+struct COptionText {
+    Tsl::CUnicodeString text;
+    /// Where the text stands, as "lumora.ini, line 3", if it comes from a settings file.
+    Tsl::CUnicodeString origin;
+};
+
+COptionText ReadOptionText(std::u16string_view name)
 {
     if (const Tsl::CPtr<Rk::ITaskOptions> options = GetTaskOptionsHost()) {
-        return options->GetOption(name);
+        return {options->GetOption(name), {}};
     }
-    return Tsl::GetSettingText(SettingsSection, name).value_or(u"");
+    const std::optional<Tsl::CSettingOrigin> origin = Tsl::FindSettingOrigin(SettingsSection, name);
+    return {Tsl::GetSettingText(SettingsSection, name).value_or(u""),
+            origin ? origin->file + u", line " + Tsl::FromUtf8(std::to_string(origin->line)) : Tsl::CUnicodeString()};
 }
 
 template<class T>
@@ -69,13 +77,15 @@ T CTaskOption<T>::Get() const
 template<class T>
 T CTaskOption<T>::Load() const
 {
-    const Tsl::CUnicodeString text = ReadOptionText(name);
+    const auto [text, origin] = ReadOptionText(name);
     if (text.IsEmpty()) {
         return defaultValue;
     }
     const std::optional<T> parsed = Parse<T>(text);
     if (!parsed) {
-        Tsl::ThrowCheckError(ERR_RK_FRAMEWORK_TASKOPTION_PARSE_ERROR, Tsl::CUnicodeString(name) + u" = " + text);
+        const Tsl::CUnicodeString setting = Tsl::CUnicodeString(name) + u" = " + text;
+        Tsl::ThrowCheckError(ERR_RK_FRAMEWORK_TASKOPTION_PARSE_ERROR,
+                             origin.IsEmpty() ? setting : origin + u": " + setting);
     }
     return *parsed;
 }

@@ -2,6 +2,7 @@
 
 #include "host/ocr/InputError.h"
 #include "tests/support/HocrText.h"
+#include "tests/support/ResourceLimits.h"
 
 #include <gmock/gmock.h>
 
@@ -156,6 +157,10 @@ TEST(HocrParser, SaysWhyInputIsBad)
         opening += "<b>";
         closing += "</b>";
     }
+    std::string longWordLines;
+    for (int i = 0; i < 11; ++i) {
+        longWordLines += HocrWordLine(std::string(9'999, 'a'));
+    }
     const std::pair<std::string, std::string> cases[] = {
         {"", "empty"},
         {"plain text", "not well-formed"},
@@ -172,6 +177,8 @@ TEST(HocrParser, SaysWhyInputIsBad)
         {page(HocrWordLine("caf\xE9")), "UTF-8"},
         {page(HocrWordLine("&#xD800;")), "UTF-8"},
         {page(HocrWordLine(std::string(40'000, 'a'))), "a word has more than"},
+        {page(longWordLines), "a page has more than 100000 letters"},
+        {page("<span lang='" + std::string(65, 'x') + "'>" + HocrWordLine("a") + "</span>"), "language tag"},
         {page(HocrWord("1 1 9 9", "astray")), "outside any line"},
         {page(HocrLine("1 1 9 9", "bare text")), "no word boxes"},
         {page(opening + closing), "nested too deeply"},
@@ -181,6 +188,15 @@ TEST(HocrParser, SaysWhyInputIsBad)
         EXPECT_THAT([&] { ParseHocr(bad.first); }, ThrowsMessage<CInputError>(HasSubstr(bad.second)))
             << bad.first.substr(0, 300);
     }
+}
+
+TEST(HocrParser, RefusesAHugeWordBeforeHoldingItWhole)
+{
+    const std::string document = HocrDocument(HocrPage(HocrWordLine(std::string(50'000'000, 'a'))));
+    const auto parse = [&] { ParseHocr(document); };
+    // The parser holds a copy of the file, and a small tree of elements beside it.
+    EXPECT_EQ(TestSupport::RunWithinLimits(parse, {.bytes = 2 * document.size() + 32'000'000, .seconds = 2}),
+              "a word has more than 10000 letters");
 }
 
 } // namespace

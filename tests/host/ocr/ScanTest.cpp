@@ -2,11 +2,14 @@
 
 #include "host/ocr/InputError.h"
 #include "host/ocr/scan/ImageDecoders.h"
+#include "tests/support/ResourceLimits.h"
 
 #include <gmock/gmock.h>
 #include <leptonica/allheaders.h>
 #include <png.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <random>
 
 #include <jpeglib.h>
@@ -15,6 +18,7 @@ namespace Host {
 namespace {
 
 using namespace testing;
+using TestSupport::RunWithinLimits;
 
 constexpr Tsl::CSize Size(40, 30);
 constexpr Image::CColor Red(200, 0, 0);
@@ -196,6 +200,174 @@ TEST(Scan, RefusesDamagedImagesAndThoseOfAnotherSizeWithoutPrinting)
         }
     }
     EXPECT_EQ(internal::GetCapturedStderr(), "");
+}
+
+// Grey noise in blocks of 8 pixels, which no coder can squeeze away; the file may have the scans of several.
+std::string EncodeJpeg(Tsl::CSize size, bool isProgressive, int components = 1)
+{
+    jpeg_error_mgr errors{};
+    jpeg_compress_struct jpeg{.err = jpeg_std_error(&errors)};
+    jpeg_create_compress(&jpeg);
+    unsigned char* start = nullptr;
+    unsigned long length = 0;
+    jpeg_mem_dest(&jpeg, &start, &length);
+    jpeg.image_width = size.width;
+    jpeg.image_height = size.height;
+    jpeg.input_components = components;
+    jpeg.in_color_space = components == 1 ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_set_defaults(&jpeg);
+    if (isProgressive) {
+        jpeg_simple_progression(&jpeg);
+    }
+    jpeg_start_compress(&jpeg, TRUE);
+    std::vector<JSAMPLE> row(std::size_t{jpeg.image_width} * components);
+    std::minstd_rand random;
+    for (int y = 0; y < size.height; ++y) {
+        if (y % 8 == 0) {
+            std::ranges::generate(row, [&] { return static_cast<JSAMPLE>(random() % 256); });
+        }
+        JSAMPROW rowStart = row.data();
+        jpeg_write_scanlines(&jpeg, &rowStart, 1);
+    }
+    jpeg_finish_compress(&jpeg);
+    jpeg_destroy_compress(&jpeg);
+    std::string bytes(reinterpret_cast<const char*>(start), length);
+    std::free(start);
+    return bytes;
+}
+
+std::string EncodeInterlacedPng(Tsl::CSize size)
+{
+    const auto append = [](png_structp png, png_bytep data, std::size_t length) {
+        static_cast<std::string*>(png_get_io_ptr(png))->append(data, data + length);
+    };
+    std::string bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(png, &bytes, append, [](png_structp) {});
+    png_set_IHDR(png, info, size.width, size.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_ADAM7,
+                 PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    std::vector<png_byte> pixels(std::size_t{3} * size.width * size.height, 255);
+    pixels[1] = 0;
+    std::vector<png_bytep> rows;
+    for (int y = 0; y < size.height; ++y) {
+        rows.push_back(&pixels[std::size_t{3} * size.width * y]);
+    }
+    png_set_rows(png, info, rows.data());
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
+// What docs/recognition.md promises of any image that a page may have.
+TEST(Scan, ReadsAColourImageOfAnyFormatWithinTheStatedMemory)
+{
+    constexpr std::size_t BytesPerPixel = 12;
+    constexpr std::size_t FixedBytes = 64'000'000;
+    constexpr Tsl::CSize Large(3000, 2000);
+    PIX* pix = pixCreate(Large.width, Large.height, 32);
+    pixSetAll(pix);
+    pixSetRGBPixel(pix, 5, 3, 200, 0, 0);
+    const auto encode = [&](int format) {
+        l_uint8* data = nullptr;
+        std::size_t length = 0;
+        pixWriteMem(&data, &length, pix, format);
+        std::string bytes(reinterpret_cast<const char*>(data), length);
+        lept_free(data);
+        return bytes;
+    };
+    const std::pair<std::string, std::string> images[] = {
+        {"PNG", encode(IFF_PNG)},       {"interlaced PNG", EncodeInterlacedPng(Large)},
+        {"TIFF", encode(IFF_TIFF_ZIP)}, {"BMP", encode(IFF_BMP)},
+        {"PNM", encode(IFF_PNM)},       {"progressive JPEG", EncodeJpeg(Large, true, 3)},
+    };
+    pixDestroy(&pix);
+    const std::size_t pixelCount = std::size_t{1} * Large.width * Large.height;
+    for (const auto& [format, bytes] : images) {
+        const auto decode = [&] {
+            if (!CScan::Decode(bytes, 0, Large).HasColor()) {
+                throw std::runtime_error("the colour is lost");
+            }
+        };
+        EXPECT_EQ(RunWithinLimits(decode, {.bytes = BytesPerPixel * pixelCount + FixedBytes, .seconds = 5}), "")
+            << format;
+    }
+}
+
+// An uncompressed grey TIFF file whose only strip is cut off after a few bytes.
+std::string MakeTruncatedTiff(Tsl::CSize size)
+{
+    std::string bytes("II*\0\x08\0\0\0", 8);
+    const auto put = [&](std::uint32_t number, int length) {
+        for (int i = 0; i < length; ++i) {
+            bytes += static_cast<char>(number >> (8 * i) & 0xFF);
+        }
+    };
+    constexpr int Short = 3;
+    constexpr int Long = 4;
+    const std::array<std::array<std::uint32_t, 3>, 9> entries = {
+        {{256, Long, std::uint32_t(size.width)},
+         {257, Long, std::uint32_t(size.height)},
+         {258, Short, 8},
+         {259, Short, 1},
+         {262, Short, 1},
+         {273, Long, 200},
+         {277, Short, 1},
+         {278, Long, std::uint32_t(size.height)},
+         {279, Long, std::uint32_t(size.width * size.height)}}};
+    put(entries.size(), 2);
+    for (const auto& [tag, type, value] : entries) {
+        put(tag, 2);
+        put(type, 2);
+        put(1, 4);
+        put(value, 4);
+    }
+    put(0, 4);
+    bytes.resize(256, '\0');
+    return bytes;
+}
+
+TEST(Scan, ReadsTheSizeOfAnImageBeforeMakingRoomForIt)
+{
+    const auto decode = [] { CScan::Decode(MakeTruncatedTiff({30000, 30000}), 0, Size); };
+    EXPECT_THAT(RunWithinLimits(decode, {.bytes = 64'000'000, .seconds = 1}),
+                HasSubstr("30000 by 30000 pixels, but its page is 40 by 30"));
+}
+
+TEST(Scan, RefusesAPngChunkLongerThanTheFileBeforeMakingRoomForIt)
+{
+    const std::string sound = EncodePng(MakeNoise(1), 1, PNG_FILTER_NONE);
+    constexpr std::size_t AfterHeader = 8 + 25;
+    for (const std::string_view type : {"tEXt", "zTXt", "iTXt", "IDAT"}) {
+        std::string damaged = sound.substr(0, AfterHeader);
+        damaged += std::string("\x7F\xFF\xFF\xFF", 4).append(type).append(100, 'x');
+        const auto decode = [&] { CScan::Decode(damaged, 0, Size); };
+        EXPECT_THAT(RunWithinLimits(decode, {.bytes = 64'000'000, .seconds = 1}),
+                    HasSubstr("a chunk is longer than the file"))
+            << type;
+    }
+}
+
+TEST(Scan, RefusesAJpegWithMoreScansThanAnyRealImage)
+{
+    constexpr Tsl::CSize Large(1024, 1024);
+    constexpr int ExtraScanCount = 20'000;
+    const std::string sound = EncodeJpeg(Large, true);
+    // The first scan, with the tables that it is coded with. It sets the coefficients that it carries, whatever they
+    // were, so it can be read again and again.
+    const std::size_t firstScan = sound.find("\xFF\xDA");
+    const std::size_t tables = sound.rfind("\xFF\xC4", firstScan);
+    const std::size_t next = std::min(sound.find("\xFF\xC4", firstScan), sound.find("\xFF\xDA", firstScan + 2));
+    const std::size_t end = sound.size() - 2;
+    std::string damaged = sound.substr(0, end);
+    for (int i = 0; i < ExtraScanCount; ++i) {
+        damaged += sound.substr(tables, next - tables);
+    }
+    damaged += sound.substr(end);
+
+    EXPECT_EQ(RunWithinLimits([&] { CScan::Decode(sound, 0, Large); }, {.bytes = 100'000'000, .seconds = 2}), "");
+    EXPECT_EQ(RunWithinLimits([&] { CScan::Decode(damaged, 0, Large); }, {.bytes = 100'000'000, .seconds = 2}),
+              "the image has too many scans");
 }
 
 } // namespace

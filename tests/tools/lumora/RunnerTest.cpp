@@ -3,6 +3,7 @@
 #include "host/json/Json.h"
 #include "tessil/SettingsStore.h"
 #include "tests/support/HocrText.h"
+#include "tests/support/ResourceLimits.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -140,6 +141,95 @@ TEST(Runner, ShowsProgressOnlyOnATerminal)
     const std::string pages = folder.Write("pages.hocr", HocrDocument(OneWordPage("one") + OneWordPage("two")));
     EXPECT_EQ(RunWith({pages}).errors, "");
     EXPECT_THAT(RunWith({pages}, true).errors, HasSubstr("Page 2 of 2"));
+}
+
+// Runs the runner on one page in a child process that may take 512 MB, and gives its error, or "" if it succeeds.
+std::string RunWithinLimits(const std::vector<std::string>& arguments, double seconds = 5)
+{
+    constexpr std::size_t MaxPageBytes = 512'000'000;
+    return TestSupport::RunWithinLimits(
+        [&] {
+            std::vector<std::string> withOneJob = arguments;
+            withOneJob.insert(withOneJob.end(), {"--jobs", "1"});
+            const COutcome outcome = RunWith(withOneJob);
+            if (outcome.status != ExitStatus::Done) {
+                throw std::runtime_error(outcome.errors);
+            }
+        },
+        {.bytes = MaxPageBytes, .seconds = seconds});
+}
+
+std::string Repeat(const std::string& text, int count)
+{
+    std::string repeated;
+    for (int i = 0; i < count; ++i) {
+        repeated += text;
+    }
+    return repeated;
+}
+
+TEST(Runner, TakesBoundedMemoryAndTimeOnAnyDamagedPage)
+{
+    const CTemporaryFolder folder;
+    const auto write = [&](const std::string& name, const std::string& content) {
+        return folder.Write(name, HocrDocument(HocrPage(content, "image \"bomb.png\"; bbox 0 0 1000 800")));
+    };
+    std::string scattered;
+    for (int i = 0; i < 20'000; ++i) {
+        const int x = i * 37 % 950;
+        const int y = i * 53 % 760;
+        scattered += HocrWordLine("word", std::to_string(x) + ' ' + std::to_string(y) + ' ' + std::to_string(x + 50) +
+                                              ' ' + std::to_string(y + 40));
+    }
+    const std::string longWord = HocrWordLine(std::string(9'999, 'a'));
+    const std::pair<std::string, std::string> cases[] = {
+        {write("longest-words.hocr", Repeat(longWord, 10)), ""},
+        {write("too-many-letters.hocr", Repeat(longWord, 11)), "a page has more than 100000 letters"},
+        {write("rules.hocr", Repeat(HocrElement("ocr_separator", "bbox 1 1 999 2"), 40'000)), ""},
+        {write("scattered.hocr", scattered), ""},
+        {write("huge-word.hocr", HocrWordLine(std::string(50'000'000, 'a'))), "a word has more than 10000 letters"},
+        {write("language.hocr",
+               "<p lang='" + std::string(1'000'000, 'x') + "'>" + Repeat(HocrWordLine("a"), 5000) + "</p>"),
+         "language tag"},
+    };
+    for (const auto& [page, error] : cases) {
+        EXPECT_THAT(RunWithinLimits({page}, 30), error.empty() ? Matcher<std::string>(Eq("")) : HasSubstr(error))
+            << page;
+    }
+
+    // The page's image, whose text chunk claims 2 GB.
+    folder.Write("bomb.png", std::string("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\x03\xE8\0\0\x03\x20\x08\0\0\0\0"
+                                         "\0\0\0\0\x7F\xFF\xFF\xFFtEXt",
+                                         45) +
+                                 std::string(96, 'x'));
+    EXPECT_THAT(RunWithinLimits({cases[0].first}, 30), HasSubstr("bomb.png: the image is damaged: a chunk is longer"));
+}
+
+TEST(Runner, NamesTheSettingsFileAndLineOfAValueThatDoesNotParse)
+{
+    const CTemporaryFolder folder;
+    // Its list is where the option is read.
+    const std::string page = "examples/beekeeping/page-1.hocr";
+    for (const std::string value : {"1e999", "nan", "inf"}) {
+        const std::string settings = folder.Write("lumora.ini", "[Rk\\TaskOptions]\n"
+                                                                "; far too far\n"
+                                                                "MaxVerticalDistanceFactor = " +
+                                                                    value + "\n");
+        EXPECT_THAT(RunWithinLimits({page, "--settings", settings}),
+                    AllOf(MatchesRegex("lumora: [^\n]*\n"), HasSubstr(settings + ", line 3"),
+                          HasSubstr("MaxVerticalDistanceFactor = " + value)));
+        Tsl::ResetSettings();
+    }
+}
+
+TEST(Runner, ShowsNoControlOfAFileNameToATerminal)
+{
+    const CTemporaryFolder folder;
+    const std::string controls = "\x1B[2J \xC2\x9B"
+                                 "31m \xC2\x85 \xE2\x80\xA8 \xE2\x80\xA9 \x9B";
+    EXPECT_THAT(RunWithinLimits({folder.PathOf("page " + controls + ".hocr")}),
+                AllOf(MatchesRegex("lumora: [^\n]*\n"), HasSubstr("page ?[2J ?31m ? ? ? ?.hocr"),
+                      Not(HasSubstr("\x1B")), Not(HasSubstr("\xC2")), Not(HasSubstr("\xE2")), Not(HasSubstr("\x9B"))));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "host/objects/services/TaskOptionsScope.h"
 #include "tessil/SettingsStore.h"
 #include "tests/support/Errors.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace Lumora {
 namespace {
@@ -60,6 +61,29 @@ TEST_F(CTaskOptions, ThatDoNotParseAreErrorsUntilTheyAreMended)
 
     Store(u"MaxWidthRatio", u"2");
     EXPECT_EQ(TaskOptions::MaxWidthRatio.Get(), 2.0);
+}
+
+TEST_F(CTaskOptions, ThatDoNotParseNameTheirSettingsFileAndLine)
+{
+    const TestSupport::CTemporaryFolder folder;
+    const std::string path = folder.Write("lumora.ini", "[Rk\\TaskOptions]\n"
+                                                        "MaxWidthRatio = 3\n"
+                                                        "MaxVerticalDistanceFactor = 1e999\n"
+                                                        "MaxBaseLineDiffFactor = nan\n"
+                                                        "MinCheckmarkIOU = inf\n");
+    Tsl::LoadSettings(Tsl::FromUtf8(path));
+    EXPECT_EQ(TaskOptions::MaxWidthRatio.Get(), 3.0);
+    const std::pair<const CTaskOption<double>*, std::string> cases[] = {
+        {&TaskOptions::MaxVerticalDistanceFactor, "lumora.ini, line 3: MaxVerticalDistanceFactor = 1e999"},
+        {&TaskOptions::MaxBaseLineDiffFactor, "lumora.ini, line 4: MaxBaseLineDiffFactor = nan"},
+        {&TaskOptions::MinCheckmarkIOU, "lumora.ini, line 5: MinCheckmarkIOU = inf"}};
+    for (const auto& [option, message] : cases) {
+        EXPECT_THAT([&] { option->Get(); }, testing::ThrowsMessage<Tsl::CCheckException>(
+                                                testing::AllOf(testing::HasSubstr(path), testing::HasSubstr(message))));
+    }
+    Store(u"MaxVerticalDistanceFactor", u"many");
+    EXPECT_THAT([] { TaskOptions::MaxVerticalDistanceFactor.Get(); },
+                testing::ThrowsMessage<Tsl::CCheckException>(testing::Not(testing::HasSubstr("line"))));
 }
 
 } // namespace
