@@ -37,16 +37,16 @@ constexpr std::string_view ClassNames[] = {
     "Lumora.CPdfFontStylesStorage",  "Lumora.InBlockStyles",      "Lumora.CFSSerializedPdfFontStylesStorage",
     "Lumora.PagesPrivateStorage.v15"};
 
-class CModule : public testing::Test {
+class ModuleLoading : public testing::Test {
 protected:
     using Library = std::unique_ptr<void, int (*)(void*)>;
 
-    CModule()
+    ModuleLoading()
     {
         warnings.clear();
         Tsl::SetMessageHandler([](Tsl::MessageKind, std::string_view text) noexcept { warnings += text; });
     }
-    ~CModule() override
+    ~ModuleLoading() override
     {
         Tsl::SetMessageHandler(nullptr);
         foundationVersion = CurrentFoundationVersion;
@@ -76,7 +76,7 @@ protected:
     static inline std::string warnings;
 };
 
-TEST_F(CModule, OffersItsClassesExactlyWhileItIsLoaded)
+TEST_F(ModuleLoading, OffersItsClassesExactlyWhileItIsLoaded)
 {
     for (int round = 0; round < 2; ++round) {
         EXPECT_THAT(CreatableClasses(), IsEmpty());
@@ -94,7 +94,7 @@ TEST_F(CModule, OffersItsClassesExactlyWhileItIsLoaded)
     EXPECT_EQ(warnings, "");
 }
 
-TEST_F(CModule, LeavesNothingRegisteredOnAnotherFoundationVersion)
+TEST_F(ModuleLoading, LeavesNothingRegisteredOnAnotherFoundationVersion)
 {
     ++foundationVersion;
     const Library library = LoadLibrary();
@@ -102,7 +102,7 @@ TEST_F(CModule, LeavesNothingRegisteredOnAnotherFoundationVersion)
     EXPECT_THAT(warnings, HasSubstr("GetTessilworkVersion"));
 }
 
-TEST_F(CModule, LeavesOnlyTheOtherOwnersClassWhenOneOfItsNamesIsTaken)
+TEST_F(ModuleLoading, LeavesOnlyTheOtherOwnersClassWhenOneOfItsNamesIsTaken)
 {
     struct CSquatter : Tsl::IObject {};
     const Tsl::CClassRegistrar<CSquatter> squatter(u"Lumora.ModelPatterns");

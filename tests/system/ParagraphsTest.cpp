@@ -11,7 +11,7 @@ using testing::Gt;
 using testing::Lt;
 
 // These ask the committed models.
-class CParagraphsTest : public CLibraryTest {
+class TrainedParagraphs : public CLibraryTest {
 protected:
     Host::Json Paragraphs(Tsl::CPtr<Host::CPage> page) const
     {
@@ -39,7 +39,7 @@ protected:
     }
 };
 
-TEST_F(CParagraphsTest, FollowTheExtractionMode)
+TEST_F(TrainedParagraphs, FollowTheExtractionMode)
 {
     const auto startsIn = [&](ParagraphExtractionMode mode) {
         params->SetParagraphExtractionMode(mode);
@@ -53,7 +53,7 @@ TEST_F(CParagraphsTest, FollowTheExtractionMode)
     EXPECT_THAT(startsIn(ParagraphExtractionMode::SingleLineWithSpaceFormatting), ElementsAre(0, 1, 2, 3, 4, 5, 6));
 }
 
-TEST_F(CParagraphsTest, AreFoundByGapsAloneAndByHangingIndents)
+TEST_F(TrainedParagraphs, AreFoundByGapsAloneAndByHangingIndents)
 {
     EXPECT_THAT(
         ParagraphStarts(PageFromText({"Nothing but the white space below it", "shows where this one comes to an end.",
@@ -67,7 +67,7 @@ TEST_F(CParagraphsTest, AreFoundByGapsAloneAndByHangingIndents)
         ElementsAre(0, 2, 4));
 }
 
-TEST_F(CParagraphsTest, HaveAListProbabilityOnlyWhenListsAreAskedFor)
+TEST_F(TrainedParagraphs, HaveAListProbabilityOnlyWhenListsAreAskedFor)
 {
     const CTexts lines = {"Before you begin, do the following:",
                           "",

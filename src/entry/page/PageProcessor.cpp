@@ -1,6 +1,5 @@
 #include "entry/page/PageProcessor.h"
 
-#include "entry/page/LineMarks.h"
 #include "entry/settings/DebugOptions.h"
 #include "entry/settings/TaskOptions.h"
 #include "fonts/bold/BoldAnalyzer.h"
@@ -32,6 +31,7 @@
 #include "output/corrections/ThaiTextCorrector.h"
 #include "output/corrections/bidi/BidiOrderConverter.h"
 #include "output/hyperlinks/HyperlinkAnalyzer.h"
+#include "paragraphs/LineMarks.h"
 #include "paragraphs/extraction/ParagraphExtractor.h"
 #include "tabs/alignment/SpaceFormatter.h"
 #include "tabs/alignment/TableAlignmentExpert.h"

@@ -14,13 +14,21 @@ CEnumerationGrammar::CEnumerationGrammar(std::string_view prefixNames, std::stri
 {
 }
 
-CEnumerationGrammar CEnumerationGrammar::FromKeywords(std::initializer_list<std::u16string_view> keywords)
+CEnumerationGrammar CEnumerationGrammar::FromKeywords(std::initializer_list<std::u16string_view> keywords,
+                                                      std::initializer_list<std::u16string_view> oddSpellings)
 {
     CEnumerationGrammar grammar("", "");
     for (const std::u16string_view keyword : keywords) {
+        Tsl::CUnicodeString lower(keyword);
+        lower.MakeLower();
         grammar.prefixStrings.Add(keyword);
-        grammar.hasPrefix = true;
+        grammar.prefixStrings.Add(lower);
+        grammar.prefixStrings.Add(Tsl::ToUpper(keyword));
     }
+    for (const std::u16string_view spelling : oddSpellings) {
+        grammar.prefixStrings.Add(spelling);
+    }
+    grammar.hasPrefix = !grammar.prefixStrings.IsEmpty();
     return grammar;
 }
 

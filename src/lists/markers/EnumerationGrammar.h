@@ -16,8 +16,10 @@ class CEnumerationGrammar {
 public:
     /// Both sets are lists of Glotta character names. A set that is not empty asks for one of its characters.
     CEnumerationGrammar(std::string_view prefixNames, std::string_view suffixNames);
-    /// A grammar that asks for one of the words before the value, and for nothing after it.
-    static CEnumerationGrammar FromKeywords(std::initializer_list<std::u16string_view> keywords);
+    /// A grammar that asks for one of the words before the value, and for nothing after it. Each keyword is given as
+    /// it opens a sentence, and counts in lower case and in capitals too; the odd spellings count as they stand.
+    static CEnumerationGrammar FromKeywords(std::initializer_list<std::u16string_view> keywords,
+                                            std::initializer_list<std::u16string_view> oddSpellings = {});
 
     const Tsl::CUnicodeSet& PrefixSet() const { return prefixSet; }
     const Tsl::CUnicodeSet& SuffixSet() const { return suffixSet; }

@@ -11,7 +11,7 @@ namespace Kelpa {
 namespace {
 
 // A network whose task is to tell, at each step, the sign that the first channel had two steps before.
-class CEchoNetwork : public testing::Test {
+class EchoNetwork : public testing::Test {
 protected:
     static constexpr int ChannelCount = 2;
     static constexpr int Delay = 2;
@@ -52,7 +52,7 @@ protected:
     Tsl::CPtr<CDnnBlob> batch;
 };
 
-TEST_F(CEchoNetwork, LearnsWhatNeedsMemory)
+TEST_F(EchoNetwork, LearnsWhatNeedsMemory)
 {
     dnn.GetSolver().SetLearningRate(0.03F);
     for (int step = 0; step < 400; ++step) {
@@ -68,7 +68,7 @@ TEST_F(CEchoNetwork, LearnsWhatNeedsMemory)
     EXPECT_EQ(negativesCorrect, negatives);
 }
 
-TEST_F(CEchoNetwork, GradientsMatchFiniteDifferences)
+TEST_F(EchoNetwork, GradientsMatchFiniteDifferences)
 {
     constexpr float Step = 0.02F;
     DrawBatch(6, 2);
@@ -85,7 +85,7 @@ TEST_F(CEchoNetwork, GradientsMatchFiniteDifferences)
     }
 }
 
-TEST_F(CEchoNetwork, ALoadedCopyGivesTheSameOutput)
+TEST_F(EchoNetwork, ALoadedCopyGivesTheSameOutput)
 {
     const CSinkLayer& sink = dnn.Add<CSinkLayer>({&logOdds}, "Sink");
     DrawBatch(5, 1);
@@ -103,7 +103,7 @@ TEST_F(CEchoNetwork, ALoadedCopyGivesTheSameOutput)
                                    sink.GetBlob()->GetData()));
 }
 
-TEST_F(CEchoNetwork, ATruncatedArchiveIsRefused)
+TEST_F(EchoNetwork, ATruncatedArchiveIsRefused)
 {
     Tsl::CMemoryFile file = Tsl::StoreToMemory(dnn);
     while (!file.bytes.IsEmpty()) {
@@ -113,7 +113,7 @@ TEST_F(CEchoNetwork, ATruncatedArchiveIsRefused)
     }
 }
 
-TEST_F(CEchoNetwork, WeightsThatDoNotFitTheirLayerAreRefused)
+TEST_F(EchoNetwork, WeightsThatDoNotFitTheirLayerAreRefused)
 {
     for (CBaseLayer* layer : {&embedding, &memory}) {
         for (CParameter& parameter : layer->Parameters()) {

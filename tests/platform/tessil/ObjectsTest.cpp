@@ -20,7 +20,7 @@ struct CNumber : virtual IObject {
 
 struct CUnregistered : virtual IObject {};
 
-class CObjects : public testing::Test {
+class Objects : public testing::Test {
 protected:
     static int NumberOf(const IPropertySet& set, std::u16string_view name)
     {
@@ -51,7 +51,7 @@ TEST(Ptr, DeletesTheObjectWithItsLastReference)
     EXPECT_THROW(*node, CInternalError);
 }
 
-TEST_F(CObjects, AreCreatedByNameOnlyWhileRegistered)
+TEST_F(Objects, AreCreatedByNameOnlyWhileRegistered)
 {
     {
         const CClassRegistrar<CUnregistered> brieflyRegistered(u"Brief");
@@ -63,7 +63,7 @@ TEST_F(CObjects, AreCreatedByNameOnlyWhileRegistered)
     EXPECT_EQ(DuplicateObject(CNumber(5))->value, 5);
 }
 
-TEST_F(CObjects, AreStoredBehindTheirClassName)
+TEST_F(Objects, AreStoredBehindTheirClassName)
 {
     const CMemoryFile file = CHandMadeArchive().Narrow("Number").Ints({5}).Narrow("").Narrow("Other").File();
     CArchive loading = CArchive::ForLoading(file);
@@ -80,7 +80,7 @@ TEST_F(CObjects, AreStoredBehindTheirClassName)
     EXPECT_EQ(stored.bytes, CHandMadeArchive().Narrow("Number").Ints({5}).Narrow("").File().bytes);
 }
 
-TEST_F(CObjects, PropertiesKeepTheirOrderThroughReplacingAndRemoving)
+TEST_F(Objects, PropertiesKeepTheirOrderThroughReplacingAndRemoving)
 {
     for (const char16_t* name : {u"a", u"b", u"c"}) {
         properties.SetValue(name, MakeObject<CNumber>(1));
@@ -95,7 +95,7 @@ TEST_F(CObjects, PropertiesKeepTheirOrderThroughReplacingAndRemoving)
     EXPECT_THROW(properties.SetValue(u"", nullptr), CInternalError);
 }
 
-TEST_F(CObjects, PropertiesOfUnknownClassesSurviveLoadingCopyingAndStoring)
+TEST_F(Objects, PropertiesOfUnknownClassesSurviveLoadingCopyingAndStoring)
 {
     CHandMadeArchive stored;
     stored.Bytes({1}).Wide(u"foreign").Narrow("Other").Bytes({3, 7, 8, 9});
@@ -114,7 +114,7 @@ TEST_F(CObjects, PropertiesOfUnknownClassesSurviveLoadingCopyingAndStoring)
     EXPECT_EQ(StoreToMemory(properties).bytes, stored.File().bytes);
 }
 
-TEST_F(CObjects, TheOldestPropertyArchivesNameClassesByCodeOrGuid)
+TEST_F(Objects, TheOldestPropertyArchivesNameClassesByCodeOrGuid)
 {
     CHandMadeArchive stored;
     stored.Bytes({0}).Wide(u"coded").Bytes({0x1A, 0});
@@ -125,7 +125,7 @@ TEST_F(CObjects, TheOldestPropertyArchivesNameClassesByCodeOrGuid)
     EXPECT_EQ(ToUtf8(properties.GetAbsentClassValue(u"guid")->className), "{01020304-0506-0708-090A-0B0C0D0E0F10}");
 }
 
-TEST_F(CObjects, PropertiesWithImpossibleLengthsOrEndlessNestingAreRefused)
+TEST_F(Objects, PropertiesWithImpossibleLengthsOrEndlessNestingAreRefused)
 {
     for (const char* className : {"Number", "Other"}) {
         for (const int length : {-1, 6, INT_MAX}) {

@@ -7,16 +7,16 @@
 namespace Tsl {
 namespace {
 
-class CSettings : public testing::Test {
+class SettingsFile : public testing::Test {
 protected:
-    ~CSettings() override { ResetSettings(); }
+    ~SettingsFile() override { ResetSettings(); }
 
     void LoadIni(std::string_view text) const { LoadSettings(FromUtf8(folder.Write("settings.ini", text))); }
 
     TestSupport::CTemporaryFolder folder;
 };
 
-TEST_F(CSettings, ComeFromAnIniFileAndFallBackToTheirDefaults)
+TEST_F(SettingsFile, ComeFromAnIniFileAndFallBackToTheirDefaults)
 {
     LoadIni("\uFEFF; a comment\r\n"
             "[A\\B]\r\n"
@@ -38,7 +38,7 @@ TEST_F(CSettings, ComeFromAnIniFileAndFallBackToTheirDefaults)
     EXPECT_TRUE(CCacheSetup<bool>(u"Other", u"Missing", true).GetValue());
 }
 
-TEST_F(CSettings, AMalformedFileIsRefusedWhole)
+TEST_F(SettingsFile, AMalformedFileIsRefusedWhole)
 {
     EXPECT_THAT([&] { LoadIni("[A]\nx = 1\nwhat is this\n"); },
                 testing::ThrowsMessage<CFileException>(testing::HasSubstr("settings.ini: line 3")));
@@ -46,7 +46,7 @@ TEST_F(CSettings, AMalformedFileIsRefusedWhole)
     EXPECT_THROW(LoadIni("[A]\nx = \xFF\n"), CFileException);
 }
 
-TEST_F(CSettings, AreReadOnceUntilTheNextReset)
+TEST_F(SettingsFile, AreReadOnceUntilTheNextReset)
 {
     const CCacheSetup<int> setting(u"A", u"x", 1);
     EXPECT_EQ(setting.GetValue(), 1);
@@ -58,7 +58,7 @@ TEST_F(CSettings, AreReadOnceUntilTheNextReset)
     EXPECT_EQ(setting.GetValue(), 3);
 }
 
-TEST_F(CSettings, ListsAreSplitAtUnescapedCommas)
+TEST_F(SettingsFile, ListsAreSplitAtUnescapedCommas)
 {
     const std::pair<std::u16string_view, CArray<CUnicodeString>> cases[] = {{u"", {}},
                                                                             {u"a,b", {u"a", u"b"}},

@@ -11,7 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 
-class CProgress : public testing::Test, DocumentProcessing::IProgressCallback {
+class ProgressReport : public testing::Test, DocumentProcessing::IProgressCallback {
 protected:
     bool OnProgress(int position) override
     {
@@ -24,7 +24,7 @@ protected:
     CLumoraProgressMonitor monitor{this};
 };
 
-TEST_F(CProgress, IsScaledIntoTheRangeAndNeverFalls)
+TEST_F(ProgressReport, IsScaledIntoTheRangeAndNeverFalls)
 {
     CLumoraProgressRange(monitor, 10, 11).SetProgress(50);
     CLumoraProgressRange(monitor, 10, 13).SetProgress(50);
@@ -35,7 +35,7 @@ TEST_F(CProgress, IsScaledIntoTheRangeAndNeverFalls)
     EXPECT_THROW(monitor.WholeRange().SetProgress(-1), Tsl::CInternalError);
 }
 
-TEST_F(CProgress, SubRangesTakeTheirShareOfWhatIsLeft)
+TEST_F(ProgressReport, SubRangesTakeTheirShareOfWhatIsLeft)
 {
     CLumoraProgressRange rest = monitor.WholeRange();
     const auto take = [&rest](int numerator, int denominator) {
@@ -50,7 +50,7 @@ TEST_F(CProgress, SubRangesTakeTheirShareOfWhatIsLeft)
     EXPECT_THROW(take(3, 2), Tsl::CInternalError);
 }
 
-TEST_F(CProgress, ARequestToStopIsRememberedWhileReportsGoOn)
+TEST_F(ProgressReport, ARequestToStopIsRememberedWhileReportsGoOn)
 {
     EXPECT_TRUE(monitor.WholeRange().SetProgress(10));
     goesOn = false;

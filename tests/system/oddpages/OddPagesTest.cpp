@@ -28,7 +28,7 @@ std::string JsonOf(const Host::CPage& page)
     return Host::FormatJson(Host::PageToJson(page, 0));
 }
 
-class COddPages : public CLibraryTest, public testing::WithParamInterface<COddity> {
+class OddPages : public CLibraryTest, public testing::WithParamInterface<COddity> {
 protected:
     std::string FindFaults(const Tsl::CPtr<Host::CPage>& page) const
     {
@@ -43,7 +43,7 @@ protected:
 };
 
 // Each page is analysed twice, with opposite flags, which takes a document through all pairs of modes.
-TEST_P(COddPages, KeepTheirLettersInEveryMode)
+TEST_P(OddPages, KeepTheirLettersInEveryMode)
 {
     static_assert(2 * PagesPerOddDocument == ParagraphModeCount * FontModeCount);
     for (int number = 0; number < DocumentCount(); ++number) {
@@ -58,12 +58,12 @@ TEST_P(COddPages, KeepTheirLettersInEveryMode)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, COddPages, testing::ValuesIn(AllOddities().begin(), AllOddities().end()),
+INSTANTIATE_TEST_SUITE_P(, OddPages, testing::ValuesIn(AllOddities().begin(), AllOddities().end()),
                          testing::PrintToStringParamName());
 
-using CThreads = CLibraryTest;
+using Threads = CLibraryTest;
 
-TEST_F(CThreads, EightGiveTheSameBytesAsOne)
+TEST_F(Threads, EightGiveTheSameBytesAsOne)
 {
     std::vector<COddPage> pages;
     for (const COddity& oddity : PrintedOddities()) {

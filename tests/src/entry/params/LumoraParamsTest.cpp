@@ -89,9 +89,9 @@ TEST(LumoraParams, LoadEveryArchiveVersionAndStoreTheLast)
                 TestSupport::Raises(Tsl::ERR_BAD_ARCHIVE_VERSION));
 }
 
-class CParamsOverride : public testing::Test {
+class ParamsOverride : public testing::Test {
 protected:
-    ~CParamsOverride() override { Tsl::ResetSettings(); }
+    ~ParamsOverride() override { Tsl::ResetSettings(); }
 
     Tsl::CPtr<const ILumoraParams> With(std::initializer_list<std::pair<const char16_t*, const char16_t*>> settings)
     {
@@ -105,12 +105,12 @@ protected:
     Tsl::CPtr<ILumoraParams> host = Tsl::MakeObject<CLumoraParams>();
 };
 
-TEST_F(CParamsOverride, DoesNothingUntilItIsSwitchedOn)
+TEST_F(ParamsOverride, DoesNothingUntilItIsSwitchedOn)
 {
     EXPECT_EQ(With({{u"QF_DetectToc", u"False"}}), host);
 }
 
-TEST_F(CParamsOverride, AloneOnlySpreadsTheScanColorsOverEveryKindOfPage)
+TEST_F(ParamsOverride, AloneOnlySpreadsTheScanColorsOverEveryKindOfPage)
 {
     Tsl::LoadFromMemory(StoredParams(5), *host);
     EXPECT_EQ(
@@ -119,7 +119,7 @@ TEST_F(CParamsOverride, AloneOnlySpreadsTheScanColorsOverEveryKindOfPage)
         (std::vector{0x40000108, 4, 34, 34, 34, 3, 0x100, 1, 7, 2, 0, 4}));
 }
 
-TEST_F(CParamsOverride, ReplacesTheNamedFieldsOfACopy)
+TEST_F(ParamsOverride, ReplacesTheNamedFieldsOfACopy)
 {
     const auto params = With({{u"ReplaceLumoraParams", u"True"},
                               {u"QF_DetectToc", u"False"},

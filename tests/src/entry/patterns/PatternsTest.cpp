@@ -26,9 +26,9 @@ int IdOf(std::u16string_view name)
 }
 
 // A models folder whose "Test.pat" holds the model "Model" of the features A, B and C.
-class CPatterns : public testing::Test {
+class Patterns : public testing::Test {
 protected:
-    CPatterns()
+    Patterns()
     {
         Kelpa::CRandom random(1);
         for (int i = 0; i < 20; ++i) {
@@ -40,7 +40,7 @@ protected:
         collection.Save(Tsl::FromUtf8(folder.PathOf("Test.pat")));
         Tsl::SetSharedFilesFolder(PatternsFolderName, Tsl::FromUtf8(folder.PathOf("")));
     }
-    ~CPatterns() override { Tsl::SetSharedFilesFolder(PatternsFolderName, u""); }
+    ~Patterns() override { Tsl::SetSharedFilesFolder(PatternsFolderName, u""); }
 
     static CPatternsClassifier Load(std::u16string_view modelName, Names names)
     {
@@ -58,7 +58,7 @@ protected:
     Tsl::CPtr<Kelpa::CGradientBoostModel> model = Tsl::MakeObject<Kelpa::CGradientBoostModel>();
 };
 
-TEST_F(CPatterns, ALoadedModelFindsItsFeaturesByName)
+TEST_F(Patterns, ALoadedModelFindsItsFeaturesByName)
 {
     const CPatternsClassifier same = Load(u"Model", {u"A", u"B", u"C"});
     const CPatternsClassifier reordered = Load(u"Model", {u"C", u"Extra", u"A", u"B"});
@@ -74,7 +74,7 @@ TEST_F(CPatterns, ALoadedModelFindsItsFeaturesByName)
     EXPECT_THROW(Probability(reordered, {1, 2, 3}), Tsl::CInternalError);
 }
 
-TEST_F(CPatterns, AMissingModelFailsOnlyWhenNoInterceptorAnswersForIt)
+TEST_F(Patterns, AMissingModelFailsOnlyWhenNoInterceptorAnswersForIt)
 {
     struct CTeacher : CClassifierInterceptor {
         std::optional<Kelpa::CClassificationResult> OnClassify(const CPatternsClassifier& classifier,
@@ -94,7 +94,7 @@ TEST_F(CPatterns, AMissingModelFailsOnlyWhenNoInterceptorAnswersForIt)
     EXPECT_THROW(Probability(missing, {0.25}), Tsl::CInternalError);
 }
 
-TEST_F(CPatterns, AMissingOrTruncatedFileIsNamedInTheError)
+TEST_F(Patterns, AMissingOrTruncatedFileIsNamedInTheError)
 {
     const auto failsWith = [](const char* text) { return testing::ThrowsMessage<Tsl::CException>(HasSubstr(text)); };
     EXPECT_THAT([] { LoadPatternsCollection(u"Missing.pat"); }, failsWith("Missing.pat"));
@@ -106,7 +106,7 @@ TEST_F(CPatterns, AMissingOrTruncatedFileIsNamedInTheError)
     }
 }
 
-TEST_F(CPatterns, OlderArchivesLoad)
+TEST_F(Patterns, OlderArchivesLoad)
 {
     const auto storedModel = [this](int version) {
         return CHandMadeArchive().Bytes({version}).Narrow(model->ClassName()).Append(Tsl::StoreToMemory(*model));

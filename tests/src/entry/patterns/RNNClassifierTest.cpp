@@ -16,9 +16,9 @@ using testing::ElementsAre;
 using testing::FloatNear;
 
 // A classifier in its learning form, read from the oldest archive version, which has no name.
-class CRNNClassifier : public testing::Test {
+class RNNClassifier : public testing::Test {
 protected:
-    CRNNClassifier() { Tsl::LoadFromMemory(StoredNetwork().Ints({2}).Append(StoredTail()).File(), classifier); }
+    RNNClassifier() { Tsl::LoadFromMemory(StoredNetwork().Ints({2}).Append(StoredTail()).File(), classifier); }
 
     TestSupport::CHandMadeArchive StoredNetwork()
     {
@@ -70,7 +70,7 @@ protected:
     IRNNFeaturesClassifier& classifier = collection.AddRNNClassifier(u"Paragraphs", nullptr);
 };
 
-TEST_F(CRNNClassifier, LearnsAndThenClassifiesTheSameAfterBeingStoredOrCopied)
+TEST_F(RNNClassifier, LearnsAndThenClassifiesTheSameAfterBeingStoredOrCopied)
 {
     Learn(200);
     PrecisionRecallCounters counters{100, 100, 0, 0};
@@ -93,7 +93,7 @@ TEST_F(CRNNClassifier, LearnsAndThenClassifiesTheSameAfterBeingStoredOrCopied)
     EXPECT_EQ(copied.FindRNNClassifier(u"Paragraphs"), nullptr);
 }
 
-TEST_F(CRNNClassifier, LearnsOnlyInTheChosenLayers)
+TEST_F(RNNClassifier, LearnsOnlyInTheChosenLayers)
 {
     EXPECT_THAT(classifier.GetLearnableLayers(), ElementsAre("Memory", "LogOdds"));
     EXPECT_THROW(classifier.SetLearnableLayers({"Sink"}), Tsl::CInternalError);
@@ -108,7 +108,7 @@ TEST_F(CRNNClassifier, LearnsOnlyInTheChosenLayers)
     EXPECT_EQ(Tsl::StoreToMemory(classifier).bytes, before.bytes);
 }
 
-TEST_F(CRNNClassifier, RefusesInputThatDoesNotSuitItsForm)
+TEST_F(RNNClassifier, RefusesInputThatDoesNotSuitItsForm)
 {
     EXPECT_THROW(Classify(classifier, {1}), Tsl::CInternalError);
     EXPECT_THROW(classifier.Run(classifier.CreateInputBlob(2, 1), classifier.CreateLabelsBlob(1, 2)),
@@ -122,7 +122,7 @@ TEST_F(CRNNClassifier, RefusesInputThatDoesNotSuitItsForm)
     EXPECT_THROW(classifier.Classify(std::vector<NamedFeatures>{{{u"Noise", 1}}}), Tsl::CInternalError);
 }
 
-TEST_F(CRNNClassifier, RefusesAnImpossibleCountOfFeatureNames)
+TEST_F(RNNClassifier, RefusesAnImpossibleCountOfFeatureNames)
 {
     for (const int count : {-1, INT32_MAX}) {
         const Tsl::CMemoryFile file = StoredNetwork().Ints({count}).Append(StoredTail()).File();

@@ -7,10 +7,10 @@
 namespace Lumora {
 namespace {
 
-class CTaskOptions : public testing::Test {
+class TaskOption : public testing::Test {
 protected:
-    CTaskOptions() { Tsl::ResetSettings(); }
-    ~CTaskOptions() override { Tsl::ResetSettings(); }
+    TaskOption() { Tsl::ResetSettings(); }
+    ~TaskOption() override { Tsl::ResetSettings(); }
 
     static void Store(std::u16string_view name, std::u16string_view text)
     {
@@ -18,7 +18,7 @@ protected:
     }
 };
 
-TEST_F(CTaskOptions, ComeFromTheSettingsOnceWhenTheHostHasNoTaskFramework)
+TEST_F(TaskOption, ComeFromTheSettingsOnceWhenTheHostHasNoTaskFramework)
 {
     Store(u"UseNlpParagraphExtraction", u"true");
     EXPECT_TRUE(TaskOptions::UseNlpParagraphExtraction.Get());
@@ -28,7 +28,7 @@ TEST_F(CTaskOptions, ComeFromTheSettingsOnceWhenTheHostHasNoTaskFramework)
     EXPECT_EQ(TaskOptions::MaxWidthRatio.Get(), 7.0);
 }
 
-TEST_F(CTaskOptions, ComeOnlyFromTheTaskFrameworkWhenThereIsOne)
+TEST_F(TaskOption, ComeOnlyFromTheTaskFrameworkWhenThereIsOne)
 {
     Store(u"MaxWidthRatio", u"2");
     Store(u"MinCheckmarkIOU", u"2");
@@ -37,7 +37,7 @@ TEST_F(CTaskOptions, ComeOnlyFromTheTaskFrameworkWhenThereIsOne)
     EXPECT_EQ(TaskOptions::MinCheckmarkIOU.Get(), 0.5);
 }
 
-TEST_F(CTaskOptions, ComeFromAnOlderHostWithOneTraceForEachOption)
+TEST_F(TaskOption, ComeFromAnOlderHostWithOneTraceForEachOption)
 {
     static int traceCount;
     traceCount = 0;
@@ -50,7 +50,7 @@ TEST_F(CTaskOptions, ComeFromAnOlderHostWithOneTraceForEachOption)
     EXPECT_EQ(traceCount, 2);
 }
 
-TEST_F(CTaskOptions, ThatDoNotParseAreErrorsUntilTheyAreMended)
+TEST_F(TaskOption, ThatDoNotParseAreErrorsUntilTheyAreMended)
 {
     Store(u"MaxWidthRatio", u"wide");
     Store(u"Lumora.IsSpacingEnabled", u"2");

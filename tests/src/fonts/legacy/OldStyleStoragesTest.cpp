@@ -15,7 +15,7 @@ constexpr std::u16string_view InBlockStyles = u"Lumora.InBlockStyles";
 // A field whose meaning is lost. None of its bytes is a valid version, so a reader that is out of step soon fails.
 constexpr int Any = 0x63636363;
 
-class COldStyles : public testing::Test {
+class OldStyles : public testing::Test {
 protected:
     // Loads what has been written and returns how many bytes were not read.
     int Load(std::u16string_view className)
@@ -63,7 +63,7 @@ protected:
     CHandMadeArchive stored;
 };
 
-TEST_F(COldStyles, AreStoredEmpty)
+TEST_F(OldStyles, AreStoredEmpty)
 {
     const std::pair<std::u16string_view, CHandMadeArchive> cases[] = {
         {PdfStyles, CHandMadeArchive().Bytes({0}).Ints({0, 0})},
@@ -76,7 +76,7 @@ TEST_F(COldStyles, AreStoredEmpty)
     }
 }
 
-TEST_F(COldStyles, PdfAndInBlockStylesOfEveryVersionAreReadPast)
+TEST_F(OldStyles, PdfAndInBlockStylesOfEveryVersionAreReadPast)
 {
     stored.Bytes({0}).Ints({1000, 0}).Bytes({2, 1});
     stored.Ints({3}).Bytes({0, 0}).Narrow("Serif").Ints({Any}).Bytes({99, 99});
@@ -91,7 +91,7 @@ TEST_F(COldStyles, PdfAndInBlockStylesOfEveryVersionAreReadPast)
     EXPECT_EQ(Load(InBlockStyles), 1);
 }
 
-TEST_F(COldStyles, MeasureBlocksOfEveryVersionAreReadPast)
+TEST_F(OldStyles, MeasureBlocksOfEveryVersionAreReadPast)
 {
     const std::vector<int> layouts[] = {{7},        {7, 1},     {7, 1, 5},  {7, 1, 9},        {4, 1, 14},
                                         {4, 1, 15}, {4, 1, 14}, {4, 1, 18}, {4, 1, 17, 26, 1}};
@@ -109,7 +109,7 @@ TEST_F(COldStyles, MeasureBlocksOfEveryVersionAreReadPast)
     }
 }
 
-TEST_F(COldStyles, FontStylesOfEarlyAndLateVersionsAreReadPast)
+TEST_F(OldStyles, FontStylesOfEarlyAndLateVersionsAreReadPast)
 {
     stored.Bytes({2}).Ints({3});
 
@@ -135,7 +135,7 @@ TEST_F(COldStyles, FontStylesOfEarlyAndLateVersionsAreReadPast)
     EXPECT_EQ(Load(TextStyles), 1);
 }
 
-TEST_F(COldStyles, ImpossibleCountsAndPositionsAreRefused)
+TEST_F(OldStyles, ImpossibleCountsAndPositionsAreRefused)
 {
     const std::pair<std::u16string_view, CHandMadeArchive> cases[] = {
         {PdfStyles, CHandMadeArchive().Bytes({0}).Ints({-1, -1})},

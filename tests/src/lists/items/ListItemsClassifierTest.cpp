@@ -10,7 +10,7 @@ namespace {
 
 using namespace Typeset;
 
-class CListItemsClassifierTest : public testing::Test {
+class ListItemsClassifier : public testing::Test {
 protected:
     // Returns the features of each line of the page.
     std::vector<CNamedFeatures> Classify(const CTextModels& models)
@@ -26,7 +26,7 @@ protected:
     }
 };
 
-TEST_F(CListItemsClassifierTest, LowersTheProbabilityOfALineWithoutAMarker)
+TEST_F(ListItemsClassifier, LowersTheProbabilityOfALineWithoutAMarker)
 {
     const CTextModels models(PageFromText({"1. Item", "Text"}));
     EXPECT_THAT(Classify(models), testing::Each(testing::SizeIs(205)));
@@ -34,7 +34,7 @@ TEST_F(CListItemsClassifierTest, LowersTheProbabilityOfALineWithoutAMarker)
     EXPECT_FLOAT_EQ(models[0].GetLine(1).GetListItemProbability(), 0.6F);
 }
 
-TEST_F(CListItemsClassifierTest, DescribesWhatALineSays)
+TEST_F(ListItemsClassifier, DescribesWhatALineSays)
 {
     const std::vector<std::pair<std::string, std::map<std::string, double>>> cases = {
         {"1.l2. (See “it”), now;",
@@ -71,7 +71,7 @@ TEST_F(CListItemsClassifierTest, DescribesWhatALineSays)
     }
 }
 
-TEST_F(CListItemsClassifierTest, GivesNoValuesForTheFirstWordOfAnEmptyLine)
+TEST_F(ListItemsClassifier, GivesNoValuesForTheFirstWordOfAnEmptyLine)
 {
     const CTextModels models(PageFromText({"Text"}));
     models[0].InsertEmptyLine(1, EmptyLinePlace::AfterPreviousLine, 400);
@@ -82,7 +82,7 @@ TEST_F(CListItemsClassifierTest, GivesNoValuesForTheFirstWordOfAnEmptyLine)
                                                      {"LIF_ParagraphEndsWithSemicolon", -1}}));
 }
 
-TEST_F(CListItemsClassifierTest, TakesAnIndentedLongDashBeforeACapitalForDialogue)
+TEST_F(ListItemsClassifier, TakesAnIndentedLongDashBeforeACapitalForDialogue)
 {
     const CTextModels models(PageFromText({"   — Hello there", //
                                            "— Hello there",    //
@@ -95,7 +95,7 @@ TEST_F(CListItemsClassifierTest, TakesAnIndentedLongDashBeforeACapitalForDialogu
     EXPECT_THAT(isDialogue, testing::ElementsAre(1, 0, 0, 0));
 }
 
-TEST_F(CListItemsClassifierTest, MeasuresIndentsAlongTheDirectionOfTheParagraph)
+TEST_F(ListItemsClassifier, MeasuresIndentsAlongTheDirectionOfTheParagraph)
 {
     const CTextModels models(PageFromText({"HHHHHH", " HH"}));
     const double height = models[0].GetLine(1).ImageRect().Height();
@@ -105,7 +105,7 @@ TEST_F(CListItemsClassifierTest, MeasuresIndentsAlongTheDirectionOfTheParagraph)
                 HasFeatures({{"LIF_LineLeftIndentInText", 90 / height}, {"LIF_LineIndentsDiff", 60 / height}}));
 }
 
-TEST_F(CListItemsClassifierTest, FindsPicturesAndTablesBesideALine)
+TEST_F(ListItemsClassifier, FindsPicturesAndTablesBesideALine)
 {
     const CTextModels models(CPageBuilder()
                                  .Text({300, 300}, {"Upper", "", "", "Lower"})

@@ -98,6 +98,15 @@ TEST(EnumerationParser, ReadsMarkersOfEveryType)
     }
 }
 
+TEST(EnumerationParser, TakesAKeywordInEachCaseAndItsOddSpellingsAsTheyStand)
+{
+    for (const std::u16string_view text : {u"Глава 4", u"глава 4", u"ГЛАВА 4", u"таблиця 4", u"ТАБЛИЦЯ 4", u"СТАТБЯ 4",
+                                           u"СТА ТЬЯ 4", u"FIG. 4", u"rис 4", u"Статбя 4", u"ChApTeR 4"}) {
+        const bool isKnownSpelling = text != u"rис 4" && text != u"Статбя 4" && text != u"ChApTeR 4";
+        EXPECT_EQ(Read(EP_Chapter123, text).has_value(), isKnownSpelling) << Tsl::ToUtf8(text);
+    }
+}
+
 TEST(EnumerationParser, RefusesNearMisses)
 {
     const std::pair<TEnumerationParserType, std::u16string_view> cases[] = {

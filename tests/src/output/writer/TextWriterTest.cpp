@@ -1,10 +1,10 @@
 #include "output/writer/TextWriter.h"
 
-#include "entry/page/LineMarks.h"
 #include "entry/params/LumoraParams.h"
 #include "hostapi/textlayout/FontFormatting.h"
 #include "hostapi/textlayout/ParagraphStyle.h"
 #include "hostapi/textlayout/RecognizedText.h"
+#include "paragraphs/LineMarks.h"
 #include "tessil/Registry.h"
 #include "tests/support/CharacterRuns.h"
 #include "tests/support/WrittenText.h"

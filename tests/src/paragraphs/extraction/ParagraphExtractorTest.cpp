@@ -22,9 +22,9 @@ std::vector<int> ParagraphStarts(const IPreOutText& text)
 }
 
 // The models are replaced by the rule that a capital starts a paragraph.
-class CParagraphExtractorTest : public testing::Test {
+class ParagraphExtractor : public testing::Test {
 protected:
-    CParagraphExtractorTest()
+    ParagraphExtractor()
     {
         spy.answer = [](const auto& question) { return question.features.at("RPF_IsFirstLetterCapital_Line"); };
     }
@@ -42,7 +42,7 @@ protected:
     CClassifierSpy spy;
 };
 
-TEST_F(CParagraphExtractorTest, AsksTwiceAboutEachLineButKeepsTheStartsThatATextHas)
+TEST_F(ParagraphExtractor, AsksTwiceAboutEachLineButKeepsTheStartsThatATextHas)
 {
     const CTextModels models(PageFromText({"One", "two", "three", "four", "Five"}));
     models[0].SplitParagraph(0, 2, ParagraphFlag::DirectionChange);
@@ -59,14 +59,14 @@ TEST_F(CParagraphExtractorTest, AsksTwiceAboutEachLineButKeepsTheStartsThatAText
                                                             {"RPF_LineCount_LargeParagraphDiff", -3}}));
 }
 
-TEST_F(CParagraphExtractorTest, TakesTheFirstOfTheLongestParagraphsAsTheLargeOne)
+TEST_F(ParagraphExtractor, TakesTheFirstOfTheLongestParagraphsAsTheLargeOne)
 {
     const CTextModels models(PageFromText({"A", "Bb", "b", "Ccc", "c"}));
     CParagraphExtractor(ParagraphExtractionMode::Normal).Extract(models.Texts());
     EXPECT_THAT(spy.questions.back().features, HasFeatures({{"RPF_FirstWordLength_LargeParagraph", 2}}));
 }
 
-TEST_F(CParagraphExtractorTest, ScalesLengthsByTheJudgedLineButNotTheMarksOfAbsentNeighbours)
+TEST_F(ParagraphExtractor, ScalesLengthsByTheJudgedLineButNotTheMarksOfAbsentNeighbours)
 {
     const CTextModels models(PageFromText({"HH HH", "   HH"}));
     CParagraphExtractor(ParagraphExtractionMode::Normal).Extract(models.Texts());
@@ -79,7 +79,7 @@ TEST_F(CParagraphExtractorTest, ScalesLengthsByTheJudgedLineButNotTheMarksOfAbse
                                                              {"RPF_FirstLineIndent_NextLineDiff", -1}}));
 }
 
-TEST_F(CParagraphExtractorTest, FeedsFiniteValuesForALineOfNoHeight)
+TEST_F(ParagraphExtractor, FeedsFiniteValuesForALineOfNoHeight)
 {
     const CRawParagraphFeatures lines[] = {{.lineCount = 1}, {.firstLineIndent = 7, .lineCount = 1}};
     CFirstParagraphLineClassifier(u"Lumora.Paragraphs.pat").StartsParagraph({lines, 1, {}, lines[0]});
@@ -87,7 +87,7 @@ TEST_F(CParagraphExtractorTest, FeedsFiniteValuesForALineOfNoHeight)
                 HasFeatures({{"RPF_FirstLineIndent_Line", 7}, {"RPF_LineHeight_Line", 0}}));
 }
 
-TEST_F(CParagraphExtractorTest, MakesEveryLineALeftAlignedParagraphInTheSingleLineModes)
+TEST_F(ParagraphExtractor, MakesEveryLineALeftAlignedParagraphInTheSingleLineModes)
 {
     for (const auto mode : {ParagraphExtractionMode::SingleLineWithSpaceFormatting,
                             ParagraphExtractionMode::SingleLineWithWordSeparationOnly}) {

@@ -1,4 +1,4 @@
-#include "entry/page/LineMarks.h"
+#include "paragraphs/LineMarks.h"
 
 #include "tests/support/TextModels.h"
 #include "tools/typeset/PageFromText.h"

@@ -2,7 +2,7 @@
 
 #include <span>
 
-/// The two small measurements that the page pipeline takes itself.
+/// Marks of the shape of a block that the paragraph and list features read from its lines and paragraphs.
 namespace Lumora {
 
 class IPreOutText;

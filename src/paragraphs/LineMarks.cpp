@@ -1,4 +1,4 @@
-#include "entry/page/LineMarks.h"
+#include "paragraphs/LineMarks.h"
 
 #include "hostapi/image/Region.h"
 #include "textmodel/IPreOutText.h"
