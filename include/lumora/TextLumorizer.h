@@ -7,6 +7,7 @@
 
 namespace DocumentProcessing {
 class IBlock;
+class IDocument;
 class IPage;
 class IPageContext;
 class IProgressCallback;
@@ -14,6 +15,7 @@ class IProgressCallback;
 
 namespace Lumora {
 
+class ILumoraFontFactories;
 class ILumoraParams;
 
 /// The way into the library. Loading liblumora.so registers its classes, and the host creates them by name:
@@ -30,6 +32,14 @@ public:
     virtual void ProcessPage(DocumentProcessing::IPage* page, std::span<DocumentProcessing::IBlock* const> blocks,
                              const ILumoraParams* params, DocumentProcessing::IPageContext* context,
                              DocumentProcessing::IProgressCallback* progress) const = 0;
+
+    /// Analyses the whole document once its pages have been through ProcessPage, and writes the results into the
+    /// document's structure, its pages and its named objects, which keep what a later call needs. The document and the
+    /// parameters are required; the font factories and the callback may be null. A callback that answers false stops
+    /// the work after the current batch of pages; the call then returns normally.
+    virtual void ProcessDocument(DocumentProcessing::IDocument* document, const ILumoraParams* params,
+                                 const ILumoraFontFactories* fontFactories,
+                                 DocumentProcessing::IProgressCallback* progress) const = 0;
 };
 
 } // namespace Lumora

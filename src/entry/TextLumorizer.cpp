@@ -1,6 +1,7 @@
 #include "entry/TextLumorizer.h"
 
 #include "entry/Progress.h"
+#include "entry/document/DocumentPass.h"
 #include "entry/page/PageProcessor.h"
 #include "entry/params/LumoraParamsOverride.h"
 
@@ -15,6 +16,20 @@ void CTextLumorizer::ProcessPage(DocumentProcessing::IPage* page, std::span<Docu
     const Tsl::CPtr<const ILumoraParams> effectiveParams = CLumoraParamsOverride::Instance().Apply(params);
     CLumoraProgressMonitor monitor(progress);
     CPageProcessor(*page, blocks, *effectiveParams, context, monitor.WholeRange()).Process();
+}
+
+void CTextLumorizer::ProcessDocument(DocumentProcessing::IDocument* document, const ILumoraParams* params,
+                                     const ILumoraFontFactories* fontFactories,
+                                     DocumentProcessing::IProgressCallback* progress) const
+{
+    TSL_ASSERT(document != nullptr);
+    TSL_ASSERT(params != nullptr);
+    CLumoraProgressMonitor monitor(progress);
+    CDocumentPassContext context{.document = *document,
+                                 .params = CLumoraParamsOverride::Instance().Apply(params),
+                                 .fontFactories = fontFactories,
+                                 .progress = monitor.WholeRange()};
+    RunDocumentPassWithRetry(context);
 }
 
 } // namespace Lumora

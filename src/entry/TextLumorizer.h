@@ -10,6 +10,9 @@ public:
     void ProcessPage(DocumentProcessing::IPage* page, std::span<DocumentProcessing::IBlock* const> blocks,
                      const ILumoraParams* params, DocumentProcessing::IPageContext* context,
                      DocumentProcessing::IProgressCallback* progress) const override;
+    void ProcessDocument(DocumentProcessing::IDocument* document, const ILumoraParams* params,
+                         const ILumoraFontFactories* fontFactories,
+                         DocumentProcessing::IProgressCallback* progress) const override;
 };
 
 } // namespace Lumora

@@ -1,0 +1,115 @@
+#include "entry/document/BriefDocument.h"
+
+#include "entry/document/BatchAnalysis.h"
+#include "entry/document/BatchBriefPages.h"
+#include "entry/document/PagesLoader.h"
+#include "entry/document/PagesPrivateStorage.h"
+#include "pagemodel/BriefPage.h"
+
+#include <algorithm>
+
+namespace Lumora {
+
+CBriefDocument::CBriefDocument(const ILumoraFontFactories* fontFactories, CPagesLoader& loader,
+                               TextLayout::IDocumentStructure& structure, const ILumoraParams& params,
+                               const CPagesPrivateStorage& pageStorages, CLumoraProgressRange& range)
+    : fontFactories(fontFactories),
+      loader(loader),
+      lineAllocator(structure, params, fontFactories, pageStorages.Records()),
+      range(range)
+{
+}
+
+void CBriefDocument::Process()
+{
+    if (!range.SetProgress(0)) {
+        return;
+    }
+    BuildBriefPages();
+    if (!IsStopped()) {
+        Analyse();
+    }
+    WriteResult();
+    range.SetProgress(CLumoraProgressMonitor::Complete);
+}
+
+void CBriefDocument::BuildBriefPages()
+{
+    CLumoraProgressRange stepRange = range.TakeSubRange(BriefPagesShareNumerator, BriefPagesShareDenominator);
+    BuildBatchBriefPages(fontFactories, lineAllocator, loader, stepRange);
+}
+
+void CBriefDocument::Analyse()
+{
+    CLumoraProgressRange stepRange = range.TakeSubRange(AnalysisShareNumerator, AnalysisShareDenominator);
+    CBatchAnalysis(lineAllocator, stepRange).Run();
+}
+
+// The pages of this batch are loaded again a chunk at a time, written, and let go.
+void CBriefDocument::WriteResult()
+{
+    if (IsStopped()) {
+        return;
+    }
+    CLumoraProgressRange writeRange = range.TakeSubRange(1, 1);
+    const int pagesToWrite = loader.CountPagesInState(PageState::BriefPageBuilt);
+    for (int next = 0; next < lineAllocator.GetPageCount();) {
+        if (IsStopped()) {
+            return;
+        }
+        next = SelectChunk(next);
+        WriteChunk(next - 1, writeRange, pagesToWrite);
+    }
+    for (int index = 0; index < loader.PageCount(); ++index) {
+        if (loader.State(index) == PageState::Written) {
+            loader.AdvancePage(index, PageState::Done);
+        }
+    }
+}
+
+// Opens the pages from `first` on that wait for their write-out, while they may all stay loaded at once. Returns the
+// index of the first page that was not examined.
+int CBriefDocument::SelectChunk(int first)
+{
+    int index = first;
+    for (; index < lineAllocator.GetPageCount(); ++index) {
+        if (loader.State(index) != PageState::BriefPageBuilt) {
+            continue;
+        }
+        int openCount = 0;
+        std::int64_t openWeight = 0;
+        for (int other = 0; other < loader.PageCount(); ++other) {
+            if (loader.State(other) == PageState::OpenedForWriteOut) {
+                ++openCount;
+                openWeight += std::max(loader.Weight(other), 0);
+            }
+        }
+        if (loader.IsLoadedPoolFull(openCount, openWeight)) {
+            break;
+        }
+        loader.AdvancePage(index, PageState::OpenedForWriteOut);
+        lineAllocator.GetPage(index).Load();
+    }
+    return index;
+}
+
+void CBriefDocument::WriteChunk(int /*lastPage*/, CLumoraProgressRange& writeRange, int pagesToWrite)
+{
+    CLumoraProgressRange chunkRange =
+        writeRange.TakeSubRange(loader.CountPagesInState(PageState::OpenedForWriteOut), std::max(pagesToWrite, 1));
+    lineAllocator.CheckTexts();
+    chunkRange.SetProgress(CLumoraProgressMonitor::Complete);
+    for (CBriefPage* page : lineAllocator.GetPages()) {
+        if (page->IsLoaded()) {
+            TSL_ASSERT(page->IsBuiltFromLoadedPage());
+            page->Unload(false);
+        }
+    }
+    for (int index = 0; index < loader.PageCount(); ++index) {
+        if (loader.State(index) == PageState::OpenedForWriteOut) {
+            loader.AdvancePage(index, PageState::Written);
+        }
+    }
+}
+
+} // namespace Lumora

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "entry/Progress.h"
+#include "pagemodel/BriefLineAllocator.h"
+
+namespace Lumora {
+
+class CPagesLoader;
+class CPagesPrivateStorage;
+
+/// One batch of the document pass: the brief model of the whole document while the batch lasts. It builds the brief
+/// pages, has them analysed, and writes the structure of the pages that it loaded into the host, a chunk of pages at
+/// a time, as many as may be loaded at once. Everything that it is given must outlive it.
+class CBriefDocument {
+public:
+    CBriefDocument(const ILumoraFontFactories* fontFactories, CPagesLoader& loader,
+                   TextLayout::IDocumentStructure& structure, const ILumoraParams& params,
+                   const CPagesPrivateStorage& pageStorages, CLumoraProgressRange& range);
+
+    void Process();
+
+private:
+    // The shares of a batch's progress: the brief pages take the first, the analysis the second of what is left,
+    // and the write-out the rest.
+    static constexpr int BriefPagesShareNumerator = 2;
+    static constexpr int BriefPagesShareDenominator = 5;
+    static constexpr int AnalysisShareNumerator = 1;
+    static constexpr int AnalysisShareDenominator = 3;
+
+    const ILumoraFontFactories* fontFactories;
+    CPagesLoader& loader;
+    CBriefLineAllocator lineAllocator;
+    CLumoraProgressRange& range;
+
+    bool IsStopped() const { return range.Monitor().IsStopped(); }
+
+    void BuildBriefPages();
+    void Analyse();
+    void WriteResult();
+    int SelectChunk(int first);
+    void WriteChunk(int lastPage, CLumoraProgressRange& writeRange, int pagesToWrite);
+};
+
+} // namespace Lumora
