@@ -63,7 +63,7 @@ TEST_F(TaskOption, ThatDoNotParseAreErrorsUntilTheyAreMended)
     EXPECT_EQ(TaskOptions::MaxWidthRatio.Get(), 2.0);
 }
 
-TEST_F(CTaskOptions, ThatDoNotParseNameTheirSettingsFileAndLine)
+TEST_F(TaskOption, ThatDoNotParseNameTheirSettingsFileAndLine)
 {
     const TestSupport::CTemporaryFolder folder;
     const std::string path = folder.Write("lumora.ini", "[Rk\\TaskOptions]\n"
