@@ -1,14 +1,20 @@
 #pragma once
 
+#include "tessil/Array.h"
 #include "tessil/Geometry.h"
+#include "tessil/PointerArray.h"
 
 namespace Lumora {
 
+class CBriefDaBlock;
 class CBriefPage;
+class CLumoraSection;
+struct CRunningTitleContent;
 
 /// What the document pass decides about the layout of one page: its content rectangle, format, margins, number,
-/// and the flags of its breaks and direction. The brief page owns it and makes it when it is built; the page layout
-/// fills it, and the output writes it into the host page.
+/// and the flags of its breaks and direction, its sections from top to bottom and the reading order of its blocks.
+/// The brief page owns it and makes it when it is built; the page layout fills it, and the output writes it into
+/// the host page. It owns the sections, and none of the blocks.
 class CPagePrimaryStructure {
 public:
     /// The format code of a page whose size nobody has determined.
@@ -18,27 +24,60 @@ public:
     explicit CPagePrimaryStructure(const CBriefPage& page);
     CPagePrimaryStructure(const CPagePrimaryStructure&) = delete;
     CPagePrimaryStructure& operator=(const CPagePrimaryStructure&) = delete;
+    ~CPagePrimaryStructure();
 
     const CBriefPage& GetPage() const { return page; }
     /// In 1/7200 inch.
     const Tsl::CRect& GetContentRect() const { return contentRect; }
     int GetFormatCode() const { return formatCode; }
     bool IsLandscape() const { return isLandscape; }
+    /// Sets the sheet of the page and its size.
+    void SetPageFormat(const Tsl::CRect& rect, int code, bool landscape);
+    /// Left, top, right and bottom, in 1/7200 inch.
+    const Tsl::CRect& GetMargins() const { return margins; }
+    void SetMargins(const Tsl::CRect& newMargins) { margins = newMargins; }
     /// The printed number; the page's place in the document, from 1, until the running titles find another.
     int GetPageNumber() const { return pageNumber; }
     bool HasPageBreak() const { return hasPageBreak; }
+    void SetPageBreak(bool pageBreak) { hasPageBreak = pageBreak; }
     bool HasColumnBreaks() const { return hasColumnBreaks; }
+    void SetColumnBreaks(bool columnBreaks) { hasColumnBreaks = columnBreaks; }
     bool IsRightToLeft() const { return isRightToLeft; }
+    void SetRightToLeft(bool rightToLeft) { isRightToLeft = rightToLeft; }
+
+    /// Null until the running titles are found; not owned.
+    const CRunningTitleContent* GetRunningTitles() const { return runningTitles; }
+    /// Once. Its elements become running titles.
+    void SetRunningTitles(const CRunningTitleContent& titles);
+
+    /// From top to bottom.
+    const Tsl::CPointerArray<CLumoraSection>& GetSections() const { return sections; }
+    Tsl::CPointerArray<CLumoraSection>& GetSections() { return sections; }
+    /// Deletes a section that no longer has columns or frames.
+    void RemoveSection(const CLumoraSection* section);
+
+    /// The blocks of the page in reading order.
+    const Tsl::CArray<CBriefDaBlock*>& GetBlockOrder() const { return blockOrder; }
+    Tsl::CArray<CBriefDaBlock*>& GetBlockOrder() { return blockOrder; }
+    /// By the blocks' order numbers, those without one first; equal numbers in no particular order.
+    void SortBlockOrder();
+
+    /// Writes the page's values, its reading order and its running titles into the loaded host page.
+    void WriteToHost() const;
 
 private:
     const CBriefPage& page;
     Tsl::CRect contentRect;
     int formatCode = UndeterminedFormat;
     bool isLandscape = false;
+    Tsl::CRect margins;
     int pageNumber;
     bool hasPageBreak = true;
     bool hasColumnBreaks = false;
     bool isRightToLeft = false;
+    const CRunningTitleContent* runningTitles = nullptr;
+    Tsl::CPointerArray<CLumoraSection> sections;
+    Tsl::CArray<CBriefDaBlock*> blockOrder;
 };
 
 } // namespace Lumora
