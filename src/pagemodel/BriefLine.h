@@ -16,7 +16,7 @@ namespace Lumora {
 
 class CBriefParagraph;
 class CBriefText;
-class CFSFormatting;
+struct CFSFormatting;
 struct CBriefTab;
 
 enum class BriefLineFlag : std::uint32_t {
