@@ -49,11 +49,11 @@ private:
         std::vector<Host::COcrPage> scans = {};
     };
 
-    static Typeset::CDocument Generate(const CEntry& entry);
-
     const int jobCount;
     /// The scanned ones come first.
     std::vector<CEntry> entries;
+
+    static Typeset::CDocument Generate(const CEntry& entry);
 };
 
 } // namespace Train

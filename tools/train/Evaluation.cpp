@@ -50,6 +50,11 @@ public:
     }
 
 private:
+    const CRecognizedDocument& document;
+    const int pageIndex;
+    const Typeset::CPageTruth truth;
+    CEvaluation& evaluation;
+
     void JudgeParagraph(const Json& paragraph, bool startsText)
     {
         const bool isItem = paragraph.value("list_probability", 0.0) > 0.5;
@@ -81,11 +86,6 @@ private:
                                           line.line->Text());
         }
     }
-
-    const CRecognizedDocument& document;
-    const int pageIndex;
-    const Typeset::CPageTruth truth;
-    CEvaluation& evaluation;
 };
 
 CEvaluation EvaluateDocument(const CRecognizedDocument& document, const CModelSet& models)
