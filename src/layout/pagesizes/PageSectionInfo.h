@@ -4,15 +4,18 @@
 #include "tessil/Array.h"
 #include "tessil/Geometry.h"
 #include "tessil/PointerArray.h"
+#include "tessil/Ptr.h"
 
 #include <optional>
 
 namespace TextLayout {
 class IPageSection;
-}
+class IPageStructure;
+} // namespace TextLayout
 
 namespace Lumora {
 
+class CBriefPage;
 class CLumoraSection;
 class CPageSectionInfo;
 class CPageSeries;
@@ -70,6 +73,8 @@ public:
     Tsl::CPointerArray<CPageSectionInfo> sections;
 
     CPageSectionsGeometry();
+    /// Measures a page kept from an earlier batch from the sections that the host stored for it.
+    static Tsl::CPtrOwner<CPageSectionsGeometry> CalcPageRect(const CBriefPage& page);
     CPageSectionsGeometry(const CPageSectionsGeometry&) = delete;
     CPageSectionsGeometry& operator=(const CPageSectionsGeometry&) = delete;
     ~CPageSectionsGeometry();
@@ -85,6 +90,8 @@ public:
 
 private:
     std::optional<CPagePaper> paper;
+
+    void AddStoredSection(const TextLayout::IPageStructure& structure, int index);
 };
 
 /// One section of a page, as the series and the primary sections see it. Rectangles are in 1/7200 inch.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "pagemodel/results/BoxedTextResults.h"
+#include "pagemodel/results/DocumentPrimarySection.h"
+#include "tessil/PointerArray.h"
 
 namespace Lumora {
 
@@ -19,9 +21,14 @@ public:
     CBoxedTextResults& GetBoxedTextResults() { return boxedTextResults; }
     const CBoxedTextResults& GetBoxedTextResults() const { return boxedTextResults; }
 
+    /// In document order; the document sections builder makes them once per batch.
+    Tsl::CPointerArray<CDocumentPrimarySection>& GetPrimarySections() { return primarySections; }
+    const Tsl::CPointerArray<CDocumentPrimarySection>& GetPrimarySections() const { return primarySections; }
+
 private:
     CBriefLineAllocator& owner;
     CBoxedTextResults boxedTextResults;
+    Tsl::CPointerArray<CDocumentPrimarySection> primarySections;
 };
 
 } // namespace Lumora

@@ -1,0 +1,48 @@
+#include "entry/document/OutDocumentStructure.h"
+
+#include "hostapi/document/DocumentStructure.h"
+#include "output/document/DocumentResultsWriter.h"
+#include "output/document/DocumentStructureWriter.h"
+#include "pagemodel/BriefLineAllocator.h"
+#include "pagemodel/results/DocumentResults.h"
+
+namespace Lumora {
+
+// Every step runs even after the host asked to stop, so that what the pages hold agrees with the sections; only the
+// completion of the chunk is not announced.
+void COutDocumentStructure::Write(CRecord& record)
+{
+    TextLayout::IDocumentStructure& structure = record.document.GetDocumentStructure();
+    record.progress.SetProgress(AfterFormattings);
+    WriteResults(record);
+    record.progress.SetProgress(AfterResults);
+    structure.SetStage(TextLayout::OutputStage::ReadingOrder);
+    WriteSections(record);
+    record.progress.SetProgress(AfterSections);
+    structure.SetStage(TextLayout::OutputStage::Paragraphs);
+    ReleasePages(record);
+    record.progress.SetProgress(AfterParagraphs);
+    if (!record.progress.Monitor().IsStopped()) {
+        structure.Complete();
+    }
+    record.progress.SetProgress(CLumoraProgressMonitor::Complete);
+}
+
+void COutDocumentStructure::WriteResults(const CRecord& record)
+{
+    WriteDocumentResults(record.document.GetDocumentResults());
+}
+
+void COutDocumentStructure::WriteSections(const CRecord& record)
+{
+    const auto& primarySections = record.document.GetDocumentResults().GetPrimarySections();
+    CDocumentStructureWriter(record.document, primarySections.Span(), record.lastPage).Write();
+}
+
+// The texts must still agree with their pages; nothing is let go here.
+void COutDocumentStructure::ReleasePages(const CRecord& record)
+{
+    record.document.CheckTexts();
+}
+
+} // namespace Lumora

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "entry/Progress.h"
+
+namespace Lumora {
+
+class CBriefLineAllocator;
+class ILumoraParams;
+
+/// The output step of the document pass: writes everything that the analysis of a batch found into the host, for
+/// the pages loaded now, and the document's sections from the first page up to the last page of the chunk. It runs
+/// once for every chunk of pages that is loaded for writing.
+class COutDocumentStructure {
+public:
+    struct CRecord {
+        CBriefLineAllocator& document;
+        /// The index of the last page of the chunk.
+        int lastPage = 0;
+        CLumoraProgressRange progress;
+        const ILumoraParams& params;
+    };
+
+    static void Write(CRecord& record);
+
+private:
+    static constexpr int AfterFormattings = 40;
+    static constexpr int AfterResults = 60;
+    static constexpr int AfterSections = 75;
+    static constexpr int AfterParagraphs = 80;
+
+    static void WriteResults(const CRecord& record);
+    static void WriteSections(const CRecord& record);
+    static void ReleasePages(const CRecord& record);
+};
+
+} // namespace Lumora

@@ -1,0 +1,116 @@
+#include "hostapi/document/RunningTitles.h"
+#include "hostapi/image/Region.h"
+#include "hostapi/textlayout/PageElement.h"
+#include "hostapi/textlayout/PageStructure.h"
+#include "layout/pagesizes/PageSectionInfo.h"
+#include "pagemodel/BriefPage.h"
+#include "pagemodel/results/PagePrimaryStructure.h"
+#include "tessil/Errors.h"
+#include "util/RectScaling.h"
+
+namespace Lumora {
+
+using namespace TextLayout;
+
+namespace {
+
+CSectionsPage FactsOf(const CBriefPage& page)
+{
+    CSectionsPage facts;
+    facts.index = page.GetPageIndex();
+    facts.resolution = page.GetResolution();
+    facts.imageSize = page.GetImageSize();
+    facts.imageKind = static_cast<int>(page.GetImageKind());
+    facts.isAnalysed = page.IsBuiltFromLoadedPage();
+    const CPagePrimaryStructure* primary = page.GetPrimaryStructure();
+    facts.contentRect =
+        primary != nullptr ? primary->GetContentRect() : ScaleRectTo7200(page.GetPageRect(), page.GetResolution());
+    return facts;
+}
+
+void UniteElementRects(const IElementStream& stream, int resolution, Tsl::CRect& rect)
+{
+    for (const Tsl::CPtr<IPageElement>& element : stream.GetElements()) {
+        rect |= ScaleRectTo7200(element->GetRegion().GetBoundingRect(), resolution);
+    }
+}
+
+} // namespace
+
+Tsl::CPtrOwner<CPageSectionsGeometry> CPageSectionsGeometry::CalcPageRect(const CBriefPage& page)
+{
+    auto geometry = Tsl::MakeOwner<CPageSectionsGeometry>();
+    geometry->page = FactsOf(page);
+    const IPageStructure* structure = page.GetHostLayout();
+    if (structure == nullptr) {
+        return geometry;
+    }
+    const int resolution = page.GetResolution();
+    for (const Tsl::CPtr<IPageSection>& section : structure->GetSections()) {
+        UniteElementRects(section->GetColumnStream(), resolution, geometry->elementsRect);
+        for (const Tsl::CPtr<IPageFrameGroup>& group : section->GetFrameGroups()) {
+            for (const Tsl::CPtr<IPageFrame>& frame : group->GetFrames()) {
+                UniteElementRects(frame->GetStream(), resolution, geometry->elementsRect);
+            }
+        }
+    }
+    const Tsl::CPoint origin = structure->GetContentRect().TopLeft();
+    if (const IRunningTitleContainer* header = structure->GetRunningTitle(RunningTitleSide::Header)) {
+        geometry->headerRect = header->GetRect().Translated(origin);
+    }
+    if (const IRunningTitleContainer* footer = structure->GetRunningTitle(RunningTitleSide::Footer)) {
+        geometry->footerRect = footer->GetRect().Translated(origin);
+    }
+    geometry->wholeRect |= geometry->headerRect;
+    geometry->wholeRect |= geometry->footerRect;
+    for (int i = 0; i < static_cast<int>(structure->GetSections().size()); ++i) {
+        geometry->AddStoredSection(*structure, i);
+    }
+    return geometry;
+}
+
+// A section of frames alone has no columns, whatever its column layout would say.
+void CPageSectionsGeometry::AddStoredSection(const IPageStructure& structure, int index)
+{
+    const std::span<const Tsl::CPtr<IPageSection>> hostSections = structure.GetSections();
+    TSL_ASSERT(index >= 0 && index < static_cast<int>(hostSections.size()));
+    IPageSection& host = *hostSections[index];
+    CPageSectionInfo& info = sections.AddNew();
+    info.geometry = this;
+    info.hostSection = &host;
+    info.isLast = index == static_cast<int>(hostSections.size()) - 1;
+    info.isFirst = index == 0;
+    info.hasFootnotes = !host.GetFootnotes().empty();
+    info.hasFrames = !host.GetFrameGroups().empty();
+    const int originX = structure.GetContentRect().left;
+    const bool hasColumns = !host.GetColumns().empty();
+    if (hasColumns) {
+        for (const Tsl::CPtr<IPageElement>& element : host.GetColumnStream().GetElements()) {
+            TSL_ASSERT(element != nullptr);
+            info.hasColumnElements = true;
+            info.hasText = info.hasText || element->GetType() == PageElementType::Text;
+        }
+        info.isRightToLeft = host.GetColumnSettings().isRightToLeft;
+        for (const Tsl::CRect& column : host.GetColumns()) {
+            info.columnBounds.Add({column.left + originX, column.right + originX});
+        }
+    } else {
+        info.isRightToLeft = host.GetProperties().isRightToLeft;
+    }
+    info.sectionRect = host.GetRect();
+    if (info.sectionRect.IsEmpty()) {
+        info.sectionRect = page.contentRect;
+        if (hasColumns) {
+            info.contentRect = info.sectionRect;
+        }
+    } else if (hasColumns) {
+        info.contentRect = info.sectionRect;
+        const CColumnEntries& bounds = info.columnBounds;
+        info.contentRect.left = info.isRightToLeft ? bounds.Last().left : bounds.First().left;
+        info.contentRect.right = info.isRightToLeft ? bounds.First().right : bounds.Last().right;
+        TSL_ASSERT(!info.contentRect.IsEmpty());
+    }
+    AddSectionRects(info.sectionRect, info.contentRect);
+}
+
+} // namespace Lumora

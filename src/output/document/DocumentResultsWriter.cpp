@@ -1,0 +1,45 @@
+#include "output/document/DocumentResultsWriter.h"
+
+#include "hostapi/textlayout/Paragraph.h"
+#include "hostapi/textlayout/Text.h"
+#include "output/document/DocumentStructureWriter.h"
+#include "pagemodel/BriefLineAllocator.h"
+#include "pagemodel/BriefPage.h"
+#include "pagemodel/BriefParagraph.h"
+#include "pagemodel/BriefText.h"
+#include "pagemodel/results/DocumentResults.h"
+#include "tessil/Errors.h"
+
+namespace Lumora {
+
+namespace {
+
+void WriteLineSpacing(const CBriefPage& page)
+{
+    for (const CBriefText* text : page.GetTexts()) {
+        TextLayout::IText* hostText = text->GetHostText();
+        TSL_ASSERT(hostText != nullptr);
+        for (const CBriefParagraph* paragraph : text->GetParagraphs()) {
+            paragraph->GetParams().WriteToHost(hostText->GetParagraph(paragraph->GetIndex()));
+        }
+    }
+}
+
+} // namespace
+
+void WriteDocumentResults(const CDocumentResults& results)
+{
+    const CBriefLineAllocator& document = results.GetOwner();
+    for (const CBriefPage* page : document.GetPages()) {
+        if (page->IsLoaded()) {
+            WriteLineSpacing(*page);
+        }
+    }
+    // Headings of an earlier run that are found no more lose their marks too.
+    for (const CBriefPage* page : document.GetPages()) {
+        RemoveBookmarksByPrefix(*page, HeadingBookmarkPrefix);
+    }
+    results.GetBoxedTextResults().WriteToText();
+}
+
+} // namespace Lumora

@@ -1,0 +1,90 @@
+#include "output/document/DocumentStructureWriter.h"
+
+#include "hostapi/document/DocumentStructure.h"
+#include "hostapi/textlayout/Paragraph.h"
+#include "hostapi/textlayout/Text.h"
+#include "pagemodel/BriefLineAllocator.h"
+#include "pagemodel/BriefPage.h"
+#include "pagemodel/BriefText.h"
+#include "tessil/Errors.h"
+
+namespace Lumora {
+
+using namespace TextLayout;
+
+namespace {
+
+// Several bookmarks of one paragraph may share a name; one deletion takes them all.
+void RemoveParagraphBookmarks(IParagraph& paragraph, std::u16string_view prefix)
+{
+    for (int i = paragraph.GetBookmarkCount() - 1; i >= 0; --i) {
+        const Tsl::CUnicodeString name = paragraph.GetBookmark(i).name;
+        if (!std::u16string_view(name).starts_with(prefix)) {
+            continue;
+        }
+        const int before = paragraph.GetBookmarkCount();
+        paragraph.DeleteBookmarks(name);
+        const int removed = before - paragraph.GetBookmarkCount();
+        TSL_ASSERT(removed > 0);
+        i -= removed - 1;
+    }
+}
+
+} // namespace
+
+void RemoveBookmarksByPrefix(const CBriefPage& page, std::u16string_view prefix)
+{
+    if (!page.IsLoaded()) {
+        return;
+    }
+    for (const CBriefText* text : page.GetTexts()) {
+        IText* hostText = text->GetHostText();
+        if (hostText == nullptr) {
+            continue;
+        }
+        for (int i = 0; i < hostText->GetParagraphCount(); ++i) {
+            RemoveParagraphBookmarks(hostText->GetParagraph(i), prefix);
+        }
+    }
+}
+
+CDocumentStructureWriter::CDocumentStructureWriter(CBriefLineAllocator& document,
+                                                   std::span<CDocumentPrimarySection* const> primarySections,
+                                                   int lastPage)
+    : document(document), primarySections(primarySections), lastPage(lastPage)
+{
+}
+
+IDocumentStructure& CDocumentStructureWriter::HostStructure() const
+{
+    return document.GetDocumentStructure();
+}
+
+void CDocumentStructureWriter::Write()
+{
+    if (document.GetPageCount() == 0) {
+        HostStructure().ClearSections();
+        return;
+    }
+    for (const CBriefPage* page : document.GetPages()) {
+        RemoveBookmarksByPrefix(*page, InsetReferencePrefix);
+    }
+    BuildSections();
+    HostStructure().ClearSections();
+    for (const COutDocumentSection* section : sections) {
+        section->Write(HostStructure().AddSection());
+    }
+}
+
+void CDocumentStructureWriter::BuildSections()
+{
+    TSL_ASSERT(sections.IsEmpty());
+    for (const CDocumentPrimarySection* primary : primarySections) {
+        auto section = Tsl::MakeOwner<COutDocumentSection>(*this, *primary);
+        if (section->TakePages()) {
+            sections.Add(std::move(section));
+        }
+    }
+}
+
+} // namespace Lumora
