@@ -2,6 +2,7 @@
 
 #include "fuzz/Fuzzer.h"
 #include "host/objects/HostClasses.h"
+#include "host/objects/archive/PageArchive.h"
 #include "tessil/PropertySetImpl.h"
 #include "tessil/Registry.h"
 #include "textmodel/letters/PreFontSummary.h"
@@ -23,6 +24,19 @@ void Load(std::span<const std::uint8_t> bytes)
     Fuzz::LoadAndCheckRoundTrip(bytes, value);
 }
 
+// A stored page is refused with a check error, or loads into a page that is stored the same again.
+void LoadPage(std::span<const std::uint8_t> bytes)
+{
+    Tsl::CPtr<Host::CPage> page;
+    try {
+        page = Host::LoadPage({Tsl::CArray<std::uint8_t>(bytes)});
+    } catch (const Tsl::CCheckException&) {
+        return;
+    }
+    const Tsl::CMemoryFile stored = Host::StorePage(*page);
+    TSL_ASSERT(Host::StorePage(*Host::LoadPage(stored)).bytes == stored.bytes);
+}
+
 } // namespace
 
 int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -41,6 +55,9 @@ int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
         break;
     case 'D':
         Load<Lumora::CValueDistribution>(bytes);
+        break;
+    case 'A':
+        LoadPage(bytes);
         break;
     default:
         Load<CAnyObject>(bytes);

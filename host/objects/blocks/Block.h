@@ -24,6 +24,7 @@ protected:
 
 private:
     friend class CBlockLayout;
+    friend struct CArchiveAccess;
 };
 
 /// Implements the part of a block's interface that all types share.

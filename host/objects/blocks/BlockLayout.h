@@ -23,6 +23,8 @@ public:
     void SetAllowsCorrection(bool value) { allowsCorrection = value; }
 
 private:
+    friend struct CArchiveAccess;
+
     void Identify(DocumentProcessing::IBlock& block);
 
     std::uint32_t pageIndex;

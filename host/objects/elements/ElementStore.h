@@ -38,6 +38,8 @@ public:
     void SetFinalFormatting(bool isFinal) override { hasFinalFormatting = isFinal; }
 
 private:
+    friend struct CArchiveAccess;
+
     template<class Element>
     Element& Create(const CBlockId& blockId);
     void CreateMissingTexts(const DocumentProcessing::IBlock& block);

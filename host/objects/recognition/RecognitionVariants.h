@@ -27,6 +27,8 @@ public:
     Tsl::CRect GetCharRect(int variant, int charIndex) const override;
 
 private:
+    friend struct CArchiveAccess;
+
     struct CCharDetails {
         Tsl::CPtr<const TextLayout::ITextCharacterVariants> variants;
         Tsl::CRect rect;

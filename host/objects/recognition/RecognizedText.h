@@ -38,6 +38,8 @@ public:
     void SetLineGeometry(int lineIndex, const Tsl::CRect& rect, bool hasGlyphRects) override;
 
 private:
+    friend struct CArchiveAccess;
+
     struct CLine : TextLayout::CRecognizedTextLine {
         bool isRectSet = false;
 

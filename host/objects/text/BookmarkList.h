@@ -27,6 +27,8 @@ public:
     void Append(CBookmarkList other, int position);
 
 private:
+    friend struct CArchiveAccess;
+
     struct CEntry {
         TextLayout::CBookmark bookmark;
         /// Shared by the pieces of one bookmark, which the name alone would not tell from its namesakes.

@@ -91,6 +91,8 @@ public:
     void DeleteBookmarks(std::u16string_view name) override { bookmarks.Delete(name); }
 
 private:
+    friend struct CArchiveAccess;
+
     using CSharedTraits = CSharedValue<CCharTraits>;
 
     struct CCharRecord {

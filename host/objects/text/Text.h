@@ -40,6 +40,8 @@ public:
     Tsl::CPtr<CParagraph> DetachNext(const CParagraph& paragraph);
 
 private:
+    friend struct CArchiveAccess;
+
     CParagraph& Adopt(const Tsl::CPtr<CParagraph>& paragraph, int index);
 
     Tsl::CPtr<CRecognizedText> recognizedText;

@@ -1,0 +1,253 @@
+#include "host/objects/archive/PageArchive.h"
+
+#include "host/objects/archive/ArchiveAccess.h"
+#include "host/objects/archive/PageArchiver.h"
+#include "host/objects/archive/ValueArchive.h"
+#include "host/objects/structure/PageStructure.h"
+#include "host/objects/text/ParagraphStyle.h"
+#include "tessil/PropertySetImpl.h"
+#include "tessil/Registry.h"
+
+namespace Host {
+
+using namespace DocumentProcessing;
+using namespace TextLayout;
+using namespace Archive;
+
+namespace {
+
+constexpr int PageArchiveVersion = 0;
+
+void SerializeKind(Tsl::CArchive& archive, PageKind& kind)
+{
+    SerializeEnum(archive, kind, PageKind::Ordinary, PageKind::Slide);
+    archive.Check(kind == PageKind::Ordinary || kind == PageKind::Form || kind == PageKind::Spreadsheet ||
+                  kind == PageKind::Slide);
+}
+
+void SerializeImage(Tsl::CArchive& archive, Image::CPageImage& image)
+{
+    SerializeEnum(archive, image.depth, Image::ColorDepth::BlackAndWhite, Image::ColorDepth::Color);
+    SerializeColor(archive, image.paperColor);
+    SerializeColor(archive, image.dynamicRange.blackPoint);
+    SerializeColor(archive, image.dynamicRange.whitePoint);
+}
+
+ImageSource SourceOf(const CPage& page)
+{
+    return page.IsPhoto() ? ImageSource::Camera : page.IsSynthetic() ? ImageSource::Rendering : ImageSource::Scanner;
+}
+
+} // namespace
+
+Tsl::CMemoryFile StorePage(const CPage& page)
+{
+    Tsl::CMemoryFile file;
+    Tsl::CArchive archive = Tsl::CArchive::ForStoring(file);
+    CPageArchiver(archive).StorePage(page);
+    return file;
+}
+
+Tsl::CPtr<CPage> LoadPage(const Tsl::CMemoryFile& file)
+{
+    Tsl::CArchive archive = Tsl::CArchive::ForLoading(file);
+    Tsl::CPtr<CPage> page = CPageArchiver(archive).LoadPage();
+    archive.Check(archive.BytesLeft() == 0);
+    return page;
+}
+
+void CPageArchiver::StorePage(const CPage& page)
+{
+    archive.SerializeVersion(PageArchiveVersion);
+    Tsl::CSize size = page.GetImageSize();
+    int resolution = page.GetResolution();
+    PageKind kind = page.GetKind();
+    ImageSource source = SourceOf(page);
+    Image::CPageImage image = page.GetImage();
+    CBlockLayout& layout = page.GetLayout();
+    SerializeSize(archive, size);
+    archive.Serialize(resolution);
+    archive.Write(CArchiveAccess::PageIndexOf(layout));
+    SerializeKind(archive, kind);
+    SerializeEnum(archive, source, ImageSource::Scanner, ImageSource::Rendering);
+    SerializeImage(archive, image);
+
+    SerializeLayout(layout);
+    SerializeStore(Tsl::CheckCast<CElementStore>(page.GetElementStore()));
+    SerializeStructure(Tsl::CheckCast<CPageStructure>(page.GetStructure()));
+    Tsl::CheckCast<Tsl::CPropertySetImpl>(page.GetNamedObjects()).Serialize(archive);
+}
+
+Tsl::CPtr<CPage> CPageArchiver::LoadPage()
+{
+    archive.SerializeVersion(PageArchiveVersion);
+    Tsl::CSize size;
+    SerializeSize(archive, size);
+    const int resolution = archive.Read<int>();
+    const int pageIndex = archive.Read<int>();
+    PageKind kind{};
+    SerializeKind(archive, kind);
+    ImageSource source{};
+    SerializeEnum(archive, source, ImageSource::Scanner, ImageSource::Rendering);
+    Image::CPageImage image;
+    SerializeImage(archive, image);
+
+    auto page = Tsl::MakeObject<CPage>(size, resolution, pageIndex);
+    page->SetKind(kind);
+    page->SetImageSource(source);
+    page->SetImage(image);
+    SerializeLayout(page->GetLayout());
+    SerializeStore(Tsl::CheckCast<CElementStore>(page->GetElementStore()));
+    SerializeStructure(Tsl::CheckCast<CPageStructure>(page->GetStructure()));
+    Tsl::CheckCast<Tsl::CPropertySetImpl>(page->GetNamedObjects()).Serialize(archive);
+    return page;
+}
+
+void CPageArchiver::SerializeLayout(CBlockLayout& layout)
+{
+    archive.Serialize(CArchiveAccess::BlockCountOf(layout));
+    bool allowsCorrection = layout.AllowsCorrection();
+    archive.Serialize(allowsCorrection);
+    layout.SetAllowsCorrection(allowsCorrection);
+    CContainerBlock& root = CArchiveAccess::RootOf(layout);
+    SerializeChildren(CArchiveAccess::ChildrenOf(root));
+    SerializeCommonState(root);
+    SerializeNamedObjects(layout.GetNamedObjects());
+}
+
+// Besides objects of registered classes, a layout names blocks, which have a stored form of their own here.
+void CPageArchiver::SerializeNamedObjects(Tsl::IPropertySet& objects)
+{
+    Tsl::CArray<Tsl::CUnicodeString> names;
+    if (archive.IsStoring()) {
+        for (const Tsl::CUnicodeString& name : objects.GetNames()) {
+            const Tsl::IObject* value = objects.GetValue(name);
+            if (value != nullptr && (dynamic_cast<const IBlock*>(value) != nullptr || HasRegisteredClassName(*value))) {
+                names.Add(name);
+            }
+        }
+    }
+    SerializeEach(archive, names, [&](Tsl::CUnicodeString& name) {
+        archive.Serialize(name);
+        archive.Check(!name.IsEmpty());
+        Tsl::CPtr<Tsl::IObject> value = archive.IsStoring() ? objects.GetValue(name) : nullptr;
+        bool isBlock = dynamic_cast<IBlock*>(value.Get()) != nullptr;
+        archive.Serialize(isBlock);
+        if (isBlock) {
+            Tsl::CPtr<IBlock> block = dynamic_cast<IBlock*>(value.Get());
+            SerializeBlock(block);
+            archive.Check(block != nullptr);
+            value = block;
+        } else {
+            Tsl::SerializeObject(archive, value);
+            archive.Check(value != nullptr);
+        }
+        if (archive.IsLoading()) {
+            objects.SetValue(name, value);
+        }
+    });
+}
+
+void CPageArchiver::SerializeStore(CElementStore& store)
+{
+    bool isFinal = store.HasFinalFormatting();
+    archive.Serialize(isFinal);
+    store.SetFinalFormatting(isFinal);
+    pageStyles = store.GetStyles();
+    bool hasStyles = pageStyles != nullptr;
+    archive.Serialize(hasStyles);
+    archive.Check(hasStyles == (pageStyles != nullptr));
+    if (hasStyles) {
+        IParagraphStyle& style = pageStyles->GetDefaultStyle();
+        CParagraphParams params = style.GetParams();
+        CFontAttributes font = CFontFormatting::AttributesOf(style.GetFontFormatting());
+        SerializeParagraphParams(archive, params);
+        SerializeFont(font);
+        style.GetParams() = params;
+        Tsl::CheckCast<CFontFormatting>(style.GetFontFormatting()).SetAttributes(font);
+    }
+
+    auto& stored = CArchiveAccess::ElementsOf(store);
+    Tsl::CObjectArray<IPageElement> all;
+    for (const auto& [id, element] : stored) {
+        all.Add(element);
+    }
+    SerializeEach(archive, all, [&](Tsl::CPtr<IPageElement>& element) {
+        SerializeElement(element);
+        archive.Check(element != nullptr);
+        if (archive.IsLoading()) {
+            archive.Check(stored.emplace(element->GetBlockId(), element).second);
+        }
+    });
+}
+
+void CPageArchiver::SerializeStructure(CPageStructure& structure)
+{
+    Tsl::CRect pageRect = structure.GetPageRect();
+    CPageFormat format = structure.GetPageFormat();
+    CPageMargins margins = structure.GetMargins();
+    bool hasPageBreak = structure.HasPageBreak();
+    Image::CColor color = structure.GetBackgroundColor();
+    Tsl::CUnicodeString label(structure.GetPageLabel());
+    archive.Serialize(pageRect);
+    SerializeEnum(archive, format.paperSize, PaperSize::A3, PaperSize::Custom);
+    archive.Serialize(format.isLandscape);
+    for (int* side : {&margins.left, &margins.top, &margins.right, &margins.bottom}) {
+        archive.Serialize(*side);
+    }
+    archive.Serialize(hasPageBreak);
+    SerializeColor(archive, color);
+    archive.Serialize(label);
+    if (archive.IsLoading()) {
+        structure.Reset();
+        structure.SetPageRect(pageRect, format);
+        structure.SetMargins(margins);
+        structure.SetPageBreak(hasPageBreak);
+        structure.SetBackgroundColor(color);
+        structure.SetPageLabel(label);
+    }
+
+    const int sectionCount = archive.SerializeSmallCount(static_cast<int>(structure.GetSections().size()));
+    for (int i = 0; i < sectionCount; ++i) {
+        Tsl::CRect rect = archive.IsStoring() ? structure.GetSections()[i]->GetRect() : Tsl::CRect{};
+        archive.Serialize(rect);
+        IPageSection& section = archive.IsStoring() ? *structure.GetSections()[i] : structure.AddSection(rect);
+        Tsl::CArray<Tsl::CRect> columns(section.GetColumns());
+        archive.Serialize(columns);
+        IElementStream& stream = section.GetColumnStream();
+        Tsl::CObjectArray<IPageElement> streamElements(stream.GetElements());
+        SerializeEach(archive, streamElements, [&](Tsl::CPtr<IPageElement>& element) {
+            SerializeElement(element);
+            archive.Check(element != nullptr);
+        });
+        CRegion region;
+        region.Assign(stream.GetRegion());
+        region.Serialize(archive);
+        CTextOrientation orientation = stream.GetOrientation();
+        SerializeEnum(archive, orientation.direction, WritingDirection::NoText, WritingDirection::Vertical);
+        SerializeEnum(archive, orientation.rotation, Rotation::Unknown, Rotation::HalfTurn);
+        archive.Serialize(orientation.isMirrored);
+        if (archive.IsLoading()) {
+            for (const Tsl::CRect& column : columns) {
+                section.AddColumn(column);
+            }
+            for (const auto& element : streamElements) {
+                stream.AddElement(*element);
+            }
+            stream.AddRegion(region);
+            stream.SetOrientation(orientation);
+        }
+    }
+
+    Tsl::CArray<CBlockId> order(structure.GetReadingOrder());
+    SerializeEach(archive, order, [&](CBlockId& id) {
+        for (std::uint32_t& word : id.words) {
+            archive.Serialize(word);
+        }
+    });
+    if (archive.IsLoading()) {
+        structure.SetReadingOrder(order.Span());
+    }
+}
+
+} // namespace Host

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "host/objects/Page.h"
+#include "host/objects/archive/SharedObjects.h"
+#include "host/objects/text/CharParams.h"
+#include "host/objects/text/CharTraits.h"
+#include "hostapi/textlayout/Hyperlink.h"
+#include "hostapi/textlayout/ParagraphStyle.h"
+#include "hostapi/textlayout/RecognitionVariants.h"
+
+#include <memory>
+#include <vector>
+
+namespace Host {
+
+class CBlockLayout;
+class CElementStore;
+class CPageStructure;
+class CParagraph;
+class CRecognizedText;
+class CText;
+
+/// Stores a page into an archive, or loads one from it. One archiver serves one page, since the numbers of shared
+/// objects count from the page's start. Every check of stored data comes before the host object that it guards is
+/// touched, so a damaged archive gives "ERR_BAD_ARCHIVE" rather than an internal error.
+class CPageArchiver {
+public:
+    explicit CPageArchiver(Tsl::CArchive& archive) : archive(archive) {}
+
+    void StorePage(const CPage& page);
+    Tsl::CPtr<CPage> LoadPage();
+
+private:
+    using IBlock = DocumentProcessing::IBlock;
+
+    /// Tables keep an entry for each square of their grids, and real ones have a few hundred.
+    static constexpr std::int64_t MaxTableSquares = 1 << 22;
+
+    // Pages
+    void SerializeLayout(CBlockLayout& layout);
+    void SerializeNamedObjects(Tsl::IPropertySet& objects);
+    void SerializeStore(CElementStore& store);
+    void SerializeStructure(CPageStructure& structure);
+
+    // Blocks
+    void SerializeBlock(Tsl::CPtr<IBlock>& block);
+    void StoreBlockContent(IBlock& block);
+    Tsl::CPtr<IBlock> LoadBlockContent(DocumentProcessing::BlockType type);
+    void SerializeCommonState(IBlock& block);
+    void SerializeTextBlock(class CTextBlock& block);
+    void StoreTable(const class CTableBlock& table);
+    Tsl::CPtr<IBlock> LoadTable();
+    Tsl::CPtr<IBlock> LoadSeparator();
+    void SerializeChildren(Tsl::CObjectArray<IBlock>& children);
+    void SerializeResult(DocumentProcessing::CRecognitionResult& result);
+    void SerializeRecognizedChar(DocumentProcessing::CRecognizedChar& character);
+    void SerializeRecognitionParams(Tsl::CPtr<const DocumentProcessing::CRecognitionParams>& params);
+    void SerializeRegion(Tsl::CPtr<const Image::IRegion>& region);
+
+    // Elements and texts
+    void SerializeElement(Tsl::CPtr<TextLayout::IPageElement>& element);
+    void StoreElementContent(TextLayout::IPageElement& element);
+    static Tsl::CPtr<TextLayout::IPageElement> CreateElement(TextLayout::PageElementType type,
+                                                             const DocumentProcessing::CBlockId& id);
+    void LoadElementContent(TextLayout::IPageElement& element);
+    void SerializeTable(class CTextTable& table);
+    void SerializeText(CText& text);
+    void SerializeRecognizedText(CRecognizedText& text);
+    void SerializeRecognizedParams(TextLayout::CRecognizedCharParams& params, bool sharesRest);
+    void SerializeWordVariants(Tsl::CPtr<const TextLayout::IWordRecognitionVariants>& variants);
+    void SerializeCharacterVariants(Tsl::CPtr<const TextLayout::ITextCharacterVariants>& variants);
+    void SerializePdfRun(Tsl::CPtr<const DocumentProcessing::CPdfTextRun>& run);
+    void StoreParagraph(const CParagraph& paragraph);
+    void LoadParagraph(CParagraph& paragraph);
+    static void Annotate(CParagraph& paragraph, const std::vector<CMarkLabel>& marks,
+                         const std::vector<Tsl::CPtr<TextLayout::IHyperlink>>& links,
+                         const std::vector<int>& recognizedIndexes);
+    void SerializeBookmarks(CParagraph& paragraph);
+    void SerializeCharAttributes(CCharAttributes& attributes);
+    void SerializeFont(CFontAttributes& font);
+    void SerializeStyle(Tsl::CPtr<TextLayout::IParagraphStyle>& style);
+    void SerializeHyperlink(Tsl::CPtr<TextLayout::IHyperlink>& hyperlink);
+
+    static void SerializeParagraphParams(Tsl::CArchive& archive, TextLayout::CParagraphParams& params);
+
+    Tsl::CArchive& archive;
+    /// The page whose store holds the default style, while it is stored or loaded.
+    TextLayout::IStyleCollection* pageStyles = nullptr;
+
+    CSharedObjects<const DocumentProcessing::CRecognitionParams> recognitionParams;
+    CSharedObjects<const DocumentProcessing::CRecognizedWord> words;
+    CSharedObjects<const DocumentProcessing::CCharVariantsSource> variantSources;
+    CSharedObjects<const DocumentProcessing::CPdfTextRun> pdfRuns;
+    CSharedObjects<const TextLayout::ITextCharacterVariants> characterVariants;
+    CSharedObjects<const TextLayout::IWordRecognitionVariants> wordVariants;
+    CSharedObjects<CRecognizedText> recognizedTexts;
+    CSharedObjects<TextLayout::IPageElement> elements;
+    CSharedObjects<TextLayout::IHyperlink> hyperlinks;
+    CSharedObjects<TextLayout::IParagraphStyle> styles;
+    /// What the pieces of a bookmark that an edit cut apart share, so that a later edit may join them again.
+    std::unordered_map<const void*, int> originNumbers;
+    Tsl::CArray<std::shared_ptr<const void>> origins;
+};
+
+} // namespace Host

@@ -1,0 +1,739 @@
+#include "host/objects/archive/ArchiveAccess.h"
+#include "host/objects/archive/PageArchiver.h"
+#include "host/objects/archive/ValueArchive.h"
+#include "host/objects/elements/TextBarcode.h"
+#include "host/objects/elements/TextPicture.h"
+#include "host/objects/elements/TextTable.h"
+#include "host/objects/text/Hyperlink.h"
+#include "host/objects/text/ParagraphStyle.h"
+
+#include <vector>
+
+namespace Host {
+
+using namespace TextLayout;
+using namespace Archive;
+using DocumentProcessing::CBlockId;
+
+namespace {
+
+// What may differ from one character of a paragraph to the next; the rest is as it was for the one before.
+enum class CharChange : std::uint8_t { Attributes = 0x1, Mark = 0x2, Hyperlink = 0x4, Object = 0x8 };
+
+constexpr int StyleNone = 0;
+constexpr int StyleOfPage = 1;
+constexpr int StyleOfItsOwn = 2;
+
+void SerializeBlockId(Tsl::CArchive& archive, CBlockId& id)
+{
+    for (std::uint32_t& word : id.words) {
+        archive.Serialize(word);
+    }
+}
+
+void StoreRegion(Tsl::CArchive& archive, const Image::IRegion& region)
+{
+    CRegion copy;
+    copy.Assign(region);
+    copy.Serialize(archive);
+}
+
+} // namespace
+
+void CPageArchiver::SerializeParagraphParams(Tsl::CArchive& archive, CParagraphParams& params)
+{
+    SerializeEnum(archive, params.alignment, ParagraphAlignment::Left, ParagraphAlignment::Right);
+    SerializeEnum(archive, params.justification, Justification::None, Justification::Arabic);
+    archive.Serialize(params.isRightToLeft);
+    for (int* length : {&params.leftIndent, &params.rightIndent, &params.firstLineIndent, &params.spaceBefore,
+                        &params.spaceAfter, &params.lineSpacing.distance, &params.dropCap.lineCount,
+                        &params.dropCap.distanceToText, &params.dropCap.verticalOffset}) {
+        archive.Serialize(*length);
+    }
+    archive.Serialize(params.lineSpacing.ratio);
+    archive.Serialize(params.lineSpacing.isExact);
+    SerializeColor(archive, params.backgroundColor);
+}
+
+namespace {
+
+void SerializeTabStop(Tsl::CArchive& archive, CTabStop& stop)
+{
+    SerializeEnum(archive, stop.alignment, TabAlignment::Start, TabAlignment::Center);
+    SerializeEnum(archive, stop.leader, TabLeader::None, TabLeader::Underscores);
+    archive.Serialize(stop.position);
+}
+
+void SerializeMark(Tsl::CArchive& archive, CMarkLabel& mark)
+{
+    SerializeEnum(archive, mark.kind, TextMarkKind::None, TextMarkKind::ContentsPageNumber);
+    archive.Serialize(mark.name);
+}
+
+void SerializeObject(Tsl::CArchive& archive, CEmbeddedObject& object)
+{
+    int kind = static_cast<int>(object.index());
+    archive.SerializeSmallValue(kind);
+    archive.Check(0 <= kind && kind < static_cast<int>(std::variant_size_v<CEmbeddedObject>));
+    if (archive.IsLoading()) {
+        object = kind == 0   ? CEmbeddedObject(CInlinePicture{})
+                 : kind == 1 ? CEmbeddedObject(CEntryFieldObject{})
+                             : CEmbeddedObject(CCheckBoxObject{});
+    }
+    if (auto* picture = std::get_if<CInlinePicture>(&object)) {
+        SerializeBlockId(archive, picture->blockId);
+    } else if (auto* field = std::get_if<CEntryFieldObject>(&object)) {
+        SerializeEnum(archive, field->style, EntryFieldStyle::Solid, EntryFieldStyle::Dotted);
+        archive.Serialize(field->width);
+        archive.Serialize(field->offset);
+    } else {
+        archive.Serialize(std::get<CCheckBoxObject>(object).size);
+    }
+}
+
+void SerializeTableBorder(Tsl::CArchive& archive, CTableBorder& border)
+{
+    SerializeEnum(archive, border.kind, TableBorderKind::Absent, TableBorderKind::Visible);
+    archive.Serialize(border.width);
+    SerializeColor(archive, border.color);
+    SerializeEnum(archive, border.pattern, TableBorderPattern::Unknown, TableBorderPattern::Dotted);
+}
+
+void SerializeRole(Tsl::CArchive& archive, TextRole& role)
+{
+    SerializeEnum(archive, role, TextRole::Column, TextRole::Artefact);
+    archive.Check(role != static_cast<TextRole>(5) && role != static_cast<TextRole>(6));
+}
+
+// The fields of recognised parameters that seldom change from one character to the next.
+bool HaveSameRest(const CRecognizedCharParams& one, const CRecognizedCharParams& other)
+{
+    return one.language == other.language && one.languageName == other.languageName &&
+           one.backgroundColor == other.backgroundColor && one.tab == other.tab &&
+           one.fontStyleIndex == other.fontStyleIndex && one.pdfStyleIndex == other.pdfStyleIndex &&
+           one.lineIndex == other.lineIndex && one.lineId == other.lineId &&
+           one.charVariantIndex == other.charVariantIndex && one.charVariants == other.charVariants &&
+           one.pdfRun == other.pdfRun;
+}
+
+void TakeRest(const CRecognizedCharParams& source, CRecognizedCharParams& params)
+{
+    params.language = source.language;
+    params.languageName = source.languageName;
+    params.backgroundColor = source.backgroundColor;
+    params.tab = source.tab;
+    params.fontStyleIndex = source.fontStyleIndex;
+    params.pdfStyleIndex = source.pdfStyleIndex;
+    params.lineIndex = source.lineIndex;
+    params.lineId = source.lineId;
+    params.charVariantIndex = source.charVariantIndex;
+    params.charVariants = source.charVariants;
+    params.pdfRun = source.pdfRun;
+}
+
+} // namespace
+
+void CPageArchiver::SerializeElement(Tsl::CPtr<IPageElement>& element)
+{
+    elements.Serialize(
+        archive, element,
+        [&] {
+            PageElementType type{};
+            SerializeEnum(archive, type, PageElementType::Text, PageElementType::Barcode);
+            CBlockId id;
+            SerializeBlockId(archive, id);
+            archive.Check(!id.IsNull());
+            return CreateElement(type, id);
+        },
+        [&](Tsl::CArchive&, IPageElement& content) {
+            if (archive.IsStoring()) {
+                StoreElementContent(content);
+            } else {
+                LoadElementContent(content);
+            }
+        });
+}
+
+void CPageArchiver::StoreElementContent(IPageElement& element)
+{
+    PageElementType type = element.GetType();
+    CBlockId id = element.GetBlockId();
+    SerializeEnum(archive, type, PageElementType::Text, PageElementType::Barcode);
+    SerializeBlockId(archive, id);
+    StoreRegion(archive, element.GetRegion());
+    StoreRegion(archive, element.GetShape());
+    switch (type) {
+    case PageElementType::Text:
+        SerializeText(Tsl::CheckCast<CText>(element));
+        break;
+    case PageElementType::Table:
+        SerializeTable(Tsl::CheckCast<CTextTable>(element));
+        break;
+    case PageElementType::Picture: {
+        auto& picture = Tsl::CheckCast<CTextPicture>(element);
+        bool isInline = picture.IsInline();
+        Image::CColor color = picture.GetBackgroundColor();
+        archive.Serialize(isInline);
+        SerializeColor(archive, color);
+        break;
+    }
+    case PageElementType::Barcode:
+        SerializeText(Tsl::CheckCast<CText>(Tsl::CheckCast<CTextBarcode>(element).GetText()));
+        break;
+    }
+}
+
+Tsl::CPtr<IPageElement> CPageArchiver::CreateElement(PageElementType type, const CBlockId& id)
+{
+    Tsl::CPtr<IPageElement> element;
+    switch (type) {
+    case PageElementType::Text:
+        element = Tsl::MakeObject<CText>(id);
+        break;
+    case PageElementType::Table:
+        element = Tsl::MakeObject<CTextTable>(id);
+        break;
+    case PageElementType::Picture:
+        element = Tsl::MakeObject<CTextPicture>(id);
+        break;
+    case PageElementType::Barcode:
+        element = Tsl::MakeObject<CTextBarcode>(id);
+        break;
+    }
+    return element;
+}
+
+void CPageArchiver::LoadElementContent(IPageElement& element)
+{
+    CRegion region;
+    region.Serialize(archive);
+    element.SetRegion(region);
+    region.Serialize(archive);
+    element.SetShape(region);
+    switch (element.GetType()) {
+    case PageElementType::Text:
+        SerializeText(Tsl::CheckCast<CText>(element));
+        break;
+    case PageElementType::Table:
+        SerializeTable(Tsl::CheckCast<CTextTable>(element));
+        break;
+    case PageElementType::Picture: {
+        auto& picture = Tsl::CheckCast<CTextPicture>(element);
+        picture.SetInline(archive.ReadBool());
+        Image::CColor color;
+        SerializeColor(archive, color);
+        picture.SetBackgroundColor(color);
+        break;
+    }
+    case PageElementType::Barcode:
+        SerializeText(Tsl::CheckCast<CText>(Tsl::CheckCast<CTextBarcode>(element).GetText()));
+        break;
+    }
+}
+
+void CPageArchiver::SerializeTable(CTextTable& table)
+{
+    std::vector<int> widths(table.GetColumnWidths().begin(), table.GetColumnWidths().end());
+    std::vector<int> heights(table.GetRowHeights().begin(), table.GetRowHeights().end());
+    SerializeEach(archive, widths, [&](int& width) { archive.Serialize(width); });
+    SerializeEach(archive, heights, [&](int& height) { archive.Serialize(height); });
+    const int columnCount = static_cast<int>(widths.size());
+    const int rowCount = static_cast<int>(heights.size());
+    archive.Check(std::int64_t{columnCount + 1} * (rowCount + 1) <= MaxTableSquares);
+    if (archive.IsLoading()) {
+        table.SetGrid(widths, heights);
+    }
+
+    const int cellCount = archive.SerializeSmallCount(static_cast<int>(table.GetCells().size()), sizeof(Tsl::CRect));
+    for (int i = 0; i < cellCount; ++i) {
+        ITextTableCell* cell = archive.IsStoring() ? table.GetCells()[i].Get() : nullptr;
+        Tsl::CRect grid = cell != nullptr ? cell->GetGridRect() : Tsl::CRect{};
+        archive.Serialize(grid);
+        if (archive.IsLoading()) {
+            archive.Check(!grid.IsEmpty() && grid.left >= 0 && grid.top >= 0 && grid.right <= columnCount &&
+                          grid.bottom <= rowCount);
+            for (int row = grid.top; row < grid.bottom; ++row) {
+                for (int column = grid.left; column < grid.right; ++column) {
+                    archive.Check(table.FindCell(row, column) == nullptr);
+                }
+            }
+            cell = &table.AddCell(grid);
+        }
+        Tsl::CPtr<IPageElement> element = cell->GetElement();
+        Image::CColor color = cell->GetBackgroundColor();
+        VerticalAlignment alignment = cell->GetVerticalAlignment();
+        SerializeElement(element);
+        SerializeColor(archive, color);
+        SerializeEnum(archive, alignment, VerticalAlignment::Top, VerticalAlignment::Bottom);
+        if (archive.IsLoading()) {
+            cell->SetElement(element.Get());
+            cell->SetBackgroundColor(color);
+            cell->SetVerticalAlignment(alignment);
+        }
+    }
+
+    for (int row = 0; row < rowCount; ++row) {
+        for (int boundary = 0; boundary <= columnCount; ++boundary) {
+            CTableBorder border = table.GetVerticalBorder(row, boundary);
+            SerializeTableBorder(archive, border);
+            table.SetVerticalBorder(row, boundary, border);
+        }
+    }
+    for (int boundary = 0; boundary <= rowCount; ++boundary) {
+        for (int column = 0; column < columnCount; ++column) {
+            CTableBorder border = table.GetHorizontalBorder(boundary, column);
+            SerializeTableBorder(archive, border);
+            table.SetHorizontalBorder(boundary, column, border);
+        }
+    }
+    bool isRightToLeft = table.IsRightToLeft();
+    archive.Serialize(isRightToLeft);
+    table.SetRightToLeft(isRightToLeft);
+}
+
+void CPageArchiver::SerializeText(CText& text)
+{
+    TextRole role = text.GetRole();
+    SerializeRole(archive, role);
+    text.SetRole(role);
+
+    Tsl::CPtr<CRecognizedText>& recognized = CArchiveAccess::RecognizedTextOf(text);
+    recognizedTexts.Serialize(
+        archive, recognized,
+        [&] {
+            CBlockId id;
+            SerializeBlockId(archive, id);
+            return Tsl::MakeObject<CRecognizedText>(id);
+        },
+        [&](Tsl::CArchive&, CRecognizedText& content) { SerializeRecognizedText(content); });
+    archive.Check(recognized != nullptr);
+
+    const int count = archive.SerializeSmallCount(text.GetParagraphCount());
+    if (archive.IsLoading()) {
+        text.Clear();
+    }
+    for (int i = 0; i < count; ++i) {
+        if (archive.IsStoring()) {
+            StoreParagraph(Tsl::CheckCast<CParagraph>(text.GetParagraph(i)));
+        } else {
+            LoadParagraph(Tsl::CheckCast<CParagraph>(text.AddParagraph()));
+        }
+    }
+}
+
+void CPageArchiver::SerializeRecognizedText(CRecognizedText& text)
+{
+    if (archive.IsStoring()) {
+        CBlockId id = text.GetBlockId();
+        SerializeBlockId(archive, id);
+    }
+    CRecognizedTextProperties properties = text.GetProperties();
+    SerializeEnum(archive, properties.orientation.direction, DocumentProcessing::WritingDirection::NoText,
+                  DocumentProcessing::WritingDirection::Vertical);
+    SerializeEnum(archive, properties.orientation.rotation, DocumentProcessing::Rotation::Unknown,
+                  DocumentProcessing::Rotation::HalfTurn);
+    archive.Serialize(properties.orientation.isMirrored);
+    archive.Serialize(properties.isInverted);
+    auto printType = static_cast<std::uint32_t>(properties.printType);
+    archive.Serialize(printType);
+    properties.printType = static_cast<DocumentProcessing::PrintType>(printType);
+    archive.Serialize(properties.garbageScore);
+    text.SetProperties(properties);
+
+    Tsl::CUnicodeString& chars = CArchiveAccess::CharsOf(text);
+    std::deque<CPackedCharParams>& packed = CArchiveAccess::ParamsOf(text);
+    archive.Serialize(chars);
+    CRecognizedCharParams previous;
+    for (int i = 0; i < chars.Length(); ++i) {
+        CRecognizedCharParams params = archive.IsStoring() ? packed[i].Unpack() : CRecognizedCharParams{};
+        bool sharesRest = i > 0 && archive.IsStoring() && HaveSameRest(params, previous);
+        archive.Serialize(sharesRest);
+        archive.Check(i > 0 || !sharesRest);
+        if (sharesRest && archive.IsLoading()) {
+            TakeRest(previous, params);
+        }
+        SerializeRecognizedParams(params, sharesRest);
+        if (archive.IsLoading()) {
+            packed.emplace_back().Pack(params, i > 0 ? &packed[i - 1] : nullptr);
+        }
+        previous = std::move(params);
+    }
+
+    Tsl::CArray<CArchiveAccess::CRecognizedLine>& lines = CArchiveAccess::LinesOf(text);
+    int end = 0;
+    SerializeEach(archive, lines, [&](CArchiveAccess::CRecognizedLine& line) {
+        archive.Serialize(line.start);
+        archive.Serialize(line.length);
+        archive.Serialize(line.rect);
+        archive.Serialize(line.hasGlyphRects);
+        archive.Serialize(line.isRectSet);
+        // Lines follow each other without gaps, and only the last may lack its break.
+        archive.Check(line.start == end && line.length > 0 && line.length <= chars.Length() - line.start);
+        end = line.start + line.length;
+        const std::u16string_view content = chars.View().substr(line.start, line.length - 1);
+        archive.Check(content.find(LineFeedChar) == std::u16string_view::npos);
+        archive.Check(chars[end - 1] == LineFeedChar || end == chars.Length());
+    });
+    archive.Check(end == chars.Length());
+}
+
+void CPageArchiver::SerializeRecognizedParams(CRecognizedCharParams& params, bool sharesRest)
+{
+    archive.Serialize(params.flags);
+    archive.Serialize(params.shapedChar);
+    archive.Serialize(params.rect);
+    archive.Serialize(params.baseline);
+    SerializeColor(archive, params.color);
+    archive.Serialize(params.fontSize);
+    CRecognizedFontRecord& font = params.font;
+    archive.Serialize(font.inkArea);
+    archive.Serialize(font.stemThickness);
+    archive.Serialize(font.horizontalSpread);
+    archive.Serialize(font.verticalSpread);
+    archive.Serialize(font.sharpness);
+    archive.Serialize(font.imageThreshold);
+    archive.Serialize(font.serifMeasure);
+    SerializeEnum(archive, font.cjkStyle, DocumentProcessing::CjkStyle::Unknown, DocumentProcessing::CjkStyle::Rounded);
+    archive.Serialize(font.binding);
+    archive.Serialize(params.wordIndex);
+    archive.Serialize(params.charIndex);
+    SerializeWordVariants(params.wordVariants);
+    if (sharesRest) {
+        return;
+    }
+    archive.Serialize(params.language);
+    archive.Serialize(params.languageName);
+    SerializeColor(archive, params.backgroundColor);
+    SerializeEnum(archive, params.tab.alignment, TabAlignment::Start, TabAlignment::Center);
+    SerializeEnum(archive, params.tab.leader, TabLeader::None, TabLeader::Underscores);
+    archive.Serialize(params.tab.leaderCount);
+    archive.Serialize(params.tab.stopPosition);
+    archive.Serialize(params.fontStyleIndex);
+    archive.Serialize(params.pdfStyleIndex);
+    archive.Serialize(params.lineIndex);
+    archive.Serialize(params.lineId);
+    archive.Serialize(params.charVariantIndex);
+    SerializeCharacterVariants(params.charVariants);
+    SerializePdfRun(params.pdfRun);
+}
+
+void CPageArchiver::SerializeCharacterVariants(Tsl::CPtr<const ITextCharacterVariants>& variants)
+{
+    characterVariants.Serialize(
+        archive, variants, [] { return Tsl::MakeObject<CTextCharacterVariants>(); },
+        [&](Tsl::CArchive&, ITextCharacterVariants& content) {
+            DocumentProcessing::CCharVariantsSource source;
+            if (archive.IsStoring()) {
+                source.variants = Tsl::CArray<DocumentProcessing::CCharVariant>(content.GetVariants());
+            }
+            SerializeEach(archive, source.variants, [&](DocumentProcessing::CCharVariant& variant) {
+                archive.Serialize(variant.code);
+                archive.Serialize(variant.quality);
+            });
+            if (archive.IsLoading()) {
+                content.Init(source);
+            }
+        });
+}
+
+void CPageArchiver::SerializeWordVariants(Tsl::CPtr<const IWordRecognitionVariants>& variants)
+{
+    wordVariants.Serialize(
+        archive, variants, [] { return Tsl::MakeObject<CWordRecognitionVariants>(); },
+        [&](Tsl::CArchive&, IWordRecognitionVariants& variantsOfWord) {
+            auto& content = Tsl::CheckCast<CWordRecognitionVariants>(variantsOfWord);
+            archive.Serialize(CArchiveAccess::OnlyTextOf(content));
+            auto& readings = CArchiveAccess::ReadingsOf(content);
+            bool hasReadings = readings != nullptr;
+            archive.Serialize(hasReadings);
+            if (!hasReadings) {
+                return;
+            }
+            if (archive.IsLoading()) {
+                readings = Tsl::MakeOwner<Tsl::CArray<CArchiveAccess::CWordReading>>();
+            }
+            SerializeEach(archive, *readings, [&](CArchiveAccess::CWordReading& reading) {
+                archive.Serialize(reading.text);
+                SerializeEach(archive, reading.details, [&](CArchiveAccess::CWordCharDetails& details) {
+                    SerializeCharacterVariants(details.variants);
+                    archive.Serialize(details.rect);
+                });
+                archive.Check(reading.details.Size() == reading.text.Length());
+            });
+            archive.Check(!readings->IsEmpty());
+        });
+}
+
+void CPageArchiver::StoreParagraph(const CParagraph& paragraph)
+{
+    Tsl::CUnicodeString chars(paragraph.GetChars());
+    archive.Serialize(chars);
+    CParagraphParams params = paragraph.GetParams();
+    SerializeParagraphParams(archive, params);
+    Tsl::CPtr<IParagraphStyle> style = paragraph.GetStyle();
+    SerializeStyle(style);
+    archive.WriteSmallValue(paragraph.GetDropCapLength());
+    std::vector<CTabStop> stops(paragraph.GetTabStops().begin(), paragraph.GetTabStops().end());
+    SerializeEach(archive, stops, [&](CTabStop& stop) { SerializeTabStop(archive, stop); });
+
+    CCharParams charParams;
+    CCharAttributes attributes;
+    CMarkLabel mark;
+    IHyperlink* hyperlink = nullptr;
+    for (int i = 0; i < chars.Length(); ++i) {
+        paragraph.GetCharParams(i, charParams);
+        CCharAttributes current = charParams.GetAttributes();
+        const CTextMark textMark = paragraph.GetTextMark(i);
+        CMarkLabel currentMark{textMark.kind, textMark.name};
+        IHyperlink* currentHyperlink = paragraph.GetHyperlink(i);
+        const CEmbeddedObject* object = paragraph.GetObject(i);
+
+        Tsl::CFlags<CharChange> changes;
+        changes.Set(CharChange::Attributes, i == 0 || !(current == attributes));
+        changes.Set(CharChange::Mark, !(currentMark == mark));
+        changes.Set(CharChange::Hyperlink, currentHyperlink != hyperlink);
+        changes.Set(CharChange::Object, object != nullptr);
+        archive.Serialize(changes);
+        if (changes.Has(CharChange::Attributes)) {
+            SerializeCharAttributes(current);
+            attributes = std::move(current);
+        }
+        if (changes.Has(CharChange::Mark)) {
+            SerializeMark(archive, currentMark);
+            mark = std::move(currentMark);
+        }
+        if (changes.Has(CharChange::Hyperlink)) {
+            Tsl::CPtr<IHyperlink> held = currentHyperlink;
+            SerializeHyperlink(held);
+            hyperlink = currentHyperlink;
+        }
+        if (object != nullptr) {
+            CEmbeddedObject stored = *object;
+            SerializeObject(archive, stored);
+        }
+        archive.WriteSmallValue(paragraph.GetRecognizedIndex(i) + 1);
+        if (chars[i] == TabChar) {
+            archive.Write(paragraph.GetTabOffset(i));
+        }
+    }
+    SerializeBookmarks(const_cast<CParagraph&>(paragraph));
+}
+
+void CPageArchiver::LoadParagraph(CParagraph& paragraph)
+{
+    const auto chars = archive.Read<Tsl::CUnicodeString>();
+    const int length = chars.Length();
+    const int markAt = static_cast<int>(chars.View().find(ParagraphMarkChar));
+    archive.Check(markAt == Tsl::NotFound || markAt == length - 1);
+    SerializeParagraphParams(archive, paragraph.GetParams());
+    Tsl::CPtr<IParagraphStyle> style;
+    SerializeStyle(style);
+    paragraph.SetStyle(style.Get());
+    const int dropCapLength = archive.ReadSmallValue();
+    archive.Check(0 <= dropCapLength && dropCapLength <= length);
+    std::vector<CTabStop> stops;
+    SerializeEach(archive, stops, [&](CTabStop& stop) { SerializeTabStop(archive, stop); });
+    // Stops are added in order and then given their places, which need be neither ordered nor distinct.
+    for (int i = 0; i < std::ssize(stops); ++i) {
+        paragraph.AddTabStop({.position = i});
+    }
+    for (int i = 0; i < std::ssize(stops); ++i) {
+        paragraph.SetTabStop(i, stops[i]);
+    }
+
+    const int recognizedLength = paragraph.GetRecognizedText().GetLength();
+    CCharParams charParams;
+    CCharAttributes attributes;
+    std::vector<CMarkLabel> marks(length);
+    std::vector<Tsl::CPtr<IHyperlink>> links(length);
+    std::vector<int> recognizedIndexes(length);
+    for (int i = 0; i < length; ++i) {
+        Tsl::CFlags<CharChange> changes;
+        archive.Serialize(changes);
+        archive.Check(i > 0 || changes.Has(CharChange::Attributes));
+        if (changes.Has(CharChange::Attributes)) {
+            SerializeCharAttributes(attributes);
+            charParams.SetAttributes(attributes);
+        }
+        if (changes.Has(CharChange::Mark)) {
+            SerializeMark(archive, marks[i]);
+        } else if (i > 0) {
+            marks[i] = marks[i - 1];
+        }
+        if (changes.Has(CharChange::Hyperlink)) {
+            SerializeHyperlink(links[i]);
+        } else if (i > 0) {
+            links[i] = links[i - 1];
+        }
+        const char16_t code = chars[i];
+        if (changes.Has(CharChange::Object)) {
+            CEmbeddedObject object;
+            SerializeObject(archive, object);
+            archive.Check(code == ObjectReplacementChar);
+            paragraph.InsertObject(i, object, charParams);
+        } else if (code == ParagraphMarkChar) {
+            paragraph.InsertParagraphMark(i, charParams);
+        } else if (code == TabChar) {
+            paragraph.InsertTab(i, 0, charParams);
+        } else {
+            paragraph.InsertChar(i, code, charParams);
+        }
+        recognizedIndexes[i] = archive.ReadSmallValue() - 1;
+        archive.Check(NoRecognizedIndex <= recognizedIndexes[i] && recognizedIndexes[i] < recognizedLength);
+        if (code == TabChar) {
+            paragraph.SetTabOffset(i, archive.Read<int>());
+        }
+    }
+    paragraph.SetDropCapLength(dropCapLength);
+    Annotate(paragraph, marks, links, recognizedIndexes);
+    SerializeBookmarks(paragraph);
+}
+
+// Gives the characters, which have been inserted without them, their marks, hyperlinks and recognised links.
+void CPageArchiver::Annotate(CParagraph& paragraph, const std::vector<CMarkLabel>& marks,
+                             const std::vector<Tsl::CPtr<IHyperlink>>& links, const std::vector<int>& recognizedIndexes)
+{
+    const int length = paragraph.GetLength();
+    for (int start = 0, end = 0; start < length; start = end) {
+        for (end = start + 1; end < length && marks[end] == marks[start] && links[end] == links[start];) {
+            ++end;
+        }
+        const auto run = CTextRange::Between(start, end);
+        if (marks[start].kind != TextMarkKind::None) {
+            paragraph.SetTextMark(run, marks[start].kind, marks[start].name);
+        }
+        if (links[start]) {
+            paragraph.SetHyperlink(run, links[start].Get());
+        }
+    }
+    for (int i = 0; i < length; ++i) {
+        if (recognizedIndexes[i] != NoRecognizedIndex) {
+            paragraph.SetRecognizedIndex(i, recognizedIndexes[i]);
+        }
+    }
+}
+
+void CPageArchiver::SerializeBookmarks(CParagraph& paragraph)
+{
+    const int length = paragraph.GetLength();
+    SerializeEach(archive, CArchiveAccess::BookmarksOf(paragraph), [&](CArchiveAccess::CBookmarkEntry& entry) {
+        CBookmark& bookmark = entry.bookmark;
+        archive.Serialize(bookmark.name);
+        archive.SerializeSmallValue(bookmark.range.start);
+        archive.SerializeSmallValue(bookmark.range.length);
+        archive.Check(0 <= bookmark.range.start && 0 <= bookmark.range.length &&
+                      bookmark.range.length <= length - bookmark.range.start);
+        if (archive.IsStoring()) {
+            int number = 0;
+            if (entry.origin) {
+                const auto [found, isNew] =
+                    originNumbers.try_emplace(entry.origin.get(), static_cast<int>(originNumbers.size()) + 1);
+                number = found->second;
+            }
+            archive.WriteSmallValue(number);
+            return;
+        }
+        const int number = archive.ReadSmallValue();
+        archive.Check(0 <= number && number <= origins.Size() + 1);
+        if (number == origins.Size() + 1) {
+            origins.Add(std::make_shared<char>());
+        }
+        entry.origin = number > 0 ? origins[number - 1] : nullptr;
+    });
+}
+
+void CPageArchiver::SerializeCharAttributes(CCharAttributes& attributes)
+{
+    CBasicCharAttributes& basic = attributes.basic;
+    archive.Serialize(basic.flags);
+    archive.Serialize(basic.language);
+    SerializeString(archive, basic.languageName);
+    SerializeStyle(basic.style);
+    bool hasFont = attributes.font.has_value();
+    archive.Serialize(hasFont);
+    if (archive.IsLoading()) {
+        attributes.font.reset();
+        if (hasFont) {
+            attributes.font.emplace();
+        }
+    }
+    if (hasFont) {
+        SerializeFont(*attributes.font);
+    }
+}
+
+void CPageArchiver::SerializeFont(CFontAttributes& font)
+{
+    for (int slot = 0; slot < 3; ++slot) {
+        CFontAttributes::CFamily family = *font.family[slot];
+        SerializeString(archive, family.name);
+        SerializeEnum(archive, family.fontClass, FontClass::Serif, FontClass::Unknown);
+        archive.Serialize(family.cjkStyle);
+        if (archive.IsLoading()) {
+            font.family[slot] = CSharedValue(std::move(family));
+        }
+        archive.Serialize(font.size[slot]);
+        archive.Serialize(font.scaling[slot]);
+        archive.Serialize(font.spacing[slot]);
+        archive.Serialize(font.isBold[slot]);
+    }
+    archive.Serialize(font.isItalic);
+    archive.Serialize(font.isUnderlined);
+    archive.Serialize(font.isStruckOut);
+    archive.Serialize(font.isSmallCapitals);
+    SerializeColor(archive, font.textColor);
+    SerializeColor(archive, font.backgroundColor);
+}
+
+// The default style of the page's store is named as such; another style is stored with its content.
+void CPageArchiver::SerializeStyle(Tsl::CPtr<IParagraphStyle>& style)
+{
+    int kind = !style                                                             ? StyleNone
+               : pageStyles != nullptr && style == &pageStyles->GetDefaultStyle() ? StyleOfPage
+                                                                                  : StyleOfItsOwn;
+    archive.SerializeSmallValue(kind);
+    archive.Check(StyleNone <= kind && kind <= StyleOfItsOwn);
+    if (kind == StyleNone) {
+        style = nullptr;
+        return;
+    }
+    if (kind == StyleOfPage) {
+        archive.Check(pageStyles != nullptr);
+        style = &pageStyles->GetDefaultStyle();
+        return;
+    }
+    styles.Serialize(
+        archive, style,
+        [&] {
+            std::u16string name;
+            SerializeString(archive, name);
+            return Tsl::MakeObject<CParagraphStyle>(name);
+        },
+        [&](Tsl::CArchive&, IParagraphStyle& content) {
+            if (archive.IsStoring()) {
+                std::u16string name(content.GetName());
+                SerializeString(archive, name);
+            }
+            SerializeParagraphParams(archive, content.GetParams());
+            CFontAttributes font = CFontFormatting::AttributesOf(content.GetFontFormatting());
+            SerializeFont(font);
+            Tsl::CheckCast<CFontFormatting>(content.GetFontFormatting()).SetAttributes(font);
+        });
+    archive.Check(style != nullptr);
+}
+
+void CPageArchiver::SerializeHyperlink(Tsl::CPtr<IHyperlink>& hyperlink)
+{
+    hyperlinks.Serialize(
+        archive, hyperlink, [] { return Tsl::MakeObject<CHyperlink>(); },
+        [&](Tsl::CArchive&, IHyperlink& content) {
+            Tsl::CUnicodeString address(content.GetAddress());
+            HyperlinkKind kind = content.GetKind();
+            archive.Serialize(address);
+            SerializeEnum(archive, kind, HyperlinkKind::Unknown, HyperlinkKind::Email);
+            content.SetAddress(address);
+            content.SetKind(kind);
+        });
+}
+
+} // namespace Host
