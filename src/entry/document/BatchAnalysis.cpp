@@ -1,40 +1,61 @@
 #include "entry/document/BatchAnalysis.h"
 
 #include "entry/Progress.h"
+#include "layout/elements/RtlDetector.h"
+#include "layout/structure/FakePageStructureBuilder.h"
 #include "lumora/LumoraParams.h"
 #include "pagemodel/BriefLineAllocator.h"
 #include "pagemodel/BriefPage.h"
 
 namespace Lumora {
 
+const CBatchAnalysis::CStep CBatchAnalysis::Steps[] = {
+    {DocumentStep::RightToLeft, &CBatchAnalysis::DetectRightToLeft},
+    {DocumentStep::TrivialStructures, &CBatchAnalysis::BuildTrivialStructures},
+};
+
 CBatchAnalysis::CBatchAnalysis(CBriefLineAllocator& batch, CLumoraProgressRange& range)
     : batch(batch), range(range), params(batch.GetParams())
 {
 }
 
-void CBatchAnalysis::Run()
+void CBatchAnalysis::Run(std::optional<DocumentStep> last)
 {
     if (!range.SetProgress(0) || batch.GetPageCount() == 0) {
         return;
     }
-    if (!FindsLogicalStructure()) {
-        return;
-    }
-    if (!range.SetProgress(BodyTextFound)) {
-        return;
-    }
-    if (!range.SetProgress(BlocksClassified)) {
-        return;
-    }
-    if (!range.SetProgress(PageStructuresFound)) {
-        return;
+    for (const CStep& step : Steps) {
+        if (!(this->*step.run)() || step.name == last) {
+            return;
+        }
     }
     range.SetProgress(CLumoraProgressMonitor::Complete);
 }
 
-bool CBatchAnalysis::FindsLogicalStructure() const
+bool CBatchAnalysis::DetectRightToLeft()
 {
-    return params.HasFlag(QF_NeedDetectLogicalStructure);
+    CRtlDetector::Detect(batch.GetPages());
+    return true;
+}
+
+// Each analysed page gets one section whose one frame holds its elements, and nothing more is looked for.
+bool CBatchAnalysis::BuildTrivialStructures()
+{
+    if (params.HasFlag(QF_NeedDetectLogicalStructure)) {
+        return true;
+    }
+    ForEachAnalysedPage([](CBriefPage& page) { CFakePageStructureBuilder::Build(page); });
+    return false;
+}
+
+template<class Action>
+void CBatchAnalysis::ForEachAnalysedPage(Action action) const
+{
+    for (CBriefPage* page : batch.GetPages()) {
+        if (page->IsBuiltFromLoadedPage()) {
+            action(*page);
+        }
+    }
 }
 
 } // namespace Lumora
