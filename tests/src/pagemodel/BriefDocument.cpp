@@ -58,7 +58,8 @@ CHeldPage::CHeldPage(int index, Tsl::CPtr<Host::CPage> page)
     storedInfo->ReadPage(*this->page);
 }
 
-CBriefDocumentOfPages::CBriefDocumentOfPages(const std::vector<Tsl::CPtr<Host::CPage>>& hostPages)
+CBriefDocumentOfPages::CBriefDocumentOfPages(const std::vector<Tsl::CPtr<Host::CPage>>& hostPages,
+                                             const std::vector<int>& unloaded)
     : params(Tsl::MakeObject<CLumoraParams>())
 {
     std::vector<CPagePrivateStorage*> storagePointers;
@@ -66,6 +67,9 @@ CBriefDocumentOfPages::CBriefDocumentOfPages(const std::vector<Tsl::CPtr<Host::C
         pages.push_back(Tsl::MakeObject<CHeldPage>(static_cast<int>(pages.size()), page));
         storages.push_back(std::make_unique<CPagePrivateStorage>(static_cast<int>(storages.size())));
         storagePointers.push_back(storages.back().get());
+    }
+    for (const int index : unloaded) {
+        pages[index]->SetLoaded(false);
     }
     structure = Tsl::MakeObject<CStructure>(pages);
     batch = std::make_unique<CBriefLineAllocator>(*structure, *params, nullptr, storagePointers);

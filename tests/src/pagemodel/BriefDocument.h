@@ -44,7 +44,9 @@ private:
 /// The pages of a document, each after the page operation, with the batch of the page model built over them.
 class CBriefDocumentOfPages {
 public:
-    explicit CBriefDocumentOfPages(const std::vector<Tsl::CPtr<Host::CPage>>& pages);
+    /// The pages listed in `unloaded` are not loaded when their brief pages are built.
+    explicit CBriefDocumentOfPages(const std::vector<Tsl::CPtr<Host::CPage>>& pages,
+                                   const std::vector<int>& unloaded = {});
     ~CBriefDocumentOfPages();
 
     CHeldPage& HostPage(int index) const { return *pages[index]; }

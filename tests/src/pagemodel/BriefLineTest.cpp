@@ -1,0 +1,151 @@
+#include "pagemodel/BriefLine.h"
+#include "entry/document/PagePrivateStorage.h"
+#include "hostapi/textlayout/Paragraph.h"
+#include "hostapi/textlayout/Text.h"
+#include "pagemodel/BriefLineAllocator.h"
+#include "pagemodel/BriefPage.h"
+#include "pagemodel/BriefParagraph.h"
+#include "pagemodel/BriefPreFontFinder.h"
+#include "pagemodel/BriefText.h"
+#include "pagemodel/results/BoxedTextResults.h"
+#include "tessil/Arithmetic.h"
+#include "tessil/Errors.h"
+#include "tessil/Rational.h"
+#include "tests/src/pagemodel/BriefDocument.h"
+#include "tests/support/WrittenText.h"
+#include "tools/typeset/PageBuilder.h"
+#include "tools/typeset/PageFromText.h"
+#include "util/RectScaling.h"
+
+#include <gtest/gtest.h>
+
+namespace Lumora {
+namespace {
+
+Tsl::CPtr<Host::CPage> PageOfTwoParagraphs()
+{
+    return Analysed(Typeset::PageFromText(
+        {"   The harbour master keeps a", "record of every vessel.", "", "   Readings are taken twice", "a day."}));
+}
+
+TEST(BriefLineTest, ALineEndsBeforeItsMarkAndReadsItsListProbability)
+{
+    auto page = PageOfTwoParagraphs();
+    TextLayout::IParagraph& host = TextOf(*page).GetParagraph(0);
+    // The page operation leaves a probability on every line; these take their place.
+    while (const TextLayout::CBookmark* left = host.FindBookmarkAt(0, u"ListProbabilityBookmark")) {
+        host.DeleteBookmarks(Tsl::CUnicodeString(left->name));
+    }
+    while (const TextLayout::CBookmark* left =
+               host.FindBookmarkAt(host.GetLineRanges()[1].start, u"ListProbabilityBookmark")) {
+        host.DeleteBookmarks(Tsl::CUnicodeString(left->name));
+    }
+    host.AddBookmark(u"ListProbabilityBookmark0.75", {0, 1});
+    host.AddBookmark(u"ListProbabilityBookmark", {host.GetLineRanges()[1].start, 1});
+    const CBriefDocumentOfPages document({page});
+    const CBriefText& text = *document.Page(0).GetTexts()[0];
+    const CBriefLine& first = text.GetLine(0);
+    EXPECT_FLOAT_EQ(first.GetListProbability(), 0.75F);
+    EXPECT_FLOAT_EQ(text.GetLine(1).GetListProbability(), 0);
+    EXPECT_TRUE(first.Has(BriefLineFlag::EndsWithMark));
+    EXPECT_EQ(first.GetSlotCount(), first.GetLetterCount() + 1);
+    EXPECT_NO_THROW(first.GetFormattingRunEnd(first.GetLetterCount()));
+    EXPECT_THROW(first.GetLetterFormatting(first.GetSlotCount()), Tsl::CInternalError);
+    EXPECT_EQ(first.GetFormattingRunEnd(0), first.GetSlotCount());
+    EXPECT_EQ(first.GetMarkedPrefixLength(), 0);
+    EXPECT_EQ(first.GetSpaceWidths().Size(), 4);
+}
+
+TEST(BriefLineTest, GroupsLinesIntoTheParagraphsThatTheyCoverWhole)
+{
+    const CBriefDocumentOfPages document({PageOfTwoParagraphs()});
+    const CBriefText& text = *document.Page(0).GetTexts()[0];
+    ASSERT_EQ(text.GetParagraphCount(), 2);
+    Tsl::CArray<CBriefLine*> lines;
+    CBriefLineAllocator::AppendBlockLines(lines, text.GetParagraph(0));
+    lines.Add(&text.GetLine(3));
+    Tsl::CArray<CBriefParagraph*> paragraphs;
+    CBriefLineAllocator::GroupLinesByBlock(lines.Span(), paragraphs);
+    ASSERT_EQ(paragraphs.Size(), 1);
+    EXPECT_EQ(paragraphs[0], &text.GetParagraph(0));
+}
+
+TEST(BriefLineTest, AParagraphKnowsItsCharactersAndLineSpacing)
+{
+    auto page = PageOfTwoParagraphs();
+    TextLayout::IText& host = TextOf(*page);
+    const std::pair<Tsl::rational, int> ratios[] = {
+        {Tsl::rational(3, 2), 150}, {Tsl::rational(1, 3), 33}, {Tsl::rational(2, 3), 67}};
+    for (const auto& [ratio, percent] : ratios) {
+        host.GetParagraph(0).GetParams().lineSpacing.ratio = ratio;
+        const CBriefDocumentOfPages document({page});
+        const CBriefParagraph& paragraph = document.Page(0).GetTexts()[0]->GetParagraph(0);
+        EXPECT_EQ(paragraph.GetParams().lineSpacingPercent, percent);
+        EXPECT_EQ(paragraph.GetCharCount(), host.GetParagraph(0).GetLength());
+        EXPECT_TRUE(paragraph.GetFlags().Has(BriefParagraphFlag::EndsWithMark));
+        EXPECT_EQ(paragraph.CalcIndentRect(), ScaleRectTo7200(paragraph.GetRect(), 300));
+    }
+}
+
+TEST(BriefLineTest, TheIndentRectangleReachesTheExtentsAroundTheBaselines)
+{
+    const CBriefDocumentOfPages document({PageOfTwoParagraphs()});
+    CBriefParagraph& paragraph = document.Page(0).GetTexts()[0]->GetParagraph(0);
+    const int baseline = paragraph.GetLine(0).GetMeanLetterMeasure();
+    paragraph.GetParams().extentAbove =
+        240 + Tsl::MulDiv(baseline, 7200, 300) - ScaleRectTo7200(paragraph.GetRect(), 300).top;
+    EXPECT_EQ(paragraph.CalcIndentRect().top, ScaleRectTo7200(paragraph.GetRect(), 300).top - 240);
+    EXPECT_EQ(paragraph.GetConvertedRect(true).top, paragraph.GetRect().top - 10);
+}
+
+TEST(BriefLineTest, ThePreFontSummaryOfAPageWithAHeading)
+{
+    const auto page = Analysed(Typeset::CPageBuilder()
+                                   .Text({300, 300}, {"Harbour"}, {.size = 16})
+                                   .Text({300, 500},
+                                         {"The harbour master keeps a record", "of every vessel that",
+                                          "comes in, and of every one that", "leaves the port again."},
+                                         {.size = 10})
+                                   .Build());
+    CBriefDocumentOfPages document({page});
+    // The letter sizes come from what the page operation measured, in twentieths of a point.
+    const auto sizeOf = [&document](int text) {
+        return document.Page(0).GetTexts()[text]->GetHostText()->GetParagraph(0).GetRecognizedParams(0)->fontSize / 2;
+    };
+    const int headingSize = sizeOf(0);
+    const int bodySize = sizeOf(1);
+    EXPECT_GT(headingSize, bodySize);
+    CBriefPreFontFinder finder(document.Batch(), false);
+    finder.FindCandidates(document.Page(0));
+    document.Page(0).Unload(true);
+    finder.BuildSummaries();
+    const CPreFontRecord& summary = document.Page(0).GetPreFontSummary();
+    EXPECT_EQ(summary.medianSize, bodySize);
+    EXPECT_EQ(summary.maxSize, headingSize);
+    EXPECT_EQ(summary.letterCount,
+              document.Page(0).GetTexts()[0]->GetLetterCount() + document.Page(0).GetTexts()[1]->GetLetterCount());
+    EXPECT_EQ(document.Batch().GetDocumentSummary(), summary);
+    EXPECT_EQ(document.Batch().GetPageStorage(0).preFontSummary.GetSummary(), summary);
+}
+
+TEST(BriefLineTest, BoxedTextMarksTheParagraphsOfItsLines)
+{
+    const CBriefDocumentOfPages document({PageOfTwoParagraphs()});
+    const CBriefText& text = *document.Page(0).GetTexts()[0];
+    CBoxedTextResults results;
+    results.boxedRuns.Add({&text.GetLine(1), 1, 8});
+    results.linesOfFirstKind.Add(&text.GetLine(2));
+    results.linesOfSecondKind.Add(&text.GetLine(2));
+    results.boxedCharLines.Add(&text.GetLine(3));
+    results.WriteToText();
+    const TextLayout::IText& host = *text.GetHostText();
+    EXPECT_EQ(host.GetParagraph(0).GetParams().boxSides, 15U);
+    EXPECT_EQ(host.GetParagraph(0).GetParams().boxValue, 8);
+    EXPECT_EQ(host.GetParagraph(1).GetParams().boxSides, 3U);
+
+    results.boxedRuns.Add({&text.GetLine(0), 0, 1});
+    EXPECT_THROW(results.WriteToText(), Tsl::CInternalError);
+}
+
+} // namespace
+} // namespace Lumora

@@ -1,0 +1,109 @@
+#include "host/objects/blocks/PictureBlocks.h"
+#include "hostapi/blocks/TextBlock.h"
+#include "hostapi/textlayout/ElementStore.h"
+#include "hostapi/textlayout/PageInfo.h"
+#include "hostapi/textlayout/TextPicture.h"
+#include "pagemodel/BriefDaBlock.h"
+#include "pagemodel/BriefLineAllocator.h"
+#include "pagemodel/BriefPage.h"
+#include "pagemodel/BriefPageElement.h"
+#include "pagemodel/BriefParagraph.h"
+#include "pagemodel/BriefText.h"
+#include "tessil/Errors.h"
+#include "tests/src/pagemodel/BriefDocument.h"
+#include "tools/typeset/PageBuilder.h"
+#include "tools/typeset/PageFromText.h"
+
+#include <gtest/gtest.h>
+
+namespace Lumora {
+namespace {
+
+using DocumentProcessing::BlockType;
+
+TEST(BriefPageBuildTest, TablesPicturesAndRulesGetTheirRecords)
+{
+    const auto page = Analysed(Typeset::CPageBuilder()
+                                   .Text({300, 300}, {"Readings of the harbour"})
+                                   .Table({300, 500}, {600, 600}, {{"Tide", "High"}, {"Wind", ""}})
+                                   .Rule({300, 1000}, {1500, 1000})
+                                   .Picture({300, 1200, 1200, 1800})
+                                   .Build());
+    const CBriefDocumentOfPages document({page});
+    const CBriefPage& brief = document.Page(0);
+    ASSERT_EQ(brief.GetBlocks().size(), 3U);
+    const CBriefDaBlock& table = *brief.GetBlocks()[1];
+    EXPECT_EQ(table.GetElementType(), TextLayout::PageElementType::Table);
+    // Every cell holds a text block, the empty one too.
+    ASSERT_EQ(table.GetChildren().size(), 4U);
+    for (int child = 0; child < 4; ++child) {
+        EXPECT_EQ(table.GetChildren()[child]->GetCell()->childIndex, child);
+        EXPECT_NE(table.GetChildren()[child]->GetElement(0).GetHostTableCell(), nullptr);
+    }
+    EXPECT_EQ(brief.GetBlocks()[2]->GetElementType(), TextLayout::PageElementType::Picture);
+    EXPECT_FALSE(brief.GetBlocks()[2]->GetElement(0).HasTextLines());
+    EXPECT_EQ(brief.GetTexts().size(), 5U);
+    ASSERT_EQ(brief.GetSeparators().Size(), 1);
+    EXPECT_EQ(brief.GetSeparators()[0]->orientation, SeparatorOrientation::Horizontal);
+    EXPECT_EQ(brief.GetElements().size(), 3U);
+    EXPECT_EQ(brief.GetBlocks()[0]->GetOrderNumber(), DocumentProcessing::NoOrderNumber);
+
+    CBriefPage& attached = document.Page(0);
+    attached.Unload(true);
+    attached.Load();
+    EXPECT_EQ(attached.GetTexts().size(), 5U);
+    EXPECT_NO_THROW(document.Batch().CheckTexts());
+}
+
+TEST(BriefPageBuildTest, ATintedBlockThatAPictureCoversGoes)
+{
+    for (const auto& [pictureBottom, remains] : {std::pair{2094, false}, std::pair{2093, true}}) {
+        auto page = Analysed(Typeset::CPageBuilder().Text({300, 300}, {"Readings"}).Build());
+        const auto tint = Tsl::MakeObject<Host::CFilledPictureBlock>(Tsl::CRect(1000, 2000, 1100, 2100));
+        tint->SetBackgroundColor(Image::CColor(200, 200, 255));
+        page->Add(tint);
+        auto& picture = page->AddPicture({1000, 2000, 1100, pictureBottom});
+        picture.SetMayBeBackground(false);
+        page->GetElementStore().CreatePicture(picture.GetId()).SetRegion(picture.GetRegion());
+        const CBriefDocumentOfPages document({page});
+        EXPECT_EQ(document.Page(0).GetBackgroundBlocks().Size(), remains ? 1 : 0) << pictureBottom;
+    }
+}
+
+TEST(BriefPageBuildTest, APageThatIsNotLoadedHasOnlyItsStoredGeometry)
+{
+    const CBriefDocumentOfPages document(
+        {Analysed(Typeset::PageFromText({"Readings"})), Analysed(Typeset::PageFromText({"Readings"}))}, {1});
+    const CBriefPage& page = document.Page(1);
+    EXPECT_FALSE(page.IsLoaded());
+    EXPECT_FALSE(page.IsBuiltFromLoadedPage());
+    EXPECT_EQ(page.GetResolution(), 300);
+    EXPECT_EQ(page.GetImageSize(), document.Page(0).GetImageSize());
+    EXPECT_TRUE(page.GetBlocks().empty());
+    EXPECT_TRUE(page.GetTexts().empty());
+    EXPECT_EQ(document.HostPage(1).GetStoredPageInfo().GetPageNumber(), 2);
+    EXPECT_EQ(document.Batch().FindBriefPage(1), &page);
+    EXPECT_EQ(document.Batch().FindBriefPage(7), nullptr);
+}
+
+TEST(BriefPageBuildTest, AnAttachedSplitLeavesTheOldBlockTheLinesOfAllItsParagraphs)
+{
+    CBriefDocumentOfPages document(
+        {Analysed(Typeset::PageFromText({"   The harbour master keeps a", "record of every vessel.", "",
+                                         "   Readings are taken twice", "a day.", "", "   The last one at dusk."}))});
+    CBriefPage& page = document.Page(0);
+    CBriefText& text = *page.GetTexts()[0];
+    ASSERT_EQ(text.GetParagraphCount(), 3);
+    const int keptLines = text.GetParagraph(2).GetFirstLine();
+    CBriefDaBlock* added = CBriefDaBlock::BuildSubBlock(*page.GetBlocks()[0], 0, 2);
+    ASSERT_NE(added, nullptr);
+    const auto& oldLines = page.GetBlocks()[0]->GetHostTextBlock()->GetRecognitionResult().lines;
+    const auto& newLines = added->GetHostTextBlock()->GetRecognitionResult().lines;
+    EXPECT_EQ(oldLines.Size(), keptLines);
+    EXPECT_EQ(newLines.Size(), 1);
+    EXPECT_LT(page.GetBlocks()[0]->GetHostBlock()->GetRegion().GetBoundingRect().bottom,
+              added->GetHostBlock()->GetRegion().GetBoundingRect().top);
+}
+
+} // namespace
+} // namespace Lumora
