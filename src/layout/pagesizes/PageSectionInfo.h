@@ -54,6 +54,8 @@ struct CPagePaper {
 /// The geometry of one page and of its sections, in 1/7200 inch, as the document sections builder keeps it.
 class CPageSectionsGeometry {
 public:
+    /// Null where the geometry was drawn by hand.
+    CBriefPage* briefPage = nullptr;
     CSectionsPage page;
     /// Every section rectangle and the running titles.
     Tsl::CRect wholeRect;
@@ -73,8 +75,10 @@ public:
     Tsl::CPointerArray<CPageSectionInfo> sections;
 
     CPageSectionsGeometry();
+    /// Measures a page analysed in this batch from its primary structure, which must exist.
+    static Tsl::CPtrOwner<CPageSectionsGeometry> CalcContentRect(CBriefPage& page);
     /// Measures a page kept from an earlier batch from the sections that the host stored for it.
-    static Tsl::CPtrOwner<CPageSectionsGeometry> CalcPageRect(const CBriefPage& page);
+    static Tsl::CPtrOwner<CPageSectionsGeometry> CalcPageRect(CBriefPage& page);
     CPageSectionsGeometry(const CPageSectionsGeometry&) = delete;
     CPageSectionsGeometry& operator=(const CPageSectionsGeometry&) = delete;
     ~CPageSectionsGeometry();
@@ -92,6 +96,7 @@ private:
     std::optional<CPagePaper> paper;
 
     void AddStoredSection(const TextLayout::IPageStructure& structure, int index);
+    void AddAnalysedSection(CLumoraSection& section, int index, int count);
 };
 
 /// One section of a page, as the series and the primary sections see it. Rectangles are in 1/7200 inch.
@@ -141,11 +146,15 @@ public:
     /// Takes in a section of the same page that has no columns and no footnotes, as a frame. The other section is
     /// left empty.
     void AbsorbColumnlessSection(CPageSectionInfo& other);
-    /// Deletes the info, which must be empty, from its page.
+    /// Deletes the info, which must be empty, from its page, and its section from the page's structure.
     void RemoveFromPage();
+    /// Measures the section of an analysed page again.
+    void FillFromSection();
 
 private:
     void AddFrameRect(const Tsl::CRect& rect);
+    void RecalcRect();
+    static bool IsHeadingSection(const CLumoraSection& section);
 };
 
 /// Section infos in document order that continue one another: the same direction and the same columns.

@@ -4,7 +4,10 @@
 #include "hostapi/textlayout/PageStructure.h"
 #include "layout/pagesizes/PageSectionInfo.h"
 #include "pagemodel/BriefPage.h"
+#include "pagemodel/BriefPageElement.h"
+#include "pagemodel/results/LumoraSection.h"
 #include "pagemodel/results/PagePrimaryStructure.h"
+#include "pagemodel/results/RunningTitle.h"
 #include "tessil/Errors.h"
 #include "util/RectScaling.h"
 
@@ -37,9 +40,37 @@ void UniteElementRects(const IElementStream& stream, int resolution, Tsl::CRect&
 
 } // namespace
 
-Tsl::CPtrOwner<CPageSectionsGeometry> CPageSectionsGeometry::CalcPageRect(const CBriefPage& page)
+Tsl::CPtrOwner<CPageSectionsGeometry> CPageSectionsGeometry::CalcContentRect(CBriefPage& page)
 {
     auto geometry = Tsl::MakeOwner<CPageSectionsGeometry>();
+    geometry->briefPage = &page;
+    geometry->page = FactsOf(page);
+    for (const CBriefPageElement* element : page.GetElements()) {
+        geometry->elementsRect |= element->GetRect7200();
+        if (element->GetType() != PageElementType::Text) {
+            geometry->nonTextElementRects.Add(element->GetRect7200());
+        }
+    }
+    CPagePrimaryStructure* primary = page.GetPrimaryStructure();
+    TSL_ASSERT(primary != nullptr);
+    if (const CRunningTitleContent* titles = primary->GetRunningTitles()) {
+        const int resolution = page.GetResolution();
+        geometry->headerRect = ScaleRectTo7200(titles->GetSide(Lumora::RunningTitleSide::Header).rect, resolution);
+        geometry->footerRect = ScaleRectTo7200(titles->GetSide(Lumora::RunningTitleSide::Footer).rect, resolution);
+        geometry->wholeRect |= geometry->headerRect;
+        geometry->wholeRect |= geometry->footerRect;
+    }
+    const int count = primary->GetSections().Size();
+    for (int i = 0; i < count; ++i) {
+        geometry->AddAnalysedSection(*primary->GetSections()[i], i, count);
+    }
+    return geometry;
+}
+
+Tsl::CPtrOwner<CPageSectionsGeometry> CPageSectionsGeometry::CalcPageRect(CBriefPage& page)
+{
+    auto geometry = Tsl::MakeOwner<CPageSectionsGeometry>();
+    geometry->briefPage = &page;
     geometry->page = FactsOf(page);
     const IPageStructure* structure = page.GetHostLayout();
     if (structure == nullptr) {
@@ -55,10 +86,10 @@ Tsl::CPtrOwner<CPageSectionsGeometry> CPageSectionsGeometry::CalcPageRect(const 
         }
     }
     const Tsl::CPoint origin = structure->GetContentRect().TopLeft();
-    if (const IRunningTitleContainer* header = structure->GetRunningTitle(RunningTitleSide::Header)) {
+    if (const IRunningTitleContainer* header = structure->GetRunningTitle(TextLayout::RunningTitleSide::Header)) {
         geometry->headerRect = header->GetRect().Translated(origin);
     }
-    if (const IRunningTitleContainer* footer = structure->GetRunningTitle(RunningTitleSide::Footer)) {
+    if (const IRunningTitleContainer* footer = structure->GetRunningTitle(TextLayout::RunningTitleSide::Footer)) {
         geometry->footerRect = footer->GetRect().Translated(origin);
     }
     geometry->wholeRect |= geometry->headerRect;
@@ -67,6 +98,17 @@ Tsl::CPtrOwner<CPageSectionsGeometry> CPageSectionsGeometry::CalcPageRect(const 
         geometry->AddStoredSection(*structure, i);
     }
     return geometry;
+}
+
+void CPageSectionsGeometry::AddAnalysedSection(CLumoraSection& section, int index, int count)
+{
+    CPageSectionInfo& info = sections.AddNew();
+    info.geometry = this;
+    info.section = &section;
+    info.isLast = index == count - 1;
+    info.isFirst = index == 0;
+    info.FillFromSection();
+    AddSectionRects(info.sectionRect, info.contentRect);
 }
 
 // A section of frames alone has no columns, whatever its column layout would say.

@@ -1,6 +1,12 @@
 #include "output/document/DocumentSectionsBuilder.h"
 
 #include "layout/pagesizes/PageSectonSeriesFinder.h"
+#include "layout/pagesizes/PageSizeClusterizer.h"
+#include "pagemodel/BriefLineAllocator.h"
+#include "pagemodel/BriefPage.h"
+#include "pagemodel/results/DocumentResults.h"
+#include "pagemodel/results/LumoraSection.h"
+#include "pagemodel/results/PagePrimaryStructure.h"
 #include "tessil/Errors.h"
 
 #include <algorithm>
@@ -60,6 +66,72 @@ CDocumentSectionsBuilder::CDocumentSectionsBuilder(std::span<CPageSectionsGeomet
         for (CPageSectionInfo* info : page->sections) {
             infos.Add(info);
         }
+    }
+}
+
+void CDocumentSectionsBuilder::Build(CBriefLineAllocator& document)
+{
+    Tsl::CPointerArray<CDocumentPrimarySection>& sections = document.GetDocumentResults().GetPrimarySections();
+    TSL_ASSERT(sections.IsEmpty());
+    const Tsl::CPointerArray<CPageSectionsGeometry> pages = CollectPageSections(document);
+    CDocumentSectionsBuilder(pages.Span(), document.GetParams(), sections).BuildSections();
+    Tsl::CArray<CDocumentPrimarySection*> primary;
+    for (CDocumentPrimarySection* section : sections) {
+        primary.Add(section);
+    }
+    CPageSizeClusterizer(pages.Span(), primary.Span(), document.GetParams()).Clusterize();
+    WritePagePapers(pages.Span());
+    if (document.GetParams().HasFlag(QF_NeedDetectLogicalStructure)) {
+        SetUniformColumns(pages.Span(), primary.Span());
+    }
+}
+
+Tsl::CPointerArray<CPageSectionsGeometry> CDocumentSectionsBuilder::CollectPageSections(CBriefLineAllocator& document)
+{
+    Tsl::CPointerArray<CPageSectionsGeometry> pages;
+    for (CBriefPage* page : document.GetPages()) {
+        if (page->IsBuiltFromLoadedPage()) {
+            pages.Add(CPageSectionsGeometry::CalcContentRect(*page));
+        } else {
+            pages.Add(CPageSectionsGeometry::CalcPageRect(*page));
+        }
+    }
+    return pages;
+}
+
+void CDocumentSectionsBuilder::WritePagePapers(std::span<CPageSectionsGeometry* const> pages)
+{
+    for (const CPageSectionsGeometry* page : pages) {
+        CPagePrimaryStructure* primary = page->briefPage->GetPrimaryStructure();
+        if (!page->HasPaper() || primary == nullptr) {
+            continue;
+        }
+        const CPagePaper& paper = page->Paper();
+        primary->SetPageFormat(paper.pageRect, paper.formatId, paper.isLandscape);
+        primary->SetMargins({paper.margins.left, paper.margins.top, paper.margins.right, paper.margins.bottom});
+    }
+}
+
+// The height that the columns may take is the page's less its margins at the top and the bottom.
+void CDocumentSectionsBuilder::SetUniformColumns(std::span<CPageSectionsGeometry* const> pages,
+                                                 std::span<CDocumentPrimarySection* const> sections)
+{
+    for (CDocumentPrimarySection* section : sections) {
+        bool isUniform = false;
+        if (!section->pages.IsEmpty()) {
+            const CSectionPageReference& last = section->pages.Last();
+            const CPagePrimaryStructure* primary = pages[last.pageIndex]->briefPage->GetPrimaryStructure();
+            if (primary != nullptr && primary->GetSections().IsValidIndex(last.sectionIndex)) {
+                Tsl::CArray<int> heights;
+                for (const CLumoraColumn* column : primary->GetSections()[last.sectionIndex]->GetColumns()) {
+                    heights.Add(column->GetRect7200().Height());
+                }
+                const Tsl::CRect& margins = primary->GetMargins();
+                isUniform = HasUniformColumns(heights.Span(),
+                                              primary->GetContentRect().Height() - margins.top - margins.bottom);
+            }
+        }
+        section->SetUniformColumns(isUniform);
     }
 }
 

@@ -9,11 +9,18 @@
 
 namespace Lumora {
 
+class CBriefLineAllocator;
+
 /// Groups the page sections of a batch, in document order, into the primary sections of the document: runs of
 /// sections of one series that the output writes as one host section. A short section that interrupts the run of a
 /// series is turned into a frame of a neighbouring section of the run. Lengths are in 1/7200 inch.
 class CDocumentSectionsBuilder {
 public:
+    /// Makes the primary sections of the batch once, after every analysed page has its structure, and gives them and
+    /// the pages their paper. The sections go to the batch's document results. With the logical structure, each
+    /// section also learns whether its columns are of one height.
+    static void Build(CBriefLineAllocator& document);
+
     /// `pages` holds the page records of the whole document, by page index, with their section infos.
     CDocumentSectionsBuilder(std::span<CPageSectionsGeometry* const> pages, const ILumoraParams& params,
                              Tsl::CPointerArray<CDocumentPrimarySection>& primarySections);
@@ -73,6 +80,11 @@ private:
     void MergeSection(int index);
     void CloseRun();
     void AddToRunStatistics(const CPageSectionInfo& info);
+
+    static Tsl::CPointerArray<CPageSectionsGeometry> CollectPageSections(CBriefLineAllocator& document);
+    static void WritePagePapers(std::span<CPageSectionsGeometry* const> pages);
+    static void SetUniformColumns(std::span<CPageSectionsGeometry* const> pages,
+                                  std::span<CDocumentPrimarySection* const> sections);
 };
 
 /// Whether the columns of a primary section are of one height on its last page, and take most of that page.
