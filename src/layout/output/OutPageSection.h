@@ -1,0 +1,58 @@
+#pragma once
+
+#include "layout/output/OutPageFrameGroup.h"
+#include "layout/output/OutPageStream.h"
+
+namespace TextLayout {
+class IElementStream;
+class IPageSection;
+class IPageStructure;
+} // namespace TextLayout
+
+namespace Lumora {
+
+class CLumoraSection;
+
+/// The output form of a section: its column streams, one frame group per frame, and its direction and the space
+/// above it. A section without columns gets no column layout in the host.
+class COutPageSection {
+public:
+    COutPageSection(CLumoraSection& source, COutPageStructure& structure);
+    /// A section that an earlier batch wrote. A section written without columns is read back without them.
+    COutPageSection(TextLayout::IPageSection& hostSection, COutPageStructure& structure);
+    COutPageSection(const COutPageSection&) = delete;
+    COutPageSection& operator=(const COutPageSection&) = delete;
+    ~COutPageSection();
+
+    /// Null when read from the host.
+    CLumoraSection* GetSource() const { return source; }
+    std::span<COutPageColumn* const> GetColumns() const { return columns.Span(); }
+    std::span<COutPageFrameGroup* const> GetFrameGroups() const { return frameGroups.Span(); }
+    bool IsRightToLeft() const { return isRightToLeft; }
+    bool IsFirstOnPage() const { return isFirstOnPage; }
+    bool IsFromHost() const { return isFromHost; }
+    bool HasSeparatorAbove() const { return hasSeparatorAbove; }
+    int GetSpaceAbove() const { return spaceAbove; }
+    /// Null until written, unless read from the host.
+    TextLayout::IPageSection* GetHostSection() const { return hostSection; }
+
+    void WriteToHost(TextLayout::IPageStructure& pageInfo);
+
+private:
+    CLumoraSection* source;
+    COutPageStructure& structure;
+    TextLayout::IPageSection* hostSection = nullptr;
+    Tsl::CPointerArray<COutPageColumn> columns;
+    Tsl::CPointerArray<COutPageFrameGroup> frameGroups;
+    bool isRightToLeft;
+    bool isFirstOnPage;
+    bool isFromHost = false;
+    bool hasSeparatorAbove;
+    int spaceAbove;
+
+    /// Whether rules run between the columns.
+    bool WriteColumns(TextLayout::IElementStream& stream);
+    void SetColumnSettings(TextLayout::IPageSection& section, bool hasSeparators) const;
+};
+
+} // namespace Lumora

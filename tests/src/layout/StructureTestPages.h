@@ -1,0 +1,85 @@
+#pragma once
+
+#include "layout/hypotheses/PageStructureHypotheses.h"
+#include "pagemodel/BriefPage.h"
+#include "pagemodel/BriefPageElement.h"
+#include "pagemodel/BriefText.h"
+#include "pagemodel/results/LumoraFrame.h"
+
+#include <string>
+#include <vector>
+
+namespace Lumora {
+
+/// The first word of each element's text, or "picture".
+inline std::vector<std::string> Words(std::span<CBriefPageElement* const> elements)
+{
+    std::vector<std::string> words;
+    for (const CBriefPageElement* element : elements) {
+        if (element->GetText() == nullptr) {
+            words.emplace_back("picture");
+            continue;
+        }
+        std::string word;
+        for (const char16_t code : element->GetText()->GetChars().View()) {
+            if (code == u' ' || code == u'\n' || code == u'\u2028') {
+                break;
+            }
+            word += static_cast<char>(code);
+        }
+        words.push_back(word);
+    }
+    return words;
+}
+
+inline std::vector<std::string> Words(std::span<CPageElementPrimaryResult* const> bindings)
+{
+    Tsl::CArray<CBriefPageElement*> elements;
+    for (const CPageElementPrimaryResult* binding : bindings) {
+        elements.Add(&binding->GetElement());
+    }
+    return Words(elements.Span());
+}
+
+/// The page's element whose text starts with the word.
+inline CBriefPageElement& ElementOf(const CBriefPage& page, const std::string& word)
+{
+    for (CBriefPageElement* element : page.GetElements()) {
+        if (Words(std::span(&element, 1)).front() == word) {
+            return *element;
+        }
+    }
+    TSL_FAIL();
+}
+
+/// A section hypothesis over the named elements: columns of words, and one frame of the words in `frame`.
+inline CSectionHypothesis& AddSection(CPageStructureHypotheses& hypotheses,
+                                      const std::vector<std::vector<std::string>>& columns,
+                                      const std::vector<std::string>& frame = {}, bool isRightToLeft = false)
+{
+    const CBriefPage& page = *hypotheses.page;
+    CSectionHypothesis& section = hypotheses.sections.AddNew();
+    section.isRightToLeft = isRightToLeft;
+    CColumnLayoutHypothesis& layout = section.layouts.AddNew();
+    for (const std::vector<std::string>& words : columns) {
+        CColumnHypothesis& column = layout.columns.AddNew();
+        Tsl::CRect rect;
+        for (const std::string& word : words) {
+            CBriefPageElement& element = ElementOf(page, word);
+            column.elements.Add(&element);
+            section.elements.Add(&element);
+            rect |= element.GetRect();
+        }
+        column.left = rect.left, column.right = rect.right, column.top = rect.top, column.bottom = rect.bottom;
+    }
+    if (!frame.empty()) {
+        CFrameHypothesis& frameHypothesis = layout.frames.AddNew();
+        for (const std::string& word : frame) {
+            frameHypothesis.elements.Add(&ElementOf(page, word));
+            section.elements.Add(&ElementOf(page, word));
+        }
+    }
+    return section;
+}
+
+} // namespace Lumora

@@ -1,0 +1,161 @@
+#include "hostapi/image/Region.h"
+#include "hostapi/textlayout/PageStructure.h"
+#include "hostapi/textlayout/Paragraph.h"
+#include "hostapi/textlayout/Text.h"
+#include "layout/order/OrderFinderOnPage.h"
+#include "layout/output/OutPageStructure.h"
+#include "layout/structure/FakePageStructureBuilder.h"
+#include "layout/structure/LumoraStructureBuilder.h"
+#include "pagemodel/BriefLine.h"
+#include "pagemodel/BriefParagraph.h"
+#include "pagemodel/results/LumoraSection.h"
+#include "pagemodel/results/PagePrimaryStructure.h"
+#include "tests/src/layout/StructureTestPages.h"
+#include "tests/src/pagemodel/BriefDocument.h"
+#include "tools/typeset/PageBuilder.h"
+
+#include <gmock/gmock.h>
+
+namespace Lumora {
+namespace {
+
+using testing::ElementsAre;
+using TextLayout::PageLineKind;
+
+Tsl::CPtr<Host::CPage> TwoColumnsAndAPicture()
+{
+    return Analysed(Typeset::CPageBuilder()
+                        .Text({300, 300}, {"Alpha keeps a log"})
+                        .Text({300, 500}, {"Beta reads it"})
+                        .Text({1300, 300}, {"Gamma writes it"})
+                        .Text({1300, 500}, {"Delta signs it"})
+                        .Picture({1300, 700, 1800, 1000})
+                        .Build());
+}
+
+// Writes the page as the output step does: the reading order, then the structure.
+void Write(CBriefPage& page, bool needsLogicalStructure)
+{
+    Tsl::CArray<DocumentProcessing::CBlockId> blockIds;
+    COrderFinderOnPage(page, needsLogicalStructure).FindOrder(blockIds);
+    COutPageStructure(page).FillStreams(page.GetHostPageInfo());
+}
+
+TEST(PageOutput, WritesColumnsAndAnAnchoredFrameThatReadBackUnchanged)
+{
+    const CBriefDocumentOfPages document({TwoColumnsAndAPicture()});
+    CBriefPage& page = document.Page(0);
+    CPageStructureHypotheses hypotheses;
+    hypotheses.page = &page;
+    AddSection(hypotheses, {{"Alpha", "Beta"}, {"Gamma", "Delta"}}, {"picture"});
+    CLumoraStructureBuilder::Build(hypotheses);
+    CLumoraFrame& frame = *page.GetPrimaryStructure()->GetSections()[0]->GetFrames()[0];
+    frame.SetFloatKind(FloatKind::Ordinary);
+    frame.SetPlacement(FramePlacement::TextOnBothSides);
+    Write(page, true);
+
+    const TextLayout::IPageStructure& host = page.GetHostPageInfo();
+    ASSERT_EQ(host.GetSections().size(), 1U);
+    const TextLayout::IPageSection& section = *host.GetSections()[0];
+    ASSERT_EQ(section.GetColumns().size(), 2U);
+    // From the left of the page's content, which is the whole page.
+    const CLumoraSection& source = *page.GetPrimaryStructure()->GetSections()[0];
+    EXPECT_EQ(section.GetColumns()[0].left, source.GetColumns()[0]->GetRect7200().left);
+    EXPECT_EQ(section.GetColumns()[1].right, source.GetColumns()[1]->GetRect7200().right);
+    EXPECT_EQ(section.GetColumnStream().GetElements().size(), 4U);
+    EXPECT_EQ(ElementOf(page, "Beta").GetHostElement()->GetColumn(), 0);
+    EXPECT_EQ(ElementOf(page, "Delta").GetHostElement()->GetColumn(), 1);
+    ASSERT_EQ(section.GetFrameGroups().size(), 1U);
+    const TextLayout::CFrameGroupProperties& properties = section.GetFrameGroups()[0]->GetProperties();
+    EXPECT_TRUE(properties.referenceName.View().starts_with(COutPageFrameGroup::ReferencePrefix));
+    EXPECT_TRUE(properties.isAfterAnchor);
+    EXPECT_EQ(properties.anchorColumn, 1);
+    EXPECT_EQ(properties.placement, TextLayout::FramePlacement::TextOnBothSides);
+    const CBriefParagraph& anchor = *frame.GetAnchorLine()->GetParagraph();
+    const TextLayout::IParagraph& hostAnchor = anchor.GetText().GetHostText()->GetParagraph(anchor.GetIndex());
+    EXPECT_NE(hostAnchor.FindBookmarkAt(0, properties.referenceName), nullptr);
+    EXPECT_EQ(dynamic_cast<TextLayout::IText*>(ElementOf(page, "Alpha").GetHostElement())->GetRole(),
+              TextLayout::TextRole::Column);
+
+    // A later batch reads the section back from the page, loaded or not.
+    document.HostPage(0).SetLoaded(false);
+    const COutPageStructure readBack(page, document.HostPage(0).GetStructure());
+    ASSERT_EQ(readBack.GetSections().size(), 1U);
+    const COutPageSection& again = *readBack.GetSections()[0];
+    ASSERT_EQ(again.GetColumns().size(), 2U);
+    EXPECT_EQ(again.GetColumns()[1]->GetLeftBound(), section.GetColumns()[1].left);
+    EXPECT_EQ(again.GetColumns()[1]->GetColumnCount(), 2);
+    ASSERT_EQ(again.GetFrameGroups().size(), 1U);
+    EXPECT_EQ(again.GetFrameGroups()[0]->GetReferenceName(), properties.referenceName);
+    EXPECT_EQ(again.GetFrameGroups()[0]->GetFrames().size(), 1U);
+}
+
+TEST(PageOutput, TrivialStructureWritesOneFrameGroupAndReadsBackWithoutColumns)
+{
+    const CBriefDocumentOfPages document({TwoColumnsAndAPicture()});
+    CBriefPage& page = document.Page(0);
+    ElementOf(page, "Beta").GetLayout().role = ElementRole::Artefact;
+    CFakePageStructureBuilder::Build(page);
+    Write(page, false);
+
+    const TextLayout::IPageStructure& host = page.GetHostPageInfo();
+    ASSERT_EQ(host.GetSections().size(), 1U);
+    const TextLayout::IPageSection& section = *host.GetSections()[0];
+    EXPECT_TRUE(section.GetColumns().empty());
+    ASSERT_EQ(section.GetFrameGroups().size(), 1U);
+    EXPECT_EQ(section.GetFrameGroups()[0]->GetFrames().size(), 4U);
+    EXPECT_TRUE(section.GetFrameGroups()[0]->GetProperties().referenceName.IsEmpty());
+    EXPECT_EQ(dynamic_cast<TextLayout::IText*>(ElementOf(page, "Alpha").GetHostElement())->GetRole(),
+              TextLayout::TextRole::Frame);
+    ASSERT_EQ(host.GetContainers().size(), 1U);
+    EXPECT_EQ(host.GetContainers()[0]->GetKind(), TextLayout::PageContainerKind::Artefacts);
+    EXPECT_EQ(dynamic_cast<TextLayout::IText*>(ElementOf(page, "Beta").GetHostElement())->GetRole(),
+              TextLayout::TextRole::Artefact);
+    EXPECT_EQ(host.GetReadingOrder().size(), 5U);
+
+    const COutPageStructure readBack(page, document.HostPage(0).GetStructure());
+    ASSERT_EQ(readBack.GetSections().size(), 1U);
+    EXPECT_TRUE(readBack.GetSections()[0]->GetColumns().empty());
+    EXPECT_FALSE(readBack.GetSections()[0]->IsRightToLeft());
+    EXPECT_FALSE(readBack.GetSections()[0]->HasSeparatorAbove());
+    EXPECT_EQ(readBack.GetSections()[0]->GetFrameGroups().size(), 1U);
+    EXPECT_EQ(readBack.GetArtefacts().size(), 1U);
+}
+
+TEST(PageOutput, ClipsRulesToTheContentAlongTheirLongerAxis)
+{
+    using CPoints = std::pair<Tsl::CPoint, Tsl::CPoint>;
+    const Tsl::CSize content{400, 600};
+    struct CCase {
+        Tsl::CPoint start;
+        Tsl::CPoint end;
+        std::optional<CPoints> clipped;
+    };
+    const CCase cases[] = {
+        {{500, 10}, {-300, 10}, CPoints{{0, 10}, {400, 10}}},
+        {{500, 10}, {900, 10}, std::nullopt},
+        {{10, 600}, {100, 600}, CPoints{{10, 600}, {100, 600}}},
+        {{10, 601}, {100, 601}, std::nullopt},
+        {{20, 700}, {20, -5}, CPoints{{20, 0}, {20, 600}}},
+        // A skewed rule is clipped, not refused.
+        {{-100, 10}, {500, 20}, CPoints{{0, 10}, {400, 20}}},
+        {{10, -50}, {12, 650}, CPoints{{10, 0}, {12, 600}}},
+    };
+    for (const CCase& test : cases) {
+        EXPECT_EQ(COutPageBackground::ClipLine(test.start, test.end, content), test.clipped)
+            << test.start.x << "," << test.start.y;
+    }
+}
+
+TEST(PageOutput, NamesTheKindOfEveryRuleByItsClass)
+{
+    EXPECT_EQ(COutPageBackground::GetLineKind(0), PageLineKind::Plain);
+    EXPECT_EQ(COutPageBackground::GetLineKind(3), COutPageBackground::GetLineKind(4));
+    EXPECT_EQ(COutPageBackground::GetLineKind(10), PageLineKind::TextBorder);
+    EXPECT_EQ(COutPageBackground::GetLineKind(12), PageLineKind::TextBorder);
+    EXPECT_EQ(COutPageBackground::GetLineKind(11), PageLineKind::FrameBox);
+    EXPECT_THROW(COutPageBackground::GetLineKind(13), Tsl::CInternalError);
+}
+
+} // namespace
+} // namespace Lumora

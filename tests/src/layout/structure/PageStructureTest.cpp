@@ -1,0 +1,225 @@
+#include "layout/hypotheses/PageStructureHypotheses.h"
+#include "layout/structure/FakePageStructureBuilder.h"
+#include "layout/structure/LumoraStructureBuilder.h"
+#include "pagemodel/BriefDaBlock.h"
+#include "pagemodel/BriefPage.h"
+#include "pagemodel/BriefPageElement.h"
+#include "pagemodel/BriefText.h"
+#include "pagemodel/results/LumoraSection.h"
+#include "pagemodel/results/PagePrimaryStructure.h"
+#include "tests/src/pagemodel/BriefDocument.h"
+#include "tools/typeset/PageBuilder.h"
+
+#include <gmock/gmock.h>
+
+namespace Lumora {
+namespace {
+
+using testing::ElementsAre;
+
+// Four paragraphs in two columns and a picture below the right one.
+Tsl::CPtr<Host::CPage> TwoColumnsAndAPicture()
+{
+    return Analysed(Typeset::CPageBuilder()
+                        .Text({300, 300}, {"Alpha keeps a log"})
+                        .Text({300, 500}, {"Beta reads it"})
+                        .Text({1300, 300}, {"Gamma writes it"})
+                        .Text({1300, 500}, {"Delta signs it"})
+                        .Picture({1300, 700, 1800, 1000})
+                        .Build());
+}
+
+// The first word of each element's text, or "picture".
+std::vector<std::string> Words(std::span<CBriefPageElement* const> elements)
+{
+    std::vector<std::string> words;
+    for (const CBriefPageElement* element : elements) {
+        if (element->GetText() == nullptr) {
+            words.emplace_back("picture");
+            continue;
+        }
+        std::string word;
+        for (const char16_t code : element->GetText()->GetChars().View()) {
+            if (code == u' ' || code == u'\n' || code == u'\u2028') {
+                break;
+            }
+            word += static_cast<char>(code);
+        }
+        words.push_back(word);
+    }
+    return words;
+}
+
+std::vector<std::string> Words(std::span<CPageElementPrimaryResult* const> bindings)
+{
+    Tsl::CArray<CBriefPageElement*> elements;
+    for (const CPageElementPrimaryResult* binding : bindings) {
+        elements.Add(&binding->GetElement());
+    }
+    return Words(elements.Span());
+}
+
+// A section of the whole page with the given columns of elements, by index, and one frame of the rest.
+CPageStructureHypotheses OneSection(CBriefPage& page, const std::vector<std::vector<int>>& columns,
+                                    bool isRightToLeft = false)
+{
+    CPageStructureHypotheses hypotheses;
+    hypotheses.page = &page;
+    CSectionHypothesis& section = hypotheses.sections.AddNew();
+    section.isRightToLeft = isRightToLeft;
+    section.elements = Tsl::CArray<CBriefPageElement*>(page.GetElements());
+    CColumnLayoutHypothesis& layout = section.layouts.AddNew();
+    std::vector<bool> inColumn(page.GetElements().size());
+    for (const std::vector<int>& members : columns) {
+        CColumnHypothesis& column = layout.columns.AddNew();
+        Tsl::CRect rect;
+        for (const int index : members) {
+            column.elements.Add(page.GetElements()[index]);
+            rect |= page.GetElements()[index]->GetRect();
+            inColumn[index] = true;
+        }
+        column.left = rect.left, column.right = rect.right, column.top = rect.top, column.bottom = rect.bottom;
+    }
+    CFrameHypothesis& frame = layout.frames.AddNew();
+    for (std::size_t i = 0; i < inColumn.size(); ++i) {
+        if (!inColumn[i]) {
+            frame.elements.Add(page.GetElements()[i]);
+        }
+    }
+    return hypotheses;
+}
+
+TEST(FakePageStructure, PutsEveryElementInOneFrameOfOneSection)
+{
+    const CBriefDocumentOfPages document({TwoColumnsAndAPicture()});
+    CBriefPage& page = document.Page(0);
+    CFakePageStructureBuilder::Build(page);
+
+    const CPagePrimaryStructure& structure = *page.GetPrimaryStructure();
+    ASSERT_EQ(structure.GetSections().Size(), 1);
+    const CLumoraSection& section = *structure.GetSections()[0];
+    EXPECT_TRUE(section.GetColumns().IsEmpty());
+    ASSERT_EQ(section.GetFrames().Size(), 1);
+    const CLumoraFrame& frame = *section.GetFrames()[0];
+    EXPECT_THAT(Words(frame.GetBindings()), ElementsAre("Alpha", "Beta", "Gamma", "Delta", "picture"));
+    EXPECT_EQ(frame.GetPlacement(), FramePlacement::TopAndBottom);
+    for (const CBriefPageElement* element : page.GetElements()) {
+        EXPECT_EQ(element->GetLayout().role, ElementRole::FrameMember);
+        EXPECT_TRUE(element->IsUsed());
+    }
+    EXPECT_EQ(frame.GetRegion().GetBoundingRect(), section.GetRect());
+    EXPECT_THAT(structure.GetBlockOrder().Span(), testing::ElementsAreArray(page.GetBlocks()));
+    EXPECT_THROW(CFakePageStructureBuilder::Build(page), Tsl::CInternalError);
+}
+
+TEST(FakePageStructure, LeavesArtefactsOutOfTheFrame)
+{
+    const CBriefDocumentOfPages document({TwoColumnsAndAPicture(), TwoColumnsAndAPicture()});
+    CBriefPage& somePage = document.Page(0);
+    somePage.GetElements()[1]->GetLayout().role = ElementRole::Artefact;
+    CFakePageStructureBuilder::Build(somePage);
+    const CLumoraSection& section = *somePage.GetPrimaryStructure()->GetSections()[0];
+    EXPECT_EQ(section.GetElements().Size(), 5);
+    EXPECT_THAT(Words(section.GetFrames()[0]->GetBindings()), ElementsAre("Alpha", "Gamma", "Delta", "picture"));
+    EXPECT_EQ(somePage.GetElements()[1]->GetLayout().role, ElementRole::Artefact);
+
+    // A page of artefacts alone keeps its section but gets no frame, which would have no member.
+    CBriefPage& artefacts = document.Page(1);
+    for (CBriefPageElement* element : artefacts.GetElements()) {
+        element->GetLayout().role = ElementRole::Artefact;
+    }
+    CFakePageStructureBuilder::Build(artefacts);
+    ASSERT_EQ(artefacts.GetPrimaryStructure()->GetSections().Size(), 1);
+    EXPECT_EQ(artefacts.GetPrimaryStructure()->GetSections()[0]->GetElements().Size(), 5);
+    EXPECT_TRUE(artefacts.GetPrimaryStructure()->GetSections()[0]->GetFrames().IsEmpty());
+}
+
+TEST(StructureBuilder, NumbersColumnsInReadingOrderAndRightToLeftFromTheRight)
+{
+    const CBriefDocumentOfPages document({TwoColumnsAndAPicture(), TwoColumnsAndAPicture()});
+    for (const bool isRightToLeft : {false, true}) {
+        CBriefPage& page = document.Page(isRightToLeft ? 1 : 0);
+        CLumoraStructureBuilder::Build(OneSection(page, {{0, 1}, {2, 3}}, isRightToLeft));
+        const CLumoraSection& section = *page.GetPrimaryStructure()->GetSections()[0];
+        ASSERT_EQ(section.GetColumns().Size(), 2);
+        const CLumoraColumn& first = *section.GetColumns()[0];
+        EXPECT_EQ(first.GetIndex(), 0);
+        EXPECT_EQ(section.GetColumns()[1]->GetIndex(), 1);
+        EXPECT_THAT(Words(first.GetElements().Span()),
+                    isRightToLeft ? ElementsAre("Gamma", "Delta") : ElementsAre("Alpha", "Beta"));
+        EXPECT_EQ(first.GetElements()[0]->GetLayout().column, &first);
+        EXPECT_THAT(Words(section.GetFrames()[0]->GetBindings()), ElementsAre("picture"));
+    }
+}
+
+TEST(PageStructureObjects, SingleFrameFollowsTheSectionsOrderOfElements)
+{
+    const CBriefDocumentOfPages document({TwoColumnsAndAPicture()});
+    CBriefPage& page = document.Page(0);
+    CLumoraStructureBuilder::Build(OneSection(page, {{2, 3}, {0, 1}}));
+    CLumoraSection& section = *page.GetPrimaryStructure()->GetSections()[0];
+    section.ConvertToSingleFrame();
+    EXPECT_TRUE(section.GetColumns().IsEmpty());
+    ASSERT_EQ(section.GetFrames().Size(), 1);
+    EXPECT_EQ(section.GetFrames()[0]->GetPlacement(), FramePlacement::TopAndBottom);
+    EXPECT_THAT(Words(section.GetFrames()[0]->GetBindings()),
+                ElementsAre("Alpha", "Beta", "Gamma", "Delta", "picture"));
+    EXPECT_EQ(page.GetElements()[0]->GetLayout().column, nullptr);
+
+    // Without columns nothing changes any more.
+    const CLumoraFrame* frame = section.GetFrames()[0];
+    section.ConvertToSingleFrame();
+    EXPECT_EQ(section.GetFrames()[0], frame);
+    EXPECT_EQ(section.GetIndexInPage(), 0);
+}
+
+TEST(PageStructureObjects, RolesChangeOnlyOneWay)
+{
+    const CBriefDocumentOfPages document({TwoColumnsAndAPicture()});
+    CBriefPage& page = document.Page(0);
+    CLumoraStructureBuilder::Build(OneSection(page, {{0, 1}, {2, 3}}));
+    CLumoraSection& section = *page.GetPrimaryStructure()->GetSections()[0];
+    // A column element must be let go by its column before a frame takes it.
+    EXPECT_THROW(CPageElementPrimaryResult(*page.GetElements()[0]), Tsl::CInternalError);
+    // A frame member never becomes column text.
+    const CBriefPageElement* picture = page.GetElements()[4];
+    EXPECT_THROW(CLumoraColumn(section, 2, std::span(&page.GetElements()[4], 1), picture->GetRect()),
+                 Tsl::CInternalError);
+}
+
+TEST(PageStructureObjects, ReorderingNamesEveryFrameOnce)
+{
+    const CBriefDocumentOfPages document({TwoColumnsAndAPicture()});
+    CBriefPage& page = document.Page(0);
+    CPageStructureHypotheses hypotheses = OneSection(page, {{0, 1}});
+    CColumnLayoutHypothesis& layout = *hypotheses.sections[0]->layouts[0];
+    layout.frames[0]->elements.DeleteLast();
+    layout.frames.AddNew().elements.Add(page.GetElements()[4]);
+    CLumoraStructureBuilder::Build(hypotheses);
+    CLumoraSection& section = *page.GetPrimaryStructure()->GetSections()[0];
+    CLumoraFrame* first = section.GetFrames()[0];
+    CLumoraFrame* second = section.GetFrames()[1];
+    section.SetFramesOrder(std::array{second, first});
+    EXPECT_EQ(section.GetFrames()[0], second);
+    EXPECT_THROW(section.SetFramesOrder(std::array{first, first}), Tsl::CInternalError);
+    EXPECT_THROW(section.SetFramesOrder(std::array{first}), Tsl::CInternalError);
+}
+
+TEST(PagePrimaryStructure, RemovesOnlyEmptiedSectionsAndCoversTheLoadedPage)
+{
+    const CBriefDocumentOfPages document({TwoColumnsAndAPicture()});
+    CBriefPage& page = document.Page(0);
+    CLumoraStructureBuilder::Build(OneSection(page, {{0, 1}, {2, 3}}));
+    CPagePrimaryStructure& structure = *page.GetPrimaryStructure();
+    CLumoraSection* section = structure.GetSections()[0];
+    EXPECT_THROW(structure.RemoveSection(section), Tsl::CInternalError);
+    section->ConvertToSingleFrame();
+    section->GetFrames().DeleteAll();
+    structure.RemoveSection(section);
+    EXPECT_TRUE(structure.GetSections().IsEmpty());
+    EXPECT_EQ(structure.GetPageNumber(), 1);
+    EXPECT_EQ(structure.GetContentRect(), Tsl::CRect(0, 0, 59520, 84192));
+}
+
+} // namespace
+} // namespace Lumora
