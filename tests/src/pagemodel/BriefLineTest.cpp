@@ -8,10 +8,11 @@
 #include "pagemodel/BriefPreFontFinder.h"
 #include "pagemodel/BriefText.h"
 #include "pagemodel/results/BoxedTextResults.h"
+#include "pagemodel/results/FSFormattings.h"
 #include "tessil/Arithmetic.h"
 #include "tessil/Errors.h"
 #include "tessil/Rational.h"
-#include "tests/src/pagemodel/BriefDocument.h"
+#include "tests/support/BriefDocument.h"
 #include "tests/support/WrittenText.h"
 #include "tools/typeset/PageBuilder.h"
 #include "tools/typeset/PageFromText.h"
@@ -145,6 +146,58 @@ TEST(BriefLineTest, BoxedTextMarksTheParagraphsOfItsLines)
 
     results.boxedRuns.Add({&text.GetLine(0), 0, 1});
     EXPECT_THROW(results.WriteToText(), Tsl::CInternalError);
+}
+
+} // namespace
+} // namespace Lumora
+
+namespace Lumora {
+namespace {
+
+TEST(BriefTextTest, TabsLeadToTheirStops)
+{
+    const auto page = Analysed(
+        Typeset::PageFromText({"Preface\t7", "Index\t98"}, {.tabs = {{1200, Typeset::TabAlignment::End, '.'}}}));
+    const CBriefDocumentOfPages document({page});
+    const CBriefText& text = *document.Page(0).GetTexts()[0];
+    ASSERT_EQ(text.GetTabs().Size(), 2);
+    for (int tab = 0; tab < 2; ++tab) {
+        const CBriefTab& record = text.GetTabs()[tab];
+        const CBriefLine& line = text.GetLine(record.lineIndex);
+        EXPECT_EQ(text.GetChars()[line.GetFirstLetter() + record.offsetInLine], u'\t');
+        EXPECT_LT(record.left, record.right);
+        EXPECT_EQ(line.GetTabCount(), 1);
+        EXPECT_EQ(line.GetTabKinds(), 1U << static_cast<unsigned>(record.stop.leader));
+        Tsl::CArray<CBriefTab> collected;
+        line.CollectTabs(collected);
+        ASSERT_EQ(collected.Size(), 1);
+        EXPECT_EQ(collected[0], record);
+    }
+}
+
+TEST(BriefTextTest, LinesOfOneRecognisedLineAfterAnotherContinueIt)
+{
+    const CBriefDocumentOfPages document({PageOfTwoParagraphs()});
+    const CBriefText& text = *document.Page(0).GetTexts()[0];
+    for (const CBriefLine* line : text.GetLines()) {
+        EXPECT_TRUE(line->Has(BriefLineFlag::ContinuesRecognizedLine)) << line->GetIndex();
+    }
+}
+
+TEST(BriefTextTest, InTheFullFontModeTheSizesComeFromTheFormattings)
+{
+    for (const auto& [flags, thickness] :
+         {std::pair{FSFormattingFlags(), 80}, std::pair{FSFormattingFlags(FSFormattingFlag::Bold), 120}}) {
+        CBriefDocumentOfPages document({PageOfTwoParagraphs()});
+        CBriefText& text = *document.Page(0).GetTexts()[0];
+        const int formatting = document.Batch().GetFormattingsTable().FindOrAdd({flags, 500});
+        text.SetFormattingRuns(Tsl::CRleArray<int>(text.GetLetterCount(), formatting));
+        CBriefPreFontFinder finder(document.Batch(), true);
+        finder.FindCandidates(document.Page(0));
+        finder.Run();
+        EXPECT_EQ(text.GetLetterSizes(), Tsl::CRleArray<int>(text.GetLetterCount(), 100));
+        EXPECT_EQ(text.GetLetterThicknesses(), Tsl::CRleArray<int>(text.GetLetterCount(), thickness));
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "host/objects/blocks/PictureBlocks.h"
+#include "host/objects/blocks/TextBlock.h"
 #include "hostapi/blocks/TextBlock.h"
 #include "hostapi/textlayout/ElementStore.h"
 #include "hostapi/textlayout/PageInfo.h"
@@ -10,7 +11,7 @@
 #include "pagemodel/BriefParagraph.h"
 #include "pagemodel/BriefText.h"
 #include "tessil/Errors.h"
-#include "tests/src/pagemodel/BriefDocument.h"
+#include "tests/support/BriefDocument.h"
 #include "tools/typeset/PageBuilder.h"
 #include "tools/typeset/PageFromText.h"
 
@@ -103,6 +104,34 @@ TEST(BriefPageBuildTest, AnAttachedSplitLeavesTheOldBlockTheLinesOfAllItsParagra
     EXPECT_EQ(newLines.Size(), 1);
     EXPECT_LT(page.GetBlocks()[0]->GetHostBlock()->GetRegion().GetBoundingRect().bottom,
               added->GetHostBlock()->GetRegion().GetBoundingRect().top);
+}
+
+} // namespace
+} // namespace Lumora
+
+namespace Lumora {
+namespace {
+
+TEST(BriefDaBlockTest, BlocksWithoutAnOrderKeepTheirPlacesWhenAsked)
+{
+    auto page = Analysed(Typeset::CPageBuilder().Text({300, 300}, {"Readings"}).Text({300, 600}, {"Tides"}).Build());
+    dynamic_cast<Host::CTextBlock&>(*page->ListBlocks()[1]).SetOrderNumber(5);
+    const CBriefDocumentOfPages kept({page}, {}, QF_KeepBlocksOrder);
+    EXPECT_EQ(kept.Page(0).GetBlocks()[0]->GetOrderNumber(), 0);
+    EXPECT_EQ(kept.Page(0).GetBlocks()[1]->GetOrderNumber(), 5);
+}
+
+TEST(BriefDaBlockTest, AttachesOnlyToTheHostBlockOfItsIdentity)
+{
+    auto page = Analysed(Typeset::CPageBuilder().Text({300, 300}, {"Readings"}).Text({300, 600}, {"Tides"}).Build());
+    CBriefDocumentOfPages document({page});
+    CBriefPage& brief = document.Page(0);
+    brief.Unload(false);
+    CBriefDaBlock& first = *brief.GetBlocks()[0];
+    Tsl::CArray<CBriefDaBlock*> created;
+    EXPECT_THROW(CBriefDaBlock::Attach(first, page->GetElementStore(), *page->ListBlocks()[1], created),
+                 Tsl::CInternalError);
+    EXPECT_THROW(CBriefDaBlock::Detach(first, false), Tsl::CInternalError);
 }
 
 } // namespace

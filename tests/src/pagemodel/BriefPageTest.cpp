@@ -10,7 +10,7 @@
 #include "pagemodel/results/PagePrimaryStructure.h"
 #include "tessil/Errors.h"
 #include "tessil/Registry.h"
-#include "tests/src/pagemodel/BriefDocument.h"
+#include "tests/support/BriefDocument.h"
 #include "tools/typeset/PageBuilder.h"
 #include "tools/typeset/PageFromText.h"
 

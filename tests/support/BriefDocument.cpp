@@ -1,4 +1,4 @@
-#include "tests/src/pagemodel/BriefDocument.h"
+#include "tests/support/BriefDocument.h"
 
 #include "entry/TextLumorizer.h"
 #include "entry/params/LumoraParams.h"
@@ -59,9 +59,10 @@ CHeldPage::CHeldPage(int index, Tsl::CPtr<Host::CPage> page)
 }
 
 CBriefDocumentOfPages::CBriefDocumentOfPages(const std::vector<Tsl::CPtr<Host::CPage>>& hostPages,
-                                             const std::vector<int>& unloaded)
+                                             const std::vector<int>& unloaded, ProcessingFlags flags)
     : params(Tsl::MakeObject<CLumoraParams>())
 {
+    params->SetFlags({}, flags);
     std::vector<CPagePrivateStorage*> storagePointers;
     for (const Tsl::CPtr<Host::CPage>& page : hostPages) {
         pages.push_back(Tsl::MakeObject<CHeldPage>(static_cast<int>(pages.size()), page));

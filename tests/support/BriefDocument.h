@@ -4,6 +4,7 @@
 #include "host/objects/Page.h"
 #include "hostapi/document/DocumentPage.h"
 #include "hostapi/document/DocumentStructure.h"
+#include "lumora/LumoraParams.h"
 #include "pagemodel/BriefLineAllocator.h"
 #include "tessil/Ptr.h"
 
@@ -44,9 +45,10 @@ private:
 /// The pages of a document, each after the page operation, with the batch of the page model built over them.
 class CBriefDocumentOfPages {
 public:
-    /// The pages listed in `unloaded` are not loaded when their brief pages are built.
+    /// The pages listed in `unloaded` are not loaded when their brief pages are built; `flags` are set in the
+    /// parameters besides the default ones.
     explicit CBriefDocumentOfPages(const std::vector<Tsl::CPtr<Host::CPage>>& pages,
-                                   const std::vector<int>& unloaded = {});
+                                   const std::vector<int>& unloaded = {}, ProcessingFlags flags = {});
     ~CBriefDocumentOfPages();
 
     CHeldPage& HostPage(int index) const { return *pages[index]; }
