@@ -69,11 +69,23 @@ CHocrFile::CHocrFile(const std::filesystem::path& path) : folder(path.parent_pat
 {
 }
 
+CHocrFile::CHocrFile(std::string_view hocr, std::filesystem::path imageFolder)
+    : folder(std::move(imageFolder)), pages(ParseHocr(hocr))
+{
+}
+
+std::optional<std::filesystem::path> CHocrFile::FindImage(int index) const
+{
+    const std::filesystem::path imagePath = folder / pages.at(index).imageName;
+    std::error_code ignored;
+    const bool isThere = !pages.at(index).imageName.empty() && std::filesystem::is_regular_file(imagePath, ignored);
+    return isThere ? std::optional(imagePath) : std::nullopt;
+}
+
 COcrPage CHocrFile::ReadPage(int index) const
 {
     const CHocrPage& page = pages.at(index);
-    const std::filesystem::path imagePath = folder / page.imageName;
-    if (std::error_code ignored; !std::filesystem::is_regular_file(imagePath, ignored)) {
+    if (!FindImage(index)) {
         return FitPage(page, nullptr);
     }
     try {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -21,8 +22,14 @@ std::vector<COcrPage> ReadHocr(std::string_view hocr, std::string_view image = {
 class CHocrFile {
 public:
     explicit CHocrFile(const std::filesystem::path& path);
+    /// Bytes that have been read already, from a pipe say, with the folder that the images lie in.
+    CHocrFile(std::string_view hocr, std::filesystem::path imageFolder);
 
     int PageCount() const { return static_cast<int>(pages.size()); }
+    /// As the file describes it.
+    const CHocrPage& Page(int index) const { return pages.at(index); }
+    /// The page's image beside the hOCR file; nothing when the page names none or there is no such file.
+    std::optional<std::filesystem::path> FindImage(int index) const;
 
     /// Uses the page's image if a file of that name lies beside the hOCR file.
     COcrPage ReadPage(int index) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tessil/SettingsStore.h"
 #include "tessil/UnicodeString.h"
 
 #include <optional>
@@ -15,6 +16,13 @@ public:
     CCacheSetup(std::u16string_view section, std::u16string_view name, T defaultValue = {})
         : section(section), name(name), defaultValue(std::move(defaultValue))
     {
+        if constexpr (std::is_same_v<T, bool>) {
+            RegisterSettingReader(section, name, {CSettingForm::Kind::Bool});
+        } else if constexpr (std::is_same_v<T, int>) {
+            RegisterSettingReader(section, name, {CSettingForm::Kind::Int});
+        } else {
+            RegisterSettingReader(section, name, {CSettingForm::Kind::Text});
+        }
     }
     virtual ~CCacheSetup() = default;
 
@@ -54,6 +62,11 @@ public:
                     std::span<const CSetupEnumItem> items)
         : CCacheSetup(section, name, defaultValue), items(items)
     {
+        CSettingForm form{CSettingForm::Kind::Choice};
+        for (const CSetupEnumItem& item : items) {
+            form.choices.Add(CUnicodeString(item.name));
+        }
+        RegisterSettingReader(section, name, std::move(form));
     }
 
 protected:

@@ -3,8 +3,10 @@
 #include "tessil/Map.h"
 #include "tessil/MemoryFile.h"
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <tuple>
 
 namespace Tsl {
 
@@ -12,7 +14,13 @@ namespace {
 
 using CSettingKey = std::pair<CUnicodeString, CUnicodeString>;
 using CSettingTexts = CMap<CSettingKey, CUnicodeString>;
-using CSettingOrigins = CMap<CSettingKey, CSettingOrigin>;
+// With the section and the name as the file spells them.
+struct CWrittenSetting {
+    CSettingOrigin origin;
+    CUnicodeString section;
+    CUnicodeString name;
+};
+using CSettingOrigins = CMap<CSettingKey, CWrittenSetting>;
 
 struct CIniFile {
     CSettingTexts texts;
@@ -22,6 +30,8 @@ struct CIniFile {
 std::mutex storeMutex;
 CSettingTexts store;
 CSettingOrigins origins;
+CMap<CSettingKey, CSettingForm> readers;
+CHashTable<CUnicodeString> readSections;
 std::atomic<int> generation = 1;
 
 CSettingKey MakeKey(std::u16string_view section, std::u16string_view name)
@@ -60,9 +70,10 @@ CIniFile ParseIniFile(std::u16string_view path)
         if (equals == line.npos || equals == 0) {
             throw CFileException(path, "line " + std::to_string(lineNumber) + " is neither a section nor a setting");
         }
-        const CSettingKey key = MakeKey(section, Trimmed(line.substr(0, equals)));
+        const std::u16string_view name = Trimmed(line.substr(0, equals));
+        const CSettingKey key = MakeKey(section, name);
         file.texts.Set(key, Trimmed(line.substr(equals + 1)));
-        file.origins.Set(key, CSettingOrigin{CUnicodeString(path), lineNumber});
+        file.origins.Set(key, {{CUnicodeString(path), lineNumber}, CUnicodeString(section), CUnicodeString(name)});
     }
     return file;
 }
@@ -99,8 +110,59 @@ void SetSettingText(std::u16string_view section, std::u16string_view name, std::
 std::optional<CSettingOrigin> FindSettingOrigin(std::u16string_view section, std::u16string_view name)
 {
     const std::scoped_lock lock(storeMutex);
-    const CSettingOrigin* origin = origins.Find(MakeKey(section, name));
-    return origin != nullptr ? std::optional(*origin) : std::nullopt;
+    const CWrittenSetting* written = origins.Find(MakeKey(section, name));
+    return written != nullptr ? std::optional(written->origin) : std::nullopt;
+}
+
+bool CSettingForm::Accepts(std::u16string_view text) const
+{
+    switch (kind) {
+    case Kind::Text:
+        return true;
+    case Kind::Bool:
+        return ParseBool(text).has_value();
+    case Kind::Int:
+        return ParseInt(text).has_value();
+    case Kind::Double:
+        return ParseDouble(text).has_value();
+    case Kind::Choice:
+        return std::ranges::any_of(choices,
+                                   [text](const CUnicodeString& choice) { return EqualsNoCase(choice, text); });
+    }
+    TSL_FAIL();
+}
+
+void RegisterSettingReader(std::u16string_view section, std::u16string_view name, CSettingForm form)
+{
+    const std::scoped_lock lock(storeMutex);
+    const CSettingKey key = MakeKey(section, name);
+    readSections.Set(key.first);
+    readers.Set(key, std::move(form));
+}
+
+CArray<CUnusableSetting> FindUnusableSettings()
+{
+    const std::scoped_lock lock(storeMutex);
+    CArray<CUnusableSetting> complaints;
+    CHashTable<CUnicodeString> unreadSections;
+    for (const auto& [key, written] : origins) {
+        const auto& [origin, section, name] = written;
+        const CSettingForm* form = readers.Find(key);
+        const CUnicodeString* text = store.Find(key);
+        if (!readSections.Has(key.first)) {
+            if (unreadSections.Add(key.first)) {
+                complaints.Add({origin, u"nothing reads the section [" + section + u"]"});
+            }
+        } else if (form == nullptr) {
+            complaints.Add({origin, u"nothing reads " + name + u" in [" + section + u"]"});
+        } else if (text != nullptr && !form->Accepts(*text)) {
+            complaints.Add({origin, u"the value of " + name + u" does not parse: " + *text});
+        }
+    }
+    std::ranges::sort(complaints, [](const CUnusableSetting& a, const CUnusableSetting& b) {
+        return std::tie(a.origin.file, a.origin.line) < std::tie(b.origin.file, b.origin.line);
+    });
+    return complaints;
 }
 
 void ResetSettings()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tessil/Array.h"
 #include "tessil/UnicodeString.h"
 
 #include <optional>
@@ -25,6 +26,30 @@ struct CSettingOrigin {
 
 /// Nothing for a setting that was set by a call or is not there.
 std::optional<CSettingOrigin> FindSettingOrigin(std::u16string_view section, std::u16string_view name);
+
+/// The texts that the reader of a setting takes.
+struct CSettingForm {
+    enum class Kind { Text, Bool, Int, Double, Choice };
+
+    Kind kind = Kind::Text;
+    /// For a choice, the names to choose from, in any case.
+    CArray<CUnicodeString> choices;
+
+    bool Accepts(std::u16string_view text) const;
+};
+
+/// Tells the store that something reads this setting. Every reader does, when it is made, so that a settings file can
+/// be checked against them; what is registered stays, even after its reader's code has been unloaded.
+void RegisterSettingReader(std::u16string_view section, std::u16string_view name, CSettingForm form);
+
+struct CUnusableSetting {
+    CSettingOrigin origin;
+    /// Such as "nothing reads the section [Lumora\Params]".
+    CUnicodeString reason;
+};
+
+/// What the settings files hold that nothing reads or that does not parse, in the order of their lines.
+CArray<CUnusableSetting> FindUnusableSettings();
 
 /// Empties the store and makes every cached value stale, as if the process had just started.
 void ResetSettings();

@@ -13,7 +13,12 @@ struct COptions {
     std::string settingsFile;
     std::string modelsFolder;
     int jobCount = 1;
+    /// Whether a degraded result is an error.
+    bool isStrict = false;
 };
+
+/// The name of standard input among the pages.
+inline constexpr std::string_view StandardInputName = "-";
 
 /// Gives an exit status when there is nothing more to do, because help or a complaint has been printed.
 std::variant<COptions, ExitStatus> ParseCommandLine(std::vector<std::string> arguments, const CConsole& console);

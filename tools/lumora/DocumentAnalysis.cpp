@@ -4,8 +4,10 @@
 #include "host/loader/Library.h"
 #include "host/ocr/HocrReader.h"
 #include "host/ocr/HostPageBuilder.h"
+#include "tools/lumora/PageFile.h"
 #include "tools/lumora/ParallelFor.h"
 #include "tools/lumora/ProgressLine.h"
+#include "tools/lumora/Warnings.h"
 
 #include <memory>
 
@@ -37,9 +39,8 @@ std::vector<CDocumentPage> ParseFiles(const COptions& options)
 {
     const std::vector<std::string>& paths = options.pageFiles;
     std::vector<std::shared_ptr<const Host::CHocrFile>> files(paths.size());
-    ParallelFor(static_cast<int>(paths.size()), options.jobCount, [&](int i) {
-        BlameErrorsOn(paths[i], [&] { files[i] = std::make_shared<Host::CHocrFile>(paths[i]); });
-    });
+    ParallelFor(static_cast<int>(paths.size()), options.jobCount,
+                [&](int i) { BlameErrorsOn(paths[i], [&] { files[i] = OpenPageFile(paths[i]); }); });
 
     std::vector<CDocumentPage> pages;
     for (std::size_t i = 0; i < files.size(); ++i) {
@@ -76,7 +77,14 @@ std::string AnalyseDocument(const COptions& options, const CConsole& console)
     // The pages come to hold objects of the library, so it must be the last to go.
     const Host::CLibrary library;
     const Tsl::CPtr<Lumora::ILumoraParams> params = library.CreateParams();
+    const CWarnings warnings(console, options.isStrict);
+    ReportUnusableSettings(warnings);
     std::vector<CDocumentPage> pages = ParseFiles(options);
+    for (const CDocumentPage& page : pages) {
+        for (const std::string& reason : FindPageShortcomings(*page.file, page.indexInFile)) {
+            warnings.Report(page.name, reason);
+        }
+    }
 
     CProgressLine progress(console, static_cast<int>(pages.size()));
     ForEachPage(pages, options.jobCount, [&](CDocumentPage& page, int index) {

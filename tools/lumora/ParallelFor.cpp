@@ -6,10 +6,17 @@
 #include <thread>
 #include <vector>
 
+#include <sched.h>
+
 namespace Runner {
 
+// A process that has been bound to some cores, by taskset or a container, should not crowd them.
 int CoreCount()
 {
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof(cores), &cores) == 0) {
+        return std::max(1, CPU_COUNT(&cores));
+    }
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 

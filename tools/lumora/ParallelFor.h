@@ -4,7 +4,7 @@
 
 namespace Runner {
 
-/// At least 1.
+/// The cores that the process may run on, at least 1.
 int CoreCount();
 
 /// Calls work(0) to work(count - 1) on up to `jobCount` threads. After a failure no more are started, and the error of

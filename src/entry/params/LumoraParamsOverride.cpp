@@ -111,6 +111,9 @@ constexpr Tsl::CSetupEnumItem PdfOutlineProcessingModeNames[] = {
     Item(PdfOutlineProcessingMode::Exact, u"Exact"),
 };
 
+// Made when the library is loaded, so that its settings are known before the first page.
+[[maybe_unused]] const CLumoraParamsOverride& instance = CLumoraParamsOverride::Instance();
+
 template<class Value>
 Value Overridden(Value hostValue, const Tsl::CCacheSetup<int>& setting)
 {

@@ -90,6 +90,13 @@ T CTaskOption<T>::Load() const
     return *parsed;
 }
 
+template<class T>
+void CTaskOption<T>::RegisterReader() const
+{
+    constexpr auto Kind = std::is_same_v<T, bool> ? Tsl::CSettingForm::Kind::Bool : Tsl::CSettingForm::Kind::Double;
+    Tsl::RegisterSettingReader(SettingsSection, name, {Kind});
+}
+
 template class CTaskOption<bool>;
 template class CTaskOption<double>;
 

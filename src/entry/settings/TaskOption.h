@@ -19,6 +19,8 @@ public:
 
     /// A text that does not parse raises the error above, and is read again by the next call.
     T Get() const;
+    /// Makes the option known to the settings store, so that a settings file can be checked before it is read.
+    void RegisterReader() const;
 
 private:
     std::u16string_view name;

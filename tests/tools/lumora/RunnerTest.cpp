@@ -1,5 +1,7 @@
 #include "tools/lumora/Runner.h"
 
+#include "tools/lumora/CommandLine.h"
+
 #include "host/json/Json.h"
 #include "tessil/SettingsStore.h"
 #include "tests/support/HocrText.h"
@@ -7,6 +9,12 @@
 #include "tests/support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include <sched.h>
 
 namespace Runner {
 namespace {
@@ -29,7 +37,15 @@ COutcome RunWith(const std::vector<std::string>& arguments, bool isTerminal = fa
     return {status, output.str(), errors.str()};
 }
 
-std::string OneWordPage(const std::string& word, const std::string& image = "none.png")
+/// Holds a blank image for the pages that the tests write in it, without which each page would be warned of.
+class CPageFolder : public CTemporaryFolder {
+public:
+    static constexpr const char* ImageName = "blank.pgm";
+
+    CPageFolder() { Write(ImageName, "P5 1000 800 255\n" + std::string(1000 * 800, '\xFF')); }
+};
+
+std::string OneWordPage(const std::string& word, const std::string& image = CPageFolder::ImageName)
 {
     return HocrPage(HocrWordLine(word), "image \"" + image + "\"; bbox 0 0 1000 800");
 }
@@ -105,7 +121,7 @@ TEST(Runner, ExplainsItsUsage)
 
 TEST(Runner, NamesTheFirstBadFileAndLeavesTheOutputAsItWas)
 {
-    const CTemporaryFolder folder;
+    const CPageFolder folder;
     const std::string good = folder.Write("good.hocr", HocrDocument(OneWordPage("fine")));
     const std::string output = folder.Write("out.json", "earlier result");
     folder.Write("damaged.png", "\x89PNG and no more");
@@ -125,7 +141,7 @@ TEST(Runner, NamesTheFirstBadFileAndLeavesTheOutputAsItWas)
 
 TEST(Runner, FailsOnAnOptionThatNamesNothingUsable)
 {
-    const CTemporaryFolder folder;
+    const CPageFolder folder;
     const std::string page = folder.Write("page.hocr", HocrDocument(OneWordPage("fine")));
     const std::string nowhere = folder.PathOf("no/such");
     for (const char* option : {"-o", "--settings", "--models"}) {
@@ -137,7 +153,7 @@ TEST(Runner, FailsOnAnOptionThatNamesNothingUsable)
 
 TEST(Runner, ShowsProgressOnlyOnATerminal)
 {
-    const CTemporaryFolder folder;
+    const CPageFolder folder;
     const std::string pages = folder.Write("pages.hocr", HocrDocument(OneWordPage("one") + OneWordPage("two")));
     EXPECT_EQ(RunWith({pages}).errors, "");
     EXPECT_THAT(RunWith({pages}, true).errors, HasSubstr("Page 2 of 2"));
@@ -215,9 +231,9 @@ TEST(Runner, NamesTheSettingsFileAndLineOfAValueThatDoesNotParse)
                                                                 "; far too far\n"
                                                                 "MaxVerticalDistanceFactor = " +
                                                                     value + "\n");
+        // The warning of the value comes before the analysis, and the error when the analysis reads it.
         EXPECT_THAT(RunWithinLimits({page, "--settings", settings}),
-                    AllOf(MatchesRegex("lumora: [^\n]*\n"), HasSubstr(settings + ", line 3"),
-                          HasSubstr("MaxVerticalDistanceFactor = " + value)));
+                    EndsWith(settings + ", line 3: MaxVerticalDistanceFactor = " + value + ")\n"));
         Tsl::ResetSettings();
     }
 }
@@ -230,6 +246,83 @@ TEST(Runner, ShowsNoControlOfAFileNameToATerminal)
     EXPECT_THAT(RunWithinLimits({folder.PathOf("page " + controls + ".hocr")}),
                 AllOf(MatchesRegex("lumora: [^\n]*\n"), HasSubstr("page ?[2J ?31m ? ? ? ?.hocr"),
                       Not(HasSubstr("\x1B")), Not(HasSubstr("\xC2")), Not(HasSubstr("\xE2")), Not(HasSubstr("\x9B"))));
+}
+
+TEST(Runner, WarnsOfEachDegradedResultAndFailsOnItWhenStrict)
+{
+    const CPageFolder folder;
+    const std::string sound = folder.Write("sound.hocr", HocrDocument(OneWordPage("word")));
+    const auto settings = [&](const std::string& name, const std::string& text) {
+        return std::vector<std::string>{sound, "--settings", folder.Write(name, text)};
+    };
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{folder.Write("unnamed.hocr", HocrDocument(HocrPage(HocrWordLine("word"))))}, "the page names no image"},
+        {{folder.Write("gone.hocr", HocrDocument(OneWordPage("word", "gone.png")))}, "gone.png is missing"},
+        {{folder.Write("georgian.hocr", HocrDocument(HocrPage("<span lang='kat'>" + HocrWordLine("word") + "</span>",
+                                                              "image \"blank.pgm\"; bbox 0 0 1000 800")))},
+         "no dictionary is installed for Georgian"},
+        {settings("key.ini", "[Rk\\TaskOptions]\nMaxWidthRation = 3\n"),
+         "key.ini: line 2: nothing reads MaxWidthRation in [Rk\\TaskOptions]"},
+        {settings("value.ini", "[Lumora\\LumoraParams_Final]\n\nFontDetectionMode = Quick\n"),
+         "value.ini: line 3: the value of FontDetectionMode does not parse: Quick"},
+        {settings("section.ini", "[Lumora\\Params]\nFontDetectionMode = Fast\n"),
+         "section.ini: line 2: nothing reads the section [Lumora\\Params]"},
+    };
+    EXPECT_THAT(RunWith({sound}), FieldsAre(ExitStatus::Done, Not(IsEmpty()), ""));
+    for (const auto& [arguments, reason] : cases) {
+        EXPECT_THAT(RunWith(arguments), FieldsAre(ExitStatus::Done, Not(IsEmpty()),
+                                                  AllOf(MatchesRegex("lumora: warning: [^\n]*\n"), HasSubstr(reason))));
+        std::vector<std::string> strict = arguments;
+        strict.emplace_back("--strict");
+        // The file that is at fault: the page, or the settings.
+        EXPECT_THAT(RunWith(strict), IsFailureWithOneLine(arguments.back(), reason));
+        Tsl::ResetSettings();
+    }
+}
+
+TEST(Runner, ReadsAPageFromStandardInputWithItsImageInTheWorkingFolder)
+{
+    const std::filesystem::path start = std::filesystem::current_path();
+    std::filesystem::current_path("examples/beekeeping");
+    std::ifstream file("page-1.hocr", std::ios::binary);
+    std::istringstream page(std::string(std::istreambuf_iterator<char>(file), {}));
+    std::streambuf* const input = std::cin.rdbuf(page.rdbuf());
+    const COutcome piped = RunWith({"-"});
+    std::cin.rdbuf(input);
+    const COutcome named = RunWith({"page-1.hocr"});
+    std::filesystem::current_path(start);
+    EXPECT_EQ(piped.errors, "");
+    EXPECT_THAT(Texts(piped.output), Contains("A Year with the Bees"));
+    EXPECT_EQ(piped.output, named.output);
+}
+
+TEST(Runner, WorksOnOnePageAtATimeForEachCoreThatItMayUse)
+{
+    const auto parseUnderAffinity = [] {
+        cpu_set_t allowed;
+        sched_getaffinity(0, sizeof(allowed), &allowed);
+        cpu_set_t chosen;
+        CPU_ZERO(&chosen);
+        for (int core = 0; core < CPU_SETSIZE && CPU_COUNT(&chosen) < 4; ++core) {
+            if (CPU_ISSET(core, &allowed)) {
+                CPU_SET(core, &chosen);
+            }
+        }
+        sched_setaffinity(0, sizeof(chosen), &chosen);
+        std::ostringstream ignored;
+        const auto parsed = ParseCommandLine({"a.hocr"}, {ignored, ignored});
+        const int jobCount = std::get<COptions>(parsed).jobCount;
+        if (jobCount != CPU_COUNT(&chosen)) {
+            throw std::runtime_error(std::to_string(jobCount) + " jobs on " + std::to_string(CPU_COUNT(&chosen)));
+        }
+    };
+    EXPECT_EQ(TestSupport::RunWithinLimits(parseUnderAffinity, {.bytes = 64'000'000, .seconds = 1}), "");
+}
+
+TEST(Runner, TellsItsVersion)
+{
+    EXPECT_THAT(RunWith({"--version"}),
+                FieldsAre(ExitStatus::Done, MatchesRegex("lumora [0-9]+\\.[0-9]+\\.[0-9]+\n"), ""));
 }
 
 } // namespace
