@@ -3,6 +3,7 @@
 #include "layout/structure/LumoraStructureBuilder.h"
 #include "pagemodel/BriefDaBlock.h"
 #include "pagemodel/BriefLine.h"
+#include "pagemodel/results/FootNoteContent.h"
 #include "pagemodel/results/LumoraSection.h"
 #include "pagemodel/results/PagePrimaryStructure.h"
 #include "pagemodel/results/RunningTitle.h"
@@ -116,6 +117,47 @@ TEST(ReadingOrderOfFrames, KeepsThePagesOrderOfBlocksInTheTrivialStructure)
                 ElementsAre("Alpha", "Beta"));
     EXPECT_EQ(blockIds.Size(), 2);
     EXPECT_EQ(blockIds[0], page.GetBlocks()[1]->GetId());
+}
+
+// A footnote body that is one whole element.
+class CFootNoteBody final : public CFootNoteContent {
+public:
+    explicit CFootNoteBody(CBriefPageElement& element) : element(element) {}
+
+    CBriefPageElement& GetFirstContentBlock() const override { return element; }
+
+private:
+    CBriefPageElement& element;
+};
+
+TEST(ReadingOrderOfFrames, AnchorsAFrameBelowAFootnoteToTheColumnsLastText)
+{
+    const CBriefDocumentOfPages document({Analysed(Typeset::CPageBuilder()
+                                                       .Text({300, 300}, {"Alpha keeps a log"})
+                                                       .Text({300, 500}, {"Note on the log"})
+                                                       .Picture({300, 700, 800, 1000})
+                                                       .Build())});
+    CBriefPage& page = document.Page(0);
+    CPageStructureHypotheses hypotheses;
+    hypotheses.page = &page;
+    AddSection(hypotheses, {{"Alpha"}}, {"picture"});
+    hypotheses.sections[0]->elements.Add(&ElementOf(page, "Note"));
+    CLumoraStructureBuilder::Build(hypotheses);
+    CLumoraSection& section = *page.GetPrimaryStructure()->GetSections()[0];
+    CBriefPageElement& note = ElementOf(page, "Note");
+    note.GetLayout().role = ElementRole::Footnote;
+    const CFootNoteBody body(note);
+    section.GetColumns()[0]->GetFootnotes().Add(&body);
+    CLumoraFrame& frame = *section.GetFrames()[0];
+    frame.SetFloatKind(FloatKind::Ordinary);
+
+    Tsl::CArray<DocumentProcessing::CBlockId> blockIds;
+    COrderFinderOnPage(page, true).FindOrder(blockIds);
+    EXPECT_EQ(blockIds.Size(), 3);
+    // The frame comes after the footnote, but its anchor is looked for among the column's own elements.
+    EXPECT_TRUE(frame.IsAfterAnchor());
+    ASSERT_NE(frame.GetAnchorLine(), nullptr);
+    EXPECT_EQ(&frame.GetAnchorLine()->GetText(), ElementOf(page, "Alpha").GetText());
 }
 
 } // namespace
