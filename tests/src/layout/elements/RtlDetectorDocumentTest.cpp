@@ -1,7 +1,7 @@
 #include "layout/elements/RtlDetector.h"
 #include "pagemodel/BriefPage.h"
 #include "pagemodel/results/PagePrimaryStructure.h"
-#include "tests/src/pagemodel/BriefDocument.h"
+#include "tests/support/BriefDocument.h"
 #include "tools/typeset/PageBuilder.h"
 
 #include <gmock/gmock.h>

@@ -8,7 +8,7 @@
 #include "pagemodel/results/PagePrimaryStructure.h"
 #include "pagemodel/results/RunningTitle.h"
 #include "tests/src/layout/StructureTestPages.h"
-#include "tests/src/pagemodel/BriefDocument.h"
+#include "tests/support/BriefDocument.h"
 #include "tools/typeset/PageBuilder.h"
 
 #include <gmock/gmock.h>

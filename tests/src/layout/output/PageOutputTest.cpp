@@ -11,7 +11,7 @@
 #include "pagemodel/results/LumoraSection.h"
 #include "pagemodel/results/PagePrimaryStructure.h"
 #include "tests/src/layout/StructureTestPages.h"
-#include "tests/src/pagemodel/BriefDocument.h"
+#include "tests/support/BriefDocument.h"
 #include "tools/typeset/PageBuilder.h"
 
 #include <gmock/gmock.h>

@@ -7,7 +7,7 @@
 #include "pagemodel/BriefText.h"
 #include "pagemodel/results/LumoraSection.h"
 #include "pagemodel/results/PagePrimaryStructure.h"
-#include "tests/src/pagemodel/BriefDocument.h"
+#include "tests/support/BriefDocument.h"
 #include "tools/typeset/PageBuilder.h"
 
 #include <gmock/gmock.h>
