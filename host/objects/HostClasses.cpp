@@ -2,6 +2,9 @@
 
 #include "host/objects/blocks/CheckmarkBlock.h"
 #include "host/objects/blocks/TextBlock.h"
+#include "host/objects/document/DocumentStructure.h"
+#include "host/objects/document/Lists.h"
+#include "host/objects/document/SimpleListHelper.h"
 #include "host/objects/image/ImageTransformationServices.h"
 #include "host/objects/image/Region.h"
 #include "host/objects/morphology/MorphologyEngine.h"
@@ -40,6 +43,9 @@ void RegisterHostClasses()
     Register<CHyperlink>();
     Register<CPageInfo>();
     Register<CMorphologyEngine>();
+    Register<CDocumentStructureCreator>();
+    Register<CSimpleListHelper>();
+    Register<CSimpleListFinderData>();
 }
 
 } // namespace Host

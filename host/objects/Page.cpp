@@ -73,6 +73,19 @@ CBarcodeBlock& CPage::AddBarcode(const Tsl::CRect& rect, std::u16string_view tex
     return Add(Tsl::MakeObject<CBarcodeBlock>(rect, std::move(chars)));
 }
 
+void CPage::JoinDocument(PageId id, Tsl::CPtr<TextLayout::IStyleCollection> documentStyles)
+{
+    Tsl::CheckCast<CElementStore>(*elementStore).JoinDocument(id, std::move(documentStyles));
+}
+
+void CPage::TakeResidentParts(Tsl::CPtr<TextLayout::IPageStructure> keptStructure,
+                              Tsl::CPtr<Tsl::IPropertySet> keptNamedObjects)
+{
+    TSL_ASSERT(keptStructure != nullptr && keptNamedObjects != nullptr);
+    structure = std::move(keptStructure);
+    namedObjects = std::move(keptNamedObjects);
+}
+
 Tsl::CArray<IBlock*> CPage::ListBlocks() const
 {
     Tsl::CArray<IBlock*> blocks;

@@ -7,6 +7,8 @@
 #include "host/objects/blocks/TableBlock.h"
 #include "host/objects/blocks/TextBlock.h"
 #include "hostapi/Page.h"
+#include "hostapi/document/Document.h"
+#include "hostapi/textlayout/ParagraphStyle.h"
 #include "hostapi/image/PageImage.h"
 
 #include <string_view>
@@ -62,6 +64,12 @@ public:
     CRasterPictureBlock& AddPicture(const Tsl::CRect& rect);
     CSeparatorBlock& AddSeparator(Tsl::CPoint oneEnd, Tsl::CPoint otherEnd, int thickness);
     CBarcodeBlock& AddBarcode(const Tsl::CRect& rect, std::u16string_view text);
+
+    /// The page joins a document under an identity, and takes its styles.
+    void JoinDocument(DocumentProcessing::PageId id, Tsl::CPtr<TextLayout::IStyleCollection> documentStyles);
+    /// For a page rebuilt from what was kept of it: the parts that its document page held meanwhile.
+    void TakeResidentParts(Tsl::CPtr<TextLayout::IPageStructure> keptStructure,
+                           Tsl::CPtr<Tsl::IPropertySet> keptNamedObjects);
 
     /// The blocks to hand to the page operation for the whole page: the top-level ones, with containers opened.
     /// Layout correction may destroy some of them, so the list serves for one call.

@@ -8,7 +8,10 @@
 #include "hostapi/Page.h"
 #include "hostapi/blocks/BlockLayout.h"
 #include "hostapi/blocks/TextBlock.h"
+#include "hostapi/textlayout/Paragraph.h"
 #include "hostapi/textlayout/RecognizedText.h"
+
+#include <type_traits>
 
 namespace Host {
 
@@ -24,6 +27,9 @@ Element& CElementStore::Create(const CBlockId& blockId)
 {
     TSL_ASSERT(!blockId.IsNull());
     const auto element = Tsl::MakeObject<Element>(blockId);
+    if constexpr (std::is_same_v<Element, CText>) {
+        element->SetPageId(pageId);
+    }
     elements.insert_or_assign(element->GetBlockId(), element);
     return *element;
 }
@@ -73,6 +79,28 @@ IText& CElementStore::MoveParagraphs(const CBlockId& fromBlockId, int firstParag
     auto& target = Tsl::CheckCast<CText>(GetOrCreateText(toBlockId));
     source->MoveParagraphsTo(firstParagraph, target);
     return target;
+}
+
+void CElementStore::JoinDocument(PageId id, Tsl::CPtr<IStyleCollection> documentStyles)
+{
+    TSL_ASSERT(documentStyles != nullptr);
+    IParagraphStyle* oldDefault = styles != nullptr ? &styles->GetDefaultStyle() : nullptr;
+    IParagraphStyle& newDefault = documentStyles->GetDefaultStyle();
+    pageId = id;
+    for (const auto& [blockId, element] : elements) {
+        auto* text = dynamic_cast<CText*>(element.Get());
+        if (text == nullptr) {
+            continue;
+        }
+        text->SetPageId(id);
+        for (int i = 0; i < text->GetParagraphCount(); ++i) {
+            IParagraph& paragraph = text->GetParagraph(i);
+            if (oldDefault != nullptr && paragraph.GetStyle() == oldDefault) {
+                paragraph.SetStyle(&newDefault);
+            }
+        }
+    }
+    styles = std::move(documentStyles);
 }
 
 void CElementStore::CreateMissingTexts(const IBlock& block)

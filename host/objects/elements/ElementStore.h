@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hostapi/document/Document.h"
 #include "hostapi/textlayout/ElementStore.h"
 #include "hostapi/textlayout/PageElement.h"
 #include "hostapi/textlayout/ParagraphStyle.h"
@@ -34,6 +35,9 @@ public:
                                       const CBlockId& toBlockId) override;
 
     TextLayout::IStyleCollection* GetStyles() const override { return styles.Get(); }
+    /// The page joins a document: its texts tell the page's identity, and it takes the document's styles, its
+    /// paragraphs of the default style going over to the document's default.
+    void JoinDocument(DocumentProcessing::PageId id, Tsl::CPtr<TextLayout::IStyleCollection> documentStyles);
     bool HasFinalFormatting() const override { return hasFinalFormatting; }
     void SetFinalFormatting(bool isFinal) override { hasFinalFormatting = isFinal; }
 
@@ -47,6 +51,7 @@ private:
     std::map<CBlockId, Tsl::CPtr<TextLayout::IPageElement>> elements;
     Tsl::CPtr<TextLayout::IStyleCollection> styles;
     bool hasFinalFormatting = false;
+    DocumentProcessing::PageId pageId = DocumentProcessing::NoPageId;
 };
 
 } // namespace Host

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hostapi/document/Document.h"
+#include "hostapi/document/DocumentSection.h"
 #include "tessil/Guid.h"
 #include "tessil/Object.h"
 

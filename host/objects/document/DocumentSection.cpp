@@ -1,0 +1,220 @@
+#include "host/objects/document/DocumentSection.h"
+
+#include "host/objects/Page.h"
+#include "host/objects/document/Document.h"
+#include "host/objects/document/DocumentStructure.h"
+#include "host/objects/image/Region.h"
+#include "hostapi/textlayout/ElementStore.h"
+#include "hostapi/textlayout/Paragraph.h"
+#include "hostapi/textlayout/Text.h"
+#include "tessil/Errors.h"
+
+#include <algorithm>
+
+namespace Host {
+
+using namespace TextLayout;
+
+void CDocumentFlow::AddElement(int pageIndex, IPageElement& element, int streamValue, IPageElement* anchor)
+{
+    CDocumentPage& page = structure.GetDocument().GetPage(pageIndex);
+    TSL_ASSERT(page.IsLoaded() && !element.GetBlockId().IsNull());
+    TSL_ASSERT(page.GetContent().GetElementStore().FindElement(element.GetBlockId()) == &element);
+    const CFlowElement entry{pageIndex, element.GetBlockId(), streamValue,
+                             anchor != nullptr ? anchor->GetBlockId() : DocumentProcessing::CBlockId{}};
+    const bool isPresent = std::any_of(elements.begin(), elements.end(), [&](const CFlowElement& other) {
+        return other.pageIndex == pageIndex && other.blockId == entry.blockId;
+    });
+    if (!isPresent) {
+        elements.Add(entry);
+        hasItems = false;
+    }
+}
+
+IFlowItem* CDocumentFlow::GetFirstItem() const
+{
+    if (!hasItems || AreItemsStale()) {
+        MakeItems();
+    }
+    return items.IsEmpty() ? nullptr : items[0].Get();
+}
+
+IFlowItem* CDocumentFlow::GetNextItem(const IFlowItem& item) const
+{
+    const auto& flowItem = Tsl::CheckCast<const CFlowItem>(item);
+    const int next = flowItem.position + 1;
+    TSL_ASSERT(items.IsValidIndex(flowItem.position) && items[flowItem.position].Get() == &flowItem);
+    return next < items.Size() ? items[next].Get() : nullptr;
+}
+
+int CDocumentFlow::GetFirstPageIndex() const
+{
+    int first = -1;
+    for (const CFlowElement& entry : elements) {
+        first = first < 0 ? entry.pageIndex : std::min(first, entry.pageIndex);
+    }
+    return first;
+}
+
+int CDocumentFlow::GetLastPageIndex() const
+{
+    int last = -1;
+    for (const CFlowElement& entry : elements) {
+        last = std::max(last, entry.pageIndex);
+    }
+    return last;
+}
+
+bool CDocumentFlow::AreItemsStale() const
+{
+    const CDocument& document = structure.GetDocument();
+    for (int i = 0; i < elements.Size(); ++i) {
+        const int pageIndex = elements[i].pageIndex;
+        const bool isLoaded = pageIndex < document.GetPageCount() && document.GetPage(pageIndex).IsLoaded();
+        if (isLoaded != pagesLoaded[i]) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CDocumentFlow::MakeItems() const
+{
+    items.DeleteAll();
+    pagesLoaded.DeleteAll();
+    for (const CFlowElement& entry : elements) {
+        AddItemsOf(entry);
+    }
+    for (int i = 0; i < items.Size(); ++i) {
+        items[i]->position = i;
+    }
+    hasItems = true;
+}
+
+void CDocumentFlow::AddItemsOf(const CFlowElement& entry) const
+{
+    const CDocument& document = structure.GetDocument();
+    const bool isLoaded = entry.pageIndex < document.GetPageCount() && document.GetPage(entry.pageIndex).IsLoaded();
+    pagesLoaded.Add(isLoaded);
+    FlowItemFlags flags{};
+    if (!entry.anchorBlockId.IsNull()) {
+        flags |= FlowItemFlag::Anchored;
+    }
+    if (!isLoaded) {
+        items.Add(Tsl::MakeObject<CFlowItem>(nullptr, flags | FlowItemFlag::PageNotLoaded, entry.pageIndex));
+        return;
+    }
+    IPageElement* element = document.GetPage(entry.pageIndex).GetContent().GetElementStore().FindElement(entry.blockId);
+    if (element == nullptr) {
+        // The page no longer has the element: the flow shows nothing of it.
+        return;
+    }
+    auto* text = dynamic_cast<IText*>(element);
+    if (text == nullptr) {
+        items.Add(Tsl::MakeObject<CFlowItem>(Tsl::CPtr<IDocumentElement>(element), flags, entry.pageIndex));
+        return;
+    }
+    for (int i = 0; i < text->GetParagraphCount(); ++i) {
+        items.Add(
+            Tsl::MakeObject<CFlowItem>(Tsl::CPtr<IDocumentElement>(&text->GetParagraph(i)), flags, entry.pageIndex));
+    }
+}
+
+CDocumentFrame::CDocumentFrame(CDocumentStructure& owner)
+    : flow(Tsl::MakeObject<CDocumentFlow>(owner)), region(Tsl::MakeObject<CRegion>())
+{
+}
+
+void CDocumentFrame::SetRegion(const Image::IRegion& newRegion)
+{
+    region->Assign(newRegion);
+}
+
+CDocumentFrameGroup::CDocumentFrameGroup(CDocumentStructure& owner)
+    : structure(owner), region(Tsl::MakeObject<CRegion>())
+{
+}
+
+void CDocumentFrameGroup::SetRegion(const Image::IRegion& newRegion)
+{
+    region->Assign(newRegion);
+}
+
+IDocumentFrame& CDocumentFrameGroup::AddFrame()
+{
+    return *frames.AddNew(Tsl::MakeObject<CDocumentFrame>(structure));
+}
+
+CDocumentFootnote::CDocumentFootnote(CDocumentStructure& owner) : flow(Tsl::MakeObject<CDocumentFlow>(owner)) {}
+
+void CDocumentFootnote::AddReferenceName(std::u16string_view name)
+{
+    if (!referenceNames.Has(name)) {
+        referenceNames.Add(Tsl::CUnicodeString(name));
+    }
+}
+
+int CDocumentSection::GetFirstPageIndex() const
+{
+    int first = -1;
+    for (IDocumentFlow* flow : GetAllFlows()) {
+        const int flowFirst = Tsl::CheckCast<CDocumentFlow>(*flow).GetFirstPageIndex();
+        if (flowFirst >= 0) {
+            first = first < 0 ? flowFirst : std::min(first, flowFirst);
+        }
+    }
+    return first;
+}
+
+int CDocumentSection::GetLastPageIndex() const
+{
+    int last = -1;
+    for (IDocumentFlow* flow : GetAllFlows()) {
+        last = std::max(last, Tsl::CheckCast<CDocumentFlow>(*flow).GetLastPageIndex());
+    }
+    return last;
+}
+
+IDocumentFlow& CDocumentSection::EditMainFlow()
+{
+    if (mainFlow == nullptr) {
+        mainFlow = Tsl::MakeObject<CDocumentFlow>(structure);
+    }
+    return *mainFlow;
+}
+
+IDocumentFrameGroup& CDocumentSection::AddFrameGroup()
+{
+    return *frameGroups.AddNew(Tsl::MakeObject<CDocumentFrameGroup>(structure));
+}
+
+IDocumentFootnote& CDocumentSection::AddFootnote()
+{
+    return *footnotes.AddNew(Tsl::MakeObject<CDocumentFootnote>(structure));
+}
+
+Tsl::CArray<IDocumentFlow*> CDocumentSection::GetFurtherFlows() const
+{
+    Tsl::CArray<IDocumentFlow*> flows;
+    for (const auto& group : frameGroups) {
+        for (const auto& frame : group->GetFrames()) {
+            flows.Add(&frame->GetFlow());
+        }
+    }
+    for (const auto& footnote : footnotes) {
+        flows.Add(&footnote->GetFlow());
+    }
+    return flows;
+}
+
+Tsl::CArray<IDocumentFlow*> CDocumentSection::GetAllFlows() const
+{
+    Tsl::CArray<IDocumentFlow*> flows;
+    if (mainFlow != nullptr) {
+        flows.Add(mainFlow.Get());
+    }
+    flows.AddArray(GetFurtherFlows().Span());
+    return flows;
+}
+
+} // namespace Host

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "hostapi/document/DocumentSection.h"
+#include "tessil/Array.h"
+
+namespace Host {
+
+class CDocumentStructure;
+
+class CFlowItem final : public TextLayout::IFlowItem {
+public:
+    CFlowItem(Tsl::CPtr<TextLayout::IDocumentElement> itemElement, TextLayout::FlowItemFlags itemFlags, int page)
+        : element(std::move(itemElement)), flags(itemFlags), pageIndex(page)
+    {
+    }
+
+    TextLayout::IDocumentElement* GetElement() const override { return element.Get(); }
+    TextLayout::FlowItemFlags GetFlags() const override { return flags; }
+    int GetPageIndex() const override { return pageIndex; }
+
+    /// Its place in the flow's list of items.
+    int position = 0;
+
+private:
+    Tsl::CPtr<TextLayout::IDocumentElement> element;
+    TextLayout::FlowItemFlags flags;
+    int pageIndex;
+};
+
+/// A flow that refers to its elements by page and block. Its items are made from the pages as they are when the walk
+/// begins, and made again when a page of the flow was loaded or unloaded since.
+class CDocumentFlow final : public TextLayout::IDocumentFlow {
+public:
+    explicit CDocumentFlow(CDocumentStructure& owner) : structure(owner) {}
+
+    void AddElement(int pageIndex, TextLayout::IPageElement& element, int streamValue,
+                    TextLayout::IPageElement* anchor) override;
+    std::span<const TextLayout::CFlowElement> GetElements() const override { return elements.Span(); }
+    TextLayout::IFlowItem* GetFirstItem() const override;
+    TextLayout::IFlowItem* GetNextItem(const TextLayout::IFlowItem& item) const override;
+
+    /// The lowest and highest page index that its elements reach, or -1 when it has none.
+    int GetFirstPageIndex() const;
+    int GetLastPageIndex() const;
+
+private:
+    bool AreItemsStale() const;
+    void MakeItems() const;
+    void AddItemsOf(const TextLayout::CFlowElement& entry) const;
+
+    CDocumentStructure& structure;
+    Tsl::CArray<TextLayout::CFlowElement> elements;
+    mutable Tsl::CObjectArray<CFlowItem> items;
+    /// Whether the page of each element was loaded when the items were made.
+    mutable Tsl::CArray<bool> pagesLoaded;
+    mutable bool hasItems = false;
+};
+
+class CDocumentFrame final : public TextLayout::IDocumentFrame {
+public:
+    explicit CDocumentFrame(CDocumentStructure& owner);
+
+    TextLayout::IDocumentFlow& GetFlow() const override { return *flow; }
+    const TextLayout::CFrameLook& GetLook() const override { return look; }
+    void SetLook(const TextLayout::CFrameLook& newLook) override { look = newLook; }
+    const Image::IRegion& GetRegion() const override { return *region; }
+    void SetRegion(const Image::IRegion& newRegion) override;
+
+private:
+    Tsl::CPtr<CDocumentFlow> flow;
+    TextLayout::CFrameLook look;
+    Tsl::CPtr<Image::IRegion> region;
+};
+
+class CDocumentFrameGroup final : public TextLayout::IDocumentFrameGroup {
+public:
+    explicit CDocumentFrameGroup(CDocumentStructure& owner);
+
+    const TextLayout::CFrameGroupProperties& GetProperties() const override { return properties; }
+    void SetProperties(const TextLayout::CFrameGroupProperties& newProperties) override { properties = newProperties; }
+    const Image::IRegion& GetRegion() const override { return *region; }
+    void SetRegion(const Image::IRegion& newRegion) override;
+    std::span<const Tsl::CPtr<TextLayout::IDocumentFrame>> GetFrames() const override { return frames.Span(); }
+    TextLayout::IDocumentFrame& AddFrame() override;
+
+private:
+    CDocumentStructure& structure;
+    TextLayout::CFrameGroupProperties properties;
+    Tsl::CPtr<Image::IRegion> region;
+    Tsl::CObjectArray<TextLayout::IDocumentFrame> frames;
+};
+
+class CDocumentFootnote final : public TextLayout::IDocumentFootnote {
+public:
+    explicit CDocumentFootnote(CDocumentStructure& owner);
+
+    TextLayout::IDocumentFlow& GetFlow() const override { return *flow; }
+    const TextLayout::CFootnoteAnchor& GetAnchor() const override { return anchor; }
+    void SetAnchor(const TextLayout::CFootnoteAnchor& newAnchor) override { anchor = newAnchor; }
+    std::span<const Tsl::CUnicodeString> GetReferenceNames() const override { return referenceNames.Span(); }
+
+    void AddReferenceName(std::u16string_view name);
+
+private:
+    Tsl::CPtr<CDocumentFlow> flow;
+    TextLayout::CFootnoteAnchor anchor;
+    Tsl::CArray<Tsl::CUnicodeString> referenceNames;
+};
+
+class CDocumentSection final : public TextLayout::IDocumentSection {
+public:
+    explicit CDocumentSection(CDocumentStructure& owner) : structure(owner) {}
+
+    int GetFirstPageIndex() const override;
+    int GetLastPageIndex() const override;
+
+    const TextLayout::CSectionProperties& GetProperties() const override { return properties; }
+    void SetProperties(const TextLayout::CSectionProperties& newProperties) override { properties = newProperties; }
+    const TextLayout::CSectionPaper& GetPaper() const override { return paper; }
+    void SetPaper(const TextLayout::CSectionPaper& newPaper) override { paper = newPaper; }
+    bool IsRightToLeft() const override { return isRightToLeft; }
+    void SetRightToLeft(bool rightToLeft) override { isRightToLeft = rightToLeft; }
+
+    TextLayout::IDocumentFlow* GetMainFlow() const override { return mainFlow.Get(); }
+    TextLayout::IDocumentFlow& EditMainFlow() override;
+    const TextLayout::CDocumentColumns& GetColumns() const override { return columns; }
+    void SetColumns(const TextLayout::CDocumentColumns& newColumns) override { columns = newColumns; }
+
+    std::span<const Tsl::CPtr<TextLayout::IDocumentFrameGroup>> GetFrameGroups() const override
+    {
+        return frameGroups.Span();
+    }
+    TextLayout::IDocumentFrameGroup& AddFrameGroup() override;
+    std::span<const Tsl::CPtr<TextLayout::IDocumentFootnote>> GetFootnotes() const override { return footnotes.Span(); }
+    TextLayout::IDocumentFootnote& AddFootnote() override;
+
+    Tsl::CArray<TextLayout::IDocumentFlow*> GetFurtherFlows() const override;
+
+private:
+    Tsl::CArray<TextLayout::IDocumentFlow*> GetAllFlows() const;
+
+    CDocumentStructure& structure;
+    TextLayout::CSectionProperties properties;
+    TextLayout::CSectionPaper paper;
+    bool isRightToLeft = false;
+    Tsl::CPtr<CDocumentFlow> mainFlow;
+    TextLayout::CDocumentColumns columns;
+    Tsl::CObjectArray<TextLayout::IDocumentFrameGroup> frameGroups;
+    Tsl::CObjectArray<TextLayout::IDocumentFootnote> footnotes;
+};
+
+} // namespace Host

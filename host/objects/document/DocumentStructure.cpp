@@ -1,0 +1,132 @@
+#include "host/objects/document/DocumentStructure.h"
+
+#include "host/objects/document/Document.h"
+#include "host/objects/document/DocumentSection.h"
+#include "hostapi/textlayout/PageStructure.h"
+#include "tessil/Errors.h"
+
+namespace Host {
+
+using namespace TextLayout;
+
+CDocumentStructure::CDocumentStructure(CDocument& document)
+    : owner(document),
+      styles(Tsl::MakeObject<CStyleCollection>()),
+      runningTitles(Tsl::MakeObject<CRunningTitleCollection>()),
+      footnoteGroups(Tsl::MakeObject<CFootnoteGroupCollection>()),
+      lists(Tsl::MakeObject<CListCollection>()),
+      listFormats(Tsl::MakeObject<CListFormats>())
+{
+}
+
+CDocumentStructure::~CDocumentStructure() = default;
+
+int CDocumentStructure::GetPageCount() const
+{
+    return owner.GetPageCount();
+}
+
+IDocumentPage& CDocumentStructure::GetPage(int index) const
+{
+    return owner.GetPage(index);
+}
+
+IDocumentPage* CDocumentStructure::FindPage(DocumentProcessing::PageId id) const
+{
+    return owner.FindPage(id);
+}
+
+void CDocumentStructure::LoadPage(IDocumentPage& page)
+{
+    Tsl::CheckCast<CDocumentPage>(page).Load();
+}
+
+bool CDocumentStructure::UnloadPage(IDocumentPage& page)
+{
+    auto& documentPage = Tsl::CheckCast<CDocumentPage>(page);
+    if (documentPage.IsBeingWritten()) {
+        return false;
+    }
+    if (documentPage.IsLoaded()) {
+        documentPage.Unload();
+    }
+    return true;
+}
+
+void CDocumentStructure::NotifyPageChanged(IDocumentPage& page)
+{
+    owner.MarkChanged(page.GetId());
+}
+
+IDocumentSection& CDocumentStructure::AddSection()
+{
+    return *sections.AddNew(Tsl::MakeObject<CDocumentSection>(*this));
+}
+
+void CDocumentStructure::RegisterReferenceName(std::u16string_view name)
+{
+    TSL_ASSERT(!name.empty());
+    if (FindName(name) == nullptr) {
+        referenceNames.Add({Tsl::CUnicodeString(name), nullptr});
+    }
+}
+
+void CDocumentStructure::BindReferenceName(std::u16string_view name, IDocumentFootnote& footnote)
+{
+    TSL_ASSERT(FindName(name) != nullptr);
+    for (CReferenceName& entry : referenceNames) {
+        if (entry.name == name) {
+            entry.footnote = &footnote;
+        }
+    }
+    Tsl::CheckCast<CDocumentFootnote>(footnote).AddReferenceName(name);
+}
+
+IDocumentFootnote* CDocumentStructure::FindFootnote(std::u16string_view name) const
+{
+    const CReferenceName* entry = FindName(name);
+    return entry != nullptr ? entry->footnote.Get() : nullptr;
+}
+
+IFootnoteGroup* CDocumentStructure::ResolveFootnoteGroup(const Tsl::CGuid& footnoteId) const
+{
+    if (footnoteId.IsNull()) {
+        return nullptr;
+    }
+    // Each page keeps its footnotes with their groups, also while it is unloaded.
+    for (int i = 0; i < owner.GetPageCount(); ++i) {
+        for (const auto& section : owner.GetPage(i).GetStructure().GetSections()) {
+            for (const auto& footnote : section->GetFootnotes()) {
+                if (footnote->GetPlacement().id == footnoteId && footnote->GetGroup() != nullptr) {
+                    return footnote->GetGroup();
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
+void CDocumentStructure::Complete()
+{
+    ++completionCount;
+    owner.ForgetChangesOfWrittenPages();
+}
+
+const CDocumentStructure::CReferenceName* CDocumentStructure::FindName(std::u16string_view name) const
+{
+    for (const CReferenceName& entry : referenceNames) {
+        if (entry.name == name) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+Tsl::CPtr<IDocumentStructure> CDocumentStructureCreator::GetStructure(DocumentProcessing::IDocument& document) const
+{
+    auto& hostDocument = Tsl::CheckCast<CDocument>(document);
+    hostDocument.UnloadAllPages();
+    return Tsl::CPtr<IDocumentStructure>(&hostDocument.GetStructure());
+}
+
+} // namespace Host

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "host/objects/document/FootnoteGroups.h"
+#include "host/objects/document/Lists.h"
+#include "host/objects/document/RunningTitles.h"
+#include "host/objects/text/ParagraphStyle.h"
+#include "hostapi/document/DocumentSection.h"
+#include "hostapi/document/DocumentStructure.h"
+#include "tessil/Array.h"
+
+namespace Host {
+
+class CDocument;
+
+/// The structure of an in-memory document, which the document owns. It loads and unloads the document's pages, keeps
+/// what lasts between calls, and holds the sections that the output writes.
+class CDocumentStructure final : public TextLayout::IDocumentStructure {
+public:
+    using IDocumentPage = TextLayout::IDocumentPage;
+
+    explicit CDocumentStructure(CDocument& owner);
+    ~CDocumentStructure() override;
+
+    int GetPageCount() const override;
+    IDocumentPage& GetPage(int index) const override;
+    IDocumentPage* FindPage(DocumentProcessing::PageId id) const override;
+    void LoadPage(IDocumentPage& page) override;
+    bool UnloadPage(IDocumentPage& page) override;
+    void NotifyPageChanged(IDocumentPage& page) override;
+
+    CStyleCollection& GetStyles() const override { return *styles; }
+    TextLayout::IRunningTitleCollection& GetRunningTitles() const override { return *runningTitles; }
+    TextLayout::IFootnoteGroupCollection& GetFootnoteGroups() const override { return *footnoteGroups; }
+    TextLayout::IListCollection& GetLists() const override { return *lists; }
+    TextLayout::IListFormats& GetListFormats() const override { return *listFormats; }
+
+    void SetStage(TextLayout::OutputStage newStage) override { stage = newStage; }
+    std::span<const Tsl::CPtr<TextLayout::IDocumentSection>> GetSections() const override { return sections.Span(); }
+    void ClearSections() override { sections.DeleteAll(); }
+    TextLayout::IDocumentSection& AddSection() override;
+
+    void RegisterReferenceName(std::u16string_view name) override;
+    void BindReferenceName(std::u16string_view name, TextLayout::IDocumentFootnote& footnote) override;
+    TextLayout::IDocumentFootnote* FindFootnote(std::u16string_view name) const override;
+    TextLayout::IFootnoteGroup* ResolveFootnoteGroup(const Tsl::CGuid& footnoteId) const override;
+
+    void Complete() override;
+
+    TextLayout::OutputStage GetStage() const { return stage; }
+    int GetCompletionCount() const { return completionCount; }
+    CDocument& GetDocument() const { return owner; }
+
+private:
+    struct CReferenceName {
+        Tsl::CUnicodeString name;
+        /// Null until the name is bound.
+        Tsl::CPtr<TextLayout::IDocumentFootnote> footnote;
+    };
+
+    const CReferenceName* FindName(std::u16string_view name) const;
+
+    CDocument& owner;
+    Tsl::CPtr<CStyleCollection> styles;
+    Tsl::CPtr<CRunningTitleCollection> runningTitles;
+    Tsl::CPtr<CFootnoteGroupCollection> footnoteGroups;
+    Tsl::CPtr<CListCollection> lists;
+    Tsl::CPtr<CListFormats> listFormats;
+    TextLayout::OutputStage stage = TextLayout::OutputStage::ReadingOrder;
+    Tsl::CObjectArray<TextLayout::IDocumentSection> sections;
+    Tsl::CArray<CReferenceName> referenceNames;
+    int completionCount = 0;
+};
+
+/// Registered as "Text.DocumentStructureCreator": gives the structure of a CDocument, whose pages it unloads first,
+/// since the document operation expects pages to start unloaded.
+class CDocumentStructureCreator final : public TextLayout::IDocumentStructureCreator {
+public:
+    static constexpr std::u16string_view ClassName = IDocumentStructureCreator::ClassName;
+
+    Tsl::CPtr<TextLayout::IDocumentStructure> GetStructure(DocumentProcessing::IDocument& document) const override;
+};
+
+} // namespace Host

@@ -1,0 +1,66 @@
+#include "host/objects/document/Lists.h"
+
+#include "tessil/Archive.h"
+#include "tessil/Errors.h"
+
+namespace Host {
+
+using namespace TextLayout;
+
+namespace {
+
+constexpr int MarkerEntryVersion = 0;
+constexpr int FinderDataVersion = 0;
+
+} // namespace
+
+void CListMarkerEntry::Serialize(Tsl::CArchive& archive)
+{
+    archive.SerializeVersion(MarkerEntryVersion);
+    archive.Serialize(parserName);
+    archive.Serialize(components);
+    archive.Serialize(grammar);
+    archive.Serialize(prefix);
+    archive.Serialize(numeratorPrefix);
+    archive.Serialize(numeratorSuffix);
+    archive.Serialize(bullet);
+}
+
+IListMarkerEntry& CSimpleListFinderData::GetMarker(int index) const
+{
+    TSL_ASSERT(markers.IsValidIndex(index));
+    return *markers[index];
+}
+
+IListMarkerEntry& CSimpleListFinderData::AddMarker()
+{
+    return *markers.AddNew(Tsl::MakeObject<CListMarkerEntry>());
+}
+
+void CSimpleListFinderData::Serialize(Tsl::CArchive& archive)
+{
+    archive.SerializeVersion(FinderDataVersion);
+    archive.Serialize(listProbability);
+    archive.Serialize(wordCount);
+    archive.Serialize(leftIndent);
+    archive.Serialize(rightIndent);
+    archive.Serialize(lineHeight);
+    archive.Serialize(paragraphLineCount);
+    archive.Serialize(isLastLetterColon);
+    Tsl::SerializeObjectArray(archive, markers);
+}
+
+ISimpleList* CListItem::GetSubList() const
+{
+    return subList.Get();
+}
+
+ISimpleList& CListItem::EditSubList()
+{
+    if (subList == nullptr) {
+        subList = Tsl::MakeObject<CSimpleList>();
+    }
+    return *subList;
+}
+
+} // namespace Host

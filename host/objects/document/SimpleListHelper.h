@@ -1,0 +1,25 @@
+#pragma once
+
+#include "hostapi/document/Lists.h"
+
+namespace Host {
+
+/// Registered as "Text::SimpleListHelper". Item names hold a new random identifier, so they are unique in every
+/// document, saved or not. Labels are rendered as ISimpleList tells.
+class CSimpleListHelper final : public TextLayout::ISimpleListHelper {
+public:
+    static constexpr std::u16string_view ClassName = ISimpleListHelper::ClassName;
+
+    Tsl::CUnicodeString CreateItemName() override;
+    void AttachLists(const TextLayout::IListCollection& collection) override { lists = &collection; }
+    Tsl::CUnicodeString GetLabel(std::u16string_view itemName) const override;
+
+    /// One number as the numbering writes it; decimal where the numbering has no symbol for it.
+    static Tsl::CUnicodeString FormatNumber(int number, TextLayout::ListNumbering numbering);
+    static Tsl::CUnicodeString RenderLabel(const TextLayout::ISimpleList& list, const TextLayout::IListItem& item);
+
+private:
+    Tsl::CPtr<const TextLayout::IListCollection> lists;
+};
+
+} // namespace Host

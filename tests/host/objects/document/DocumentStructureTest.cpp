@@ -1,0 +1,434 @@
+#include "host/objects/document/DocumentStructure.h"
+#include "host/objects/HostClasses.h"
+#include "host/objects/Page.h"
+#include "host/objects/document/Document.h"
+#include "host/objects/image/Region.h"
+#include "host/objects/text/CharParams.h"
+#include "hostapi/document/DocumentSection.h"
+#include "hostapi/document/FootnoteGroups.h"
+#include "hostapi/document/Lists.h"
+#include "hostapi/document/Outline.h"
+#include "hostapi/document/RunningTitles.h"
+#include "hostapi/textlayout/ElementStore.h"
+#include "hostapi/textlayout/PageStructure.h"
+#include "hostapi/textlayout/Paragraph.h"
+#include "hostapi/textlayout/ParagraphParams.h"
+#include "hostapi/textlayout/Text.h"
+#include "tessil/Registry.h"
+
+#include <gmock/gmock.h>
+
+using namespace DocumentProcessing;
+using namespace TextLayout;
+using testing::ElementsAre;
+
+namespace {
+
+Tsl::CPtr<Image::IRegion> RegionOf(const Tsl::CRect& rect)
+{
+    auto region = Tsl::MakeObject<Host::CRegion>();
+    region->SetRect(rect);
+    return region;
+}
+
+// Two pages; the first holds two text blocks of two and one paragraphs, the second one block and a picture.
+class DocumentStructureTest : public testing::Test {
+protected:
+    DocumentStructureTest()
+    {
+        Host::CPage& first = document->AddNewPage({1000, 1400}, 300).GetContent();
+        AddText(first, {100, 100, 900, 300}, 2);
+        AddText(first, {100, 400, 900, 600}, 1);
+        Host::CPage& second = document->AddNewPage({1000, 1400}, 300).GetContent();
+        AddText(second, {100, 100, 900, 300}, 1);
+        second.GetElementStore().CreatePicture(second.AddPicture({100, 700, 500, 900}).GetId());
+    }
+
+    static void AddText(Host::CPage& page, const Tsl::CRect& rect, int paragraphCount)
+    {
+        IText& text = *page.GetElementStore().FindText(page.AddText(rect).GetId());
+        for (int i = 1; i < paragraphCount; ++i) {
+            text.AddParagraph().InsertParagraphMark(0, *Tsl::MakeObject<Host::CCharParams>());
+        }
+    }
+
+    IPageElement& Element(int page, int block) const
+    {
+        const Host::CPage& content = document->GetPage(page).GetContent();
+        return *content.GetElementStore().FindElement(content.ListBlocks()[block]->GetId());
+    }
+
+    static Tsl::CArray<int> ItemPages(const IDocumentFlow& flow)
+    {
+        Tsl::CArray<int> pages;
+        for (const IFlowItem* item = flow.GetFirstItem(); item != nullptr; item = flow.GetNextItem(*item)) {
+            pages.Add(item->GetPageIndex());
+        }
+        return pages;
+    }
+
+    const Tsl::CPtr<Host::CDocument> document = Tsl::MakeObject<Host::CDocument>();
+    Host::CDocumentStructure& structure = document->GetStructure();
+};
+
+TEST_F(DocumentStructureTest, ASectionReadsBackWhatWasWritten)
+{
+    IDocumentSection& section = structure.AddSection();
+    section.SetProperties({.isFirstOnPage = true, .firstPageDistance = 300, .startsPage = true});
+    section.SetPaper({.margins = {700, 800, 900, 1000}, .hasMirroredMargins = true, .pageSize = {59500, 84200}});
+    section.SetColumns({.columns = {{0, 20000}, {21000, 41000}}, .hasSeparatorLines = true});
+    section.SetRightToLeft(true);
+    IDocumentFlow& flow = section.EditMainFlow();
+    flow.AddElement(0, Element(0, 0), 5, nullptr);
+    flow.AddElement(0, Element(0, 0), 5, nullptr);
+    flow.AddElement(1, Element(1, 0), 6, &Element(1, 1));
+
+    ASSERT_THAT(structure.GetSections(), testing::SizeIs(1));
+    const IDocumentSection& read = *structure.GetSections()[0];
+    EXPECT_EQ(read.GetProperties(), (CSectionProperties{true, 300, true, true}));
+    EXPECT_EQ(read.GetPaper().margins, (CPageMargins{700, 800, 900, 1000}));
+    EXPECT_TRUE(read.GetPaper().hasMirroredMargins);
+    EXPECT_EQ(read.GetPaper().pageSize, (Tsl::CSize{59500, 84200}));
+    EXPECT_EQ(read.GetPaper().pagesPerSheet, 1);
+    EXPECT_THAT(read.GetColumns().columns, ElementsAre(CColumnBounds{0, 20000}, CColumnBounds{21000, 41000}));
+    EXPECT_TRUE(read.GetColumns().hasSeparatorLines);
+    EXPECT_TRUE(read.IsRightToLeft());
+    ASSERT_NE(read.GetMainFlow(), nullptr);
+    EXPECT_THAT(read.GetMainFlow()->GetElements(),
+                ElementsAre(CFlowElement{0, Element(0, 0).GetBlockId(), 5, {}},
+                            CFlowElement{1, Element(1, 0).GetBlockId(), 6, Element(1, 1).GetBlockId()}));
+    EXPECT_EQ(read.GetFirstPageIndex(), 0);
+    EXPECT_EQ(read.GetLastPageIndex(), 1);
+}
+
+TEST_F(DocumentStructureTest, AFlowShowsTheParagraphsOfItsTextsAndMarksWhatItCannotShow)
+{
+    IDocumentFlow& flow = structure.AddSection().EditMainFlow();
+    flow.AddElement(0, Element(0, 0), 0, nullptr);
+    flow.AddElement(1, Element(1, 1), 0, nullptr);
+    flow.AddElement(1, Element(1, 0), 0, &Element(1, 1));
+    flow.AddElement(0, Element(0, 1), 0, nullptr);
+
+    EXPECT_THAT(ItemPages(flow), ElementsAre(0, 0, 1, 1, 0));
+    const IFlowItem* first = flow.GetFirstItem();
+    EXPECT_EQ(dynamic_cast<IParagraph*>(first->GetElement()), &static_cast<IText&>(Element(0, 0)).GetParagraph(0));
+    const IFlowItem* picture = flow.GetNextItem(*flow.GetNextItem(*first));
+    EXPECT_EQ(picture->GetElement(), &Element(1, 1));
+    EXPECT_EQ(dynamic_cast<IParagraph*>(picture->GetElement()), nullptr);
+    EXPECT_TRUE(flow.GetNextItem(*picture)->GetFlags().Has(FlowItemFlag::Anchored));
+
+    ASSERT_TRUE(structure.UnloadPage(document->GetPage(1)));
+    const IFlowItem* item = flow.GetNextItem(*flow.GetNextItem(*flow.GetFirstItem()));
+    EXPECT_EQ(item->GetElement(), nullptr);
+    EXPECT_TRUE(item->GetFlags().Has(FlowItemFlag::PageNotLoaded));
+    EXPECT_THAT(ItemPages(flow), ElementsAre(0, 0, 1, 1, 0));
+}
+
+TEST_F(DocumentStructureTest, FrameGroupsAndFootnotesReadBackAndNamesBindToFootnotes)
+{
+    IDocumentSection& section = structure.AddSection();
+    IDocumentFrameGroup& group = section.AddFrameGroup();
+    const CFrameGroupProperties properties{.referenceName = u"Scriptora10IncutReference{1}",
+                                           .isAfterAnchor = true,
+                                           .anchorOffset = 400,
+                                           .sectionOffset = 100,
+                                           .anchorColumn = 1,
+                                           .isOnOddPage = true,
+                                           .placement = FramePlacement::TextOnLeft,
+                                           .margins = {100, 200, 300, 400}};
+    group.SetProperties(properties);
+    group.SetRegion(*RegionOf({0, 0, 5000, 3000}));
+    IDocumentFrame& frame = group.AddFrame();
+    frame.SetLook({FrameSide::Left | FrameSide::Top, Image::WhiteColor, FrameBorderStyle::Dotted});
+    frame.SetRegion(*RegionOf({10, 10, 4000, 2000}));
+    frame.GetFlow().AddElement(1, Element(1, 1), 2, nullptr);
+    IFootnoteGroup& footnoteGroup = structure.GetFootnoteGroups().AddGroup();
+    IDocumentFootnote& footnote = section.AddFootnote();
+    footnote.SetAnchor({.number = 3, .group = &footnoteGroup, .column = 1, .columnBounds = CColumnBounds{5, 9}});
+    footnote.GetFlow().AddElement(0, Element(0, 1), 1, nullptr);
+    structure.RegisterReferenceName(u"Note3");
+    structure.BindReferenceName(u"Note3", footnote);
+
+    const IDocumentSection& read = *structure.GetSections()[0];
+    ASSERT_THAT(read.GetFrameGroups(), testing::SizeIs(1));
+    EXPECT_EQ(read.GetFrameGroups()[0]->GetProperties(), properties);
+    EXPECT_EQ(read.GetFrameGroups()[0]->GetRegion().GetBoundingRect(), (Tsl::CRect{0, 0, 5000, 3000}));
+    const IDocumentFrame& readFrame = *read.GetFrameGroups()[0]->GetFrames()[0];
+    EXPECT_EQ(readFrame.GetLook().borderStyle, FrameBorderStyle::Dotted);
+    EXPECT_TRUE(readFrame.GetLook().borderSides.Has(FrameSide::Top));
+    EXPECT_EQ(readFrame.GetRegion().GetBoundingRect(), (Tsl::CRect{10, 10, 4000, 2000}));
+    EXPECT_EQ(readFrame.GetFlow().GetElements()[0].streamValue, 2);
+    const IDocumentFootnote& readFootnote = *read.GetFootnotes()[0];
+    EXPECT_EQ(readFootnote.GetAnchor().number, 3);
+    EXPECT_EQ(readFootnote.GetAnchor().group.Get(), &footnoteGroup);
+    EXPECT_EQ(readFootnote.GetAnchor().columnBounds, (CColumnBounds{5, 9}));
+    EXPECT_EQ(structure.FindFootnote(u"Note3"), &footnote);
+    EXPECT_THAT(readFootnote.GetReferenceNames(), ElementsAre(u"Note3"));
+    EXPECT_EQ(read.GetFurtherFlows().Size(), 2);
+    EXPECT_EQ(read.GetMainFlow(), nullptr);
+    EXPECT_THROW(structure.BindReferenceName(u"Unknown", footnote), Tsl::CInternalError);
+    EXPECT_EQ(structure.FindFootnote(u"Unknown"), nullptr);
+}
+
+TEST_F(DocumentStructureTest, ClearingSectionsKeepsThePagesElements)
+{
+    structure.AddSection().EditMainFlow().AddElement(0, Element(0, 0), 0, nullptr);
+    IPageElement* element = &Element(0, 0);
+
+    structure.ClearSections();
+
+    EXPECT_TRUE(structure.GetSections().empty());
+    EXPECT_EQ(&Element(0, 0), element);
+    EXPECT_EQ(static_cast<IText*>(element)->GetParagraphCount(), 2);
+}
+
+TEST_F(DocumentStructureTest, AFootnoteGroupStaysWithTheFootnotesOfItsPagesAfterTheCollectionIsCleared)
+{
+    IFootnoteGroup& group = structure.GetFootnoteGroups().AddGroup();
+    group.SetNumbering(FootnoteNumbering::LowerRoman);
+    group.SetContinuous(true);
+    group.SetSeparator(true);
+    const Tsl::CGuid id = Tsl::CGuid::Create();
+    IPageFootnote& pageFootnote = document->GetPage(1).GetStructure().AddSection({}).AddFootnote();
+    pageFootnote.SetPlacement({.id = id, .anchorPoint = {300, 400}, .column = 1, .isContinued = true});
+    pageFootnote.SetNumber(4, &group);
+
+    structure.GetFootnoteGroups().Clear();
+    ASSERT_TRUE(structure.UnloadPage(document->GetPage(1)));
+
+    EXPECT_TRUE(structure.GetFootnoteGroups().GetGroups().empty());
+    IFootnoteGroup* resolved = structure.ResolveFootnoteGroup(id);
+    ASSERT_EQ(resolved, &group);
+    EXPECT_EQ(resolved->GetNumbering(), FootnoteNumbering::LowerRoman);
+    EXPECT_TRUE(resolved->IsContinuous() && resolved->HasSeparator());
+    EXPECT_EQ(structure.ResolveFootnoteGroup(Tsl::CGuid::Create()), nullptr);
+    EXPECT_EQ(document->GetPage(1).GetStructure().GetSections()[0]->GetFootnotes()[0]->GetPlacement().anchorPoint,
+              (Tsl::CPoint{300, 400}));
+}
+
+TEST_F(DocumentStructureTest, RunningTitlesKeepTheirPagesContainersAndTemplates)
+{
+    IRunningTitle& title = structure.GetRunningTitles().AddTitle();
+    title.AddPage(1);
+    title.AddPage(2);
+    title.AddPage(1);
+    IRunningTitleContainer& header = title.EditContainer(RunningTitlePair::First, RunningTitleSide::Header);
+    header.SetRect({0, 0, 40000, 1200});
+    header.SetInverted(true);
+    header.SetSeparator(true, {0, 1300, 40000, 1320});
+    IRunningTitleItem& item = header.AddTextItem();
+    item.SetRect({100, 100, 3000, 600});
+    IParagraph& paragraph = item.GetText().AddParagraph();
+    const auto params = Tsl::MakeObject<Host::CCharParams>();
+    paragraph.InsertParagraphMark(0, *params);
+    paragraph.InsertChar(0, u'#', *params);
+    paragraph.SetTextMark({0, 1}, TextMarkKind::PageNumber, u"");
+    header.AddPictureItem(2, Element(1, 1).GetBlockId());
+
+    title.RemovePage(1);
+    EXPECT_THROW(title.RemovePage(5), Tsl::CInternalError);
+
+    const IRunningTitle& read = *structure.GetRunningTitles().GetTitles()[0];
+    EXPECT_THAT(read.GetPages(), ElementsAre(1, 2));
+    EXPECT_TRUE(read.HasOnePair());
+    EXPECT_EQ(read.GetContainer(RunningTitlePair::First, RunningTitleSide::Footer), nullptr);
+    EXPECT_EQ(read.GetContainer(RunningTitlePair::Second, RunningTitleSide::Header), nullptr);
+    const IRunningTitleContainer& readHeader = *read.GetContainer(RunningTitlePair::First, RunningTitleSide::Header);
+    EXPECT_EQ(readHeader.GetRect(), (Tsl::CRect{0, 0, 40000, 1200}));
+    EXPECT_TRUE(readHeader.IsInverted() && readHeader.HasSeparator());
+    EXPECT_EQ(readHeader.GetSeparatorRect(), (Tsl::CRect{0, 1300, 40000, 1320}));
+    ASSERT_THAT(readHeader.GetItems(), testing::SizeIs(2));
+    const IRunningTitleItem& textItem = *readHeader.GetItems()[0];
+    EXPECT_EQ(textItem.GetType(), RunningTitleItemType::Text);
+    EXPECT_EQ(textItem.GetRect(), (Tsl::CRect{100, 100, 3000, 600}));
+    ASSERT_EQ(textItem.GetText().GetParagraphCount(), 1);
+    EXPECT_EQ(textItem.GetText().GetParagraph(0).GetChars(), u"#\n");
+    EXPECT_EQ(textItem.GetText().GetParagraph(0).GetTextMark(0).kind, TextMarkKind::PageNumber);
+    const IRunningTitleItem& pictureItem = *readHeader.GetItems()[1];
+    EXPECT_EQ(pictureItem.GetType(), RunningTitleItemType::Picture);
+    EXPECT_EQ(pictureItem.GetPicturePage(), 2);
+    EXPECT_EQ(pictureItem.GetPictureBlock(), Element(1, 1).GetBlockId());
+    EXPECT_THROW(pictureItem.GetText(), Tsl::CInternalError);
+}
+
+TEST_F(DocumentStructureTest, CompletingRunningTitlesDropsThoseWithoutPages)
+{
+    structure.GetRunningTitles().AddTitle().AddPage(1);
+    IRunningTitle& emptied = structure.GetRunningTitles().AddTitle();
+    emptied.AddPage(2);
+    emptied.RemovePage(2);
+
+    structure.GetRunningTitles().Complete();
+
+    ASSERT_THAT(structure.GetRunningTitles().GetTitles(), testing::SizeIs(1));
+    EXPECT_THAT(structure.GetRunningTitles().GetTitles()[0]->GetPages(), ElementsAre(1));
+}
+
+TEST_F(DocumentStructureTest, ListsReadBackWithTheirItemsSubListsAndFinderData)
+{
+    ISimpleList& list = structure.GetLists().AddList();
+    list.SetNumbering(ListNumbering::LowerLetter);
+    list.SetPrefix(u"Step ");
+    list.SetNumeratorPrefix(u"(");
+    list.SetNumeratorSuffix(u")");
+    list.SetContinuation(true);
+    IListItem& item = list.AddItem();
+    item.SetName(u"SimpleListBookmark1");
+    item.SetNumberPath(std::array{2});
+    item.SetPage(2);
+    item.SetInMainFlow(true);
+    auto data = Tsl::CreateObject<ISimpleListFinderData>(ISimpleListFinderData::ClassName);
+    data->SetListProbability(0.75F);
+    data->SetLineHeight(40);
+    IListMarkerEntry& marker = data->AddMarker();
+    marker.SetParserName(u"EP_abc");
+    marker.SetComponents(std::array{2});
+    item.SetFinderData(data.Get());
+    IListItem& subItem = item.EditSubList().AddItem();
+    subItem.SetNumberPath(std::array{2, 1});
+
+    const ISimpleList& read = *structure.GetLists().GetLists()[0];
+    EXPECT_EQ(read.GetNumbering(), ListNumbering::LowerLetter);
+    EXPECT_EQ(read.GetPrefix(), u"Step ");
+    EXPECT_TRUE(read.IsContinuation());
+    const IListItem& readItem = *read.GetItems()[0];
+    EXPECT_EQ(readItem.GetName(), u"SimpleListBookmark1");
+    EXPECT_THAT(readItem.GetNumberPath(), ElementsAre(2));
+    EXPECT_EQ(readItem.GetPage(), 2);
+    EXPECT_TRUE(readItem.IsInMainFlow());
+    EXPECT_EQ(readItem.GetFinderData(), data.Get());
+    EXPECT_THAT(readItem.GetSubList()->GetItems()[0]->GetNumberPath(), ElementsAre(2, 1));
+    EXPECT_EQ(readItem.GetSubList()->GetItems()[0]->GetSubList(), nullptr);
+
+    structure.GetLists().RemoveAll();
+    EXPECT_TRUE(structure.GetLists().GetLists().empty());
+}
+
+TEST(SimpleListFinderData, ADuplicateIsDeep)
+{
+    Host::RegisterHostClasses();
+    auto data = Tsl::CreateObject<ISimpleListFinderData>(ISimpleListFinderData::ClassName);
+    data->SetListProbability(0.5F);
+    data->SetWordCount(4);
+    data->SetLeftIndent(12);
+    data->SetRightIndent(30);
+    data->SetLineHeight(41);
+    data->SetParagraphLineCount(2);
+    data->SetLastLetterColon(true);
+    IListMarkerEntry& marker = data->AddMarker();
+    marker.SetParserName(u"EP_Parser123");
+    marker.SetComponents(std::array{3, 2});
+    marker.SetGrammar(4);
+    marker.SetPrefix(u"Art. ");
+    marker.SetNumeratorPrefix(u"(");
+    marker.SetNumeratorSuffix(u")");
+    marker.SetBullet(u"");
+
+    const auto copy = Tsl::DuplicateObject(*data);
+    marker.SetGrammar(9);
+
+    EXPECT_EQ(copy->GetListProbability(), 0.5F);
+    EXPECT_EQ(copy->GetWordCount(), 4);
+    EXPECT_EQ(copy->GetLeftIndent(), 12);
+    EXPECT_EQ(copy->GetRightIndent(), 30);
+    EXPECT_EQ(copy->GetLineHeight(), 41);
+    EXPECT_EQ(copy->GetParagraphLineCount(), 2);
+    EXPECT_TRUE(copy->IsLastLetterColon());
+    ASSERT_EQ(copy->GetMarkerCount(), 1);
+    const IListMarkerEntry& copied = copy->GetMarker(0);
+    EXPECT_NE(&copied, &marker);
+    EXPECT_EQ(copied.GetParserName(), u"EP_Parser123");
+    EXPECT_THAT(copied.GetComponents(), ElementsAre(3, 2));
+    EXPECT_EQ(copied.GetGrammar(), 4);
+    EXPECT_EQ(copied.GetPrefix(), u"Art. ");
+    EXPECT_EQ(copied.GetNumeratorSuffix(), u")");
+    EXPECT_THROW(copy->GetMarker(1), Tsl::CInternalError);
+}
+
+TEST_F(DocumentStructureTest, StylesAreFoundByKindAndLevelAndByIdentifierInLaterBatches)
+{
+    IStyleCollection& styles = structure.GetStyles();
+    const Tsl::CPtr<IParagraphStyle> heading = styles.CreateStyle();
+    heading->SetKind(ParagraphStyleKind::Heading, 1);
+    heading->GetParams().spaceBefore = 400;
+    styles.AddStyle(ParagraphStyleKind::Heading, 1, *heading);
+    const Tsl::CGuid id = heading->GetId();
+    const Tsl::CPtr<IParagraphStyle> other = styles.CreateStyle();
+    styles.AddStyle(ParagraphStyleKind::Heading, 1, *other);
+    styles.AddStyle(ParagraphStyleKind::Heading, 2, *heading);
+
+    // The styles outlive the page contents that the batches load and unload.
+    ASSERT_TRUE(structure.UnloadPage(document->GetPage(0)));
+    structure.LoadPage(document->GetPage(0));
+
+    EXPECT_EQ(styles.FindStyle(ParagraphStyleKind::Heading, 1), other.Get());
+    EXPECT_EQ(styles.FindStyle(ParagraphStyleKind::Heading, 2), heading.Get());
+    EXPECT_EQ(styles.FindStyle(ParagraphStyleKind::Heading, 3), nullptr);
+    EXPECT_EQ(styles.FindStyle(id), heading.Get());
+    EXPECT_EQ(styles.FindStyle(id)->GetParams().spaceBefore, 400);
+    EXPECT_EQ(styles.FindStyle(Tsl::CGuid::Create()), nullptr);
+    EXPECT_NE(heading->GetId(), other->GetId());
+    EXPECT_THAT(styles.GetStyles(), ElementsAre(&styles.GetDefaultStyle(), heading.Get(), other.Get()));
+    EXPECT_EQ(document->GetPage(0).GetContent().GetElementStore().GetStyles()->FindStyle(id), heading.Get());
+
+    const std::array<IParagraphStyle*, 1> final{other.Get()};
+    styles.SetFinalStyles(final);
+    EXPECT_THAT(styles.GetStyles(), ElementsAre(&styles.GetDefaultStyle(), other.Get(), heading.Get()));
+}
+
+TEST_F(DocumentStructureTest, APageStructureReadsBackItsLayoutWhileThePageIsUnloaded)
+{
+    IPageStructure& page = document->GetPage(0).GetStructure();
+    IPageSection& section = page.AddSection({0, 0, 40000, 50000});
+    section.SetProperties({.isFirstOnPage = true, .spaceAbove = 200});
+    section.AddColumn({0, 0, 19000, 50000});
+    section.SetColumnSettings({.hasSeparatorAbove = true, .hasSeparators = true});
+    IPageFrameGroup& group = section.AddFrameGroup();
+    group.SetProperties({.referenceName = u"Frame", .anchorOffset = 50});
+    group.AddFrame().GetStream().AddElement(Element(0, 1));
+    page.AddContainer(PageContainerKind::Garbage).SetRect({1, 2, 3, 4});
+    page.BindFootnoteName(u"Note", section.AddFootnote());
+    page.EditRunningTitle(RunningTitleSide::Footer).SetRect({0, 49000, 40000, 50000});
+    CPageBackground& background = page.AddBackground();
+    background.color = Image::CColor(200, 200, 255);
+    background.region->SetRect({10, 10, 90, 90});
+    page.AddLine() = {.start = {0, 5}, .end = {100, 5}, .kind = PageLineKind::ColumnSeparator, .width = 20};
+    COutlineEntry& entry = page.AddOutlineEntry();
+    entry.level = 1;
+    entry.title = u"Harbour";
+    entry.flags = OutlineEntryFlag::FromPdfOutline | OutlineEntryFlag::Bold;
+    entry.bookmarkNames.Add(u"Outline:{1}");
+
+    ASSERT_TRUE(structure.UnloadPage(document->GetPage(0)));
+
+    const IPageSection& read = *page.GetSections()[0];
+    EXPECT_EQ(read.GetProperties().spaceAbove, 200);
+    EXPECT_TRUE(read.GetColumnSettings().hasSeparators);
+    EXPECT_EQ(read.GetFrameGroups()[0]->GetProperties().anchorOffset, 50);
+    EXPECT_THAT(read.GetFrameGroups()[0]->GetFrames()[0]->GetStream().GetElements(), testing::SizeIs(1));
+    EXPECT_EQ(page.GetContainers()[0]->GetKind(), PageContainerKind::Garbage);
+    EXPECT_EQ(page.FindFootnote(u"Note"), read.GetFootnotes()[0].Get());
+    EXPECT_THAT(page.GetFootnoteNames(), ElementsAre(u"Note"));
+    EXPECT_EQ(page.GetRunningTitle(RunningTitleSide::Footer)->GetRect(), (Tsl::CRect{0, 49000, 40000, 50000}));
+    EXPECT_EQ(page.GetRunningTitle(RunningTitleSide::Header), nullptr);
+    EXPECT_EQ(page.GetBackgrounds()[0].region->GetBoundingRect(), (Tsl::CRect{10, 10, 90, 90}));
+    EXPECT_EQ(page.GetLines()[0].kind, PageLineKind::ColumnSeparator);
+    EXPECT_EQ(page.GetOutlineEntries()[0].title, u"Harbour");
+    EXPECT_THAT(page.GetOutlineEntries()[0].bookmarkNames, ElementsAre(u"Outline:{1}"));
+
+    EXPECT_THROW(page.DeleteLine(1), Tsl::CInternalError);
+    EXPECT_THROW(page.DeleteBackground(-1), Tsl::CInternalError);
+    EXPECT_THROW(page.SetLine(1, {}), Tsl::CInternalError);
+    EXPECT_EQ(page.GetLines().size(), 1U);
+    EXPECT_EQ(page.GetBackgrounds().size(), 1U);
+
+    page.Reset();
+    EXPECT_TRUE(page.GetSections().empty() && page.GetLines().empty() && page.GetContainers().empty());
+    EXPECT_EQ(page.FindFootnote(u"Note"), nullptr);
+    EXPECT_THAT(page.GetOutlineEntries(), testing::SizeIs(1));
+    EXPECT_NE(page.GetRunningTitle(RunningTitleSide::Footer), nullptr);
+    page.RemoveRunningTitles();
+    EXPECT_EQ(page.GetRunningTitle(RunningTitleSide::Footer), nullptr);
+}
+
+} // namespace

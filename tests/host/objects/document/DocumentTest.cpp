@@ -1,0 +1,185 @@
+#include "host/objects/document/Document.h"
+#include "host/objects/HostClasses.h"
+#include "host/objects/Page.h"
+#include "host/objects/document/DocumentStructure.h"
+#include "hostapi/document/DocumentStructure.h"
+#include "hostapi/textlayout/ElementStore.h"
+#include "hostapi/textlayout/PageInfo.h"
+#include "hostapi/textlayout/PageStructure.h"
+#include "hostapi/textlayout/Paragraph.h"
+#include "hostapi/textlayout/Text.h"
+#include "tessil/PropertySetImpl.h"
+#include "tessil/Registry.h"
+
+#include <gmock/gmock.h>
+
+using namespace DocumentProcessing;
+using namespace TextLayout;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+// A document of pages that each hold one text block.
+class DocumentTest : public testing::Test {
+protected:
+    DocumentTest()
+    {
+        for (int i = 0; i < 3; ++i) {
+            document->AddNewPage({1000, 1400}, 300).GetContent().AddText({100, 100, 900, 300});
+        }
+    }
+
+    Host::CDocumentPage& Page(int index) const { return document->GetPage(index); }
+    Tsl::CArray<PageId> Ids() const { return document->GetPageIds(); }
+    Tsl::CArray<PageId> Changed() const { return document->GetChangedPageIds(); }
+
+    // What the document operation does to a page that it writes.
+    void Write(Host::CDocumentPage& page) const
+    {
+        structure.LoadPage(page);
+        page.BeginWriteOut();
+        page.EndWriteOut();
+        EXPECT_TRUE(structure.UnloadPage(page));
+    }
+
+    const Tsl::CPtr<Host::CDocument> document = Tsl::MakeObject<Host::CDocument>();
+    IDocumentStructure& structure = document->GetStructure();
+};
+
+TEST_F(DocumentTest, PageIdentitiesSurviveInsertionRemovalAndReordering)
+{
+    const Tsl::CArray<PageId> before = Ids();
+    document->AddNewPage({1000, 1400}, 300, 1);
+    const PageId inserted = Ids()[1];
+    document->RemovePage(0);
+    document->MovePage(2, 0);
+
+    EXPECT_THAT(before, ElementsAre(1, 2, 3));
+    EXPECT_THAT(Ids(), ElementsAre(3, inserted, 2));
+    EXPECT_EQ(inserted, 4);
+    EXPECT_EQ(structure.FindPage(3)->GetIndex(), 0);
+    EXPECT_EQ(structure.FindPage(1), nullptr);
+    EXPECT_EQ(&structure.GetPage(1), structure.FindPage(inserted));
+}
+
+TEST_F(DocumentTest, BlocksOfDifferentPagesHaveDifferentIdentities)
+{
+    const auto blockOf = [&](int index) { return Page(index).GetContent().ListBlocks()[0]->GetId(); };
+
+    EXPECT_NE(blockOf(0), blockOf(1));
+    EXPECT_NE(blockOf(0).HashKey(), blockOf(1).HashKey());
+}
+
+TEST_F(DocumentTest, APageCountsAsChangedUntilItIsWrittenAndTheOutputCompletes)
+{
+    EXPECT_THAT(Changed(), ElementsAre(1, 2, 3));
+
+    Write(Page(0));
+    Write(Page(2));
+    EXPECT_THAT(Changed(), ElementsAre(1, 2, 3));
+    structure.Complete();
+    EXPECT_THAT(Changed(), ElementsAre(2));
+
+    structure.LoadPage(Page(0));
+    Page(0).EditContent().AddText({100, 400, 900, 500});
+    structure.NotifyPageChanged(Page(2));
+    document->MovePage(2, 0);
+    EXPECT_THAT(Changed(), ElementsAre(3, 1, 2));
+
+    Write(Page(0));
+    Write(Page(1));
+    Write(Page(2));
+    structure.Complete();
+    EXPECT_THAT(Changed(), IsEmpty());
+}
+
+TEST_F(DocumentTest, AStoppedOutputLeavesItsPagesChanged)
+{
+    Write(Page(0));
+
+    EXPECT_THAT(Changed(), ElementsAre(1, 2, 3));
+    document->RemovePage(1);
+    EXPECT_THAT(Changed(), ElementsAre(1, 3));
+}
+
+TEST_F(DocumentTest, LoadingFollowsTheStructureAndGivesBackTheSameIdentities)
+{
+    Host::CDocumentPage& page = Page(1);
+    const CBlockId block = page.GetContent().ListBlocks()[0]->GetId();
+    IText* text = page.GetContent().GetElementStore().FindText(block);
+    text->GetParagraph(0).AddBookmark(u"Kept", {0, 1});
+
+    EXPECT_TRUE(structure.UnloadPage(page));
+    EXPECT_FALSE(page.IsLoaded());
+    EXPECT_EQ(page.GetPage(), nullptr);
+    EXPECT_THROW(page.GetContent(), Tsl::CInternalError);
+    structure.LoadPage(page);
+    structure.LoadPage(page);
+
+    ASSERT_TRUE(page.IsLoaded());
+    const IText* loaded = page.GetContent().GetElementStore().FindText(block);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->GetParagraph(0).GetBookmark(0).name, u"Kept");
+    EXPECT_EQ(loaded->GetParagraph(0).GetPageId(0), page.GetId());
+}
+
+TEST_F(DocumentTest, WhatAnUnloadedPageKeepsStillAnswers)
+{
+    Host::CDocumentPage& page = Page(0);
+    page.GetContent().GetStructure().SetPageRect({0, 0, 24000, 33600}, {});
+    page.GetContent().GetNamedObjects().SetValue(u"Lumora.PageInfo", Tsl::MakeObject<Tsl::CPropertySetImpl>());
+    page.GetStoredPageInfo().SetPageNumber(7);
+
+    ASSERT_TRUE(structure.UnloadPage(page));
+
+    EXPECT_EQ(page.GetStructure().GetPageRect(), (Tsl::CRect{0, 0, 24000, 33600}));
+    EXPECT_NE(page.GetNamedObjects().GetValue(u"Lumora.PageInfo"), nullptr);
+    EXPECT_EQ(&page.GetStructure().GetNamedObjects(), &page.GetNamedObjects());
+    EXPECT_EQ(page.GetStoredPageInfo().GetPageNumber(), 7);
+    EXPECT_EQ(page.GetStoredPageInfo().GetResolution(), 300);
+    EXPECT_EQ(page.GetStoredPageInfo().GetImageSize(), (Tsl::CSize{1000, 1400}));
+}
+
+TEST_F(DocumentTest, APageInWriteOutDoesNotUnload)
+{
+    Host::CDocumentPage& page = Page(0);
+    page.BeginWriteOut();
+
+    EXPECT_FALSE(structure.UnloadPage(page));
+    EXPECT_TRUE(page.IsLoaded());
+    EXPECT_THROW(page.BeginWriteOut(), Tsl::CInternalError);
+    page.EndWriteOut();
+    EXPECT_THROW(page.EndWriteOut(), Tsl::CInternalError);
+    EXPECT_TRUE(structure.UnloadPage(page));
+}
+
+TEST_F(DocumentTest, PagesShareTheDocumentsStyles)
+{
+    IStyleCollection* pageStyles = Page(0).GetContent().GetElementStore().GetStyles();
+
+    EXPECT_EQ(pageStyles, &structure.GetStyles());
+    EXPECT_EQ(Page(2).GetContent().GetElementStore().GetStyles(), pageStyles);
+}
+
+TEST_F(DocumentTest, TheCreatorIsFoundByNameAndGivesTheOneStructureWithPagesUnloaded)
+{
+    Host::RegisterHostClasses();
+    const auto creator = Tsl::CreateObject<IDocumentStructureCreator>(IDocumentStructureCreator::ClassName);
+
+    EXPECT_EQ(creator->GetStructure(*document).Get(), &structure);
+    EXPECT_FALSE(Page(0).IsLoaded() || Page(1).IsLoaded() || Page(2).IsLoaded());
+    EXPECT_EQ(creator->GetStructure(*document).Get(), &structure);
+}
+
+TEST_F(DocumentTest, ABadPageIndexIsAnInternalErrorAndChangesNothing)
+{
+    EXPECT_THROW(structure.GetPage(3), Tsl::CInternalError);
+    EXPECT_THROW(document->RemovePage(-1), Tsl::CInternalError);
+    EXPECT_THROW(document->MovePage(0, 3), Tsl::CInternalError);
+    EXPECT_THROW(document->AddNewPage({10, 10}, 300, 5), Tsl::CInternalError);
+
+    EXPECT_THAT(Ids(), ElementsAre(1, 2, 3));
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+#include "host/objects/document/SimpleListHelper.h"
+#include "host/objects/HostClasses.h"
+#include "host/objects/document/Lists.h"
+#include "tessil/Registry.h"
+
+#include <gmock/gmock.h>
+
+#include <vector>
+
+using namespace TextLayout;
+
+namespace {
+
+struct CLabelCase {
+    ListNumbering numbering;
+    std::vector<int> path;
+    std::u16string label;
+};
+
+class LabelRendering : public testing::TestWithParam<CLabelCase> {};
+
+TEST_P(LabelRendering, JoinsTheNumbersOfEveryLevelInTheListsNumbering)
+{
+    const auto lists = Tsl::MakeObject<Host::CListCollection>();
+    ISimpleList& list = lists->AddList();
+    list.SetNumbering(GetParam().numbering);
+    list.SetPrefix(u"Art. ");
+    list.SetNumeratorPrefix(u"(");
+    list.SetNumeratorSuffix(u")");
+    list.SetBullet(u'-');
+    IListItem& item = list.AddItem();
+    item.SetName(u"SimpleListBookmarkA");
+    item.SetNumberPath(GetParam().path);
+    Host::CSimpleListHelper helper;
+    helper.AttachLists(*lists);
+
+    EXPECT_EQ(std::u16string_view(helper.GetLabel(u"SimpleListBookmarkA")), GetParam().label);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SimpleListHelper, LabelRendering,
+    testing::Values(CLabelCase{ListNumbering::Decimal, {2, 10}, u"Art. (2.10)"},
+                    CLabelCase{ListNumbering::DecimalInBrackets, {7}, u"Art. (7)"},
+                    CLabelCase{ListNumbering::UpperRoman, {1994}, u"Art. (MCMXCIV)"},
+                    CLabelCase{ListNumbering::LowerRoman, {4, 9}, u"Art. (iv.ix)"},
+                    CLabelCase{ListNumbering::LowerRoman, {0}, u"Art. (0)"},
+                    CLabelCase{ListNumbering::UpperLetter, {1, 26, 27}, u"Art. (A.Z.AA)"},
+                    CLabelCase{ListNumbering::LowerLetter, {53}, u"Art. (ba)"},
+                    CLabelCase{ListNumbering::ChineseNumerals, {3, 10, 23}, u"Art. (\u4E09.\u5341.\u4E8C\u5341\u4E09)"},
+                    CLabelCase{ListNumbering::ChineseFinancialNumerals, {2}, u"Art. (\u8CB3)"},
+                    CLabelCase{ListNumbering::JapaneseNumerals, {1}, u"Art. (\u58F1)"},
+                    CLabelCase{ListNumbering::Circled, {3, 21}, u"Art. (\u2462.21)"},
+                    CLabelCase{ListNumbering::HebrewLetters, {2}, u"Art. (\u05D1)"},
+                    CLabelCase{ListNumbering::CyrillicLetters, {10, 12}, u"Art. (\u043A.12)"},
+                    CLabelCase{ListNumbering::BurmeseDigits, {12}, u"Art. (\u1041\u1042)"},
+                    CLabelCase{ListNumbering::Bullet, {4}, u"-"}, CLabelCase{ListNumbering::None, {4}, u""},
+                    CLabelCase{ListNumbering::Decimal, {}, u""}));
+
+TEST(SimpleListHelper, FindsItemsOfSubListsAndRendersThemInTheirOwnListsNumbering)
+{
+    const auto lists = Tsl::MakeObject<Host::CListCollection>();
+    ISimpleList& outer = lists->AddList();
+    outer.SetNumbering(ListNumbering::Decimal);
+    IListItem& item = outer.AddItem();
+    item.SetName(u"SimpleListBookmarkOuter");
+    item.SetNumberPath(std::array{3});
+    ISimpleList& inner = item.EditSubList();
+    inner.SetNumbering(ListNumbering::LowerLetter);
+    inner.SetNumeratorSuffix(u")");
+    IListItem& subItem = inner.AddItem();
+    subItem.SetName(u"SimpleListBookmarkInner");
+    subItem.SetNumberPath(std::array{3, 2});
+    Host::CSimpleListHelper helper;
+
+    EXPECT_EQ(helper.GetLabel(u"SimpleListBookmarkInner"), u"");
+    helper.AttachLists(*lists);
+
+    EXPECT_EQ(helper.GetLabel(u"SimpleListBookmarkInner"), u"c.b)");
+    EXPECT_EQ(helper.GetLabel(u"SimpleListBookmarkOuter"), u"3");
+    EXPECT_EQ(helper.GetLabel(u"SimpleListBookmarkNone"), u"");
+}
+
+TEST(SimpleListHelper, FreshHelpersGiveNamesThatNoOtherHas)
+{
+    Host::RegisterHostClasses();
+    const auto first = Tsl::CreateObject<ISimpleListHelper>(ISimpleListHelper::ClassName);
+    const auto second = Tsl::CreateObject<ISimpleListHelper>(ISimpleListHelper::ClassName);
+
+    const Tsl::CUnicodeString one = first->CreateItemName();
+    const Tsl::CUnicodeString other = second->CreateItemName();
+
+    EXPECT_TRUE(std::u16string_view(one).starts_with(ISimpleListHelper::ItemNamePrefix));
+    EXPECT_TRUE(std::u16string_view(other).starts_with(ISimpleListHelper::ItemNamePrefix));
+    EXPECT_NE(one, other);
+    EXPECT_NE(first->CreateItemName(), one);
+}
+
+} // namespace
