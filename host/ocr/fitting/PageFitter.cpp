@@ -8,7 +8,9 @@
 #include "host/ocr/fitting/WordImage.h"
 
 #include <unicode/ubidi.h>
+#include <unicode/uchar.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Host {
@@ -202,6 +204,43 @@ void CorrectXHeight(COcrLine& line)
     line.xHeight = Consensus(std::move(heights)).value_or(line.xHeight);
 }
 
+// Twice the distances between the centres of neighbouring letters within each word.
+std::vector<int> GetLetterSteps(std::span<const COcrWord* const> words)
+{
+    std::vector<int> steps;
+    for (const COcrWord* word : words) {
+        for (std::size_t i = 1; i < word->letters.size(); ++i) {
+            const Tsl::CRect& left = word->letters[i - 1].box;
+            const Tsl::CRect& right = word->letters[i].box;
+            steps.push_back(right.left + right.right - left.left - left.right);
+        }
+    }
+    return steps;
+}
+
+// A recogniser takes the room that type of one width leaves round a colon for a space, and so cuts a web address
+// after its scheme: "https: //host/path". The cut is no space when it is a single step like those between the letters.
+bool IsCutAfterScheme(const COcrWord& before, const COcrWord& after)
+{
+    constexpr int MinStepCount = 3;
+    constexpr float MinStepsWithSpace = 1.5F;
+    const bool endsScheme = before.letters.size() >= 2 && before.letters.back().code == U':' &&
+                            IsLetterOrDigit(before.letters[before.letters.size() - 2].code);
+    const bool startsPath = after.letters.size() >= 2 && after.letters[0].code == U'/' && after.letters[1].code == U'/';
+    if (!endsScheme || !startsPath) {
+        return false;
+    }
+    const COcrWord* const words[] = {&before, &after};
+    std::vector<int> steps = GetLetterSteps(words);
+    if (std::ssize(steps) < MinStepCount) {
+        return false;
+    }
+    const Tsl::CRect& left = before.letters.back().box;
+    const Tsl::CRect& right = after.letters.front().box;
+    const auto cut = static_cast<float>(right.left + right.right - left.left - left.right);
+    return cut < MinStepsWithSpace * static_cast<float>(Median(std::move(steps)).value());
+}
+
 // The recogniser cuts Chinese, Japanese and Thai into words although no spaces were printed.
 void JoinUnspacedWords(COcrLine& line)
 {
@@ -215,6 +254,8 @@ void JoinUnspacedWords(COcrLine& line)
             const bool areCells = IsChineseOrJapanese(before.code) && IsChineseOrJapanese(after.code);
             const float gap = static_cast<float>(after.box.left - before.box.right) / static_cast<float>(line.xHeight);
             line.words[i - 1].isFollowedBySpace = gap > (areCells ? MinSpaceBetweenCells : MinSpace);
+        } else if (IsCutAfterScheme(line.words[i - 1], line.words[i])) {
+            line.words[i - 1].isFollowedBySpace = false;
         }
     }
 }

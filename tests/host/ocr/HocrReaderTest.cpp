@@ -169,6 +169,26 @@ TEST(HocrReader, KeepsOnlyThePrintedSpacesOfThaiAndItsMarksOnTheirLetters)
                 ElementsAre(false, true, false, _));
 }
 
+TEST(HocrReader, PrintsNoSpaceWhereTheRecognizerCutAWordAtPunctuation)
+{
+    for (const char* family : {"Courier New", "Times New Roman"}) {
+        // The recogniser parts the scheme of the address from the rest.
+        const CPageBuilder builder = SmallPage("see: https://www.debian.org/ now", {.family = family});
+        COcrPage truth = builder.Recognize();
+        std::vector<COcrWord>& words = truth.blocks.at(0).text.lines.at(0).words;
+        COcrWord rest = words.at(1);
+        rest.letters.erase(rest.letters.begin(), rest.letters.begin() + 6);
+        words.at(1).letters.resize(6);
+        words.insert(words.begin() + 2, rest);
+
+        const CTemporaryFolder folder;
+        Typeset::WritePageImage(builder.Print(), folder.PathOf("page.pnm"));
+        EXPECT_THAT(SpacesOf(CHocrFile(folder.Write("page.hocr", ToHocr(truth))).ReadPage(0)),
+                    ElementsAre(true, false, true, _))
+            << family;
+    }
+}
+
 TEST(HocrReader, HoldsLettersTogetherWhoseHairlinesAreBlurredAway)
 {
     const CPageBuilder builder = SmallPage(Prose, {.family = "CMU Serif", .size = 11});
