@@ -102,7 +102,8 @@ void CPagePrimaryStructure::WriteToHost() const
     host.SetRightToLeft(isRightToLeft);
     page.GetHostPage().GetStoredPageInfo().SetPageNumber(pageNumber);
     host.RemoveRunningTitles();
-    host.SetRightHandPage(pageNumber % 2 != 0);
+    const bool hasParity = runningTitles != nullptr && runningTitles->parity != RunningTitleParity::Undecided;
+    host.SetRightHandPage(hasParity ? runningTitles->parity == RunningTitleParity::RightHand : pageNumber % 2 != 0);
     Tsl::CArray<DocumentProcessing::CBlockId> blockIds;
     for (const CBriefDaBlock* block : blockOrder) {
         blockIds.Add(block->GetId());

@@ -6,10 +6,12 @@
 #include "layout/output/OutPageStructure.h"
 #include "layout/structure/FakePageStructureBuilder.h"
 #include "layout/structure/LumoraStructureBuilder.h"
+#include "pagemodel/BriefDaBlock.h"
 #include "pagemodel/BriefLine.h"
 #include "pagemodel/BriefParagraph.h"
 #include "pagemodel/results/LumoraSection.h"
 #include "pagemodel/results/PagePrimaryStructure.h"
+#include "pagemodel/results/RunningTitle.h"
 #include "tests/src/layout/StructureTestPages.h"
 #include "tests/support/BriefDocument.h"
 #include "tools/typeset/PageBuilder.h"
@@ -112,6 +114,8 @@ TEST(PageOutput, TrivialStructureWritesOneFrameGroupAndReadsBackWithoutColumns)
     EXPECT_EQ(dynamic_cast<TextLayout::IText*>(ElementOf(page, "Beta").GetHostElement())->GetRole(),
               TextLayout::TextRole::Artefact);
     EXPECT_EQ(host.GetReadingOrder().size(), 5U);
+    // The first page is a right-hand one when the running titles do not say otherwise.
+    EXPECT_TRUE(host.IsRightHandPage());
 
     const COutPageStructure readBack(page, document.HostPage(0).GetStructure());
     ASSERT_EQ(readBack.GetSections().size(), 1U);
@@ -120,6 +124,27 @@ TEST(PageOutput, TrivialStructureWritesOneFrameGroupAndReadsBackWithoutColumns)
     EXPECT_FALSE(readBack.GetSections()[0]->HasSeparatorAbove());
     EXPECT_EQ(readBack.GetSections()[0]->GetFrameGroups().size(), 1U);
     EXPECT_EQ(readBack.GetArtefacts().size(), 1U);
+}
+
+TEST(PageOutput, RunningTitlesTellTheSideOfThePage)
+{
+    const CBriefDocumentOfPages document({TwoColumnsAndAPicture()});
+    CBriefPage& page = document.Page(0);
+    CRunningTitleContent titles;
+    CBriefPageElement& header = ElementOf(page, "Alpha");
+    titles.sides[0] = {header.GetRect(), {&header}};
+    titles.parity = RunningTitleParity::LeftHand;
+    page.GetPrimaryStructure()->SetRunningTitles(titles);
+    EXPECT_EQ(header.GetLayout().role, ElementRole::RunningTitle);
+    CPageStructureHypotheses hypotheses;
+    hypotheses.page = &page;
+    AddSection(hypotheses, {{"Beta"}, {"Gamma", "Delta"}}, {"picture"});
+    CLumoraStructureBuilder::Build(hypotheses);
+    page.GetPrimaryStructure()->GetSections()[0]->GetFrames()[0]->SetFloatKind(FloatKind::Wrapped);
+    page.GetPrimaryStructure()->GetSections()[0]->GetFrames()[0]->SetPlacement(FramePlacement::TextOnLeft);
+    Write(page, true);
+    EXPECT_FALSE(page.GetHostPageInfo().IsRightHandPage());
+    EXPECT_EQ(page.GetHostPageInfo().GetReadingOrder()[0], header.GetBlock().GetId());
 }
 
 TEST(PageOutput, ClipsRulesToTheContentAlongTheirLongerAxis)

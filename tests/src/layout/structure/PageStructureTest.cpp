@@ -1,3 +1,4 @@
+#include "host/objects/blocks/Block.h"
 #include "layout/hypotheses/PageStructureHypotheses.h"
 #include "layout/structure/FakePageStructureBuilder.h"
 #include "layout/structure/LumoraStructureBuilder.h"
@@ -7,6 +8,7 @@
 #include "pagemodel/BriefText.h"
 #include "pagemodel/results/LumoraSection.h"
 #include "pagemodel/results/PagePrimaryStructure.h"
+#include "tests/src/layout/StructureTestPages.h"
 #include "tests/support/BriefDocument.h"
 #include "tools/typeset/PageBuilder.h"
 
@@ -27,36 +29,6 @@ Tsl::CPtr<Host::CPage> TwoColumnsAndAPicture()
                         .Text({1300, 500}, {"Delta signs it"})
                         .Picture({1300, 700, 1800, 1000})
                         .Build());
-}
-
-// The first word of each element's text, or "picture".
-std::vector<std::string> Words(std::span<CBriefPageElement* const> elements)
-{
-    std::vector<std::string> words;
-    for (const CBriefPageElement* element : elements) {
-        if (element->GetText() == nullptr) {
-            words.emplace_back("picture");
-            continue;
-        }
-        std::string word;
-        for (const char16_t code : element->GetText()->GetChars().View()) {
-            if (code == u' ' || code == u'\n' || code == u'\u2028') {
-                break;
-            }
-            word += static_cast<char>(code);
-        }
-        words.push_back(word);
-    }
-    return words;
-}
-
-std::vector<std::string> Words(std::span<CPageElementPrimaryResult* const> bindings)
-{
-    Tsl::CArray<CBriefPageElement*> elements;
-    for (const CPageElementPrimaryResult* binding : bindings) {
-        elements.Add(&binding->GetElement());
-    }
-    return Words(elements.Span());
 }
 
 // A section of the whole page with the given columns of elements, by index, and one frame of the rest.
@@ -132,6 +104,36 @@ TEST(FakePageStructure, LeavesArtefactsOutOfTheFrame)
     ASSERT_EQ(artefacts.GetPrimaryStructure()->GetSections().Size(), 1);
     EXPECT_EQ(artefacts.GetPrimaryStructure()->GetSections()[0]->GetElements().Size(), 5);
     EXPECT_TRUE(artefacts.GetPrimaryStructure()->GetSections()[0]->GetFrames().IsEmpty());
+}
+
+TEST(FakePageStructure, SortsTheBlocksOnlyWhenTheirNumbersAreOutOfOrder)
+{
+    struct CCase {
+        std::vector<int> numbers;
+        std::vector<std::string> order;
+    };
+    const CCase cases[] = {{{3, -1, 5}, {"Alpha", "Beta", "Gamma"}},
+                           {{5, -1, 3}, {"Beta", "Gamma", "Alpha"}},
+                           {{4, 4, -1}, {"Alpha", "Beta", "Gamma"}}};
+    for (const CCase& test : cases) {
+        const Tsl::CPtr<Host::CPage> host = Analysed(Typeset::CPageBuilder()
+                                                         .Text({300, 300}, {"Alpha keeps a log"})
+                                                         .Text({300, 500}, {"Beta reads it"})
+                                                         .Text({300, 700}, {"Gamma writes it"})
+                                                         .Build());
+        const Tsl::CArray<DocumentProcessing::IBlock*> blocks = host->ListBlocks();
+        for (int i = 0; i < blocks.Size(); ++i) {
+            dynamic_cast<Host::CBlockState&>(*blocks[i]).SetOrderNumber(test.numbers[i]);
+        }
+        const CBriefDocumentOfPages document({host});
+        CBriefPage& page = document.Page(0);
+        CFakePageStructureBuilder::Build(page);
+        std::vector<std::string> order;
+        for (const CBriefDaBlock* block : page.GetPrimaryStructure()->GetBlockOrder()) {
+            order.push_back(Words(block->GetElements()).front());
+        }
+        EXPECT_EQ(order, test.order);
+    }
 }
 
 TEST(StructureBuilder, NumbersColumnsInReadingOrderAndRightToLeftFromTheRight)
