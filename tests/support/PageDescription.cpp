@@ -7,6 +7,9 @@
 #include "hostapi/blocks/SeparatorBlock.h"
 #include "hostapi/blocks/TableBlock.h"
 #include "hostapi/blocks/TextBlock.h"
+#include "hostapi/document/FootnoteGroups.h"
+#include "hostapi/document/Outline.h"
+#include "hostapi/document/RunningTitles.h"
 #include "hostapi/textlayout/ElementStore.h"
 #include "hostapi/textlayout/Hyperlink.h"
 #include "hostapi/textlayout/PageStructure.h"
@@ -312,7 +315,7 @@ private:
     void Element(const IPageElement& element)
     {
         Line() << "element " << Code(element.GetType()) << ' ' << element.GetBlockId() << " region "
-               << element.GetRegion() << " shape " << element.GetShape();
+               << element.GetRegion() << " shape " << element.GetShape() << " column " << element.GetColumn();
         ++depth;
         switch (element.GetType()) {
         case PageElementType::Text:
@@ -371,7 +374,8 @@ private:
 
     void Text(const IText& text)
     {
-        Line() << "text role " << Code(text.GetRole());
+        Line() << "text role " << Code(text.GetRole()) << " page "
+               << Tsl::CheckCast<const Host::CText>(text).GetPageId();
         RecognizedText(text.GetRecognizedText());
         for (int i = 0; i < text.GetParagraphCount(); ++i) {
             Paragraph(text.GetParagraph(i));
@@ -464,7 +468,8 @@ private:
             Line() << "no style";
             return;
         }
-        Line() << "style " << style->GetName();
+        Line() << "style " << style->GetName() << ' ' << Tsl::ToUtf8(style->GetId().ToString()) << " kind "
+               << Code(style->GetKind()) << ' ' << style->GetLevel();
         ++depth;
         ParagraphParams(style->GetParams());
         Font(style->GetFontFormatting());
@@ -473,8 +478,14 @@ private:
 
     void Paragraph(const IParagraph& paragraph)
     {
-        Line() << "paragraph " << paragraph.GetChars() << " drop cap " << paragraph.GetDropCapLength();
+        Line() << "paragraph " << paragraph.GetChars() << " drop cap " << paragraph.GetDropCapLength() << " special "
+               << paragraph.IsSpecial();
         ++depth;
+        const CListMembership& membership = paragraph.GetListMembership();
+        Line() << "list " << (membership.instance != nullptr) << ' ' << membership.level;
+        for (const int number : membership.numbers) {
+            out << ' ' << number;
+        }
         ParagraphParams(paragraph.GetParams());
         Style(paragraph.GetStyle());
         for (const CTabStop& stop : paragraph.GetTabStops()) {
@@ -531,19 +542,41 @@ private:
         const CPageMargins margins = structure.GetMargins();
         Line() << "structure " << structure.GetPageRect() << ' ' << Code(structure.GetPageFormat().paperSize) << ' '
                << structure.GetPageFormat().isLandscape << " margins " << margins.left << ' ' << margins.top << ' '
-               << margins.right << ' ' << margins.bottom << " break " << structure.HasPageBreak() << ' '
+               << margins.right << ' ' << margins.bottom << " content " << structure.GetContentRect() << " breaks "
+               << structure.HasPageBreak() << structure.HasColumnBreak() << " right to left "
+               << structure.IsRightToLeft() << " right hand " << structure.IsRightHandPage() << ' '
                << structure.GetBackgroundColor() << " label " << structure.GetPageLabel();
         ++depth;
         for (const auto& section : structure.GetSections()) {
-            Line() << "section " << section->GetRect() << " columns";
-            for (const Tsl::CRect& column : section->GetColumns()) {
-                out << column;
+            Section(*section);
+        }
+        for (const auto& container : structure.GetContainers()) {
+            Line() << "container " << Code(container->GetKind()) << ' ' << container->GetRect();
+            Stream(container->GetStream());
+        }
+        for (const Tsl::CUnicodeString& name : structure.GetFootnoteNames()) {
+            Line() << "footnote name " << name.View() << ' ' << structure.FindFootnote(name)->GetPlacement().column;
+        }
+        for (const RunningTitleSide side : {RunningTitleSide::Header, RunningTitleSide::Footer}) {
+            if (const IRunningTitleContainer* container = structure.GetRunningTitle(side)) {
+                RunningTitle(*container);
             }
-            const IElementStream& stream = section->GetColumnStream();
-            Line() << "stream " << stream.GetRegion() << ' ' << Code(stream.GetOrientation().direction) << ' '
-                   << Code(stream.GetOrientation().rotation) << ' ' << stream.GetOrientation().isMirrored;
-            for (const auto& element : stream.GetElements()) {
-                Line() << "streamed " << Code(element->GetType()) << ' ' << element->GetBlockId();
+        }
+        for (const CPageBackground& background : structure.GetBackgrounds()) {
+            Line() << "background " << background.color << ' ' << background.blockId << ' ';
+            if (background.region) {
+                out << *background.region;
+            }
+        }
+        for (const CPageLine& line : structure.GetLines()) {
+            Line() << "rule " << line.start << line.end << ' ' << line.isMarked << ' ' << Code(line.kind) << ' '
+                   << line.width << ' ' << line.blockId << ' ' << Code(line.style);
+        }
+        for (const COutlineEntry& entry : structure.GetOutlineEntries()) {
+            Line() << "outline " << entry.level << ' ' << entry.title.View() << ' ' << entry.position << ' '
+                   << Bits(entry.flags);
+            for (const Tsl::CUnicodeString& name : entry.bookmarkNames) {
+                out << ' ' << name.View();
             }
         }
         Line() << "reading order";
@@ -551,6 +584,72 @@ private:
             out << ' ' << id;
         }
         --depth;
+    }
+
+    void Section(const IPageSection& section)
+    {
+        const CPageSectionProperties& properties = section.GetProperties();
+        const CColumnSettings& settings = section.GetColumnSettings();
+        Line() << "section " << section.GetRect() << ' ' << properties.isFirstOnPage << ' ' << properties.spaceAbove
+               << ' ' << properties.isRightToLeft << ' ' << properties.isFromHost << " columns "
+               << settings.isRightToLeft << settings.hasSeparatorAbove << settings.hasSeparators;
+        for (const Tsl::CRect& column : section.GetColumns()) {
+            out << column;
+        }
+        ++depth;
+        Stream(section.GetColumnStream());
+        for (const auto& group : section.GetFrameGroups()) {
+            const CFrameGroupProperties& frame = group->GetProperties();
+            Line() << "frame group " << frame.referenceName.View() << ' ' << frame.isAfterAnchor << frame.isBetweenTexts
+                   << ' ' << frame.anchorOffset << ' ' << frame.sectionOffset << ' ' << frame.anchorColumn << ' '
+                   << frame.isOnOddPage << ' ' << Code(frame.placement) << ' ' << frame.hasPicturesOnly << " margins "
+                   << frame.margins.left << ' ' << frame.margins.top << ' ' << frame.margins.right << ' '
+                   << frame.margins.bottom << ' ' << group->GetRegion();
+            for (const auto& member : group->GetFrames()) {
+                const CFrameLook& look = member->GetLook();
+                Line() << " frame " << Bits(look.borderSides) << ' ' << look.backgroundColor << ' '
+                       << Code(look.borderStyle) << ' ' << member->GetRegion();
+                Stream(member->GetStream());
+            }
+        }
+        for (const auto& footnote : section.GetFootnotes()) {
+            const CFootnotePlacement& placement = footnote->GetPlacement();
+            Line() << "footnote " << Tsl::ToUtf8(placement.id.ToString()) << ' ' << placement.anchorPoint << ' '
+                   << placement.column << ' ' << placement.bounds.left << ' ' << placement.bounds.right << ' '
+                   << placement.continuesPrevious << placement.isContinued << " number " << footnote->GetNumber() << ' '
+                   << (footnote->GetGroup() != nullptr);
+            Stream(footnote->GetStream());
+        }
+        --depth;
+    }
+
+    void RunningTitle(const IRunningTitleContainer& container)
+    {
+        Line() << "running title " << container.GetRect() << ' ' << container.IsInverted() << ' '
+               << container.HasSeparator() << ' ' << container.GetSeparatorRect();
+        ++depth;
+        for (const auto& element : container.GetElements()) {
+            Line() << "from " << Code(element->GetType()) << ' ' << element->GetBlockId();
+        }
+        for (const auto& item : container.GetItems()) {
+            Line() << "item " << Code(item->GetType()) << ' ' << item->GetRect() << ' ' << item->GetPicturePage() << ' '
+                   << item->GetPictureBlock();
+            if (item->GetType() == RunningTitleItemType::Text) {
+                ++depth;
+                Text(item->GetText());
+                --depth;
+            }
+        }
+        --depth;
+    }
+
+    void Stream(const IElementStream& stream)
+    {
+        Line() << "stream " << stream.GetRegion() << ' ' << Code(stream.GetOrientation().direction) << ' '
+               << Code(stream.GetOrientation().rotation) << ' ' << stream.GetOrientation().isMirrored;
+        for (const auto& element : stream.GetElements()) {
+            Line() << "streamed " << Code(element->GetType()) << ' ' << element->GetBlockId();
+        }
     }
 
     std::ostringstream out;

@@ -3,7 +3,10 @@
 #include "host/objects/archive/ArchiveAccess.h"
 #include "host/objects/structure/PageInfo.h"
 #include "host/objects/text/Hyperlink.h"
+#include "host/objects/text/ParagraphStyle.h"
 #include "hostapi/blocks/TextBlock.h"
+#include "hostapi/document/Outline.h"
+#include "hostapi/document/RunningTitles.h"
 #include "hostapi/textlayout/ElementStore.h"
 #include "hostapi/textlayout/PageStructure.h"
 #include "hostapi/textlayout/ParagraphStyle.h"
@@ -94,7 +97,10 @@ public:
                                       {"structure", &CEditor::EditStructure},
                                       {"named object", &CEditor::SetNamedObject},
                                       {"move paragraphs", &CEditor::MoveParagraphs},
-                                      {"table cell", &CEditor::EditTableCell}};
+                                      {"table cell", &CEditor::EditTableCell},
+                                      {"frames and notes", &CEditor::EditFloats},
+                                      {"page parts", &CEditor::EditPageParts},
+                                      {"style", &CEditor::EditStyle}};
         const CEdit& edit = random.Pick(edits);
         return (this->*edit.second)() ? edit.first : "";
     }
@@ -337,6 +343,13 @@ private:
         const IStyleCollection* styles = page.GetElementStore().GetStyles();
         paragraph->SetStyle(styles != nullptr && random.Chance(0.7) ? &styles->GetDefaultStyle() : nullptr);
         paragraph->SetDropCapLength(random.Between(0, std::min(paragraph->GetLength(), 2)));
+        paragraph->SetSpecial(random.Chance(0.2));
+        CListMembership membership;
+        membership.level = random.Between(0, 2);
+        membership.numbers = {random.Between(1, 9), random.Between(1, 9)};
+        paragraph->SetListMembership(membership);
+        params.shadingMargins.top = random.Between(0, 50);
+        params.boxSides = random.Chance(0.2) ? 0xF : 0;
         return true;
     }
 
@@ -414,6 +427,7 @@ private:
         auto shape = element.GetShape().Copy();
         shape->Add(RandomRect(random));
         element.SetShape(*shape);
+        element.SetColumn(random.Between(0, 2));
         if (auto* picture = dynamic_cast<ITextPicture*>(&element)) {
             picture->SetInline(random.Chance(0.5));
             picture->SetBackgroundColor(Image::CColor(10, 20, random.Between(0, 255)));
@@ -494,6 +508,127 @@ private:
             }
         }
         return false;
+    }
+
+    IPageElement* PickElement()
+    {
+        const std::vector<IPageElement*> elements = ListElements(page);
+        return elements.empty() ? nullptr : random.Pick(elements);
+    }
+
+    IPageSection& PickSection()
+    {
+        IPageStructure& structure = page.GetStructure();
+        if (structure.GetSections().empty() || random.Chance(0.2)) {
+            return structure.AddSection(RandomRect(random));
+        }
+        return *random.Pick(structure.GetSections());
+    }
+
+    void FillStream(IElementStream& stream)
+    {
+        if (IPageElement* element = PickElement()) {
+            stream.AddElement(*element);
+        }
+        auto region = Tsl::CreateObject<Image::IRegion>(Image::IRegion::ClassName);
+        region->Add(RandomRect(random));
+        stream.AddRegion(*region);
+    }
+
+    bool EditFloats()
+    {
+        IPageSection& section = PickSection();
+        if (random.Chance(0.5)) {
+            IPageFrameGroup& group = section.AddFrameGroup();
+            CFrameGroupProperties properties;
+            properties.referenceName = u"Scriptora10IncutReference7";
+            properties.anchorOffset = random.Between(0, 900);
+            properties.placement = FramePlacement::TopAndBottom;
+            group.SetProperties(properties);
+            IPageFrame& frame = group.AddFrame();
+            frame.SetLook({FrameSides(FrameSide::Left), Image::CColor(1, 2, 3), FrameBorderStyle::Dotted});
+            FillStream(frame.GetStream());
+        } else {
+            IPageFootnote& footnote = section.AddFootnote();
+            CFootnotePlacement placement;
+            placement.id = Tsl::CGuid{static_cast<std::uint32_t>(random.Between(1, 99))};
+            placement.column = random.Between(0, 1);
+            placement.continuesPrevious = random.Chance(0.3);
+            footnote.SetPlacement(placement);
+            footnote.SetNumber(random.Between(-1, 9), nullptr);
+            FillStream(footnote.GetStream());
+            page.GetStructure().BindFootnoteName(random.Chance(0.5) ? u"{A}" : u"{B}", footnote);
+        }
+        return true;
+    }
+
+    bool EditPageParts()
+    {
+        IPageStructure& structure = page.GetStructure();
+        switch (random.Between(0, 5)) {
+        case 0:
+            FillStream(
+                structure.AddContainer(random.Chance(0.5) ? PageContainerKind::Garbage : PageContainerKind::Artefacts)
+                    .GetStream());
+            break;
+        case 1: {
+            IRunningTitleContainer& title =
+                structure.EditRunningTitle(random.Chance(0.5) ? RunningTitleSide::Header : RunningTitleSide::Footer);
+            title.SetRect(RandomRect(random));
+            if (IPageElement* element = PickElement()) {
+                title.AddElement(*element);
+            }
+            IRunningTitleItem& item = title.AddTextItem();
+            item.SetRect(RandomRect(random));
+            item.GetText().AddParagraph().InsertParagraphMark(0, *RandomParams());
+            break;
+        }
+        case 2: {
+            CPageBackground& background = structure.AddBackground();
+            background.color = Image::CColor(200, 200, random.Between(0, 255));
+            background.region = Tsl::CreateObject<Image::IRegion>(Image::IRegion::ClassName);
+            background.region->Add(RandomRect(random));
+            break;
+        }
+        case 3: {
+            CPageLine& line = structure.AddLine();
+            line.start = {random.Between(0, 900), 100};
+            line.end = {line.start.x + 500, 100};
+            line.kind = PageLineKind::ColumnSeparator;
+            break;
+        }
+        case 4: {
+            COutlineEntry& entry = structure.AddOutlineEntry();
+            entry.level = random.Between(0, 3);
+            entry.title = u"Chapter";
+            entry.bookmarkNames.Add(u"Heading:1");
+            break;
+        }
+        default:
+            structure.SetContentRect(RandomRect(random));
+            structure.SetRightHandPage(random.Chance(0.5));
+        }
+        return true;
+    }
+
+    bool EditStyle()
+    {
+        IStyleCollection* styles = page.GetElementStore().GetStyles();
+        IParagraph* paragraph = PickParagraph();
+        if (styles == nullptr || paragraph == nullptr) {
+            return false;
+        }
+        // Not CreateStyle, whose identifiers are random: the twins of a test must get the same ones.
+        const Tsl::CPtr<IParagraphStyle> style =
+            Tsl::MakeObject<Host::CParagraphStyle>(u"Heading", Tsl::CGuid{static_cast<std::uint32_t>(random.Next())});
+        style->SetKind(ParagraphStyleKind::Heading, random.Between(0, 3));
+        style->GetParams().leftIndent = random.Between(0, 700);
+        style->GetFontFormatting().SetSize(random.Between(200, 400), FontSlot::All);
+        if (random.Chance(0.5)) {
+            styles->AddStyle(ParagraphStyleKind::Heading, style->GetLevel(), *style);
+        }
+        paragraph->SetStyle(style.Get());
+        return true;
     }
 
     Host::CPage& page;

@@ -7,6 +7,7 @@
 #include "host/objects/recognition/RecognizedText.h"
 #include "host/objects/text/BookmarkList.h"
 #include "host/objects/text/Paragraph.h"
+#include "host/objects/text/ParagraphStyle.h"
 #include "host/objects/text/Text.h"
 
 namespace Host {
@@ -18,6 +19,7 @@ struct CArchiveAccess {
     using CRecognizedLine = CRecognizedText::CLine;
     using CWordReading = CWordRecognitionVariants::CReading;
     using CWordCharDetails = CWordRecognitionVariants::CCharDetails;
+    using CStyleRegistration = CStyleCollection::CRegistration;
 
     static DocumentProcessing::CBlockId& IdOf(CBlockState& block) { return block.id; }
     static Tsl::CObjectArray<DocumentProcessing::IBlock>& ChildrenOf(CBlockState& block) { return block.children; }
@@ -42,6 +44,13 @@ struct CArchiveAccess {
     static std::deque<CPackedCharParams>& ParamsOf(CRecognizedText& text) { return text.charParams; }
     static Tsl::CArray<CRecognizedLine>& LinesOf(CRecognizedText& text) { return text.lines; }
     static const Tsl::CArray<CRecognizedLine>& LinesOf(const CRecognizedText& text) { return text.lines; }
+
+    static Tsl::CArray<Tsl::CPtr<TextLayout::IParagraphStyle>>& StylesOf(CStyleCollection& styles)
+    {
+        return styles.styles;
+    }
+    static Tsl::CArray<CStyleRegistration>& RegistrationsOf(CStyleCollection& styles) { return styles.registrations; }
+    static int& CreatedCountOf(CStyleCollection& styles) { return styles.createdCount; }
 
     static Tsl::CUnicodeString& OnlyTextOf(CWordRecognitionVariants& variants) { return variants.onlyText; }
     static Tsl::CPtrOwner<Tsl::CArray<CWordReading>>& ReadingsOf(CWordRecognitionVariants& variants)

@@ -153,18 +153,14 @@ void CPageArchiver::SerializeStore(CElementStore& store)
     bool isFinal = store.HasFinalFormatting();
     archive.Serialize(isFinal);
     store.SetFinalFormatting(isFinal);
-    pageStyles = store.GetStyles();
-    bool hasStyles = pageStyles != nullptr;
-    archive.Serialize(hasStyles);
-    archive.Check(hasStyles == (pageStyles != nullptr));
-    if (hasStyles) {
-        IParagraphStyle& style = pageStyles->GetDefaultStyle();
-        CParagraphParams params = style.GetParams();
-        CFontAttributes font = CFontFormatting::AttributesOf(style.GetFontFormatting());
-        SerializeParagraphParams(archive, params);
-        SerializeFont(font);
-        style.GetParams() = params;
-        Tsl::CheckCast<CFontFormatting>(style.GetFontFormatting()).SetAttributes(font);
+    pageStore = &store;
+    TextLayout::IStyleCollection* pageStyles = store.GetStyles();
+    // The styles of a page that belongs to a document are the document's, and not the page's to store.
+    bool hasOwnStyles = pageStyles != nullptr && documentObjects == nullptr;
+    archive.Serialize(hasOwnStyles);
+    archive.Check(!hasOwnStyles || pageStyles != nullptr);
+    if (hasOwnStyles) {
+        SerializeStyleCollection(Tsl::CheckCast<CStyleCollection>(*pageStyles));
     }
 
     auto& stored = CArchiveAccess::ElementsOf(store);
@@ -179,75 +175,6 @@ void CPageArchiver::SerializeStore(CElementStore& store)
             archive.Check(stored.emplace(element->GetBlockId(), element).second);
         }
     });
-}
-
-void CPageArchiver::SerializeStructure(CPageStructure& structure)
-{
-    Tsl::CRect pageRect = structure.GetPageRect();
-    CPageFormat format = structure.GetPageFormat();
-    CPageMargins margins = structure.GetMargins();
-    bool hasPageBreak = structure.HasPageBreak();
-    Image::CColor color = structure.GetBackgroundColor();
-    Tsl::CUnicodeString label(structure.GetPageLabel());
-    archive.Serialize(pageRect);
-    SerializeEnum(archive, format.paperSize, PaperSize::A3, PaperSize::Custom);
-    archive.Serialize(format.isLandscape);
-    for (int* side : {&margins.left, &margins.top, &margins.right, &margins.bottom}) {
-        archive.Serialize(*side);
-    }
-    archive.Serialize(hasPageBreak);
-    SerializeColor(archive, color);
-    archive.Serialize(label);
-    if (archive.IsLoading()) {
-        structure.Reset();
-        structure.SetPageRect(pageRect, format);
-        structure.SetMargins(margins);
-        structure.SetPageBreak(hasPageBreak);
-        structure.SetBackgroundColor(color);
-        structure.SetPageLabel(label);
-    }
-
-    const int sectionCount = archive.SerializeSmallCount(static_cast<int>(structure.GetSections().size()));
-    for (int i = 0; i < sectionCount; ++i) {
-        Tsl::CRect rect = archive.IsStoring() ? structure.GetSections()[i]->GetRect() : Tsl::CRect{};
-        archive.Serialize(rect);
-        IPageSection& section = archive.IsStoring() ? *structure.GetSections()[i] : structure.AddSection(rect);
-        Tsl::CArray<Tsl::CRect> columns(section.GetColumns());
-        archive.Serialize(columns);
-        IElementStream& stream = section.GetColumnStream();
-        Tsl::CObjectArray<IPageElement> streamElements(stream.GetElements());
-        SerializeEach(archive, streamElements, [&](Tsl::CPtr<IPageElement>& element) {
-            SerializeElement(element);
-            archive.Check(element != nullptr);
-        });
-        CRegion region;
-        region.Assign(stream.GetRegion());
-        region.Serialize(archive);
-        CTextOrientation orientation = stream.GetOrientation();
-        SerializeEnum(archive, orientation.direction, WritingDirection::NoText, WritingDirection::Vertical);
-        SerializeEnum(archive, orientation.rotation, Rotation::Unknown, Rotation::HalfTurn);
-        archive.Serialize(orientation.isMirrored);
-        if (archive.IsLoading()) {
-            for (const Tsl::CRect& column : columns) {
-                section.AddColumn(column);
-            }
-            for (const auto& element : streamElements) {
-                stream.AddElement(*element);
-            }
-            stream.AddRegion(region);
-            stream.SetOrientation(orientation);
-        }
-    }
-
-    Tsl::CArray<CBlockId> order(structure.GetReadingOrder());
-    SerializeEach(archive, order, [&](CBlockId& id) {
-        for (std::uint32_t& word : id.words) {
-            archive.Serialize(word);
-        }
-    });
-    if (archive.IsLoading()) {
-        structure.SetReadingOrder(order.Span());
-    }
 }
 
 } // namespace Host

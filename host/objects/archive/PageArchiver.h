@@ -1,10 +1,12 @@
 #pragma once
 
 #include "host/objects/Page.h"
+#include "host/objects/archive/DocumentObjects.h"
 #include "host/objects/archive/SharedObjects.h"
 #include "host/objects/text/CharParams.h"
 #include "host/objects/text/CharTraits.h"
 #include "hostapi/textlayout/Hyperlink.h"
+#include "hostapi/textlayout/PageStructure.h"
 #include "hostapi/textlayout/ParagraphStyle.h"
 #include "hostapi/textlayout/RecognitionVariants.h"
 
@@ -25,7 +27,11 @@ class CText;
 /// touched, so a damaged archive gives "ERR_BAD_ARCHIVE" rather than an internal error.
 class CPageArchiver {
 public:
-    explicit CPageArchiver(Tsl::CArchive& archive) : archive(archive) {}
+    /// Without the document's objects, a page can refer to the styles of its own store alone, and to no list.
+    explicit CPageArchiver(Tsl::CArchive& archive, CDocumentObjects* documentObjects = nullptr)
+        : archive(archive), documentObjects(documentObjects)
+    {
+    }
 
     void StorePage(const CPage& page);
     Tsl::CPtr<CPage> LoadPage();
@@ -41,6 +47,15 @@ private:
     void SerializeNamedObjects(Tsl::IPropertySet& objects);
     void SerializeStore(CElementStore& store);
     void SerializeStructure(CPageStructure& structure);
+    void SerializeSections(CPageStructure& structure);
+    void SerializeFrameGroups(TextLayout::IPageSection& section);
+    void SerializeFootnotes(TextLayout::IPageSection& section);
+    void SerializeContainers(CPageStructure& structure);
+    void SerializeFootnoteNames(CPageStructure& structure);
+    void SerializeRunningTitle(CPageStructure& structure, TextLayout::RunningTitleSide side);
+    void SerializeBackgrounds(CPageStructure& structure);
+    void SerializeStream(TextLayout::IElementStream& stream);
+    void SerializeElementReference(Tsl::CPtr<TextLayout::IPageElement>& element);
 
     // Blocks
     void SerializeBlock(Tsl::CPtr<IBlock>& block);
@@ -79,13 +94,17 @@ private:
     void SerializeCharAttributes(CCharAttributes& attributes);
     void SerializeFont(CFontAttributes& font);
     void SerializeStyle(Tsl::CPtr<TextLayout::IParagraphStyle>& style);
+    void SerializeStyleContent(Tsl::CPtr<TextLayout::IParagraphStyle>& style);
+    void SerializeStyleCollection(class CStyleCollection& collection);
     void SerializeHyperlink(Tsl::CPtr<TextLayout::IHyperlink>& hyperlink);
+    void SerializeListMembership(TextLayout::CListMembership& membership);
 
     static void SerializeParagraphParams(Tsl::CArchive& archive, TextLayout::CParagraphParams& params);
 
     Tsl::CArchive& archive;
-    /// The page whose store holds the default style, while it is stored or loaded.
-    TextLayout::IStyleCollection* pageStyles = nullptr;
+    CDocumentObjects* documentObjects;
+    /// The store of the page that is stored or loaded.
+    CElementStore* pageStore = nullptr;
 
     CSharedObjects<const DocumentProcessing::CRecognitionParams> recognitionParams;
     CSharedObjects<const DocumentProcessing::CRecognizedWord> words;

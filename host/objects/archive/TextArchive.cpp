@@ -21,8 +21,20 @@ namespace {
 enum class CharChange : std::uint8_t { Attributes = 0x1, Mark = 0x2, Hyperlink = 0x4, Object = 0x8 };
 
 constexpr int StyleNone = 0;
-constexpr int StyleOfPage = 1;
+constexpr int StyleOfDocument = 1;
 constexpr int StyleOfItsOwn = 2;
+
+bool IsStyleKind(ParagraphStyleKind kind)
+{
+    using enum ParagraphStyleKind;
+    for (const ParagraphStyleKind known : {Body, Heading, TableCaption, PictureCaption, ContentsEntry, Footnote,
+                                           RunningTitle, OtherText, Barcode, HeadingNumbering}) {
+        if (kind == known) {
+            return true;
+        }
+    }
+    return false;
+}
 
 void SerializeBlockId(Tsl::CArchive& archive, CBlockId& id)
 {
@@ -53,6 +65,11 @@ void CPageArchiver::SerializeParagraphParams(Tsl::CArchive& archive, CParagraphP
     archive.Serialize(params.lineSpacing.ratio);
     archive.Serialize(params.lineSpacing.isExact);
     SerializeColor(archive, params.backgroundColor);
+    CShadingMargins& shading = params.shadingMargins;
+    for (int* side : {&shading.left, &shading.top, &shading.right, &shading.bottom, &params.boxValue}) {
+        archive.Serialize(*side);
+    }
+    archive.Serialize(params.boxSides);
 }
 
 namespace {
@@ -162,6 +179,7 @@ void CPageArchiver::StoreElementContent(IPageElement& element)
     SerializeBlockId(archive, id);
     StoreRegion(archive, element.GetRegion());
     StoreRegion(archive, element.GetShape());
+    archive.Write(element.GetColumn());
     switch (type) {
     case PageElementType::Text:
         SerializeText(Tsl::CheckCast<CText>(element));
@@ -210,6 +228,7 @@ void CPageArchiver::LoadElementContent(IPageElement& element)
     element.SetRegion(region);
     region.Serialize(archive);
     element.SetShape(region);
+    element.SetColumn(archive.Read<int>());
     switch (element.GetType()) {
     case PageElementType::Text:
         SerializeText(Tsl::CheckCast<CText>(element));
@@ -296,6 +315,9 @@ void CPageArchiver::SerializeText(CText& text)
     TextRole role = text.GetRole();
     SerializeRole(archive, role);
     text.SetRole(role);
+    DocumentProcessing::PageId pageId = text.GetPageId();
+    archive.Serialize(pageId);
+    text.SetPageId(pageId);
 
     Tsl::CPtr<CRecognizedText>& recognized = CArchiveAccess::RecognizedTextOf(text);
     recognizedTexts.Serialize(
@@ -472,6 +494,9 @@ void CPageArchiver::StoreParagraph(const CParagraph& paragraph)
     SerializeParagraphParams(archive, params);
     Tsl::CPtr<IParagraphStyle> style = paragraph.GetStyle();
     SerializeStyle(style);
+    CListMembership membership = paragraph.GetListMembership();
+    SerializeListMembership(membership);
+    archive.Write(paragraph.IsSpecial());
     archive.WriteSmallValue(paragraph.GetDropCapLength());
     std::vector<CTabStop> stops(paragraph.GetTabStops().begin(), paragraph.GetTabStops().end());
     SerializeEach(archive, stops, [&](CTabStop& stop) { SerializeTabStop(archive, stop); });
@@ -529,6 +554,10 @@ void CPageArchiver::LoadParagraph(CParagraph& paragraph)
     Tsl::CPtr<IParagraphStyle> style;
     SerializeStyle(style);
     paragraph.SetStyle(style.Get());
+    CListMembership membership;
+    SerializeListMembership(membership);
+    paragraph.SetListMembership(membership);
+    paragraph.SetSpecial(archive.ReadBool());
     const int dropCapLength = archive.ReadSmallValue();
     archive.Check(0 <= dropCapLength && dropCapLength <= length);
     std::vector<CTabStop> stops;
@@ -685,41 +714,88 @@ void CPageArchiver::SerializeFont(CFontAttributes& font)
     SerializeColor(archive, font.backgroundColor);
 }
 
-// The default style of the page's store is named as such; another style is stored with its content.
+// The styles of a document are named by their numbers; a page of its own stores its styles with their content.
 void CPageArchiver::SerializeStyle(Tsl::CPtr<IParagraphStyle>& style)
 {
-    int kind = !style                                                             ? StyleNone
-               : pageStyles != nullptr && style == &pageStyles->GetDefaultStyle() ? StyleOfPage
-                                                                                  : StyleOfItsOwn;
+    int kind = !style ? StyleNone : documentObjects != nullptr ? StyleOfDocument : StyleOfItsOwn;
     archive.SerializeSmallValue(kind);
     archive.Check(StyleNone <= kind && kind <= StyleOfItsOwn);
     if (kind == StyleNone) {
         style = nullptr;
-        return;
+    } else if (kind == StyleOfDocument) {
+        archive.Check(documentObjects != nullptr);
+        int number = archive.IsStoring() ? documentObjects->styles.NumberOf(*style) : 0;
+        archive.SerializeSmallValue(number);
+        style = documentObjects->styles.Find(number);
+        archive.Check(style != nullptr);
+    } else {
+        SerializeStyleContent(style);
     }
-    if (kind == StyleOfPage) {
-        archive.Check(pageStyles != nullptr);
-        style = &pageStyles->GetDefaultStyle();
-        return;
-    }
+}
+
+void CPageArchiver::SerializeStyleCollection(CStyleCollection& collection)
+{
+    SerializeEach(archive, CArchiveAccess::StylesOf(collection),
+                  [&](Tsl::CPtr<IParagraphStyle>& style) { SerializeStyleContent(style); });
+    archive.Check(!CArchiveAccess::StylesOf(collection).IsEmpty());
+    SerializeEach(
+        archive, CArchiveAccess::RegistrationsOf(collection), [&](CArchiveAccess::CStyleRegistration& registration) {
+            SerializeEnum(archive, registration.kind, ParagraphStyleKind::Body, ParagraphStyleKind::HeadingNumbering);
+            archive.Check(IsStyleKind(registration.kind));
+            archive.Serialize(registration.level);
+            SerializeStyleContent(registration.style);
+        });
+    archive.Serialize(CArchiveAccess::CreatedCountOf(collection));
+}
+
+void CPageArchiver::SerializeStyleContent(Tsl::CPtr<IParagraphStyle>& style)
+{
     styles.Serialize(
         archive, style,
         [&] {
             std::u16string name;
             SerializeString(archive, name);
-            return Tsl::MakeObject<CParagraphStyle>(name);
+            Tsl::CGuid id;
+            id.Serialize(archive);
+            return Tsl::MakeObject<CParagraphStyle>(name, id);
         },
         [&](Tsl::CArchive&, IParagraphStyle& content) {
             if (archive.IsStoring()) {
                 std::u16string name(content.GetName());
                 SerializeString(archive, name);
+                Tsl::CGuid id = content.GetId();
+                id.Serialize(archive);
             }
+            ParagraphStyleKind kind = content.GetKind();
+            int level = content.GetLevel();
+            SerializeEnum(archive, kind, ParagraphStyleKind::Body, ParagraphStyleKind::HeadingNumbering);
+            archive.Check(IsStyleKind(kind));
+            archive.Serialize(level);
+            content.SetKind(kind, level);
             SerializeParagraphParams(archive, content.GetParams());
             CFontAttributes font = CFontFormatting::AttributesOf(content.GetFontFormatting());
             SerializeFont(font);
             Tsl::CheckCast<CFontFormatting>(content.GetFontFormatting()).SetAttributes(font);
         });
     archive.Check(style != nullptr);
+}
+
+// The list instance is the document's, named by its number.
+void CPageArchiver::SerializeListMembership(CListMembership& membership)
+{
+    int number = 0;
+    if (archive.IsStoring() && membership.instance) {
+        TSL_ASSERT(documentObjects != nullptr);
+        number = documentObjects->listInstances.NumberOf(*membership.instance);
+    }
+    archive.SerializeSmallValue(number);
+    if (archive.IsLoading()) {
+        archive.Check(number == 0 || documentObjects != nullptr);
+        membership.instance = number == 0 ? nullptr : documentObjects->listInstances.Find(number);
+        archive.Check(number == 0 || membership.instance != nullptr);
+    }
+    archive.Serialize(membership.level);
+    archive.Serialize(membership.numbers);
 }
 
 void CPageArchiver::SerializeHyperlink(Tsl::CPtr<IHyperlink>& hyperlink)

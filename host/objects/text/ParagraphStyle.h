@@ -58,6 +58,8 @@ public:
     void SetFinalStyles(std::span<IParagraphStyle* const> finalStyles) override;
 
 private:
+    friend struct CArchiveAccess;
+
     struct CRegistration {
         ParagraphStyleKind kind;
         int level;
