@@ -2,6 +2,7 @@
 
 #include "entry/document/BatchAnalysis.h"
 #include "entry/document/BatchBriefPages.h"
+#include "entry/document/OutDocumentStructure.h"
 #include "entry/document/PagesLoader.h"
 #include "entry/document/PagesPrivateStorage.h"
 #include "pagemodel/BriefPage.h"
@@ -93,12 +94,16 @@ int CBriefDocument::SelectChunk(int first)
     return index;
 }
 
-void CBriefDocument::WriteChunk(int /*lastPage*/, CLumoraProgressRange& writeRange, int pagesToWrite)
+void CBriefDocument::WriteChunk(int lastPage, CLumoraProgressRange& writeRange, int pagesToWrite)
 {
-    CLumoraProgressRange chunkRange =
-        writeRange.TakeSubRange(loader.CountPagesInState(PageState::OpenedForWriteOut), std::max(pagesToWrite, 1));
+    COutDocumentStructure::CRecord record{
+        .document = lineAllocator,
+        .lastPage = lastPage,
+        .progress =
+            writeRange.TakeSubRange(loader.CountPagesInState(PageState::OpenedForWriteOut), std::max(pagesToWrite, 1)),
+        .params = lineAllocator.GetParams()};
     lineAllocator.CheckTexts();
-    chunkRange.SetProgress(CLumoraProgressMonitor::Complete);
+    COutDocumentStructure::Write(record);
     for (CBriefPage* page : lineAllocator.GetPages()) {
         if (page->IsLoaded()) {
             TSL_ASSERT(page->IsBuiltFromLoadedPage());

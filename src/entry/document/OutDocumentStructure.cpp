@@ -1,5 +1,6 @@
 #include "entry/document/OutDocumentStructure.h"
 
+#include "entry/document/SecondPassProcessor.h"
 #include "hostapi/document/DocumentStructure.h"
 #include "output/document/DocumentResultsWriter.h"
 #include "output/document/DocumentStructureWriter.h"
@@ -17,6 +18,7 @@ void COutDocumentStructure::Write(CRecord& record)
     WriteResults(record);
     record.progress.SetProgress(AfterResults);
     structure.SetStage(TextLayout::OutputStage::ReadingOrder);
+    CSecondPassProcessor::WriteCharParams(record.document);
     WriteSections(record);
     record.progress.SetProgress(AfterSections);
     structure.SetStage(TextLayout::OutputStage::Paragraphs);
