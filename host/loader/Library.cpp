@@ -2,6 +2,7 @@
 
 #include "host/objects/HostClasses.h"
 #include "host/objects/Page.h"
+#include "host/objects/document/Document.h"
 #include "host/objects/services/PageContext.h"
 #include "lumora/TextLumorizer.h"
 #include "tessil/Registry.h"
@@ -43,6 +44,14 @@ void CLibrary::ProcessPage(CPage& page, const ILumoraParams& params) const
     const auto context = Tsl::MakeObject<CPageContext>();
     Tsl::CreateObject<ITextLumorizer>(ITextLumorizer::ClassName)
         ->ProcessPage(&page, page.ListBlocks(), &params, context.Get(), nullptr);
+}
+
+void CLibrary::ProcessDocument(CDocument& document, const ILumoraParams& params,
+                               DocumentProcessing::IProgressCallback* progress) const
+{
+    Tsl::CreateObject<ITextLumorizer>(ITextLumorizer::ClassName)
+        ->ProcessDocument(&document, &params, nullptr, progress);
+    document.ForgetChangesOfWrittenPages();
 }
 
 } // namespace Host

@@ -5,8 +5,13 @@
 #include <memory>
 #include <string>
 
+namespace DocumentProcessing {
+class IProgressCallback;
+}
+
 namespace Host {
 
+class CDocument;
 class CPage;
 
 /// Keeps liblumora.so loaded. Release everything that it has made, the analysed pages included, before this object.
@@ -24,6 +29,11 @@ public:
     /// The page operation on all blocks of a page, with an empty context, which turns hyphenation on.
     /// Different pages may be processed at once.
     void ProcessPage(CPage& page, const Lumora::ILumoraParams& params) const;
+
+    /// The document operation on every page of the document, without fonts of the host's own; the callback may be
+    /// null. Afterwards the pages that it wrote no longer count as changed.
+    void ProcessDocument(CDocument& document, const Lumora::ILumoraParams& params,
+                         DocumentProcessing::IProgressCallback* progress = nullptr) const;
 
 private:
     std::unique_ptr<void, int (*)(void*)> handle;

@@ -30,6 +30,9 @@ void CTextLumorizer::ProcessDocument(DocumentProcessing::IDocument* document, co
                                  .fontFactories = fontFactories,
                                  .progress = monitor.WholeRange()};
     RunDocumentPassWithRetry(context);
+    if (!monitor.IsStopped()) {
+        monitor.WholeRange().SetProgress(CLumoraProgressMonitor::Complete);
+    }
 }
 
 } // namespace Lumora

@@ -1,0 +1,190 @@
+#include "host/objects/document/Document.h"
+#include "host/objects/document/DocumentStructure.h"
+#include "hostapi/services/ProgressCallback.h"
+#include "tessil/PropertySet.h"
+#include "tessil/SettingsStore.h"
+#include "tests/system/LibraryTest.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+#include <stdexcept>
+#include <vector>
+
+namespace Lumora {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Keeps unloaded pages in memory, counts how often each one goes and comes back, and fails to give pages back as
+// often as it is asked to.
+class CCountingPageStore final : public Host::IPageStore {
+public:
+    std::map<int, int> keepCounts;
+    std::map<int, int> restoreCounts;
+    int failuresToCome = 0;
+    int failures = 0;
+
+    void Keep(DocumentProcessing::PageId id, Tsl::CPtr<Host::CPage> page) override
+    {
+        ++keepCounts[id];
+        store->Keep(id, std::move(page));
+    }
+    Tsl::CPtr<Host::CPage> Restore(DocumentProcessing::PageId id) override
+    {
+        if (failuresToCome > 0) {
+            --failuresToCome;
+            ++failures;
+            throw Tsl::CFileException(u"page store", "the page cannot be read back");
+        }
+        ++restoreCounts[id];
+        return store->Restore(id);
+    }
+    void Forget(DocumentProcessing::PageId id) override { store->Forget(id); }
+
+private:
+    const Tsl::CPtr<Host::IPageStore> store = Tsl::MakeObject<Host::CPageStoreInMemory>();
+};
+
+class CProgressLog final : public DocumentProcessing::IProgressCallback {
+public:
+    std::vector<int> positions;
+    int stopAfter = -1;
+
+    bool OnProgress(int position) override
+    {
+        positions.push_back(position);
+        return stopAfter < 0 || static_cast<int>(positions.size()) < stopAfter;
+    }
+};
+
+class CDocumentPass : public CLibraryTest {
+protected:
+    CDocumentPass() { Tsl::ResetSettings(); }
+
+    // Pages are unloaded as soon as their brief pages are built, and loaded again for their write-out.
+    static void LoadOnePageAtATime()
+    {
+        Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"LoadedPagesCountLimit", u"1");
+    }
+    ~CDocumentPass() override { Tsl::ResetSettings(); }
+
+    // Pages of two lines each, analysed by the page operation and put away, as a host does before the document
+    // operation.
+    Tsl::CPtr<Host::CDocument> DocumentOf(int pageCount)
+    {
+        auto document = Tsl::MakeObject<Host::CDocument>(pageStore);
+        for (int index = 0; index < pageCount; ++index) {
+            AddUnloaded(*document,
+                        Analyse(Typeset::PageFromText(
+                            {"   Page " + std::to_string(index + 1) + " tells of the", "harbour and its ships."})));
+        }
+        return document;
+    }
+
+    static void AddUnloaded(Host::CDocument& document, Tsl::CPtr<Host::CPage> page)
+    {
+        document.GetStructure().UnloadPage(document.AddPage(std::move(page)));
+    }
+
+    // A page that the document operation has written no longer counts as changed.
+    static std::vector<bool> WrittenPages(const Host::CDocument& document)
+    {
+        const Tsl::CArray<DocumentProcessing::PageId> changed = document.GetChangedPageIds();
+        std::vector<bool> written;
+        for (const DocumentProcessing::PageId id : document.GetPageIds()) {
+            written.push_back(!changed.Has(id));
+        }
+        return written;
+    }
+
+    static std::vector<bool> LoadedPages(const Host::CDocument& document)
+    {
+        std::vector<bool> loaded;
+        for (int index = 0; index < document.GetPageCount(); ++index) {
+            loaded.push_back(document.GetPage(index).IsLoaded());
+        }
+        return loaded;
+    }
+
+    const Tsl::CPtr<CCountingPageStore> pageStore = Tsl::MakeObject<CCountingPageStore>();
+    CProgressLog progress;
+};
+
+TEST_F(CDocumentPass, WritesEachPageOnceInSmallBatchesAndChunks)
+{
+    Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"BriefPagesCountLimit", u"2");
+    LoadOnePageAtATime();
+    const auto document = DocumentOf(5);
+    library.ProcessDocument(*document, *params, &progress);
+
+    EXPECT_THAT(WrittenPages(*document), Each(true));
+    EXPECT_THAT(LoadedPages(*document), Each(false));
+    // Each page is loaded for its brief page, and again for its write-out.
+    for (int id : document->GetPageIds()) {
+        EXPECT_EQ(pageStore->restoreCounts[id], 2) << id;
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(progress.positions));
+    ASSERT_FALSE(progress.positions.empty());
+    EXPECT_EQ(progress.positions.back(), 100);
+    EXPECT_NE(document->GetNamedObjects().GetValue(u"Lumora.PagesPrivateStorage"), nullptr);
+    EXPECT_NE(document->GetNamedObjects().GetValue(u"Lumora.FSPdfFontStyles"), nullptr);
+}
+
+TEST_F(CDocumentPass, ReturnsWithNothingWrittenWhenStoppedWhileLoading)
+{
+    const auto document = DocumentOf(3);
+    params->SetFlag(QF_AllowRetryWithoutLogicalStructure);
+    progress.stopAfter = 3;
+    library.ProcessDocument(*document, *params, &progress);
+    EXPECT_THAT(WrittenPages(*document), Each(false));
+    EXPECT_THAT(LoadedPages(*document), Each(false));
+    EXPECT_TRUE(std::ranges::is_sorted(progress.positions));
+}
+
+TEST_F(CDocumentPass, RunsOnceMoreWithoutTheStructureAfterAHostFailureWhenAllowed)
+{
+    LoadOnePageAtATime();
+    const auto document = DocumentOf(3);
+    params->SetFlag(QF_AllowRetryWithoutLogicalStructure);
+    pageStore->failuresToCome = 1;
+    library.ProcessDocument(*document, *params, &progress);
+    EXPECT_EQ(pageStore->failures, 1);
+    EXPECT_THAT(WrittenPages(*document), Each(true));
+    EXPECT_TRUE(std::ranges::is_sorted(progress.positions));
+}
+
+TEST_F(CDocumentPass, LetsAHostFailureThroughWithoutLeaveToRetry)
+{
+    LoadOnePageAtATime();
+    const auto document = DocumentOf(3);
+    pageStore->failuresToCome = 1;
+    EXPECT_THROW(library.ProcessDocument(*document, *params, &progress), Tsl::CFileException);
+    EXPECT_EQ(pageStore->failures, 1);
+}
+
+TEST_F(CDocumentPass, TakesAPageThatThePageOperationNeverSawAndABlankPage)
+{
+    const auto document = Tsl::MakeObject<Host::CDocument>(pageStore);
+    AddUnloaded(*document, Typeset::PageFromText({"   Nobody has read", "this page yet."}));
+    AddUnloaded(*document, Tsl::MakeObject<Host::CPage>(Tsl::CSize{2480, 3508}, 300));
+    library.ProcessDocument(*document, *params, &progress);
+    EXPECT_THAT(WrittenPages(*document), ElementsAre(true, true));
+
+    const auto blank = Tsl::MakeObject<Host::CDocument>();
+    AddUnloaded(*blank, Tsl::MakeObject<Host::CPage>(Tsl::CSize{2480, 3508}, 300));
+    library.ProcessDocument(*blank, *params, nullptr);
+    EXPECT_THAT(WrittenPages(*blank), ElementsAre(true));
+}
+
+TEST_F(CDocumentPass, GoesThroughADocumentWithoutPages)
+{
+    const auto document = Tsl::MakeObject<Host::CDocument>();
+    library.ProcessDocument(*document, *params, &progress);
+    EXPECT_EQ(progress.positions.back(), 100);
+}
+
+} // namespace
+} // namespace Lumora
