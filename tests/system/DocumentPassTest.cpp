@@ -1,5 +1,6 @@
 #include "host/objects/document/Document.h"
 #include "host/objects/document/DocumentStructure.h"
+#include "hostapi/document/DocumentSection.h"
 #include "hostapi/services/ProgressCallback.h"
 #include "tessil/PropertySet.h"
 #include "tessil/SettingsStore.h"
@@ -109,6 +110,25 @@ protected:
         return loaded;
     }
 
+    // For each section of the document, the pages of the elements in its flows.
+    static std::vector<std::vector<int>> SectionsOf(const Host::CDocument& document)
+    {
+        std::vector<std::vector<int>> sections;
+        for (const auto& section : document.GetStructure().GetSections()) {
+            std::vector<int>& pages = sections.emplace_back();
+            Tsl::CArray<TextLayout::IDocumentFlow*> flows = section->GetFurtherFlows();
+            if (TextLayout::IDocumentFlow* mainFlow = section->GetMainFlow()) {
+                flows.InsertAt(mainFlow, 0);
+            }
+            for (const TextLayout::IDocumentFlow* flow : flows) {
+                for (const TextLayout::CFlowElement& element : flow->GetElements()) {
+                    pages.push_back(element.pageIndex);
+                }
+            }
+        }
+        return sections;
+    }
+
     const Tsl::CPtr<CCountingPageStore> pageStore = Tsl::MakeObject<CCountingPageStore>();
     CProgressLog progress;
 };
@@ -153,6 +173,13 @@ TEST_F(CDocumentPass, RunsOnceMoreWithoutTheStructureAfterAHostFailureWhenAllowe
     library.ProcessDocument(*document, *params, &progress);
     EXPECT_EQ(pageStore->failures, 1);
     EXPECT_THAT(WrittenPages(*document), Each(true));
+
+    // The structure is the one that the document operation writes without looking for it.
+    const auto trivial = DocumentOf(3);
+    params->SetFlag(QF_NeedDetectLogicalStructure, false);
+    library.ProcessDocument(*trivial, *params, nullptr);
+    EXPECT_FALSE(SectionsOf(*trivial).empty());
+    EXPECT_EQ(SectionsOf(*document), SectionsOf(*trivial));
     EXPECT_TRUE(std::ranges::is_sorted(progress.positions));
 }
 

@@ -17,9 +17,11 @@ using namespace TextLayout;
 
 void CDocumentFlow::AddElement(int pageIndex, IPageElement& element, int streamValue, IPageElement* anchor)
 {
+    // Each chunk of the output writes the flows again from the first page, whose elements the page's structure keeps
+    // while it is unloaded; the flow holds only their identities.
     CDocumentPage& page = structure.GetDocument().GetPage(pageIndex);
-    TSL_ASSERT(page.IsLoaded() && !element.GetBlockId().IsNull());
-    TSL_ASSERT(page.GetContent().GetElementStore().FindElement(element.GetBlockId()) == &element);
+    TSL_ASSERT(!element.GetBlockId().IsNull());
+    TSL_ASSERT(!page.IsLoaded() || page.GetContent().GetElementStore().FindElement(element.GetBlockId()) == &element);
     const CFlowElement entry{pageIndex, element.GetBlockId(), streamValue,
                              anchor != nullptr ? anchor->GetBlockId() : DocumentProcessing::CBlockId{}};
     const bool isPresent = std::any_of(elements.begin(), elements.end(), [&](const CFlowElement& other) {

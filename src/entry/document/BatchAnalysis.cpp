@@ -4,6 +4,7 @@
 #include "layout/elements/RtlDetector.h"
 #include "layout/structure/FakePageStructureBuilder.h"
 #include "lumora/LumoraParams.h"
+#include "output/document/DocumentSectionsBuilder.h"
 #include "pagemodel/BriefLineAllocator.h"
 #include "pagemodel/BriefPage.h"
 
@@ -12,6 +13,7 @@ namespace Lumora {
 const CBatchAnalysis::CStep CBatchAnalysis::Steps[] = {
     {DocumentStep::RightToLeft, &CBatchAnalysis::DetectRightToLeft},
     {DocumentStep::TrivialStructures, &CBatchAnalysis::BuildTrivialStructures},
+    {DocumentStep::DocumentSections, &CBatchAnalysis::BuildDocumentSections},
 };
 
 CBatchAnalysis::CBatchAnalysis(CBriefLineAllocator& batch, CLumoraProgressRange& range)
@@ -45,7 +47,14 @@ bool CBatchAnalysis::BuildTrivialStructures()
         return true;
     }
     ForEachAnalysedPage([](CBriefPage& page) { CFakePageStructureBuilder::Build(page); });
+    CDocumentSectionsBuilder::Build(batch);
     return false;
+}
+
+bool CBatchAnalysis::BuildDocumentSections()
+{
+    CDocumentSectionsBuilder::Build(batch);
+    return true;
 }
 
 template<class Action>

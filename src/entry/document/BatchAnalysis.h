@@ -11,7 +11,7 @@ class ILumoraParams;
 
 /// The steps of the analysis of a batch, in their order. Without the logical structure, the trivial structures
 /// follow the first steps, and the analysis ends there.
-enum class DocumentStep { RightToLeft, TrivialStructures };
+enum class DocumentStep { RightToLeft, TrivialStructures, DocumentSections };
 
 /// The document-level analysis of one batch, in the fixed order in which each step reads what the steps before it
 /// left in the brief pages and the document results. Pages analysed in this batch are analysed one by one; the others
@@ -39,6 +39,7 @@ private:
 
     bool DetectRightToLeft();
     bool BuildTrivialStructures();
+    bool BuildDocumentSections();
 
     // The pages whose content was read in this batch.
     template<class Action>
