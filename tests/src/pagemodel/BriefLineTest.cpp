@@ -202,3 +202,61 @@ TEST(BriefTextTest, InTheFullFontModeTheSizesComeFromTheFormattings)
 
 } // namespace
 } // namespace Lumora
+
+namespace Lumora {
+namespace {
+
+TEST(BriefLineTest, ADropCapitalEndsTheFirstRunOfItsLine)
+{
+    const auto page =
+        Analysed(Typeset::PageFromText({"The harbour master keeps a record", "of every vessel that comes in, and",
+                                        "of every one that leaves.", "It is read twice a day."},
+                                       {.dropCapitalLines = 3}));
+    const CBriefDocumentOfPages document({page});
+    const CBriefText& text = *document.Page(0).GetTexts()[0];
+    const CBriefLine& first = text.GetLine(0);
+    ASSERT_TRUE(first.Has(BriefLineFlag::DropCapStart));
+    EXPECT_TRUE(first.Has(BriefLineFlag::BesideDropCap));
+    EXPECT_FALSE(text.GetLine(1).Has(BriefLineFlag::DropCapStart));
+    ASSERT_EQ(text.GetLeadingChars().Size(), 1);
+    const int prefix = first.GetMarkedPrefixLength();
+    EXPECT_EQ(prefix, text.GetLeadingChars()[0].charCount);
+    EXPECT_GT(prefix, 0);
+    EXPECT_LE(first.GetFormattingRunEnd(0), prefix);
+    EXPECT_GT(first.GetFormattingRunEnd(prefix), prefix);
+}
+
+TEST(BriefLineTest, ARecognisedLetterKeepsItsRectangle)
+{
+    const CBriefDocumentOfPages document({PageOfTwoParagraphs()});
+    const CBriefText& text = *document.Page(0).GetTexts()[0];
+    const TextLayout::IParagraph& host = text.GetHostText()->GetParagraph(0);
+    const Tsl::CRect rect = host.GetRecognizedParams(0)->rect;
+    const CBriefLetterGeometry& letter = text.GetLetterGeometry()[0];
+    EXPECT_TRUE(letter.flags.Has(BriefLetterFlag::Recognized));
+    EXPECT_EQ(letter.x, rect.left);
+    EXPECT_EQ(letter.y, rect.bottom);
+    // Sizes above 32 pixels keep five significant bits.
+    EXPECT_EQ(letter.widthCode, EncodeMagnitude(rect.Width()));
+    EXPECT_EQ(letter.heightCode, EncodeMagnitude(rect.Height()));
+    const CBriefLetterGeometry& mark = text.GetLetterGeometry()[text.GetLine(0).GetLetterCount()];
+    EXPECT_TRUE(mark.flags.Has(BriefLetterFlag::NotInk));
+}
+
+TEST(BriefLineTest, APageThatWasNotAnalysedLendsItsStoredSummaryToTheDocument)
+{
+    CBriefDocumentOfPages document({PageOfTwoParagraphs(), PageOfTwoParagraphs()}, {1});
+    CPreFontRecord stored{.letterCount = 1000, .minSize = 90, .maxSize = 90, .medianSize = 90, .medianThickness = 40};
+    document.Batch().GetPageStorage(1).preFontSummary.AddLetterSample(stored);
+    const CPreFontRecord before = document.Batch().GetPageStorage(1).preFontSummary.GetSummary();
+    CBriefPreFontFinder finder(document.Batch(), false);
+    finder.FindCandidates(document.Page(0));
+    finder.BuildSummaries();
+    EXPECT_EQ(document.Batch().GetPageStorage(1).preFontSummary.GetSummary(), before);
+    const CPreFontRecord& summary = document.Batch().GetDocumentSummary();
+    EXPECT_EQ(summary.letterCount, document.Page(0).GetPreFontSummary().letterCount + before.letterCount);
+    EXPECT_EQ(summary.minSize, 90);
+}
+
+} // namespace
+} // namespace Lumora

@@ -14,6 +14,7 @@
 #include "tests/support/BriefDocument.h"
 #include "tools/typeset/PageBuilder.h"
 #include "tools/typeset/PageFromText.h"
+#include "util/ImageRegions.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,33 @@ TEST(BriefDaBlockTest, AttachesOnlyToTheHostBlockOfItsIdentity)
     EXPECT_THROW(CBriefDaBlock::Attach(first, page->GetElementStore(), *page->ListBlocks()[1], created),
                  Tsl::CInternalError);
     EXPECT_THROW(CBriefDaBlock::Detach(first, false), Tsl::CInternalError);
+}
+
+} // namespace
+} // namespace Lumora
+
+namespace Lumora {
+namespace {
+
+TEST(BriefDaBlockTest, InsetsGoWithThePartOfTheBlockThatTheyLieIn)
+{
+    CBriefDocumentOfPages document({Analysed(Typeset::PageFromText(
+        {"   The harbour master keeps a", "record of every vessel.", "", "   Readings are taken twice", "a day."}))});
+    CBriefPage& page = document.Page(0);
+    DocumentProcessing::ITextBlock& host = *page.GetBlocks()[0]->GetHostTextBlock();
+    const CBriefText& text = *page.GetTexts()[0];
+    ASSERT_EQ(text.GetParagraphCount(), 2);
+    const Tsl::CRect lower = text.GetParagraph(1).GetRect();
+    for (const int paragraph : {1, 0}) {
+        host.GetInsets().Add({CreateImageRegion(text.GetParagraph(paragraph).GetRect()), {}});
+    }
+    page.Unload(true);
+    CBriefDaBlock::BuildSubBlock(*page.GetBlocks()[0], 0, 1);
+    page.Load();
+    ASSERT_EQ(page.GetBlocks().size(), 2U);
+    EXPECT_EQ(page.GetBlocks()[0]->GetHostTextBlock()->GetInsets().Size(), 1);
+    EXPECT_EQ(page.GetBlocks()[1]->GetHostTextBlock()->GetInsets().Size(), 1);
+    EXPECT_TRUE(page.GetBlocks()[1]->GetHostBlock()->GetRegion().Contains(lower));
 }
 
 } // namespace
