@@ -68,7 +68,7 @@ void COrderFinderInColumn::FindOrder()
 Tsl::CArray<CBriefPageElement*> COrderFinderInColumn::CollectBackbone() const
 {
     Tsl::CArray<CBriefPageElement*> backbone = column->GetElements();
-    for (const CFootNoteContent* footnote : column->GetFootnotes()) {
+    for (const IFootNoteContent* footnote : column->GetFootnotes()) {
         CBriefPageElement& element = footnote->GetFirstContentBlock();
         TSL_ASSERT(!backbone.Has(&element));
         backbone.Add(&element);

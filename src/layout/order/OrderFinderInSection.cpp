@@ -41,7 +41,7 @@ void COrderFinderInSection::FindOrder()
         OrderFrameMembers(*frame);
     }
     OrderContent();
-    for (const CFootNoteContent* footnote : section.GetFootnotes()) {
+    for (const IFootNoteContent* footnote : section.GetFootnotes()) {
         pageOrder.Add(&footnote->GetFirstContentBlock());
     }
     TSL_ASSERT(frames.Size() == section.GetFrames().Size());

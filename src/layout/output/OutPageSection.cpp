@@ -5,6 +5,7 @@
 #include "layout/output/OutPageStructure.h"
 #include "pagemodel/BriefPage.h"
 #include "pagemodel/BriefPageElement.h"
+#include "pagemodel/results/FootNoteContent.h"
 #include "pagemodel/results/LumoraSection.h"
 #include "tessil/Arithmetic.h"
 
@@ -22,13 +23,15 @@ COutPageSection::COutPageSection(CLumoraSection& source, COutPageStructure& stru
         const COutPageColumn& column = columns.AddNew(*source.GetColumns()[i], i, structure);
         TSL_ASSERT(column.GetRightBound() > column.GetLeftBound());
     }
+    CreateFootnoteStreams();
     for (CLumoraFrame* frame : source.GetFrames()) {
         TSL_ASSERT(&frame->GetSection() == &source);
         frameGroups.AddNew(structure, *frame);
     }
 }
 
-COutPageSection::COutPageSection(TextLayout::IPageSection& hostSection, COutPageStructure& structure)
+COutPageSection::COutPageSection(TextLayout::IPageSection& hostSection, const TextLayout::IPageStructure& layout,
+                                 COutPageStructure& structure)
     : source(nullptr),
       structure(structure),
       hostSection(&hostSection),
@@ -52,6 +55,57 @@ COutPageSection::COutPageSection(TextLayout::IPageSection& hostSection, COutPage
     for (const Tsl::CPtr<TextLayout::IPageFrameGroup>& group : hostSection.GetFrameGroups()) {
         frameGroups.AddNew(structure, *group);
     }
+    ReadFootnotes(hostSection, layout);
+}
+
+void COutPageSection::CreateFootnoteStreams()
+{
+    TSL_ASSERT(columns.Size() == source->GetColumns().Size());
+    Tsl::CArray<const IFootNoteResult*> written;
+    for (int i = 0; i < columns.Size(); ++i) {
+        for (const IFootNoteContent* part : source->GetColumns()[i]->GetFootnotes()) {
+            const IFootNoteResult& footnote = part->GetFootNote();
+            if (written.Has(&footnote)) {
+                continue;
+            }
+            written.Add(&footnote);
+            const COutPageFootNote& stream = footnotes.AddNew(structure, footnote, columns[i]);
+            for (const COutPageStreamItem* item : stream.GetItems()) {
+                columns[i]->AddItem(*item);
+            }
+        }
+    }
+    for (const IFootNoteContent* part : source->GetFootnotes()) {
+        const IFootNoteResult& footnote = part->GetFootNote();
+        if (!written.Has(&footnote)) {
+            written.Add(&footnote);
+            footnotes.AddNew(structure, footnote, nullptr);
+        }
+    }
+}
+
+void COutPageSection::ReadFootnotes(const TextLayout::IPageSection& hostSection,
+                                    const TextLayout::IPageStructure& layout)
+{
+    const Tsl::CArray<Tsl::CUnicodeString> names = layout.GetFootnoteNames();
+    for (const Tsl::CPtr<TextLayout::IPageFootnote>& hostFootnote : hostSection.GetFootnotes()) {
+        Tsl::CUnicodeString name;
+        for (const Tsl::CUnicodeString& candidate : names) {
+            if (layout.FindFootnote(candidate) == hostFootnote.Get()) {
+                name = candidate;
+            }
+        }
+        const TextLayout::CFootnotePlacement& placement = hostFootnote->GetPlacement();
+        COutPageColumn* column = nullptr;
+        if (placement.column < columns.Size()) {
+            COutPageColumn* candidate = columns[placement.column];
+            if (candidate->GetLeftBound() == placement.bounds.left &&
+                candidate->GetRightBound() == placement.bounds.right) {
+                column = candidate;
+            }
+        }
+        footnotes.AddNew(structure, *hostFootnote, std::move(name), column);
+    }
 }
 
 COutPageSection::~COutPageSection() = default;
@@ -66,6 +120,9 @@ void COutPageSection::WriteToHost(TextLayout::IPageStructure& pageInfo)
     }
     for (COutPageFrameGroup* group : frameGroups) {
         group->WriteToHost(*hostSection);
+    }
+    for (COutPageFootNote* footnote : footnotes) {
+        footnote->WriteToHost(*hostSection, pageInfo);
     }
     hostSection->SetRect(source->GetRect7200());
     hostSection->SetProperties({.isFirstOnPage = isFirstOnPage,

@@ -19,7 +19,8 @@ class COutPageSection {
 public:
     COutPageSection(CLumoraSection& source, COutPageStructure& structure);
     /// A section that an earlier batch wrote. A section written without columns is read back without them.
-    COutPageSection(TextLayout::IPageSection& hostSection, COutPageStructure& structure);
+    COutPageSection(TextLayout::IPageSection& hostSection, const TextLayout::IPageStructure& layout,
+                    COutPageStructure& structure);
     COutPageSection(const COutPageSection&) = delete;
     COutPageSection& operator=(const COutPageSection&) = delete;
     ~COutPageSection();
@@ -28,6 +29,7 @@ public:
     CLumoraSection* GetSource() const { return source; }
     std::span<COutPageColumn* const> GetColumns() const { return columns.Span(); }
     std::span<COutPageFrameGroup* const> GetFrameGroups() const { return frameGroups.Span(); }
+    std::span<COutPageFootNote* const> GetFootnotes() const { return footnotes.Span(); }
     bool IsRightToLeft() const { return isRightToLeft; }
     bool IsFirstOnPage() const { return isFirstOnPage; }
     bool IsFromHost() const { return isFromHost; }
@@ -44,12 +46,16 @@ private:
     TextLayout::IPageSection* hostSection = nullptr;
     Tsl::CPointerArray<COutPageColumn> columns;
     Tsl::CPointerArray<COutPageFrameGroup> frameGroups;
+    Tsl::CPointerArray<COutPageFootNote> footnotes;
     bool isRightToLeft;
     bool isFirstOnPage;
     bool isFromHost = false;
     bool hasSeparatorAbove;
     int spaceAbove;
 
+    /// One stream for each footnote, tied to the first column that holds a part of it.
+    void CreateFootnoteStreams();
+    void ReadFootnotes(const TextLayout::IPageSection& hostSection, const TextLayout::IPageStructure& layout);
     /// Whether rules run between the columns.
     bool WriteColumns(TextLayout::IElementStream& stream);
     void SetColumnSettings(TextLayout::IPageSection& section, bool hasSeparators) const;

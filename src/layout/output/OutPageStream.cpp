@@ -11,6 +11,7 @@
 #include "pagemodel/BriefPageElement.h"
 #include "pagemodel/BriefParagraph.h"
 #include "pagemodel/BriefText.h"
+#include "pagemodel/results/FootNoteContent.h"
 #include "pagemodel/results/LumoraSection.h"
 #include "tessil/Arithmetic.h"
 #include "util/ImageRegions.h"
@@ -30,18 +31,19 @@ COutPageStreamItem::COutPageStreamItem(CBriefPageElement& element)
 
 COutPageStream::~COutPageStream() = default;
 
-void COutPageStream::AddItem(Tsl::CPtrOwner<COutPageStreamItem> item)
+void COutPageStream::AddItem(const COutPageStreamItem& item)
 {
     TSL_ASSERT(structure.GetPage().IsLoaded());
-    rect |= item->groupRect;
-    rect7200 |= item->groupRect7200;
-    items.Add(std::move(item));
+    rect |= item.groupRect;
+    rect7200 |= item.groupRect7200;
 }
 
 void COutPageStream::AddElement(CBriefPageElement& element)
 {
     TSL_ASSERT(element.GetHostElement() != nullptr);
-    AddItem(Tsl::MakeOwner<COutPageStreamItem>(element));
+    const COutPageStreamItem& item = items.AddNew(element);
+    rect |= item.groupRect;
+    rect7200 |= item.groupRect7200;
 }
 
 void COutPageStream::WriteItems(int left, int right, TextLayout::IElementStream& stream)
@@ -144,9 +146,9 @@ COutPageColumn::COutPageColumn(COutPageStructure& structure, int index, int colu
     SetHostStream(hostStream);
 }
 
-void COutPageColumn::AddItem(Tsl::CPtrOwner<COutPageStreamItem> item)
+void COutPageColumn::AddItem(const COutPageStreamItem& item)
 {
-    COutPageStream::AddItem(std::move(item));
+    COutPageStream::AddItem(item);
     SetBounds();
 }
 
@@ -226,6 +228,76 @@ COutPageFrame::COutPageFrame(COutPageStructure& structure, const TextLayout::IPa
 }
 
 COutPageFrame::~COutPageFrame() = default;
+
+COutPageFootNote::COutPageFootNote(COutPageStructure& structure, const IFootNoteResult& footnote,
+                                   COutPageColumn* column)
+    : COutPageStream(structure), footnote(&footnote), column(column)
+{
+    const auto isHere = [&](const IFootNoteContent* part) {
+        return &part->GetFootNote() == &footnote && &part->GetPage() == &structure.GetPage();
+    };
+    const std::span<const IFootNoteContent* const> parts = footnote.GetContents();
+    for (const IFootNoteContent* part : parts) {
+        TSL_ASSERT(part != nullptr);
+        if (isHere(part)) {
+            AddElement(part->GetFirstContentBlock());
+        }
+    }
+    TSL_ASSERT(!GetItems().empty());
+    if (parts.size() >= 2) {
+        continuesPrevious = !isHere(parts.front());
+        isContinued = !isHere(parts.back());
+    }
+}
+
+COutPageFootNote::COutPageFootNote(COutPageStructure& structure, TextLayout::IPageFootnote& hostFootnote,
+                                   Tsl::CUnicodeString referenceName, COutPageColumn* column)
+    : COutPageStream(structure),
+      footnote(nullptr),
+      hostFootnote(&hostFootnote),
+      referenceName(std::move(referenceName)),
+      column(column),
+      continuesPrevious(hostFootnote.GetPlacement().continuesPrevious),
+      isContinued(hostFootnote.GetPlacement().isContinued)
+{
+    SetHostStream(hostFootnote.GetStream());
+}
+
+COutPageFootNote::~COutPageFootNote() = default;
+
+void COutPageFootNote::WriteToHost(TextLayout::IPageSection& section, TextLayout::IPageStructure& pageInfo)
+{
+    TSL_ASSERT(footnote != nullptr && hostFootnote == nullptr);
+    hostFootnote = &section.AddFootnote();
+    WriteItems(0, 0, hostFootnote->GetStream());
+    hostFootnote->SetNumber(footnote->GetNumber(), footnote->GetHostGroup());
+    const Tsl::CRect bounds = CalcBounds();
+    referenceName = footnote->GetName();
+    pageInfo.BindFootnoteName(referenceName, *hostFootnote);
+    TextLayout::CFootnotePlacement placement = hostFootnote->GetPlacement();
+    placement.id = footnote->GetId();
+    placement.column = column != nullptr ? column->GetIndex() : 0;
+    placement.bounds = {bounds.left, bounds.right};
+    placement.continuesPrevious = continuesPrevious;
+    placement.isContinued = isContinued;
+    hostFootnote->SetPlacement(placement);
+}
+
+Tsl::CRect COutPageFootNote::CalcBounds() const
+{
+    if (column != nullptr) {
+        return {column->GetLeftBound(), 0, column->GetRightBound(), 0};
+    }
+    // Measured from the left of the content, as the bounds of columns are.
+    Tsl::CRect united;
+    for (const IFootNoteContent* part : footnote->GetContents()) {
+        if (&part->GetPage() == &GetStructure().GetPage()) {
+            united |= part->GetFirstContentBlock().GetRect7200();
+        }
+    }
+    const int contentLeft = GetStructure().GetContentRect().left;
+    return {united.left - contentLeft, 0, united.right - contentLeft, 0};
+}
 
 COutPageRunningTitle::COutPageRunningTitle(COutPageStructure& structure, const CRunningTitleContent& titles)
     : COutPageStream(structure)

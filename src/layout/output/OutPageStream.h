@@ -11,6 +11,9 @@ class IRegion;
 }
 namespace TextLayout {
 class IElementStream;
+class IPageFootnote;
+class IPageSection;
+class IPageStructure;
 class IPageFrame;
 class IPageContainer;
 class IRunningTitleContainer;
@@ -20,6 +23,7 @@ struct CFrameLook;
 namespace Lumora {
 
 class CLumoraColumn;
+class IFootNoteResult;
 class COutPageStructure;
 class CPageElementPrimaryResult;
 
@@ -35,7 +39,8 @@ public:
     COutPageStream& operator=(const COutPageStream&) = delete;
     virtual ~COutPageStream();
 
-    virtual void AddItem(Tsl::CPtrOwner<COutPageStreamItem> item);
+    /// Makes the stream's rectangles cover the item, which it need not hold.
+    virtual void AddItem(const COutPageStreamItem& item);
     virtual Tsl::CUnicodeString GetDebugDescription() const { return {}; }
     virtual OutStreamType GetStreamType() const = 0;
 
@@ -78,7 +83,7 @@ public:
     COutPageColumn(COutPageStructure& structure, int index, int columnCount, int leftBound, int rightBound,
                    bool hasSeparators, TextLayout::IElementStream& hostStream);
 
-    void AddItem(Tsl::CPtrOwner<COutPageStreamItem> item) override;
+    void AddItem(const COutPageStreamItem& item) override;
     Tsl::CUnicodeString GetDebugDescription() const override;
     OutStreamType GetStreamType() const override { return OutStreamType::Column; }
 
@@ -130,6 +135,38 @@ public:
 private:
     CPageElementPrimaryResult* binding;
     Tsl::CPtr<Image::IRegion> region;
+};
+
+/// The part of a footnote that lies on the page, tied to the column that holds it, if any.
+class COutPageFootNote : public COutPageStream {
+public:
+    /// `column` may be null.
+    COutPageFootNote(COutPageStructure& structure, const IFootNoteResult& footnote, COutPageColumn* column);
+    /// A footnote of a page that an earlier batch wrote.
+    COutPageFootNote(COutPageStructure& structure, TextLayout::IPageFootnote& hostFootnote,
+                     Tsl::CUnicodeString referenceName, COutPageColumn* column);
+    ~COutPageFootNote() override;
+
+    OutStreamType GetStreamType() const override { return OutStreamType::Footnote; }
+    /// Null when read from the host.
+    const IFootNoteResult* GetFootNote() const { return footnote; }
+    TextLayout::IPageFootnote* GetHostFootnote() const { return hostFootnote; }
+    const Tsl::CUnicodeString& GetReferenceName() const { return referenceName; }
+    COutPageColumn* GetColumn() const { return column; }
+    bool ContinuesPrevious() const { return continuesPrevious; }
+    bool IsContinued() const { return isContinued; }
+
+    void WriteToHost(TextLayout::IPageSection& section, TextLayout::IPageStructure& pageInfo);
+
+private:
+    const IFootNoteResult* footnote;
+    TextLayout::IPageFootnote* hostFootnote = nullptr;
+    Tsl::CUnicodeString referenceName;
+    COutPageColumn* column;
+    bool continuesPrevious = false;
+    bool isContinued = false;
+
+    Tsl::CRect CalcBounds() const;
 };
 
 /// The running titles of a page: its header elements, then its footer elements.

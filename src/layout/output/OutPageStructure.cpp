@@ -59,7 +59,7 @@ COutPageStructure::COutPageStructure(CBriefPage& page, TextLayout::IPageStructur
       background(nullptr, NonEmpty(contentRect))
 {
     for (const Tsl::CPtr<TextLayout::IPageSection>& section : layout.GetSections()) {
-        sections.AddNew(*section, *this);
+        sections.AddNew(*section, layout, *this);
     }
     TextLayout::IRunningTitleContainer* header = layout.GetRunningTitle(TextLayout::RunningTitleSide::Header);
     TextLayout::IRunningTitleContainer* footer = layout.GetRunningTitle(TextLayout::RunningTitleSide::Footer);

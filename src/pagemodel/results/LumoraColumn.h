@@ -7,7 +7,7 @@ namespace Lumora {
 
 class CBriefPageElement;
 struct CBriefSeparator;
-class CFootNoteContent;
+class IFootNoteContent;
 class CLumoraSection;
 
 /// One column of a section's text flow. Its elements become column text, linked to it. The section owns it; it
@@ -31,8 +31,8 @@ public:
     const Tsl::CArray<CBriefPageElement*>& GetElements() const { return elements; }
     Tsl::CArray<CBriefPageElement*>& GetElements() { return elements; }
     /// The bodies of footnotes that stand in the column.
-    const Tsl::CArray<const CFootNoteContent*>& GetFootnotes() const { return footnotes; }
-    Tsl::CArray<const CFootNoteContent*>& GetFootnotes() { return footnotes; }
+    const Tsl::CArray<const IFootNoteContent*>& GetFootnotes() const { return footnotes; }
+    Tsl::CArray<const IFootNoteContent*>& GetFootnotes() { return footnotes; }
     /// The rules beside the column; null when there is none.
     const CBriefSeparator* GetLeftSeparator() const { return leftSeparator; }
     void SetLeftSeparator(const CBriefSeparator* separator) { leftSeparator = separator; }
@@ -45,7 +45,7 @@ private:
     Tsl::CRect rect;
     Tsl::CRect rect7200;
     Tsl::CArray<CBriefPageElement*> elements;
-    Tsl::CArray<const CFootNoteContent*> footnotes;
+    Tsl::CArray<const IFootNoteContent*> footnotes;
     const CBriefSeparator* leftSeparator = nullptr;
     const CBriefSeparator* rightSeparator = nullptr;
 };

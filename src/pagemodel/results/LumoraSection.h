@@ -40,8 +40,8 @@ public:
     /// The list must hold every frame of the section once.
     void SetFramesOrder(std::span<CLumoraFrame* const> order);
     /// Footnote bodies that stand in no column.
-    const Tsl::CArray<const CFootNoteContent*>& GetFootnotes() const { return footnotes; }
-    Tsl::CArray<const CFootNoteContent*>& GetFootnotes() { return footnotes; }
+    const Tsl::CArray<const IFootNoteContent*>& GetFootnotes() const { return footnotes; }
+    Tsl::CArray<const IFootNoteContent*>& GetFootnotes() { return footnotes; }
 
     /// The empty space above the section, in 1/7200 inch.
     int GetSpaceAbove() const { return spaceAbove; }
@@ -65,7 +65,7 @@ private:
     const CBriefSeparator* separatorBelow = nullptr;
     Tsl::CPointerArray<CLumoraColumn> columns;
     Tsl::CPointerArray<CLumoraFrame> frames;
-    Tsl::CArray<const CFootNoteContent*> footnotes;
+    Tsl::CArray<const IFootNoteContent*> footnotes;
     int spaceAbove = 0;
 };
 

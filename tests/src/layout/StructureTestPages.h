@@ -1,15 +1,45 @@
 #pragma once
 
 #include "layout/hypotheses/PageStructureHypotheses.h"
+#include "pagemodel/BriefDaBlock.h"
 #include "pagemodel/BriefPage.h"
 #include "pagemodel/BriefPageElement.h"
 #include "pagemodel/BriefText.h"
+#include "pagemodel/results/FootNoteContent.h"
 #include "pagemodel/results/LumoraFrame.h"
+
+#include <array>
 
 #include <string>
 #include <vector>
 
 namespace Lumora {
+
+/// A footnote whose body is one whole element, numbered 1.
+class COnePieceFootNote final : public IFootNoteResult, public IFootNoteContent {
+public:
+    COnePieceFootNote(CBriefPageElement& element, std::u16string name) : element(element), name(std::move(name))
+    {
+        pieces[0] = this;
+        element.GetLayout().role = ElementRole::Footnote;
+    }
+
+    std::span<const IFootNoteContent* const> GetContents() const override { return pieces; }
+    std::u16string_view GetName() const override { return name; }
+    const Tsl::CGuid& GetId() const override { return id; }
+    int GetNumber() const override { return 1; }
+    TextLayout::IFootnoteGroup* GetHostGroup() const override { return nullptr; }
+
+    const IFootNoteResult& GetFootNote() const override { return *this; }
+    const CBriefPage& GetPage() const override { return element.GetBlock().GetPage(); }
+    CBriefPageElement& GetFirstContentBlock() const override { return element; }
+
+private:
+    CBriefPageElement& element;
+    std::u16string name;
+    Tsl::CGuid id = Tsl::CGuid::Create();
+    std::array<const IFootNoteContent*, 1> pieces{};
+};
 
 /// The first word of each element's text, or "picture".
 inline std::vector<std::string> Words(std::span<CBriefPageElement* const> elements)

@@ -119,17 +119,6 @@ TEST(ReadingOrderOfFrames, KeepsThePagesOrderOfBlocksInTheTrivialStructure)
     EXPECT_EQ(blockIds[0], page.GetBlocks()[1]->GetId());
 }
 
-// A footnote body that is one whole element.
-class CFootNoteBody final : public CFootNoteContent {
-public:
-    explicit CFootNoteBody(CBriefPageElement& element) : element(element) {}
-
-    CBriefPageElement& GetFirstContentBlock() const override { return element; }
-
-private:
-    CBriefPageElement& element;
-};
-
 TEST(ReadingOrderOfFrames, AnchorsAFrameBelowAFootnoteToTheColumnsLastText)
 {
     const CBriefDocumentOfPages document({Analysed(Typeset::CPageBuilder()
@@ -144,9 +133,7 @@ TEST(ReadingOrderOfFrames, AnchorsAFrameBelowAFootnoteToTheColumnsLastText)
     hypotheses.sections[0]->elements.Add(&ElementOf(page, "Note"));
     CLumoraStructureBuilder::Build(hypotheses);
     CLumoraSection& section = *page.GetPrimaryStructure()->GetSections()[0];
-    CBriefPageElement& note = ElementOf(page, "Note");
-    note.GetLayout().role = ElementRole::Footnote;
-    const CFootNoteBody body(note);
+    const COnePieceFootNote body(ElementOf(page, "Note"), u"note");
     section.GetColumns()[0]->GetFootnotes().Add(&body);
     CLumoraFrame& frame = *section.GetFrames()[0];
     frame.SetFloatKind(FloatKind::Ordinary);

@@ -126,6 +126,45 @@ TEST(PageOutput, TrivialStructureWritesOneFrameGroupAndReadsBackWithoutColumns)
     EXPECT_EQ(readBack.GetArtefacts().size(), 1U);
 }
 
+TEST(PageOutput, WritesAFootnoteWithItsColumnAndNameAndReadsItBack)
+{
+    const CBriefDocumentOfPages document({TwoColumnsAndAPicture()});
+    CBriefPage& page = document.Page(0);
+    CPageStructureHypotheses hypotheses;
+    hypotheses.page = &page;
+    AddSection(hypotheses, {{"Alpha", "Beta"}, {"Gamma"}}, {"picture"});
+    hypotheses.sections[0]->elements.Add(&ElementOf(page, "Delta"));
+    CLumoraStructureBuilder::Build(hypotheses);
+    CLumoraSection& section = *page.GetPrimaryStructure()->GetSections()[0];
+    const COnePieceFootNote footnote(ElementOf(page, "Delta"), u"note-1");
+    section.GetColumns()[1]->GetFootnotes().Add(&footnote);
+    section.GetFrames()[0]->SetFloatKind(FloatKind::Ordinary);
+    section.GetFrames()[0]->SetPlacement(FramePlacement::TopAndBottom);
+    Write(page, true);
+
+    const TextLayout::IPageStructure& host = page.GetHostPageInfo();
+    const TextLayout::IPageSection& hostSection = *host.GetSections()[0];
+    ASSERT_EQ(hostSection.GetFootnotes().size(), 1U);
+    const TextLayout::IPageFootnote& hostFootnote = *hostSection.GetFootnotes()[0];
+    EXPECT_EQ(host.FindFootnote(u"note-1"), &hostFootnote);
+    EXPECT_EQ(hostFootnote.GetNumber(), 1);
+    EXPECT_EQ(hostFootnote.GetPlacement().column, 1);
+    EXPECT_EQ(hostFootnote.GetPlacement().bounds.left, hostSection.GetColumns()[1].left);
+    EXPECT_EQ(hostFootnote.GetPlacement().id, footnote.GetId());
+    EXPECT_FALSE(hostFootnote.GetPlacement().continuesPrevious);
+    EXPECT_EQ(hostFootnote.GetStream().GetElements().size(), 1U);
+    EXPECT_EQ(dynamic_cast<TextLayout::IText*>(ElementOf(page, "Delta").GetHostElement())->GetRole(),
+              TextLayout::TextRole::Footnote);
+    // The column's stream holds its text alone, though it covers the footnote.
+    EXPECT_EQ(hostSection.GetColumnStream().GetElements().size(), 3U);
+
+    const COutPageStructure readBack(page, document.HostPage(0).GetStructure());
+    const COutPageSection& again = *readBack.GetSections()[0];
+    ASSERT_EQ(again.GetFootnotes().size(), 1U);
+    EXPECT_EQ(again.GetFootnotes()[0]->GetReferenceName(), Tsl::CUnicodeString(u"note-1"));
+    EXPECT_EQ(again.GetFootnotes()[0]->GetColumn(), again.GetColumns()[1]);
+}
+
 TEST(PageOutput, RunningTitlesTellTheSideOfThePage)
 {
     const CBriefDocumentOfPages document({TwoColumnsAndAPicture()});
