@@ -1,0 +1,86 @@
+#include "host/objects/blocks/PictureBlocks.h"
+#include "host/objects/document/Document.h"
+#include "host/objects/document/DocumentStructure.h"
+#include "hostapi/textlayout/ElementStore.h"
+#include "hostapi/textlayout/Paragraph.h"
+#include "hostapi/textlayout/Text.h"
+#include "tessil/SettingsStore.h"
+#include "tests/system/LibraryTest.h"
+#include "tools/typeset/PageBuilder.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+#include <string>
+
+namespace Lumora {
+namespace {
+
+// Each character of a text with the index of its recognised character and the bookmarks on it.
+std::u16string Fingerprint(const TextLayout::IText& text)
+{
+    std::u16string print;
+    for (int index = 0; index < text.GetParagraphCount(); ++index) {
+        const TextLayout::IParagraph& paragraph = text.GetParagraph(index);
+        for (int position = 0; position < paragraph.GetLength(); ++position) {
+            print += paragraph.GetChars()[position];
+            print += static_cast<char16_t>(paragraph.GetRecognizedIndex(position) + 1);
+            if (const TextLayout::CBookmark* bookmark = paragraph.FindBookmarkAt(position, u"")) {
+                print += bookmark->name.View();
+            }
+        }
+    }
+    return print;
+}
+
+std::map<DocumentProcessing::CBlockId, std::u16string> TextsOf(const Host::CPage& page)
+{
+    std::map<DocumentProcessing::CBlockId, std::u16string> texts;
+    const std::function<void(DocumentProcessing::BlockList)> visit = [&](DocumentProcessing::BlockList blocks) {
+        for (const auto& block : blocks) {
+            if (const TextLayout::IText* text = page.GetElementStore().FindText(block->GetId())) {
+                texts[block->GetId()] = Fingerprint(*text);
+            }
+            visit(block->GetChildren());
+        }
+    };
+    visit(page.GetLayout().GetRoot().GetChildren());
+    return texts;
+}
+
+class CBriefPagesThroughTheLibrary : public CLibraryTest {
+protected:
+    CBriefPagesThroughTheLibrary() { Tsl::ResetSettings(); }
+    ~CBriefPagesThroughTheLibrary() override { Tsl::ResetSettings(); }
+};
+
+// The brief pages read the texts of a page, are detached while the page is put away, and are attached again when it
+// comes back for the write-out: the texts keep every character with its link and bookmarks.
+TEST_F(CBriefPagesThroughTheLibrary, LeaveTheTextsOfAPageAsTheyWere)
+{
+    Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"LoadedPagesCountLimit", u"1");
+    auto page = Analyse(Typeset::CPageBuilder()
+                            .Text({300, 300}, {"   The harbour master keeps a", "record of every vessel."})
+                            .Table({300, 600}, {600, 600}, {{"Tide", "High"}, {"Wind", "West"}})
+                            .Rule({300, 1000}, {1500, 1000})
+                            .Picture({300, 1200, 1200, 1800})
+                            .Text({300, 2000}, {"Readings\t7"}, {.tabs = {{1200, Typeset::TabAlignment::End, '.'}}})
+                            .Build());
+    const auto tint = Tsl::MakeObject<Host::CFilledPictureBlock>(Tsl::CRect(280, 1980, 1300, 2100));
+    tint->SetBackgroundColor(Image::CColor(220, 220, 255));
+    page->Add(tint);
+    const auto before = TextsOf(*page);
+    ASSERT_EQ(before.size(), 6U);
+
+    const auto document = Tsl::MakeObject<Host::CDocument>(Tsl::MakeObject<Host::CPageStoreInMemory>());
+    Host::CDocumentPage& hostPage = document->AddPage(page);
+    document->GetStructure().UnloadPage(hostPage);
+    library.ProcessDocument(*document, *params, nullptr);
+
+    ASSERT_FALSE(hostPage.IsLoaded());
+    document->GetStructure().LoadPage(hostPage);
+    EXPECT_EQ(TextsOf(dynamic_cast<const Host::CPage&>(*hostPage.GetPage())), before);
+}
+
+} // namespace
+} // namespace Lumora
