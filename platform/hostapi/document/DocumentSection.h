@@ -59,7 +59,8 @@ public:
 /// joining a paragraph with the next one of the flow joins the two items, the first of which stays valid.
 class IDocumentFlow : public virtual Tsl::IObject {
 public:
-    /// Adds an element of a loaded page; an element already in the flow is not added again.
+    /// Adds an element of a page, loaded or kept from an earlier chunk; an element already in the flow is not added
+    /// again.
     virtual void AddElement(int pageIndex, IPageElement& element, int streamValue, IPageElement* anchor) = 0;
     virtual std::span<const CFlowElement> GetElements() const = 0;
 

@@ -2,9 +2,13 @@
 
 #include "entry/document/SecondPassProcessor.h"
 #include "hostapi/document/DocumentStructure.h"
+#include "hostapi/textlayout/PageStructure.h"
+#include "layout/order/OrderFinderOnPage.h"
+#include "lumora/LumoraParams.h"
 #include "output/document/DocumentResultsWriter.h"
 #include "output/document/DocumentStructureWriter.h"
 #include "pagemodel/BriefLineAllocator.h"
+#include "pagemodel/BriefPage.h"
 #include "pagemodel/results/DocumentResults.h"
 
 namespace Lumora {
@@ -18,6 +22,7 @@ void COutDocumentStructure::Write(CRecord& record)
     WriteResults(record);
     record.progress.SetProgress(AfterResults);
     structure.SetStage(TextLayout::OutputStage::ReadingOrder);
+    WriteReadingOrder(record);
     CSecondPassProcessor::WriteCharParams(record.document);
     WriteSections(record);
     record.progress.SetProgress(AfterSections);
@@ -33,6 +38,19 @@ void COutDocumentStructure::Write(CRecord& record)
 void COutDocumentStructure::WriteResults(const CRecord& record)
 {
     WriteDocumentResults(record.document.GetDocumentResults());
+}
+
+void COutDocumentStructure::WriteReadingOrder(const CRecord& record)
+{
+    const bool needsLogicalStructure = record.params.HasFlag(QF_NeedDetectLogicalStructure);
+    for (CBriefPage* page : record.document.GetPages()) {
+        if (!page->IsBuiltFromLoadedPage() || !page->IsLoaded()) {
+            continue;
+        }
+        Tsl::CArray<DocumentProcessing::CBlockId> order;
+        COrderFinderOnPage(*page, needsLogicalStructure).FindOrder(order);
+        page->GetHostPageInfo().SetReadingOrder(order.Span());
+    }
 }
 
 void COutDocumentStructure::WriteSections(const CRecord& record)

@@ -29,6 +29,7 @@ private:
     static constexpr int AfterParagraphs = 80;
 
     static void WriteResults(const CRecord& record);
+    static void WriteReadingOrder(const CRecord& record);
     static void WriteSections(const CRecord& record);
     static void ReleasePages(const CRecord& record);
 };

@@ -8,6 +8,7 @@
 #include "pagemodel/BriefParagraph.h"
 #include "pagemodel/BriefText.h"
 #include "pagemodel/results/DocumentResults.h"
+#include "pagemodel/results/PagePrimaryStructure.h"
 #include "tessil/Errors.h"
 
 namespace Lumora {
@@ -30,6 +31,12 @@ void WriteLineSpacing(const CBriefPage& page)
 void WriteDocumentResults(const CDocumentResults& results)
 {
     const CBriefLineAllocator& document = results.GetOwner();
+    for (const CBriefPage* page : document.GetPages()) {
+        if (page->IsLoaded()) {
+            TSL_ASSERT(page->GetPrimaryStructure() != nullptr);
+            page->GetPrimaryStructure()->WriteToHost();
+        }
+    }
     for (const CBriefPage* page : document.GetPages()) {
         if (page->IsLoaded()) {
             WriteLineSpacing(*page);

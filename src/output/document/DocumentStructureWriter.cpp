@@ -1,8 +1,10 @@
 #include "output/document/DocumentStructureWriter.h"
 
 #include "hostapi/document/DocumentStructure.h"
+#include "hostapi/textlayout/PageStructure.h"
 #include "hostapi/textlayout/Paragraph.h"
 #include "hostapi/textlayout/Text.h"
+#include "layout/output/OutPageStructure.h"
 #include "pagemodel/BriefLineAllocator.h"
 #include "pagemodel/BriefPage.h"
 #include "pagemodel/BriefText.h"
@@ -69,10 +71,22 @@ void CDocumentStructureWriter::Write()
     for (const CBriefPage* page : document.GetPages()) {
         RemoveBookmarksByPrefix(*page, InsetReferencePrefix);
     }
+    WritePageStructures();
     BuildSections();
     HostStructure().ClearSections();
     for (const COutDocumentSection* section : sections) {
         section->Write(HostStructure().AddSection());
+    }
+}
+
+// The sections of the document are read from what the host's pages hold: the pages loaded now are written into
+// theirs first, with fresh inset references, and the others keep what an earlier batch wrote.
+void CDocumentStructureWriter::WritePageStructures()
+{
+    for (CBriefPage* page : document.GetPages()) {
+        if (page->IsLoaded()) {
+            COutPageStructure(*page).FillStreams(page->GetHostPageInfo());
+        }
     }
 }
 

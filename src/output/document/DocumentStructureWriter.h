@@ -41,6 +41,7 @@ private:
     const int lastPage;
     Tsl::CPointerArray<COutDocumentSection> sections;
 
+    void WritePageStructures();
     void BuildSections();
 };
 

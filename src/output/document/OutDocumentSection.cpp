@@ -109,7 +109,7 @@ void COutDocumentSection::CollectFootnotes()
         const bool isDetected = pageSection.page->IsLoaded();
         Tsl::CArray<Tsl::CUnicodeString> names = pageSection.structure->GetFootnoteNames();
         for (const Tsl::CPtr<IPageFootnote>& part : pageSection.section->GetFootnotes()) {
-            const COutPageStreamItem item{pageSection.page->GetPageIndex(), &part->GetStream(), nullptr};
+            const COutPageStreamPart item{pageSection.page->GetPageIndex(), &part->GetStream(), nullptr};
             if (previous != nullptr && ContinuesFootnote(*previous, *part, isDetected && isPreviousDetected)) {
                 TSL_ASSERT(!footnotes.IsEmpty());
                 footnotes.Last()->AddItem(item);

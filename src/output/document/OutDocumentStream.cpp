@@ -15,7 +15,7 @@ namespace Lumora {
 
 using namespace TextLayout;
 
-void COutDocumentStream::AddItem(const COutPageStreamItem& item)
+void COutDocumentStream::AddItem(const COutPageStreamPart& item)
 {
     TSL_ASSERT(item.stream != nullptr);
     items.Add(item);
@@ -26,7 +26,7 @@ void COutDocumentStream::WriteItems(IDocumentFlow& flow) const
 {
     TSL_ASSERT(!items.IsEmpty());
     std::unordered_set<const IPageElement*> linked;
-    for (const COutPageStreamItem& item : items) {
+    for (const COutPageStreamPart& item : items) {
         for (const Tsl::CPtr<IPageElement>& element : item.stream->GetElements()) {
             TSL_ASSERT(element != nullptr);
             if (!linked.insert(element.Get()).second) {
@@ -38,7 +38,7 @@ void COutDocumentStream::WriteItems(IDocumentFlow& flow) const
     }
 }
 
-void COutMainTextDocumentStream::AddColumns(const COutPageStreamItem& item, const IPageSection& pageSection)
+void COutMainTextDocumentStream::AddColumns(const COutPageStreamPart& item, const IPageSection& pageSection)
 {
     // The host keeps one mark for all the rules between a section's columns, so both sides of each column bear it.
     const bool hasSeparator = pageSection.GetColumnSettings().hasSeparators;

@@ -28,7 +28,7 @@ namespace Lumora {
 class COutDocumentSection;
 
 /// A stream of one page as the host's page structure holds it: the elements that it shows, in order.
-struct COutPageStreamItem {
+struct COutPageStreamPart {
     /// The page's index in the document.
     int pageIndex = 0;
     const TextLayout::IElementStream* stream = nullptr;
@@ -47,8 +47,8 @@ public:
     virtual ~COutDocumentStream() = default;
 
     Kind GetKind() const { return kind; }
-    std::span<const COutPageStreamItem> GetItems() const { return items.Span(); }
-    virtual void AddItem(const COutPageStreamItem& item);
+    std::span<const COutPageStreamPart> GetItems() const { return items.Span(); }
+    virtual void AddItem(const COutPageStreamPart& item);
     /// Links the elements of the items into the flow, in order and each once.
     void WriteItems(TextLayout::IDocumentFlow& flow) const;
 
@@ -57,7 +57,7 @@ protected:
 
 private:
     Kind kind;
-    Tsl::CArray<COutPageStreamItem> items;
+    Tsl::CArray<COutPageStreamPart> items;
 };
 
 /// The text that runs through the columns of every page of an output section.
@@ -66,7 +66,7 @@ public:
     explicit COutMainTextDocumentStream(COutDocumentSection& section) : COutDocumentStream(section, Kind::MainText) {}
 
     /// Adds the columns of a page section, and counts their votes for rules between columns.
-    void AddColumns(const COutPageStreamItem& item, const TextLayout::IPageSection& pageSection);
+    void AddColumns(const COutPageStreamPart& item, const TextLayout::IPageSection& pageSection);
     void Write(TextLayout::IDocumentSection& hostSection) const;
 
 private:
