@@ -1,5 +1,7 @@
 #include "host/objects/recognition/RecognizedText.h"
 
+#include "host/objects/text/Text.h"
+
 #include <algorithm>
 
 namespace Host {
@@ -37,6 +39,7 @@ void CRecognizedText::InsertChar(int index, char16_t code, const CRecognizedChar
     if (!line.isRectSet) {
         line.rect |= params.rect;
     }
+    TellLinkedTexts(index, 1);
 }
 
 void CRecognizedText::InsertLineBreak(int index, const CRecognizedCharParams& params)
@@ -45,6 +48,7 @@ void CRecognizedText::InsertLineBreak(int index, const CRecognizedCharParams& pa
     if (index + 1 < lines[lineIndex].End()) {
         SplitLine(lineIndex, index + 1);
     }
+    TellLinkedTexts(index, 1);
 }
 
 void CRecognizedText::ReplaceChar(int index, char16_t code, const CRecognizedCharParams& params)
@@ -66,13 +70,35 @@ void CRecognizedText::DeleteChar(int index)
     if (lines[lineIndex].length == 0) {
         lines.DeleteAt(lineIndex);
     }
+    TellLinkedTexts(index, -1);
 }
 
 void CRecognizedText::Clear()
 {
+    const int length = GetLength();
     chars.DeleteAll();
     charParams.clear();
     lines.DeleteAll();
+    TellLinkedTexts(0, -length);
+}
+
+void CRecognizedText::AddLinkedText(CText& text) const
+{
+    if (!linkedTexts.Has(&text)) {
+        linkedTexts.Add(&text);
+    }
+}
+
+void CRecognizedText::RemoveLinkedText(const CText& text) const
+{
+    linkedTexts.DeleteIf([&text](const CText* linked) { return linked == &text; });
+}
+
+void CRecognizedText::TellLinkedTexts(int index, int change) const
+{
+    for (CText* text : linkedTexts) {
+        text->FollowRecognizedEdit(index, change);
+    }
 }
 
 int CRecognizedText::FindLine(int index) const

@@ -7,6 +7,8 @@
 
 namespace Host {
 
+class CText;
+
 class CRecognizedText final : public TextLayout::IRecognizedText {
 public:
     using CRecognizedCharParams = TextLayout::CRecognizedCharParams;
@@ -15,6 +17,11 @@ public:
 
     /// Takes over all but the block's identity.
     void CopyFrom(const CRecognizedText& other);
+
+    /// The texts whose paragraphs link to the characters, and so follow their insertion and deletion.
+    /// Adding a text twice changes nothing.
+    void AddLinkedText(CText& text) const;
+    void RemoveLinkedText(const CText& text) const;
 
     const DocumentProcessing::CBlockId& GetBlockId() const override { return blockId; }
     const TextLayout::CRecognizedTextProperties& GetProperties() const override { return properties; }
@@ -53,6 +60,8 @@ private:
     void SplitLine(int lineIndex, int index);
     void JoinWithNextLine(int lineIndex);
     Tsl::CRect UniteCharRects(int start, int end) const;
+    /// A positive change inserts that many characters at the index; a negative one removes them from there.
+    void TellLinkedTexts(int index, int change) const;
 
     DocumentProcessing::CBlockId blockId;
     TextLayout::CRecognizedTextProperties properties;
@@ -60,6 +69,7 @@ private:
     /// These are large, and a deque grows without copying them or keeping spare room.
     std::deque<CPackedCharParams> charParams;
     Tsl::CArray<CLine> lines;
+    mutable Tsl::CArray<CText*> linkedTexts;
 };
 
 } // namespace Host

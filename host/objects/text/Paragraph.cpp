@@ -230,6 +230,21 @@ void CParagraph::SetTabOffset(int position, int tabOffset)
     records[position].tabOffset = tabOffset;
 }
 
+void CParagraph::FollowRecognizedEdit(int index, int change)
+{
+    for (CCharRecord& record : records) {
+        int& linked = record.recognizedIndex;
+        if (linked == NoRecognizedIndex || linked < index) {
+            continue;
+        }
+        if (change > 0) {
+            linked += change;
+        } else {
+            linked = linked < index - change ? NoRecognizedIndex : linked + change;
+        }
+    }
+}
+
 DocumentProcessing::PageId CParagraph::GetPageId(int position) const
 {
     CheckRange({position, 0});

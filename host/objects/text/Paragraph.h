@@ -19,6 +19,8 @@ public:
     /// The text that holds the paragraph sets itself here, and null when it lets go.
     void SetOwner(CText* text) { owner = text; }
     bool HasBookmark(std::u16string_view name) const { return bookmarks.Has(name); }
+    /// The recognised text gained characters at the index, or lost them from there when the change is negative.
+    void FollowRecognizedEdit(int index, int change);
 
     std::u16string_view GetChars() const override { return chars; }
     int GetLength() const override { return chars.Length(); }

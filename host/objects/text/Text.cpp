@@ -10,16 +10,23 @@ using namespace TextLayout;
 CText::CText(const DocumentProcessing::CBlockId& id)
     : CPageElement(id), recognizedText(Tsl::MakeObject<CRecognizedText>(id))
 {
+    recognizedText->AddLinkedText(*this);
     CText::AddParagraph().InsertParagraphMark(0, CCharParams());
 }
 
 CText::~CText()
 {
+    // A text that a damaged archive left half made may have none.
+    if (recognizedText != nullptr) {
+        recognizedText->RemoveLinkedText(*this);
+    }
     CText::Clear();
 }
 
 IRecognizedText& CText::GetRecognizedText() const
 {
+    // A text whose recognised text was given to it from outside, as a loaded page's are, joins it here.
+    recognizedText->AddLinkedText(const_cast<CText&>(*this));
     return *recognizedText;
 }
 
@@ -55,7 +62,9 @@ int CText::FindBookmark(std::u16string_view name) const
 void CText::MoveParagraphsTo(int firstParagraph, CText& target)
 {
     TSL_ASSERT(&target != this && paragraphs.IsValidIndex(firstParagraph));
-    target.recognizedText->CopyFrom(*recognizedText);
+    target.recognizedText->RemoveLinkedText(target);
+    target.recognizedText = recognizedText;
+    recognizedText->AddLinkedText(target);
     target.role = role;
     target.Clear();
 
@@ -64,6 +73,13 @@ void CText::MoveParagraphsTo(int firstParagraph, CText& target)
         target.Adopt(paragraph, target.paragraphs.Size());
     }
     paragraphs.DeleteAt(firstParagraph, count);
+}
+
+void CText::FollowRecognizedEdit(int index, int change)
+{
+    for (const auto& paragraph : paragraphs) {
+        paragraph->FollowRecognizedEdit(index, change);
+    }
 }
 
 CParagraph& CText::InsertAfter(const CParagraph& paragraph)

@@ -30,8 +30,11 @@ public:
     DocumentProcessing::PageId GetPageId() const { return pageId; }
     void SetPageId(DocumentProcessing::PageId id) { pageId = id; }
     int IndexOf(const CParagraph& paragraph) const;
+    /// The recognised text gained or lost characters at the index; the paragraphs' links follow.
+    void FollowRecognizedEdit(int index, int change);
 
-    /// Replaces the target's paragraphs and recognised text, and gives it this text's role.
+    /// Replaces the target's paragraphs and recognised text, and gives it this text's role. The two texts share the
+    /// recognised text from then on, so the moved paragraphs' links hold without a copy of it.
     void MoveParagraphsTo(int firstParagraph, CText& target);
 
     /// For a paragraph that is being split: a new, empty one right behind it.

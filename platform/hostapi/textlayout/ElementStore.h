@@ -39,7 +39,8 @@ public:
     virtual void RemoveElement(const CBlockId& blockId) = 0;
 
     /// Moves the paragraphs from an index on, which leaves at least one on each side, into the text of a new block.
-    /// That text gets a copy of the recognised text in place of its own, so the paragraphs' links still hold.
+    /// That text shares the recognised text in place of its own, so the paragraphs' links still hold, and both texts'
+    /// links follow its edits.
     virtual IText& MoveParagraphs(const CBlockId& fromBlockId, int firstParagraph, const CBlockId& toBlockId) = 0;
 
     /// The document's paragraph styles; null when the host keeps none.

@@ -1,5 +1,6 @@
 #include "host/objects/elements/ElementStore.h"
 #include "host/objects/Page.h"
+#include "host/objects/text/CharParams.h"
 #include "hostapi/textlayout/Paragraph.h"
 #include "hostapi/textlayout/RecognizedText.h"
 #include "hostapi/textlayout/Text.h"
@@ -54,9 +55,42 @@ TEST(ElementStore, MovedParagraphsKeepTheirLinesAndOrientationWhenTheOldTextGoes
 
     ASSERT_EQ(moved.GetParagraphCount(), 1);
     EXPECT_EQ(&moved.GetParagraph(0), &paragraph);
-    EXPECT_EQ(paragraph.GetRecognizedText().GetBlockId(), Second);
+    EXPECT_EQ(paragraph.GetRecognizedText().GetBlockId(), First);
     EXPECT_EQ(paragraph.GetRecognizedText().GetLine(0).rect, (Tsl::CRect{1, 2, 3, 4}));
     EXPECT_EQ(paragraph.GetRecognizedText().GetProperties().orientation.rotation, Rotation::HalfTurn);
+}
+
+TEST(ElementStore, MovedParagraphsShareTheRecognisedTextAndTheirLinksFollowItsEdits)
+{
+    Host::CElementStore store;
+    IText& text = store.GetOrCreateText(First);
+    IRecognizedText& recognized = text.GetRecognizedText();
+    for (const char16_t code : std::u16string_view(u"abcdef")) {
+        recognized.AppendChar(code, {});
+    }
+    const auto params = Tsl::MakeObject<Host::CCharParams>();
+    IParagraph& kept = text.GetParagraph(0);
+    kept.InsertChar(0, u'a', *params);
+    kept.SetRecognizedIndex(0, 0);
+    IParagraph& moved = text.AddParagraph();
+    moved.InsertParagraphMark(0, *params);
+    for (int i = 0; i < 3; ++i) {
+        moved.InsertChar(i, u"cde"[i], *params);
+        moved.SetRecognizedIndex(i, 2 + i);
+    }
+
+    const IText& target = store.MoveParagraphs(First, 1, Second);
+    recognized.InsertChar(1, u'x', {});
+    recognized.DeleteChar(4);
+
+    EXPECT_EQ(&target.GetRecognizedText(), &recognized);
+    EXPECT_EQ(kept.GetRecognizedIndex(0), 0);
+    EXPECT_EQ(moved.GetRecognizedIndex(0), 3);
+    EXPECT_EQ(moved.GetRecognizedIndex(1), NoRecognizedIndex);
+    EXPECT_EQ(moved.GetRecognizedIndex(2), 4);
+    EXPECT_EQ(recognized.GetChar(moved.GetRecognizedIndex(2)), u'e');
+    recognized.Clear();
+    EXPECT_EQ(moved.GetRecognizedIndex(0), NoRecognizedIndex);
 }
 
 TEST(TextTable, CellsCoverTheirSquaresAndStayInsideTheGrid)
