@@ -190,14 +190,19 @@ void CorrectBaselines(COcrLine& line)
     }
 }
 
+// Specks that were read as letters are far smaller than the recogniser's x-height, and must not outvote the letters
+// of a short line.
 void CorrectXHeight(COcrLine& line)
 {
+    constexpr int MaxXHeightRatio = 2;
     std::vector<int> heights;
     for (const COcrWord& word : line.words) {
         for (const COcrLetter& letter : word.letters) {
             const CLetterShape shape = GetLetterShape(letter.code);
-            if (shape.topKind == TopKind::XHeight && shape.bottomKind == BottomKind::Baseline) {
-                heights.push_back(letter.box.Height());
+            const int height = letter.box.Height();
+            if (shape.topKind == TopKind::XHeight && shape.bottomKind == BottomKind::Baseline &&
+                MaxXHeightRatio * height >= line.xHeight && height <= MaxXHeightRatio * line.xHeight) {
+                heights.push_back(height);
             }
         }
     }

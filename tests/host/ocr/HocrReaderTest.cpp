@@ -211,6 +211,25 @@ TEST(HocrReader, MeasuresLightTextOnADarkGroundAsItWouldBlackOnWhite)
                 OwnLevel(LettersOf(builder.Recognize()).at(2).strokes).stemThickness, 1);
 }
 
+TEST(HocrReader, TakesNoXHeightFromSpecksReadAsLetters)
+{
+    COcrPage truth = SmallPage("1 to 10.", {.family = "Times New Roman", .size = 10}).Recognize();
+    COcrLine& line = truth.blocks.at(0).text.lines.at(0);
+    const int xHeight = line.xHeight;
+    const Tsl::CRect last = line.words.back().letters.back().box;
+    COcrWord specks = line.words.back();
+    specks.letters.resize(2);
+    for (const auto& [index, code] : {std::pair(0, U'o'), std::pair(1, U'n')}) {
+        specks.letters[index].code = code;
+        specks.letters[index].box =
+            Tsl::CRect(last.right + 300 + 40 * index, last.bottom - 2, last.right + 320 + 40 * index, last.bottom);
+    }
+    line.words.push_back(specks);
+
+    const COcrLine read = ReadHocr(ToHocr(truth)).at(0).blocks.at(0).text.lines.at(0);
+    EXPECT_NEAR(read.xHeight, xHeight, xHeight / 5);
+}
+
 TEST(HocrReader, EstimatesBoxesAndReportsOrdinaryWeightWithoutTheImage)
 {
     const COcrPage truth = SmallPage("<b>" + Prose, {.family = "Times New Roman", .size = 10}).Recognize();
