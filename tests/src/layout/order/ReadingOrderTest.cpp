@@ -104,6 +104,35 @@ TEST(ReadingOrderOfFrames, AnchorsAnOrdinaryFrameAfterTheTextAboveIt)
     EXPECT_EQ(&frame.GetAnchorLine()->GetText(), ElementOf(page, "Delta").GetText());
 }
 
+TEST(ReadingOrderOfFrames, PutsCaptionsAboveAndBelowTheirPicture)
+{
+    const CBriefDocumentOfPages document({Analysed(Typeset::CPageBuilder()
+                                                       .Text({300, 300}, {"Above the picture"})
+                                                       .Picture({300, 400, 800, 700})
+                                                       .Text({300, 750}, {"Below the picture"})
+                                                       .Text({900, 500}, {"Beside it"})
+                                                       .Build())});
+    CBriefPage& page = document.Page(0);
+    CElementLayout& picture = ElementOf(page, "picture").GetLayout();
+    for (const auto& [word, position] : {std::pair{"Below", 1}, std::pair{"Beside", 3}, std::pair{"Above", 0}}) {
+        CElementLayout& caption = ElementOf(page, word).GetLayout();
+        caption.role = ElementRole::Caption;
+        caption.captionPosition = position;
+        picture.members.Add(caption.owner);
+    }
+    CPageStructureHypotheses hypotheses;
+    hypotheses.page = &page;
+    AddSection(hypotheses, {}, {"picture"});
+    CLumoraStructureBuilder::Build(hypotheses);
+    Tsl::CArray<DocumentProcessing::CBlockId> blockIds;
+    COrderFinderOnPage(page, false).FindOrder(blockIds);
+    std::vector<std::string> words;
+    for (const CBriefDaBlock* block : page.GetPrimaryStructure()->GetBlockOrder()) {
+        words.push_back(Words(block->GetElements()).front());
+    }
+    EXPECT_THAT(words, ElementsAre("Above", "picture", "Below", "Beside"));
+}
+
 TEST(ReadingOrderOfFrames, KeepsThePagesOrderOfBlocksInTheTrivialStructure)
 {
     const CBriefDocumentOfPages document({Analysed(

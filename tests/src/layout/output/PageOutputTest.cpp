@@ -2,6 +2,7 @@
 #include "hostapi/textlayout/PageStructure.h"
 #include "hostapi/textlayout/Paragraph.h"
 #include "hostapi/textlayout/Text.h"
+#include "hostapi/textlayout/Units.h"
 #include "layout/order/OrderFinderOnPage.h"
 #include "layout/output/OutPageStructure.h"
 #include "layout/structure/FakePageStructureBuilder.h"
@@ -12,6 +13,7 @@
 #include "pagemodel/results/LumoraSection.h"
 #include "pagemodel/results/PagePrimaryStructure.h"
 #include "pagemodel/results/RunningTitle.h"
+#include "tessil/Arithmetic.h"
 #include "tests/src/layout/StructureTestPages.h"
 #include "tests/support/BriefDocument.h"
 #include "tools/typeset/PageBuilder.h"
@@ -78,6 +80,11 @@ TEST(PageOutput, WritesColumnsAndAnAnchoredFrameThatReadBackUnchanged)
     EXPECT_NE(hostAnchor.FindBookmarkAt(0, properties.referenceName), nullptr);
     EXPECT_EQ(dynamic_cast<TextLayout::IText*>(ElementOf(page, "Alpha").GetHostElement())->GetRole(),
               TextLayout::TextRole::Column);
+    EXPECT_GE(properties.sectionOffset, COutPageFrameGroup::MinSectionOffset);
+    // The shape of a text is fitted to its column.
+    const Tsl::CRect shape = ElementOf(page, "Beta").GetHostElement()->GetShape().GetBoundingRect();
+    EXPECT_EQ(shape.left, Tsl::MulDiv(section.GetColumns()[0].left, 300, TextLayout::UnitsPerInch));
+    EXPECT_EQ(shape.right, Tsl::MulDiv(section.GetColumns()[0].right, 300, TextLayout::UnitsPerInch));
 
     // A later batch reads the section back from the page, loaded or not.
     document.HostPage(0).SetLoaded(false);
@@ -184,6 +191,21 @@ TEST(PageOutput, RunningTitlesTellTheSideOfThePage)
     Write(page, true);
     EXPECT_FALSE(page.GetHostPageInfo().IsRightHandPage());
     EXPECT_EQ(page.GetHostPageInfo().GetReadingOrder()[0], header.GetBlock().GetId());
+}
+
+TEST(PageOutput, WritesTheRulesOfThePage)
+{
+    const CBriefDocumentOfPages document({Analysed(
+        Typeset::CPageBuilder().Text({300, 300}, {"Alpha keeps a log"}).Rule({300, 450}, {1800, 450}).Build())});
+    CBriefPage& page = document.Page(0);
+    CFakePageStructureBuilder::Build(page);
+    Write(page, false);
+    const std::span<const TextLayout::CPageLine> lines = page.GetHostPageInfo().GetLines();
+    ASSERT_EQ(lines.size(), 1U);
+    // In 1/7200 inch from the content's corner, which is the page's.
+    EXPECT_EQ(lines[0].start, Tsl::CPoint(7200, 10800));
+    EXPECT_EQ(lines[0].end, Tsl::CPoint(43200, 10800));
+    EXPECT_EQ(lines[0].kind, PageLineKind::Plain);
 }
 
 TEST(PageOutput, ClipsRulesToTheContentAlongTheirLongerAxis)

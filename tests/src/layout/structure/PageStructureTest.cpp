@@ -207,6 +207,31 @@ TEST(PageStructureObjects, ReorderingNamesEveryFrameOnce)
     EXPECT_THROW(section.SetFramesOrder(std::array{first}), Tsl::CInternalError);
 }
 
+TEST(PageStructureObjects, SectionOfFramesAloneBecomesAFrameOfAnother)
+{
+    const CBriefDocumentOfPages document({TwoColumnsAndAPicture()});
+    CBriefPage& page = document.Page(0);
+    CPageStructureHypotheses hypotheses;
+    hypotheses.page = &page;
+    AddSection(hypotheses, {{"Alpha", "Beta"}, {"Gamma", "Delta"}});
+    AddSection(hypotheses, {}, {"picture"});
+    CLumoraStructureBuilder::Build(hypotheses);
+    CPagePrimaryStructure& structure = *page.GetPrimaryStructure();
+    CLumoraSection& upper = *structure.GetSections()[0];
+    CLumoraSection* lower = structure.GetSections()[1];
+    EXPECT_THROW(lower->AddSectionAsFrame(upper), Tsl::CInternalError);
+
+    upper.AddSectionAsFrame(*lower);
+    ASSERT_EQ(upper.GetFrames().Size(), 1);
+    EXPECT_EQ(upper.GetFrames()[0]->GetPlacement(), FramePlacement::TopAndBottom);
+    EXPECT_THAT(Words(upper.GetFrames()[0]->GetBindings()), ElementsAre("picture"));
+    EXPECT_EQ(ElementOf(page, "picture").GetLayout().frameBinding, upper.GetFrames()[0]->GetBindings()[0]);
+    EXPECT_TRUE(upper.GetRect().Contains(ElementOf(page, "picture").GetRect()));
+    EXPECT_TRUE(lower->GetElements().IsEmpty());
+    structure.RemoveSection(lower);
+    EXPECT_EQ(structure.GetSections().Size(), 1);
+}
+
 TEST(PagePrimaryStructure, RemovesOnlyEmptiedSectionsAndCoversTheLoadedPage)
 {
     const CBriefDocumentOfPages document({TwoColumnsAndAPicture()});
