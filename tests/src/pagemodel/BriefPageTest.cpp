@@ -45,6 +45,24 @@ std::u16string HostChars(const TextLayout::IText& text)
     return chars;
 }
 
+// Each character with the index of its recognised character and the first bookmark on it.
+std::u16string Fingerprint(const TextLayout::IText& text)
+{
+    std::u16string print;
+    for (int index = 0; index < text.GetParagraphCount(); ++index) {
+        const TextLayout::IParagraph& paragraph = text.GetParagraph(index);
+        for (int position = 0; position < paragraph.GetLength(); ++position) {
+            print += paragraph.GetChars()[position] == TextLayout::LineSeparatorChar ? TextLayout::ParagraphMarkChar
+                                                                                     : paragraph.GetChars()[position];
+            print += static_cast<char16_t>(paragraph.GetRecognizedIndex(position) + 1);
+            if (const TextLayout::CBookmark* bookmark = paragraph.FindBookmarkAt(position, u"Mark")) {
+                print += bookmark->name.View();
+            }
+        }
+    }
+    return print;
+}
+
 std::vector<int> LineCounts(const CBriefText& text)
 {
     std::vector<int> counts;
@@ -100,7 +118,10 @@ TEST(BriefPageTest, ABlockSplitWhileDetachedBecomesTwoHostBlocksWhenLoaded)
 {
     CBriefDocumentOfPages document({PageOfThreeParagraphs()});
     CBriefPage& page = document.Page(0);
-    const std::u16string before = HostChars(*page.GetTexts()[0]->GetHostText());
+    TextLayout::IText& host = *page.GetTexts()[0]->GetHostText();
+    host.GetParagraph(0).AddBookmark(u"MarkA", {3, 2});
+    host.GetParagraph(1).AddBookmark(u"MarkB", {5, 1});
+    const std::u16string before = Fingerprint(host);
     ASSERT_GE(page.GetTexts()[0]->GetParagraphCount(), 2);
     page.Unload(true);
 
@@ -119,7 +140,7 @@ TEST(BriefPageTest, ABlockSplitWhileDetachedBecomesTwoHostBlocksWhenLoaded)
     ASSERT_EQ(page.GetTexts().size(), 2U);
     const TextLayout::IText& upper = *page.GetTexts()[0]->GetHostText();
     const TextLayout::IText& lower = *page.GetTexts()[1]->GetHostText();
-    EXPECT_EQ(HostChars(upper) + HostChars(lower), before);
+    EXPECT_EQ(Fingerprint(upper) + Fingerprint(lower), before);
     const Tsl::CRect upperRect = page.GetBlocks()[0]->GetHostBlock()->GetRegion().GetBoundingRect();
     const Tsl::CRect lowerRect = page.GetBlocks()[1]->GetHostBlock()->GetRegion().GetBoundingRect();
     EXPECT_FALSE(upperRect.Intersects(lowerRect));
