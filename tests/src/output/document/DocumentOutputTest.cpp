@@ -117,3 +117,17 @@ TEST_F(DocumentOutput, ScansOfA4GetA4PaperWhoseMarginsAndContentAddUp)
         EXPECT_EQ(page.GetPageRect().Size(), (Tsl::CSize{59500, 84200}));
     }
 }
+
+// The second call analyses no page again: it reads the sections of frames alone that the first one stored.
+TEST_F(DocumentOutput, ASecondCallWritesTheStoredSectionsOfPagesItKeeps)
+{
+    params->SetFlag(QF_NeedDetectLogicalStructure, false);
+    AddPage(TwoBlockPage("The first block of a page", "The second block of it,"));
+    AddPage(TwoBlockPage("The first block of another", "The second block there,"));
+    Process();
+    const auto first = FlowsOfElements();
+    Process();
+
+    EXPECT_EQ(FlowsOfElements(), first);
+    EXPECT_EQ(Structure().GetSections().size(), 2U);
+}

@@ -1,0 +1,187 @@
+#include "entry/document/OutDocumentStructure.h"
+#include "entry/document/PagePrivateStorage.h"
+#include "entry/params/LumoraParams.h"
+#include "host/objects/document/Document.h"
+#include "host/objects/document/DocumentStructure.h"
+#include "hostapi/document/DocumentSection.h"
+#include "hostapi/textlayout/PageElement.h"
+#include "layout/structure/LumoraStructureBuilder.h"
+#include "output/document/DocumentSectionsBuilder.h"
+#include "pagemodel/BriefLineAllocator.h"
+#include "pagemodel/BriefPreFontFinder.h"
+#include "pagemodel/results/LumoraSection.h"
+#include "pagemodel/results/PagePrimaryStructure.h"
+#include "tests/src/layout/StructureTestPages.h"
+#include "tests/support/BriefDocument.h"
+#include "tools/typeset/PageBuilder.h"
+
+#include <gmock/gmock.h>
+
+#include <memory>
+
+using namespace Lumora;
+using namespace TextLayout;
+using testing::ElementsAre;
+
+namespace {
+
+/// A footnote whose body is the first element of one page and goes on in the first element of the next.
+class CTwoPageFootNote final : public IFootNoteResult {
+public:
+    struct CPiece final : IFootNoteContent {
+        const CTwoPageFootNote* owner = nullptr;
+        CBriefPageElement* element = nullptr;
+
+        const IFootNoteResult& GetFootNote() const override { return *owner; }
+        const CBriefPage& GetPage() const override { return element->GetBlock().GetPage(); }
+        CBriefPageElement& GetFirstContentBlock() const override { return *element; }
+    };
+
+    CTwoPageFootNote(CBriefPageElement& first, CBriefPageElement& second)
+    {
+        for (int i = 0; i < 2; ++i) {
+            pieces[i].owner = this;
+            pieces[i].element = i == 0 ? &first : &second;
+            pieces[i].element->GetLayout().role = ElementRole::Footnote;
+            contents[i] = &pieces[i];
+        }
+    }
+
+    std::span<const IFootNoteContent* const> GetContents() const override { return contents; }
+    std::u16string_view GetName() const override { return u"note-7"; }
+    const Tsl::CGuid& GetId() const override { return id; }
+    int GetNumber() const override { return 7; }
+    IFootnoteGroup* GetHostGroup() const override { return nullptr; }
+
+    std::array<CPiece, 2> pieces;
+
+private:
+    std::array<const IFootNoteContent*, 2> contents{};
+    Tsl::CGuid id = Tsl::CGuid::Create();
+};
+
+/// A batch over a document in memory, whose pages the test gives their structures by hand before the primary
+/// sections are built and the output step writes a chunk.
+class DocumentSectionsOutput : public testing::Test {
+protected:
+    void AddPage(Typeset::CPageBuilder builder) { document->AddPage(Analysed(builder.Build())); }
+
+    void StartBatch()
+    {
+        Tsl::CArray<CPagePrivateStorage*> pointers;
+        for (int i = 0; i < document->GetPageCount(); ++i) {
+            storages.push_back(std::make_unique<CPagePrivateStorage>(i));
+            pointers.Add(storages.back().get());
+        }
+        batch = std::make_unique<CBriefLineAllocator>(document->GetStructure(), *params, nullptr, pointers.Span());
+        CBriefPreFontFinder preFontFinder(*batch, false);
+        for (int i = 0; i < document->GetPageCount(); ++i) {
+            preFontFinder.FindCandidates(batch->CreateBriefPage(document->GetPage(i)));
+        }
+        preFontFinder.BuildSummaries();
+    }
+
+    void SetColumns(int pageIndex, const std::vector<std::vector<std::string>>& columns)
+    {
+        CPageStructureHypotheses hypotheses;
+        hypotheses.page = &batch->GetPage(pageIndex);
+        AddSection(hypotheses, columns);
+        CLumoraStructureBuilder::Build(hypotheses);
+    }
+
+    void Write()
+    {
+        CDocumentSectionsBuilder::Build(*batch);
+        CLumoraProgressMonitor monitor(nullptr);
+        COutDocumentStructure::CRecord record{*batch, batch->GetPageCount() - 1, monitor.WholeRange(), *params};
+        COutDocumentStructure::Write(record);
+    }
+
+    std::span<const Tsl::CPtr<IDocumentSection>> Sections() const { return document->GetStructure().GetSections(); }
+
+    /// The first word of each element of a flow.
+    std::vector<std::string> WordsOf(const IDocumentFlow& flow) const
+    {
+        Tsl::CArray<CBriefPageElement*> elements;
+        for (const CFlowElement& entry : flow.GetElements()) {
+            for (CBriefPageElement* element : batch->GetPage(entry.pageIndex).GetElements()) {
+                if (element->GetHostElement()->GetBlockId() == entry.blockId) {
+                    elements.Add(element);
+                }
+            }
+        }
+        return Words(elements.Span());
+    }
+
+    const Tsl::CPtr<Host::CDocument> document = Tsl::MakeObject<Host::CDocument>();
+    const Tsl::CPtr<CLumoraParams> params = Tsl::MakeObject<CLumoraParams>();
+    std::vector<std::unique_ptr<CPagePrivateStorage>> storages;
+    std::unique_ptr<CBriefLineAllocator> batch;
+};
+
+/// Columns that reach down the page, so that the text runs on to the next one.
+Typeset::CPageBuilder TwoColumnPage(const std::string& left, const std::string& right)
+{
+    Typeset::CPageBuilder builder;
+    builder.Text({250, 300}, {left + " begins the left column", "of the page and goes on"});
+    builder.Text({250, 3000}, {left + "2 ends the left column", "at the foot of the page"});
+    builder.Text({1300, 300}, {right + " begins the right column", "of the page and ends it"});
+    builder.Text({1300, 3000}, {right + "2 ends the right column", "at the foot of the page"});
+    return builder;
+}
+
+} // namespace
+
+TEST_F(DocumentSectionsOutput, TwoColumnPagesAndThenOneColumnGiveTwoSectionsInReadingOrder)
+{
+    AddPage(TwoColumnPage("Alpha", "Beta"));
+    AddPage(TwoColumnPage("Gamma", "Delta"));
+    AddPage(TwoColumnPage("Epsilon", "Zeta"));
+    AddPage(Typeset::CPageBuilder().Text({250, 300}, {"Omega runs over the whole width of the last page"}));
+    StartBatch();
+    SetColumns(0, {{"Alpha", "Alpha2"}, {"Beta", "Beta2"}});
+    SetColumns(1, {{"Gamma", "Gamma2"}, {"Delta", "Delta2"}});
+    SetColumns(2, {{"Epsilon", "Epsilon2"}, {"Zeta", "Zeta2"}});
+    SetColumns(3, {{"Omega"}});
+    Write();
+
+    ASSERT_EQ(Sections().size(), 2U);
+    EXPECT_EQ(Sections()[0]->GetColumns().columns.Size(), 2);
+    EXPECT_EQ(Sections()[1]->GetColumns().columns.Size(), 1);
+    ASSERT_NE(Sections()[0]->GetMainFlow(), nullptr);
+    EXPECT_THAT(WordsOf(*Sections()[0]->GetMainFlow()),
+                ElementsAre("Alpha", "Alpha2", "Beta", "Beta2", "Gamma", "Gamma2", "Delta", "Delta2", "Epsilon",
+                            "Epsilon2", "Zeta", "Zeta2"));
+    EXPECT_THAT(WordsOf(*Sections()[1]->GetMainFlow()), ElementsAre("Omega"));
+    EXPECT_EQ(Sections()[0]->GetFirstPageIndex(), 0);
+    EXPECT_EQ(Sections()[0]->GetLastPageIndex(), 2);
+}
+
+TEST_F(DocumentSectionsOutput, AFootnoteOverTwoPagesIsOneHostFootnoteBoundToItsName)
+{
+    AddPage(Typeset::CPageBuilder()
+                .Text({250, 300}, {"Alpha is the text of the first page"})
+                .Text({250, 2800}, {"Alpha2 goes on to its foot"})
+                .Text({250, 3100}, {"Note of the first page"}));
+    AddPage(Typeset::CPageBuilder()
+                .Text({250, 300}, {"Beta is the text of the second page"})
+                .Text({250, 2800}, {"Beta2 goes on to its foot"})
+                .Text({250, 3100}, {"Rest of the note"}));
+    StartBatch();
+    SetColumns(0, {{"Alpha", "Alpha2"}});
+    SetColumns(1, {{"Beta", "Beta2"}});
+    const CTwoPageFootNote footnote(ElementOf(batch->GetPage(0), "Note"), ElementOf(batch->GetPage(1), "Rest"));
+    for (int i = 0; i < 2; ++i) {
+        CLumoraSection& section = *batch->GetPage(i).GetPrimaryStructure()->GetSections()[0];
+        section.GetColumns()[0]->GetFootnotes().Add(&footnote.pieces[i]);
+    }
+    Write();
+
+    ASSERT_EQ(Sections().size(), 1U);
+    ASSERT_EQ(Sections()[0]->GetFootnotes().size(), 1U);
+    const IDocumentFootnote& hostFootnote = *Sections()[0]->GetFootnotes()[0];
+    EXPECT_THAT(WordsOf(hostFootnote.GetFlow()), ElementsAre("Note", "Rest"));
+    EXPECT_EQ(document->GetStructure().FindFootnote(u"note-7"), &hostFootnote);
+    EXPECT_EQ(hostFootnote.GetAnchor().number, 7);
+    EXPECT_EQ(hostFootnote.GetAnchor().column, 0);
+}
