@@ -1,0 +1,85 @@
+#include "hostapi/textlayout/PageStructure.h"
+#include "host/objects/blocks/TextBlock.h"
+#include "host/objects/document/Document.h"
+#include "host/objects/document/DocumentStructure.h"
+#include "hostapi/textlayout/TextTable.h"
+#include "tests/system/LibraryTest.h"
+
+#include <gmock/gmock.h>
+
+namespace Lumora {
+namespace {
+
+// The document operation without the logical structure: what it writes into the pages.
+class PageStructureWithoutLogicalStructure : public CLibraryTest {
+protected:
+    PageStructureWithoutLogicalStructure() { params->SetFlag(QF_NeedDetectLogicalStructure, false); }
+
+    // Analyses each page and then the document, whose pages it leaves unloaded.
+    const TextLayout::IPageStructure& Written(std::vector<Tsl::CPtr<Host::CPage>> pages)
+    {
+        for (Tsl::CPtr<Host::CPage>& page : pages) {
+            document->GetStructure().UnloadPage(document->AddPage(Analyse(std::move(page))));
+        }
+        library.ProcessDocument(*document, *params, nullptr);
+        return document->GetPage(0).GetStructure();
+    }
+
+    const Tsl::CPtr<Host::CDocument> document = Tsl::MakeObject<Host::CDocument>();
+};
+
+TEST_F(PageStructureWithoutLogicalStructure, PutsAllBlocksInOneFrameOfOneSection)
+{
+    const TextLayout::IPageStructure& page = Written({Typeset::CPageBuilder()
+                                                          .Text({300, 300}, {"The harbour master keeps a log."})
+                                                          .Text({300, 600}, {"Readings are taken twice a day."})
+                                                          .Text({1300, 600}, {"The last one at dusk."})
+                                                          .Build()});
+    ASSERT_EQ(page.GetSections().size(), 1U);
+    const TextLayout::IPageSection& section = *page.GetSections()[0];
+    EXPECT_TRUE(section.GetColumns().empty());
+    ASSERT_EQ(section.GetFrameGroups().size(), 1U);
+    EXPECT_EQ(section.GetFrameGroups()[0]->GetFrames().size(), 3U);
+    EXPECT_EQ(section.GetFrameGroups()[0]->GetProperties().placement, TextLayout::FramePlacement::TopAndBottom);
+    EXPECT_EQ(page.GetReadingOrder().size(), 3U);
+    EXPECT_FALSE(page.IsRightToLeft());
+}
+
+TEST_F(PageStructureWithoutLogicalStructure, GivesAPageOfArtefactsNoFrame)
+{
+    Tsl::CPtr<Host::CPage> artefacts = Typeset::CPageBuilder().Text({300, 300}, {"Scanned by a copier"}).Build();
+    for (DocumentProcessing::IBlock* block : artefacts->ListBlocks()) {
+        auto& text = dynamic_cast<Host::CTextBlock&>(*block);
+        DocumentProcessing::CTextBlockProperties properties = text.GetProperties();
+        properties.role = DocumentProcessing::TextBlockRole::Artefact;
+        text.SetProperties(properties);
+    }
+    const TextLayout::IPageStructure& page = Written({artefacts});
+    ASSERT_EQ(page.GetSections().size(), 1U);
+    EXPECT_TRUE(page.GetSections()[0]->GetFrameGroups().empty());
+    ASSERT_EQ(page.GetContainers().size(), 1U);
+    EXPECT_EQ(page.GetContainers()[0]->GetKind(), TextLayout::PageContainerKind::Artefacts);
+}
+
+TEST_F(PageStructureWithoutLogicalStructure, ReadsAHebrewPageAndItsTableFromTheRight)
+{
+    const TextLayout::IPageStructure& page =
+        Written({Typeset::CPageBuilder()
+                     .Text({300, 300}, {"שלום לכל יושבי העיר"})
+                     .Table({300, 600}, {600, 600}, {{"שם", "מספר"}, {"דוד", "שלוש"}})
+                     .Build()});
+    EXPECT_TRUE(page.IsRightToLeft());
+    int tableCount = 0;
+    for (const Tsl::CPtr<TextLayout::IPageFrame>& frame : page.GetSections()[0]->GetFrameGroups()[0]->GetFrames()) {
+        for (const Tsl::CPtr<TextLayout::IPageElement>& element : frame->GetStream().GetElements()) {
+            if (const auto* table = dynamic_cast<const TextLayout::ITextTable*>(element.Get())) {
+                ++tableCount;
+                EXPECT_TRUE(table->IsRightToLeft());
+            }
+        }
+    }
+    EXPECT_EQ(tableCount, 1);
+}
+
+} // namespace
+} // namespace Lumora
