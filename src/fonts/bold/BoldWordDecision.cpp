@@ -78,7 +78,9 @@ FontWeight DecideByNeighbours(const CBoldWordGroup& group, const CBoldWordGroup&
     if (previousWeight != nextWeight) {
         return previousDistance < nextDistance ? previousWeight : nextWeight;
     }
-    if (StandsOut(group, std::min(previousDistance, nextDistance), split)) {
+    // A group that lies on its neighbours' side of the gap is of their weight however far it lies from them: only its
+    // few letters kept it from deciding itself.
+    if (StandsOut(group, std::min(previousDistance, nextDistance), split) && group.SideOf(split) != nextWeight) {
         return nextWeight == FontWeight::Bold ? FontWeight::Regular : FontWeight::Bold;
     }
     return nextWeight;

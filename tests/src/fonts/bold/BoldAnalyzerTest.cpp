@@ -83,6 +83,25 @@ TEST(BoldAnalyzer, AGapInTheStemsCountsOnlyWhenTheInkConfirmsIt)
     EXPECT_EQ(withThickStems(0), "");
 }
 
+TEST(BoldAnalyzer, AShortWordOnTheRegularSideOfTheGapStaysRegularAmongRegularWords)
+{
+    // Capitals have heavier stems than small letters, and too few letters to decide by themselves.
+    for (const int percent : {120, 130}) {
+        Host::COcrPage page = CPageBuilder()
+                                  .Text(TextCorner,
+                                        AfterProse({"Pilots must <b>report each change</b> at once.",
+                                                    "Their office keeps every URL record safe."}),
+                                        Times)
+                                  .Recognize();
+        for (Host::COcrLetter& letter : page.blocks[0].text.lines[4].words[4].letters) {
+            for (DocumentProcessing::CLevelMeasures& level : letter.strokes.levels) {
+                level.stemThickness = static_cast<std::int16_t>(level.stemThickness * percent / 100);
+            }
+        }
+        EXPECT_EQ(BoldWords(CTextModels(Host::BuildHostPage(page))), "report each change") << percent;
+    }
+}
+
 TEST(BoldAnalyzer, ShortWordsAreDecidedByTheirInk)
 {
     EXPECT_EQ(BoldWords(AfterProse(
