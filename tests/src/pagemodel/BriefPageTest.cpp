@@ -16,6 +16,10 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <latch>
+#include <thread>
+
 namespace Lumora {
 namespace {
 
@@ -205,6 +209,36 @@ TEST(BriefPageTest, OnlyOneBatchExistsAtATime)
     const CBriefDocumentOfPages document({PageOfThreeParagraphs()});
     EXPECT_THROW(const CBriefDocumentOfPages second({PageOfThreeParagraphs()}), Tsl::CInternalError);
     EXPECT_NO_THROW(document.Batch().CheckTexts());
+}
+
+} // namespace
+} // namespace Lumora
+
+namespace Lumora {
+namespace {
+
+TEST(BriefLineAllocatorTest, OfBatchesMadeAtOnceOnThreadsOnlyOneIsRegistered)
+{
+    constexpr int ThreadCount = 8;
+    std::latch attempted(ThreadCount);
+    std::atomic<int> registered = 0;
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < ThreadCount; ++thread) {
+        threads.emplace_back([&] {
+            try {
+                const CBriefDocumentOfPages batch({});
+                ++registered;
+                attempted.count_down();
+                attempted.wait();
+            } catch (const Tsl::CInternalError&) {
+                attempted.count_down();
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(registered, 1);
 }
 
 } // namespace
