@@ -31,6 +31,9 @@ void CPageSectonSeriesFinder::FindSeries(std::span<CPageSectionInfo* const> info
 {
     series.DeleteAll();
     for (CPageSectionInfo* info : infos) {
+        info->next = nullptr;
+    }
+    for (CPageSectionInfo* info : infos) {
         // A series that skipped a page is over before it can take a later one.
         for (CPageSeries* open : series) {
             if (!open->isClosed && open->items.Last()->Page().index < info->Page().index - 1) {

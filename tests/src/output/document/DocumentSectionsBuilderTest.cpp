@@ -120,3 +120,23 @@ TEST(UniformColumns, HeightsWithinATwentiethOfTheTallestSoFar)
     EXPECT_FALSE(HasUniformColumns(uneven, 1300));
     EXPECT_FALSE(HasUniformColumns(one, 1300));
 }
+
+// The first page ends 34192 units, almost five inches, above its bottom: the text goes on after a page break, unless a
+// footer stands close below it or the next page opens with a tall picture that did not fit.
+TEST_F(DocumentSections, ASectionEndingHighOnItsPageEndsTheRun)
+{
+    AddPage({{{FullWidth}, 5000, 50000}});
+    AddPage({{{FullWidth}}});
+    EXPECT_THAT(Build(), ElementsAre(ElementsAre(0), ElementsAre(1)));
+
+    sections.DeleteAll();
+    pages[1]->nonTextElementRects.Add({5000, 5000, 30000, 30000});
+    EXPECT_THAT(Build(), ElementsAre(ElementsAre(0, 1)));
+
+    // The next page's text must keep clear of where the footer stands.
+    sections.DeleteAll();
+    pages.DeleteLast();
+    AddPage({{{FullWidth}, 5000, 51000}});
+    pages[0]->footerRect = {5000, 52000, 54000, 52500};
+    EXPECT_THAT(Build(), ElementsAre(ElementsAre(0, 1)));
+}
