@@ -148,6 +148,7 @@ TEST_F(DocumentSectionsOutput, TwoColumnPagesAndThenOneColumnGiveTwoSectionsInRe
     ASSERT_EQ(Sections().size(), 2U);
     EXPECT_EQ(Sections()[0]->GetColumns().columns.Size(), 2);
     EXPECT_EQ(Sections()[1]->GetColumns().columns.Size(), 1);
+    EXPECT_FALSE(Sections()[0]->GetColumns().hasSeparatorLines);
     ASSERT_NE(Sections()[0]->GetMainFlow(), nullptr);
     EXPECT_THAT(WordsOf(*Sections()[0]->GetMainFlow()),
                 ElementsAre("Alpha", "Alpha2", "Beta", "Beta2", "Gamma", "Gamma2", "Delta", "Delta2", "Epsilon",
@@ -184,4 +185,27 @@ TEST_F(DocumentSectionsOutput, AFootnoteOverTwoPagesIsOneHostFootnoteBoundToItsN
     EXPECT_EQ(document->GetStructure().FindFootnote(u"note-7"), &hostFootnote);
     EXPECT_EQ(hostFootnote.GetAnchor().number, 7);
     EXPECT_EQ(hostFootnote.GetAnchor().column, 0);
+}
+
+TEST_F(DocumentSectionsOutput, RulesBetweenTheColumnsOfEveryPageGiveTheSectionItsSeparatorLine)
+{
+    for (const char* word : {"Alpha", "Gamma"}) {
+        Typeset::CPageBuilder page = TwoColumnPage(word, std::string(word) + "Right");
+        page.Rule({1250, 300}, {1250, 3100});
+        AddPage(page);
+    }
+    StartBatch();
+    for (int i = 0; i < 2; ++i) {
+        const std::string left = i == 0 ? "Alpha" : "Gamma";
+        SetColumns(i, {{left, left + "2"}, {left + "Right", left + "Right2"}});
+        CBriefPage& page = batch->GetPage(i);
+        ASSERT_FALSE(page.GetSeparators().IsEmpty());
+        CLumoraSection& section = *page.GetPrimaryStructure()->GetSections()[0];
+        section.GetColumns()[0]->SetRightSeparator(page.GetSeparators()[0]);
+        section.GetColumns()[1]->SetLeftSeparator(page.GetSeparators()[0]);
+    }
+    Write();
+
+    ASSERT_EQ(Sections().size(), 1U);
+    EXPECT_TRUE(Sections()[0]->GetColumns().hasSeparatorLines);
 }
