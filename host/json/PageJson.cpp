@@ -2,6 +2,7 @@
 
 #include "host/json/ParagraphJson.h"
 #include "hostapi/Page.h"
+#include "hostapi/document/RunningTitles.h"
 #include "hostapi/image/Region.h"
 #include "hostapi/textlayout/ElementStore.h"
 #include "hostapi/textlayout/PageStructure.h"
@@ -10,6 +11,10 @@
 #include "hostapi/textlayout/TextBarcode.h"
 #include "hostapi/textlayout/TextPicture.h"
 #include "hostapi/textlayout/TextTable.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace Host {
 
@@ -32,6 +37,62 @@ Json LengthsToJson(std::span<const int> lengths)
     return json;
 }
 
+// Where each element stands in the page's structure, in the order in which the structure lists them.
+class CElementRoles {
+public:
+    explicit CElementRoles(const IPageStructure& structure);
+
+    const std::vector<std::pair<const IPageElement*, const char*>>& InStructureOrder() const { return roles; }
+    /// Null for an element that the structure does not hold.
+    const char* RoleOf(const IPageElement& element) const;
+
+private:
+    std::vector<std::pair<const IPageElement*, const char*>> roles;
+
+    void AddStream(std::span<const Tsl::CPtr<IPageElement>> elements, const char* role);
+};
+
+CElementRoles::CElementRoles(const IPageStructure& structure)
+{
+    if (const IRunningTitleContainer* header = structure.GetRunningTitle(RunningTitleSide::Header)) {
+        AddStream(header->GetElements(), "header");
+    }
+    for (const Tsl::CPtr<IPageSection>& section : structure.GetSections()) {
+        AddStream(section->GetColumnStream().GetElements(), "column");
+        for (const Tsl::CPtr<IPageFrameGroup>& group : section->GetFrameGroups()) {
+            for (const Tsl::CPtr<IPageFrame>& frame : group->GetFrames()) {
+                AddStream(frame->GetStream().GetElements(), "frame");
+            }
+        }
+        for (const Tsl::CPtr<IPageFootnote>& footnote : section->GetFootnotes()) {
+            AddStream(footnote->GetStream().GetElements(), "footnote");
+        }
+    }
+    if (const IRunningTitleContainer* footer = structure.GetRunningTitle(RunningTitleSide::Footer)) {
+        AddStream(footer->GetElements(), "footer");
+    }
+    for (const Tsl::CPtr<IPageContainer>& container : structure.GetContainers()) {
+        AddStream(container->GetStream().GetElements(),
+                  container->GetKind() == PageContainerKind::Garbage ? "garbage" : "artefact");
+    }
+}
+
+const char* CElementRoles::RoleOf(const IPageElement& element) const
+{
+    const auto found = std::ranges::find(roles, &element, &std::pair<const IPageElement*, const char*>::first);
+    return found != roles.end() ? found->second : nullptr;
+}
+
+// An element that two streams show, such as a block cut by a column break, stands once, where it is first met.
+void CElementRoles::AddStream(std::span<const Tsl::CPtr<IPageElement>> elements, const char* role)
+{
+    for (const Tsl::CPtr<IPageElement>& element : elements) {
+        if (RoleOf(*element) == nullptr) {
+            roles.emplace_back(element.Get(), role);
+        }
+    }
+}
+
 // Its paragraph shows it as an object.
 bool IsInlinePicture(const IPageElement& element)
 {
@@ -51,6 +112,7 @@ private:
     int paragraphCount = 0;
 
     Json Elements();
+    Json Element(const IPageElement& element, const char* role);
     void WriteContent(const IPageElement& element, Json& json);
     void WriteText(const IText& text, Json& json);
     void WriteTable(const ITextTable& table, Json& json);
@@ -67,21 +129,37 @@ Json CPageWriter::Write()
     return json;
 }
 
+// In the reading order where the page has one; what it leaves out follows in the order of the structure.
 Json CPageWriter::Elements()
 {
+    const CElementRoles roles(page.GetStructure());
+    std::vector<const IPageElement*> written;
     Json elements = Json::array();
-    for (const Tsl::CPtr<IPageSection>& section : page.GetStructure().GetSections()) {
-        for (const Tsl::CPtr<IPageElement>& element : section->GetColumnStream().GetElements()) {
-            if (IsInlinePicture(*element)) {
-                continue;
+    for (const DocumentProcessing::CBlockId& id : page.GetStructure().GetReadingOrder()) {
+        const IPageElement* element = page.GetElementStore().FindElement(id);
+        const char* role = element != nullptr ? roles.RoleOf(*element) : nullptr;
+        if (role != nullptr && std::ranges::find(written, element) == written.end()) {
+            written.push_back(element);
+            if (!IsInlinePicture(*element)) {
+                elements.push_back(Element(*element, role));
             }
-            elements.push_back({{"type", NameOf(element->GetType(), ElementTypeNames)},
-                                {"role", "column"},
-                                {"box", BoxToJson(element->GetRegion().GetBoundingRect())}});
-            WriteContent(*element, elements.back());
+        }
+    }
+    for (const auto& [element, role] : roles.InStructureOrder()) {
+        if (std::ranges::find(written, element) == written.end() && !IsInlinePicture(*element)) {
+            elements.push_back(Element(*element, role));
         }
     }
     return elements;
+}
+
+Json CPageWriter::Element(const IPageElement& element, const char* role)
+{
+    Json json = {{"type", NameOf(element.GetType(), ElementTypeNames)},
+                 {"role", role},
+                 {"box", BoxToJson(element.GetRegion().GetBoundingRect())}};
+    WriteContent(element, json);
+    return json;
 }
 
 void CPageWriter::WriteContent(const IPageElement& element, Json& json)

@@ -2,8 +2,10 @@
 
 #include "host/json/PageJson.h"
 #include "host/loader/Library.h"
+#include "host/objects/document/DocumentStructure.h"
 #include "host/ocr/HocrReader.h"
 #include "host/ocr/HostPageBuilder.h"
+#include "tools/lumora/DocumentPages.h"
 #include "tools/lumora/PageFile.h"
 #include "tools/lumora/ParallelFor.h"
 #include "tools/lumora/ProgressLine.h"
@@ -21,7 +23,6 @@ struct CDocumentPage {
     std::string name;
     std::shared_ptr<const Host::CHocrFile> file;
     int indexInFile = 0;
-    Tsl::CPtr<Host::CPage> hostPage;
     std::string json;
 };
 
@@ -60,6 +61,20 @@ void ForEachPage(std::vector<CDocumentPage>& pages, int jobCount, const std::fun
 
 constexpr int PageIndent = 2;
 
+// One page loaded at a time.
+void WritePages(Host::CDocument& document, std::vector<CDocumentPage>& pages)
+{
+    Host::CDocumentStructure& structure = document.GetStructure();
+    for (int index = 0; index < document.GetPageCount(); ++index) {
+        Host::CDocumentPage& page = document.GetPage(index);
+        structure.LoadPage(page);
+        BlameErrorsOn(pages[index].name, [&] {
+            pages[index].json = Host::FormatJson(Host::PageToJson(page.GetContent(), index), PageIndent);
+        });
+        structure.UnloadPage(page);
+    }
+}
+
 std::string JoinPages(const std::vector<CDocumentPage>& pages)
 {
     std::string json = "{\"pages\": [";
@@ -86,17 +101,23 @@ std::string AnalyseDocument(const COptions& options, const CConsole& console)
         }
     }
 
-    CProgressLine progress(console, static_cast<int>(pages.size()));
-    ForEachPage(pages, options.jobCount, [&](CDocumentPage& page, int index) {
-        page.hostPage = Host::BuildHostPage(page.file->ReadPage(page.indexInFile), index);
-        page.file = nullptr;
-        library.ProcessPage(*page.hostPage, *params);
-        progress.OnPageDone();
-    });
-    ForEachPage(pages, options.jobCount, [](CDocumentPage& page, int index) {
-        page.json = Host::FormatJson(Host::PageToJson(*page.hostPage, index), PageIndent);
-        page.hostPage = nullptr;
-    });
+    const auto document = Tsl::MakeObject<Host::CDocument>();
+    {
+        CProgressLine progress(console, static_cast<int>(pages.size()));
+        CDocumentPages documentPages(*document, static_cast<int>(pages.size()));
+        ForEachPage(pages, options.jobCount, [&](CDocumentPage& page, int index) {
+            Tsl::CPtr<Host::CPage> hostPage = Host::BuildHostPage(page.file->ReadPage(page.indexInFile), index);
+            page.file = nullptr;
+            library.ProcessPage(*hostPage, *params);
+            documentPages.Add(index, std::move(hostPage));
+            progress.OnPageDone();
+        });
+    }
+    {
+        CDocumentProgressLine progress(console);
+        library.ProcessDocument(*document, *params, &progress);
+    }
+    WritePages(*document, pages);
     return JoinPages(pages);
 }
 

@@ -4,9 +4,14 @@
 
 namespace Runner {
 
+namespace {
+
+constexpr std::string_view WipeLine = "\r\033[K";
+
+} // namespace
+
 CProgressLine::~CProgressLine()
 {
-    constexpr std::string_view WipeLine = "\r\033[K";
     if (doneCount > 0) {
         console.errors << WipeLine << std::flush;
     }
@@ -18,6 +23,22 @@ void CProgressLine::OnPageDone()
         const std::scoped_lock lock(mutex);
         console.errors << "\rPage " << ++doneCount << " of " << pageCount << std::flush;
     }
+}
+
+CDocumentProgressLine::~CDocumentProgressLine()
+{
+    if (isShown) {
+        console.errors << WipeLine << std::flush;
+    }
+}
+
+bool CDocumentProgressLine::OnProgress(int position)
+{
+    if (console.isTerminal) {
+        console.errors << "\rDocument " << position << "%" << std::flush;
+        isShown = true;
+    }
+    return true;
 }
 
 } // namespace Runner

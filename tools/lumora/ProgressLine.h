@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hostapi/services/ProgressCallback.h"
 #include "tools/lumora/Runner.h"
 
 #include <mutex>
@@ -21,6 +22,21 @@ private:
     int pageCount;
     std::mutex mutex;
     int doneCount = 0;
+};
+
+/// Shows how far the document operation has come, in per cent, on one line of a terminal, and wipes it when it goes.
+class CDocumentProgressLine final : public DocumentProcessing::IProgressCallback {
+public:
+    explicit CDocumentProgressLine(const CConsole& console) : console(console) {}
+    CDocumentProgressLine(const CDocumentProgressLine&) = delete;
+    CDocumentProgressLine& operator=(const CDocumentProgressLine&) = delete;
+    ~CDocumentProgressLine() override;
+
+    bool OnProgress(int position) override;
+
+private:
+    const CConsole& console;
+    bool isShown = false;
 };
 
 } // namespace Runner
