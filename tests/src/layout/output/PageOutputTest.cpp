@@ -10,6 +10,7 @@
 #include "pagemodel/BriefDaBlock.h"
 #include "pagemodel/BriefLine.h"
 #include "pagemodel/BriefParagraph.h"
+#include "pagemodel/BriefPreFontFinder.h"
 #include "pagemodel/results/LumoraSection.h"
 #include "pagemodel/results/PagePrimaryStructure.h"
 #include "pagemodel/results/RunningTitle.h"
@@ -206,6 +207,35 @@ TEST(PageOutput, WritesTheRulesOfThePage)
     EXPECT_EQ(lines[0].start, Tsl::CPoint(7200, 10800));
     EXPECT_EQ(lines[0].end, Tsl::CPoint(43200, 10800));
     EXPECT_EQ(lines[0].kind, PageLineKind::Plain);
+}
+
+TEST(PageOutput, WidensASingleColumnForATitleOfLargeLettersThatFillsIt)
+{
+    for (const bool hasLargeTitle : {true, false}) {
+        const Typeset::CBlockFormat title{.size = hasLargeTitle ? 24.0 : 12.0};
+        const CBriefDocumentOfPages document({Analysed(
+            Typeset::CPageBuilder()
+                .Text({300, 300}, {hasLargeTitle ? "Annual report of 1902" : "Annual report of the harbour"}, title)
+                .Text({300, 500}, {"The harbour master keeps", "a record of every ship", "that comes in."})
+                .Build())});
+        CBriefPage& page = document.Page(0);
+        CBriefPreFontFinder sizes(document.Batch(), false);
+        sizes.FindCandidates(page);
+        sizes.BuildSummaries();
+        CPageStructureHypotheses hypotheses;
+        hypotheses.page = &page;
+        AddSection(hypotheses, {{"Annual", "The"}});
+        // The column is as wide as the title's letters.
+        CColumnHypothesis& hypothesis = *hypotheses.sections[0]->layouts[0]->columns[0];
+        const Tsl::CRect titleRect = ElementOf(page, "Annual").GetText()->GetParagraph(0).GetRect();
+        hypothesis.left = titleRect.left;
+        hypothesis.right = titleRect.right;
+        CLumoraStructureBuilder::Build(hypotheses);
+        const int width = page.GetPrimaryStructure()->GetSections()[0]->GetColumns()[0]->GetRect7200().Width();
+        const COutPageStructure structure(page);
+        const COutPageColumn& column = *structure.GetSections()[0]->GetColumns()[0];
+        EXPECT_EQ(column.GetRightBound() - column.GetLeftBound(), hasLargeTitle ? width + 2 * (width / 100) : width);
+    }
 }
 
 TEST(PageOutput, ClipsRulesToTheContentAlongTheirLongerAxis)
