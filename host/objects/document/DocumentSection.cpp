@@ -3,6 +3,7 @@
 #include "host/objects/Page.h"
 #include "host/objects/document/Document.h"
 #include "host/objects/document/DocumentStructure.h"
+#include "host/objects/document/FlowParagraph.h"
 #include "host/objects/image/Region.h"
 #include "hostapi/textlayout/ElementStore.h"
 #include "hostapi/textlayout/Paragraph.h"
@@ -117,9 +118,47 @@ void CDocumentFlow::AddItemsOf(const CFlowElement& entry) const
         return;
     }
     for (int i = 0; i < text->GetParagraphCount(); ++i) {
-        items.Add(
-            Tsl::MakeObject<CFlowItem>(Tsl::CPtr<IDocumentElement>(&text->GetParagraph(i)), flags, entry.pageIndex));
+        AddParagraphItem(entry.pageIndex, *text, i, flags);
     }
+}
+
+void CDocumentFlow::AddParagraphItem(int pageIndex, IText& text, int paragraphIndex, FlowItemFlags flags) const
+{
+    const auto paragraph =
+        Tsl::MakeObject<CFlowParagraph>(const_cast<CDocumentFlow&>(*this), &text.GetParagraph(paragraphIndex));
+    const CJoin key{pageIndex, text.GetBlockId(), paragraphIndex};
+    if (!items.IsEmpty() && joins.Has(key)) {
+        auto* previous = dynamic_cast<CFlowParagraph*>(items.Last()->GetElement());
+        if (previous != nullptr && previous->EndsWithMark()) {
+            previous->Absorb(*paragraph);
+            return;
+        }
+    }
+    const auto& item = items.AddNew(Tsl::MakeObject<CFlowItem>(paragraph, flags, pageIndex));
+    paragraph->SetItem(item.Get());
+}
+
+bool CDocumentFlow::JoinWithNext(const CFlowItem& item)
+{
+    const int next = item.position + 1;
+    TSL_ASSERT(items.IsValidIndex(item.position) && items[item.position].Get() == &item);
+    if (next == items.Size()) {
+        return false;
+    }
+    auto* paragraph = dynamic_cast<CFlowParagraph*>(item.GetElement());
+    auto* following = dynamic_cast<CFlowParagraph*>(items[next]->GetElement());
+    if (paragraph == nullptr || following == nullptr || !paragraph->EndsWithMark()) {
+        return false;
+    }
+    const CTextPiece piece = following->GetTextPiece(0);
+    TSL_ASSERT(piece.text != nullptr);
+    joins.Add({items[next]->GetPageIndex(), piece.text->GetBlockId(), piece.paragraphIndex});
+    paragraph->Absorb(*following);
+    items.DeleteAt(next);
+    for (int i = next; i < items.Size(); ++i) {
+        items[i]->position = i;
+    }
+    return true;
 }
 
 CDocumentFrame::CDocumentFrame(CDocumentStructure& owner)

@@ -1,7 +1,12 @@
 #pragma once
 
 #include "hostapi/document/DocumentSection.h"
+#include "hostapi/document/FootnoteGroups.h"
 #include "tessil/Array.h"
+
+namespace TextLayout {
+class IText;
+}
 
 namespace Host {
 
@@ -28,7 +33,9 @@ private:
 };
 
 /// A flow that refers to its elements by page and block. Its items are made from the pages as they are when the walk
-/// begins, and made again when a page of the flow was loaded or unloaded since.
+/// begins, and made again when a page of the flow was loaded or unloaded since. The paragraphs of its texts are shown
+/// as CFlowParagraph items, and the flow remembers which of them were joined, so the joins hold when the items are
+/// made again.
 class CDocumentFlow final : public TextLayout::IDocumentFlow {
 public:
     explicit CDocumentFlow(CDocumentStructure& owner) : structure(owner) {}
@@ -43,10 +50,25 @@ public:
     int GetFirstPageIndex() const;
     int GetLastPageIndex() const;
 
+    /// Joins the paragraph of the item with that of the next one. False, and no change, when the next item is no
+    /// paragraph, either page is not loaded, or the item's paragraph has no mark.
+    bool JoinWithNext(const CFlowItem& item);
+
 private:
+    /// A paragraph of a text that was joined to the paragraph before it in the flow.
+    struct CJoin {
+        int pageIndex = 0;
+        DocumentProcessing::CBlockId blockId;
+        int paragraphIndex = 0;
+
+        friend bool operator==(const CJoin&, const CJoin&) = default;
+    };
+
     bool AreItemsStale() const;
     void MakeItems() const;
     void AddItemsOf(const TextLayout::CFlowElement& entry) const;
+    void AddParagraphItem(int pageIndex, TextLayout::IText& text, int paragraphIndex,
+                          TextLayout::FlowItemFlags flags) const;
 
     CDocumentStructure& structure;
     Tsl::CArray<TextLayout::CFlowElement> elements;
@@ -54,6 +76,7 @@ private:
     /// Whether the page of each element was loaded when the items were made.
     mutable Tsl::CArray<bool> pagesLoaded;
     mutable bool hasItems = false;
+    Tsl::CArray<CJoin> joins;
 };
 
 class CDocumentFrame final : public TextLayout::IDocumentFrame {

@@ -2,6 +2,7 @@
 
 #include "hostapi/blocks/BlockId.h"
 #include "hostapi/document/Document.h"
+#include "hostapi/document/FootnoteGroups.h"
 #include "hostapi/textlayout/Frames.h"
 #include "hostapi/textlayout/Margins.h"
 #include "tessil/Array.h"

@@ -111,7 +111,9 @@ TEST_F(DocumentStructureTest, AFlowShowsTheParagraphsOfItsTextsAndMarksWhatItCan
 
     EXPECT_THAT(ItemPages(flow), ElementsAre(0, 0, 1, 1, 0));
     const IFlowItem* first = flow.GetFirstItem();
-    EXPECT_EQ(dynamic_cast<IParagraph*>(first->GetElement()), &static_cast<IText&>(Element(0, 0)).GetParagraph(0));
+    const CTextPiece piece = dynamic_cast<IParagraph&>(*first->GetElement()).GetTextPiece(0);
+    EXPECT_EQ(piece.text, &Element(0, 0));
+    EXPECT_EQ(piece.paragraphIndex, 0);
     const IFlowItem* picture = flow.GetNextItem(*flow.GetNextItem(*first));
     EXPECT_EQ(picture->GetElement(), &Element(1, 1));
     EXPECT_EQ(dynamic_cast<IParagraph*>(picture->GetElement()), nullptr);
@@ -122,6 +124,47 @@ TEST_F(DocumentStructureTest, AFlowShowsTheParagraphsOfItsTextsAndMarksWhatItCan
     EXPECT_EQ(item->GetElement(), nullptr);
     EXPECT_TRUE(item->GetFlags().Has(FlowItemFlag::PageNotLoaded));
     EXPECT_THAT(ItemPages(flow), ElementsAre(0, 0, 1, 1, 0));
+}
+
+TEST_F(DocumentStructureTest, JoiningParagraphsOfTwoPagesLeavesBothTextsAsTheyWere)
+{
+    const auto params = Tsl::MakeObject<Host::CCharParams>();
+    IText& firstText = static_cast<IText&>(Element(0, 0));
+    IText& secondText = static_cast<IText&>(Element(1, 0));
+    firstText.GetParagraph(1).InsertChar(0, u'a', *params);
+    secondText.GetParagraph(0).InsertChar(0, u'b', *params);
+    secondText.GetParagraph(0).AddBookmark(u"Mark", {0, 1});
+    IDocumentFlow& flow = structure.AddSection().EditMainFlow();
+    flow.AddElement(0, firstText, 0, nullptr);
+    flow.AddElement(1, secondText, 0, nullptr);
+    const IFlowItem& item = *flow.GetNextItem(*flow.GetFirstItem());
+    auto& paragraph = dynamic_cast<IParagraph&>(*item.GetElement());
+
+    ASSERT_TRUE(paragraph.JoinWithNext());
+
+    EXPECT_EQ(paragraph.GetChars(), u"a\u2028b\n");
+    EXPECT_EQ(paragraph.GetLineCount(), 2);
+    EXPECT_THAT(paragraph.GetLineRanges(), ElementsAre(CTextRange{0, 2}, CTextRange{2, 2}));
+    EXPECT_EQ(paragraph.GetPageId(0), document->GetPage(0).GetId());
+    EXPECT_EQ(paragraph.GetPageId(2), document->GetPage(1).GetId());
+    EXPECT_EQ(paragraph.GetTextPiece(2).text, &secondText);
+    EXPECT_EQ(paragraph.GetTextPiece(2).paragraphIndex, 0);
+    EXPECT_EQ(paragraph.GetBookmark(0).range, (CTextRange{2, 1}));
+    EXPECT_EQ(paragraph.FindRunEnd(0, {.fields = CharField::TextPiece}), 2);
+    EXPECT_EQ(flow.GetNextItem(item), nullptr);
+    EXPECT_EQ(firstText.GetParagraphCount(), 2);
+    EXPECT_EQ(firstText.GetParagraph(1).GetChars(), u"a\n");
+    EXPECT_EQ(secondText.GetParagraph(0).GetChars(), u"b\n");
+    EXPECT_FALSE(paragraph.JoinWithNext());
+    EXPECT_THROW(paragraph.DeleteChars({0, 3}), Tsl::CInternalError);
+    EXPECT_EQ(paragraph.GetLength(), 4);
+
+    paragraph.DeleteChars({2, 1});
+    EXPECT_EQ(secondText.GetParagraph(0).GetChars(), u"\n");
+    ASSERT_TRUE(structure.UnloadPage(document->GetPage(1)));
+    structure.LoadPage(document->GetPage(1));
+    const auto& again = dynamic_cast<IParagraph&>(*flow.GetNextItem(*flow.GetFirstItem())->GetElement());
+    EXPECT_EQ(again.GetChars(), u"a\u2028\n");
 }
 
 TEST_F(DocumentStructureTest, FrameGroupsAndFootnotesReadBackAndNamesBindToFootnotes)
