@@ -5,6 +5,8 @@
 #include "host/objects/document/DocumentStructure.h"
 #include "hostapi/document/DocumentSection.h"
 #include "hostapi/textlayout/PageElement.h"
+#include "hostapi/textlayout/Paragraph.h"
+#include "hostapi/textlayout/Text.h"
 #include "layout/structure/LumoraStructureBuilder.h"
 #include "output/document/DocumentSectionsBuilder.h"
 #include "pagemodel/BriefLineAllocator.h"
@@ -208,4 +210,28 @@ TEST_F(DocumentSectionsOutput, RulesBetweenTheColumnsOfEveryPageGiveTheSectionIt
 
     ASSERT_EQ(Sections().size(), 1U);
     EXPECT_TRUE(Sections()[0]->GetColumns().hasSeparatorLines);
+}
+
+// Each output run writes the headings again, so the marks of an earlier run go first, those that share a name at once.
+TEST_F(DocumentSectionsOutput, HeadingMarksOfAnEarlierRunAreGoneAndOthersStay)
+{
+    AddPage(TwoColumnPage("Alpha", "Beta"));
+    StartBatch();
+    SetColumns(0, {{"Alpha", "Alpha2"}, {"Beta", "Beta2"}});
+    IText& text = *ElementOf(batch->GetPage(0), "Alpha").GetText()->GetHostText();
+    IParagraph& paragraph = text.GetParagraph(0);
+    paragraph.AddBookmark(u"Heading:{1}", {0, 5});
+    paragraph.AddBookmark(u"Other", {0, 2});
+    paragraph.AddBookmark(u"Heading:{1}", {6, 4});
+    paragraph.AddBookmark(u"Heading", {0, 1});
+    Write();
+
+    std::vector<std::u16string> names;
+    for (int i = 0; i < paragraph.GetBookmarkCount(); ++i) {
+        const std::u16string_view name = paragraph.GetBookmark(i).name;
+        if (!name.starts_with(u"ListProbabilityBookmark")) {
+            names.emplace_back(name);
+        }
+    }
+    EXPECT_THAT(names, ElementsAre(u"Other", u"Heading"));
 }
