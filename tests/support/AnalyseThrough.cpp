@@ -1,0 +1,55 @@
+#include "tests/support/AnalyseThrough.h"
+
+#include "entry/TextLumorizer.h"
+#include "entry/document/BatchBriefPages.h"
+#include "entry/params/LumoraParams.h"
+#include "host/objects/document/DocumentStructure.h"
+
+namespace Lumora {
+
+namespace {
+
+// The pages after the page operation, put away as a host does before the document operation.
+Tsl::CPtr<Host::CDocument> DocumentOfAnalysedPages(const CDrawnDocument& drawn, const ILumoraParams& params)
+{
+    auto document = Tsl::MakeObject<Host::CDocument>();
+    for (const Tsl::CPtr<Host::CPage>& page : drawn.pages) {
+        CTextLumorizer().ProcessPage(page.Get(), page->ListBlocks(), &params, nullptr, nullptr);
+        document->GetStructure().UnloadPage(document->AddPage(page));
+    }
+    return document;
+}
+
+std::span<CPagePrivateStorage* const> PreparedPageRecords(CDocumentPrivateStorage& storage, const ILumoraParams& params)
+{
+    storage.Load();
+    storage.PruneFontStyleClusters(params);
+    return storage.Pages().Records();
+}
+
+} // namespace
+
+CAnalysedDocument::CAnalysedDocument(DocumentStep last, const CDrawnDocument& drawn, const ILumoraParams& params)
+    : document(DocumentOfAnalysedPages(drawn, params)),
+      params(&params),
+      storage(*document),
+      loader(document->GetStructure(), params),
+      batch(document->GetStructure(), params, nullptr, PreparedPageRecords(storage, params))
+{
+    CLumoraProgressRange range = monitor.WholeRange();
+    CLumoraProgressRange pagesRange = range.TakeSubRange(1, 2);
+    BuildBatchBriefPages(nullptr, batch, loader, pagesRange);
+    CBatchAnalysis(batch, range).Run(last);
+}
+
+CAnalysedDocument AnalyseThrough(DocumentStep last, const CDrawnDocument& drawn)
+{
+    return AnalyseThrough(last, drawn, *Tsl::MakeObject<CLumoraParams>());
+}
+
+CAnalysedDocument AnalyseThrough(DocumentStep last, const CDrawnDocument& drawn, const ILumoraParams& params)
+{
+    return {last, drawn, params};
+}
+
+} // namespace Lumora
