@@ -131,3 +131,21 @@ TEST_F(DocumentOutput, ASecondCallWritesTheStoredSectionsOfPagesItKeeps)
     EXPECT_EQ(FlowsOfElements(), first);
     EXPECT_EQ(Structure().GetSections().size(), 2U);
 }
+
+TEST_F(DocumentOutput, PortraitLandscapeAndBlankPagesEachGetTheirPaper)
+{
+    params->SetFlag(QF_NeedDetectLogicalStructure, false);
+    AddPage(TwoBlockPage("A page that stands upright", "Its second block of text,"));
+    Typeset::CPageBuilder turned;
+    turned.Size({3508, 2480}).Text({300, 300}, {"A page that lies on its side", "with a line more."});
+    AddPage(turned);
+    AddPage(Typeset::CPageBuilder());
+    Process();
+
+    const IPageStructure& portrait = document->GetPage(0).GetStructure();
+    const IPageStructure& landscape = document->GetPage(1).GetStructure();
+    const IPageStructure& blank = document->GetPage(2).GetStructure();
+    EXPECT_EQ(portrait.GetPageFormat(), (CPageFormat{PaperSize::A4, false}));
+    EXPECT_EQ(landscape.GetPageFormat(), (CPageFormat{PaperSize::A4, true}));
+    EXPECT_EQ(blank.GetPageRect().Size(), (Tsl::CSize{59520, 84192}));
+}
