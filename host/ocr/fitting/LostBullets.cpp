@@ -1,5 +1,6 @@
 #include "host/ocr/fitting/LostBullets.h"
 
+#include "host/ocr/LetterMeasures.h"
 #include "host/ocr/fitting/GuideLines.h"
 #include "host/ocr/fitting/WordImage.h"
 
@@ -133,7 +134,38 @@ std::optional<CHocrWord> CBulletFinder::FindBefore(const CHocrLine& line)
     return CHocrWord{.box = mark->box, .letters = {{.code = *code, .box = mark->box}}, .language = first.language};
 }
 
+// The first letter of a line, if its ink is a bullet. Estimated letters have too little ink to pass.
+std::optional<char32_t> ReadFirstLetterAsBullet(const COcrLine& line)
+{
+    const COcrWord& word = line.words.front();
+    const COcrLetter& letter = word.letters.front();
+    const CGuideLines guides{word.baseline, line.xHeight};
+    const std::optional<char32_t> code = ReadMark({letter.box, OwnLevel(letter.strokes).inkArea}, guides);
+    return code == U'•' ? code : std::nullopt;
+}
+
 } // namespace
+
+void MendMisreadBullets(COcrLine& line)
+{
+    if (line.words.empty() || line.xHeight < MinXHeight || !ReadFirstLetterAsBullet(line)) {
+        return;
+    }
+    COcrWord& word = line.words.front();
+    word.letters.front().code = U'•';
+    if (word.letters.size() == 1) {
+        return;
+    }
+    const CGuideLines guides{word.baseline, line.xHeight};
+    if (word.letters[1].box.left - word.letters[0].box.right < ToPixels(MinGapAfter, guides)) {
+        return;
+    }
+    COcrWord bullet = word;
+    bullet.letters.resize(1);
+    bullet.isFollowedBySpace = true;
+    word.letters.erase(word.letters.begin());
+    line.words.insert(line.words.begin(), std::move(bullet));
+}
 
 void RestoreLostBullets(CHocrPage& page, const CScan& scan)
 {

@@ -11,6 +11,8 @@
 #include <gmock/gmock.h>
 #include <leptonica/allheaders.h>
 
+#include <ranges>
+
 namespace Host {
 namespace {
 
@@ -209,6 +211,38 @@ TEST(HocrReader, MeasuresLightTextOnADarkGroundAsItWouldBlackOnWhite)
     EXPECT_EQ(letter.color, Yellow);
     EXPECT_NEAR(OwnLevel(letter.strokes).stemThickness,
                 OwnLevel(LettersOf(builder.Recognize()).at(2).strokes).stemThickness, 1);
+}
+
+// The first words of the page as they are read, when the recogniser took the first letter for another.
+std::vector<std::u32string> ReadFirstLetterAs(const std::string& text, char32_t misread, bool isGlued)
+{
+    const CPageBuilder builder = SmallPage(text, {.family = "Arial"});
+    COcrPage truth = builder.Recognize();
+    std::vector<COcrWord>& words = truth.blocks.at(0).text.lines.at(0).words;
+    words.front().letters.front().code = misread;
+    if (isGlued) {
+        words.at(1).letters.insert(words.at(1).letters.begin(), words.front().letters.front());
+        words.erase(words.begin());
+    }
+    const CTemporaryFolder folder;
+    Typeset::WritePageImage(builder.Print(), folder.PathOf("page.pnm"));
+    const COcrPage page = CHocrFile(folder.Write("page.hocr", ToHocr(truth))).ReadPage(0);
+    std::vector<std::u32string> read;
+    for (const COcrWord& word : page.blocks.at(0).text.lines.at(0).words | std::views::take(2)) {
+        read.emplace_back();
+        std::ranges::transform(word.letters, std::back_inserter(read.back()), &COcrLetter::code);
+    }
+    return read;
+}
+
+TEST(HocrReader, GivesABulletThatWasReadAsALetterItsCharacterAndItsOwnWord)
+{
+    for (const bool isGlued : {false, true}) {
+        EXPECT_THAT(ReadFirstLetterAs("• Check the drive", U'e', isGlued), ElementsAre(U"•", U"Check")) << isGlued;
+        EXPECT_THAT(ReadFirstLetterAs("o Check the drive", U'«', isGlued),
+                    ElementsAre(isGlued ? U"«Check" : U"«", isGlued ? U"the" : U"Check"))
+            << isGlued;
+    }
 }
 
 TEST(HocrReader, TakesNoXHeightFromSpecksReadAsLetters)
