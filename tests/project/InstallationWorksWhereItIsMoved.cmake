@@ -14,7 +14,14 @@ endif()
 file(GLOB_RECURSE headers ${scratch}/moved/include/*.h)
 list(TRANSFORM headers REPLACE ".+" "#include \"\\0\"\n")
 file(WRITE ${scratch}/Headers.cpp ${headers} "Lumora::ITextLumorizer* entry;\n")
-execute_process(COMMAND ${CXX} -std=c++20 -fsyntax-only -I${scratch}/moved/include ${scratch}/Headers.cpp
+execute_process(COMMAND ${CXX} -std=c++20 -fsyntax-only -I${scratch}/moved/include/lumora -I${PIXMAN}
+    ${scratch}/Headers.cpp COMMAND_ERROR_IS_FATAL ANY)
+
+# So does the README's example.
+file(READ ${README} readme)
+string(REGEX MATCH "```cpp\n([^`]*)```" ignored "${readme}")
+file(WRITE ${scratch}/Readme.cpp "${CMAKE_MATCH_1}")
+execute_process(COMMAND ${CXX} -std=c++20 -fsyntax-only -I${scratch}/moved/include/lumora ${scratch}/Readme.cpp
     COMMAND_ERROR_IS_FATAL ANY)
 
 # It was the installed models that served.

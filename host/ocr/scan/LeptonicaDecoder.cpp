@@ -25,6 +25,60 @@ CPix Check(PIX* pix)
     return CPix(pix);
 }
 
+int ReadLittleEndian(std::string_view bytes, std::size_t at)
+{
+    return static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8;
+}
+
+// Skips the blocks of data that follow a GIF extension or image, each led by its length, up to the empty one.
+bool SkipSubBlocks(std::string_view bytes, std::size_t& at)
+{
+    while (at < bytes.size() && bytes[at] != 0) {
+        at += 1 + static_cast<unsigned char>(bytes[at]);
+    }
+    return at++ < bytes.size();
+}
+
+// Leptonica reads a whole GIF file even for its size, and makes room for each of its pictures at the size that the
+// picture claims. A page's image is one picture, so together they may cover the page once.
+void CheckGifPictures(std::string_view bytes, Tsl::CSize expectedSize)
+{
+    constexpr std::size_t HeaderSize = 13;
+    constexpr std::size_t DescriptorSize = 10;
+    constexpr unsigned char ColorTableFlag = 0x80;
+    constexpr unsigned char Extension = 0x21;
+    constexpr unsigned char Picture = 0x2C;
+    const auto colorTableSize = [](unsigned char flags) {
+        return (flags & ColorTableFlag) != 0 ? std::size_t{3} << ((flags & 7) + 1) : 0;
+    };
+    if (bytes.size() < HeaderSize) {
+        throw CInputError(Unreadable);
+    }
+    CheckImageSize({ReadLittleEndian(bytes, 6), ReadLittleEndian(bytes, 8)}, expectedSize);
+    std::int64_t coveredArea = 0;
+    for (std::size_t at = HeaderSize + colorTableSize(bytes[10]); at < bytes.size() && bytes[at] != ';';) {
+        const unsigned char kind = bytes[at];
+        if (kind == Extension && at + 2 < bytes.size()) {
+            at += 2;
+        } else if (kind == Picture && at + DescriptorSize < bytes.size()) {
+            const int width = ReadLittleEndian(bytes, at + 5);
+            const int height = ReadLittleEndian(bytes, at + 7);
+            const bool isInside = ReadLittleEndian(bytes, at + 1) + width <= expectedSize.width &&
+                                  ReadLittleEndian(bytes, at + 3) + height <= expectedSize.height;
+            coveredArea += std::int64_t{width} * height;
+            if (!isInside || coveredArea > std::int64_t{expectedSize.width} * expectedSize.height) {
+                throw CInputError("the image is damaged: its pictures do not fit on the page");
+            }
+            at += DescriptorSize + colorTableSize(bytes[at + 9]) + 1; // The LZW code size comes before the data.
+        } else {
+            throw CInputError(Unreadable);
+        }
+        if (!SkipSubBlocks(bytes, at)) {
+            throw CInputError(Unreadable);
+        }
+    }
+}
+
 // The size comes first, since a small file may claim a vast picture, and Leptonica would make room for all of it.
 void CheckHeader(const l_uint8* data, std::size_t size, int format, int index, Tsl::CSize expectedSize)
 {
@@ -52,6 +106,9 @@ CPix ReadPix(std::string_view bytes, int index, Tsl::CSize expectedSize)
     int format = IFF_UNKNOWN;
     if (bytes.size() < SignatureSize || findFileFormatBuffer(data, &format) != 0) {
         return Check(nullptr);
+    }
+    if (format == IFF_GIF) {
+        CheckGifPictures(bytes, expectedSize);
     }
     CheckHeader(data, bytes.size(), format, index, expectedSize);
     return Check(L_FORMAT_IS_TIFF(format) ? pixReadMemTiff(data, bytes.size(), index) : pixReadMem(data, bytes.size()));

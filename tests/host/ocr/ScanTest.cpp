@@ -334,6 +334,22 @@ TEST(Scan, ReadsTheSizeOfAnImageBeforeMakingRoomForIt)
                 HasSubstr("30000 by 30000 pixels, but its page is 40 by 30"));
 }
 
+TEST(Scan, RefusesAGifWhosePicturesDoNotFitOnThePageBeforeMakingRoomForThem)
+{
+    // Found by the fuzzer: a picture of 22,856 by 64,883 pixels on a screen of 24 by 16.
+    const std::string vast("GIF87a\x18\x00\x10\x00\x91\x00\x00\xFF\xFF\xFF\x00\x00\x00\xC8\x00\x00\x00\x00\x00"
+                           "\x2C\x00\x00\x00\x70\x48\x59\x73\xFD\x18\x00\x10\x00\x00\x02\x17\x84\x8F\xA9\xCB"
+                           "\xED\x0F\xA3\x9C\x26\xD8\x8B\xF3\xA5\xBC\xFB\xCF\x09\xE0\x48\x96\x26\x58\x00\x00\x3B",
+                           66);
+    const auto decode = [&] { CScan::Decode(vast, 0, {24, 16}); };
+    EXPECT_THAT(RunWithinLimits(decode, {.bytes = 64'000'000, .seconds = 1}), HasSubstr("do not fit on the page"));
+
+    const std::string sound = Encode(Red, IFF_GIF, [](PIX* pix) { return pixConvertRGBToColormap(pix, 0); });
+    EXPECT_EQ(CScan::Decode(sound, 0, Size).ColorAt(CScan(Size).IndexOf(7, 20)), Red);
+    std::string twice = sound.substr(0, sound.size() - 1) + sound.substr(sound.find(','));
+    EXPECT_THAT([&] { CScan::Decode(twice, 0, Size); }, ThrowsMessage<CInputError>(HasSubstr("do not fit")));
+}
+
 TEST(Scan, RefusesAPngChunkLongerThanTheFileBeforeMakingRoomForIt)
 {
     const std::string sound = EncodePng(MakeNoise(1), 1, PNG_FILTER_NONE);
