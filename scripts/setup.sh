@@ -2,10 +2,10 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# install_missing_packages run|test: the part of packages.txt before "[test]", or all of it.
+# install_missing_packages [run|test]: the part of packages.txt before "[test]", or all of it, as without an argument.
 install_missing_packages() {
     local package missing=() as_root=() wanted
-    wanted=$(if [[ $1 == run ]]; then sed '/^\[test\]$/,$d' "$root/packages.txt"; else cat "$root/packages.txt"; fi)
+    wanted=$(if [[ ${1:-test} == run ]]; then sed '/^\[test\]$/,$d' "$root/packages.txt"; else cat "$root/packages.txt"; fi)
     for package in $(grep -v '^#\|^\[' <<<"$wanted"); do
         [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
     done
