@@ -7,6 +7,8 @@
 #include "pagemodel/BriefText.h"
 #include "pagemodel/results/FootNoteContent.h"
 #include "pagemodel/results/LumoraFrame.h"
+#include "tests/support/BriefDocument.h"
+#include "tools/typeset/PageBuilder.h"
 
 #include <array>
 
@@ -14,6 +16,18 @@
 #include <vector>
 
 namespace Lumora {
+
+/// Four paragraphs in two columns and a picture below the right one, after the page operation.
+inline Tsl::CPtr<Host::CPage> TwoColumnsAndAPicture()
+{
+    return Analysed(Typeset::CPageBuilder()
+                        .Text({300, 300}, {"Alpha keeps a log"})
+                        .Text({300, 500}, {"Beta reads it"})
+                        .Text({1300, 300}, {"Gamma writes it"})
+                        .Text({1300, 500}, {"Delta signs it"})
+                        .Picture({1300, 700, 1800, 1000})
+                        .Build());
+}
 
 /// A footnote whose body is one whole element, numbered 1.
 class COnePieceFootNote final : public IFootNoteResult, public IFootNoteContent {

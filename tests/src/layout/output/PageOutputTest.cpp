@@ -27,17 +27,6 @@ namespace {
 using testing::ElementsAre;
 using TextLayout::PageLineKind;
 
-Tsl::CPtr<Host::CPage> TwoColumnsAndAPicture()
-{
-    return Analysed(Typeset::CPageBuilder()
-                        .Text({300, 300}, {"Alpha keeps a log"})
-                        .Text({300, 500}, {"Beta reads it"})
-                        .Text({1300, 300}, {"Gamma writes it"})
-                        .Text({1300, 500}, {"Delta signs it"})
-                        .Picture({1300, 700, 1800, 1000})
-                        .Build());
-}
-
 // Writes the page as the output step does: the reading order, then the structure.
 void Write(CBriefPage& page, bool needsLogicalStructure)
 {

@@ -19,18 +19,6 @@ namespace {
 
 using testing::ElementsAre;
 
-// Four paragraphs in two columns and a picture below the right one.
-Tsl::CPtr<Host::CPage> TwoColumnsAndAPicture()
-{
-    return Analysed(Typeset::CPageBuilder()
-                        .Text({300, 300}, {"Alpha keeps a log"})
-                        .Text({300, 500}, {"Beta reads it"})
-                        .Text({1300, 300}, {"Gamma writes it"})
-                        .Text({1300, 500}, {"Delta signs it"})
-                        .Picture({1300, 700, 1800, 1000})
-                        .Build());
-}
-
 // A section of the whole page with the given columns of elements, by index, and one frame of the rest.
 CPageStructureHypotheses OneSection(CBriefPage& page, const std::vector<std::vector<int>>& columns,
                                     bool isRightToLeft = false)
