@@ -5,11 +5,12 @@
 #include "hostapi/textlayout/PageInfo.h"
 #include "tessil/Errors.h"
 #include "tessil/Registry.h"
+#include "tests/support/PagesOnlyStructure.h"
 
 namespace Lumora {
 
 // Only the pages of a document structure.
-class CBriefDocumentOfPages::CStructure final : public TextLayout::IDocumentStructure {
+class CBriefDocumentOfPages::CStructure final : public CPagesOnlyStructure {
 public:
     explicit CStructure(const std::vector<Tsl::CPtr<CHeldPage>>& pages) : pages(pages) {}
 
@@ -26,28 +27,9 @@ public:
         return true;
     }
     void NotifyPageChanged(TextLayout::IDocumentPage& /*page*/) override {}
-    TextLayout::IStyleCollection& GetStyles() const override { Unused(); }
-    TextLayout::IRunningTitleCollection& GetRunningTitles() const override { Unused(); }
-    TextLayout::IFootnoteGroupCollection& GetFootnoteGroups() const override { Unused(); }
-    TextLayout::IListCollection& GetLists() const override { Unused(); }
-    TextLayout::IListFormats& GetListFormats() const override { Unused(); }
-    void SetStage(TextLayout::OutputStage /*stage*/) override { Unused(); }
-    std::span<const Tsl::CPtr<TextLayout::IDocumentSection>> GetSections() const override { Unused(); }
-    void ClearSections() override { Unused(); }
-    TextLayout::IDocumentSection& AddSection() override { Unused(); }
-    void RegisterReferenceName(std::u16string_view /*name*/) override { Unused(); }
-    void BindReferenceName(std::u16string_view /*name*/, TextLayout::IDocumentFootnote& /*footnote*/) override
-    {
-        Unused();
-    }
-    TextLayout::IDocumentFootnote* FindFootnote(std::u16string_view /*name*/) const override { Unused(); }
-    TextLayout::IFootnoteGroup* ResolveFootnoteGroup(const Tsl::CGuid& /*footnoteId*/) const override { Unused(); }
-    void Complete() override { Unused(); }
 
 private:
     const std::vector<Tsl::CPtr<CHeldPage>>& pages;
-
-    [[noreturn]] static void Unused() { TSL_ASSERT(false); }
 };
 
 CHeldPage::CHeldPage(int index, Tsl::CPtr<Host::CPage> page)

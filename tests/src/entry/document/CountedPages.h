@@ -3,6 +3,7 @@
 #include "host/objects/Page.h"
 #include "hostapi/document/DocumentPage.h"
 #include "hostapi/document/DocumentStructure.h"
+#include "tests/support/PagesOnlyStructure.h"
 
 #include <functional>
 #include <string>
@@ -61,7 +62,7 @@ private:
 };
 
 // Only the pages of a document structure.
-class CPagesOnly final : public TextLayout::IDocumentStructure {
+class CPagesOnly final : public CPagesOnlyStructure {
 public:
     std::vector<Tsl::CPtr<CCountedPage>> pages;
     bool unloadFails = false;
@@ -80,26 +81,6 @@ public:
         return true;
     }
     void NotifyPageChanged(TextLayout::IDocumentPage& page) override { changedPages.push_back(page.GetIndex()); }
-    TextLayout::IStyleCollection& GetStyles() const override { Unused(); }
-    TextLayout::IRunningTitleCollection& GetRunningTitles() const override { Unused(); }
-    TextLayout::IFootnoteGroupCollection& GetFootnoteGroups() const override { Unused(); }
-    TextLayout::IListCollection& GetLists() const override { Unused(); }
-    TextLayout::IListFormats& GetListFormats() const override { Unused(); }
-    void SetStage(TextLayout::OutputStage /*stage*/) override { Unused(); }
-    std::span<const Tsl::CPtr<TextLayout::IDocumentSection>> GetSections() const override { Unused(); }
-    void ClearSections() override { Unused(); }
-    TextLayout::IDocumentSection& AddSection() override { Unused(); }
-    void RegisterReferenceName(std::u16string_view /*name*/) override { Unused(); }
-    void BindReferenceName(std::u16string_view /*name*/, TextLayout::IDocumentFootnote& /*footnote*/) override
-    {
-        Unused();
-    }
-    TextLayout::IDocumentFootnote* FindFootnote(std::u16string_view /*name*/) const override { Unused(); }
-    TextLayout::IFootnoteGroup* ResolveFootnoteGroup(const Tsl::CGuid& /*footnoteId*/) const override { Unused(); }
-    void Complete() override { Unused(); }
-
-private:
-    [[noreturn]] static void Unused() { TSL_ASSERT(false); }
 };
 
 } // namespace Lumora
