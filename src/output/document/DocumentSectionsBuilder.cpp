@@ -1,5 +1,6 @@
 #include "output/document/DocumentSectionsBuilder.h"
 
+#include "layout/pagesizes/DocumentColumnsBoundsCalculator.h"
 #include "layout/pagesizes/PageSectonSeriesFinder.h"
 #include "layout/pagesizes/PageSizeClusterizer.h"
 #include "pagemodel/BriefLineAllocator.h"
@@ -83,6 +84,26 @@ void CDocumentSectionsBuilder::Build(CBriefLineAllocator& document)
     WritePagePapers(pages.Span());
     if (document.GetParams().HasFlag(QF_NeedDetectLogicalStructure)) {
         SetUniformColumns(pages.Span(), primary.Span());
+        SetSpacesAbove(document);
+    }
+}
+
+// Measured once the pages have their margins: the first section's space is taken from the top margin down.
+void CDocumentSectionsBuilder::SetSpacesAbove(CBriefLineAllocator& document)
+{
+    for (CBriefPage* page : document.GetPages()) {
+        CPagePrimaryStructure* primary = page->GetPrimaryStructure();
+        if (!page->IsBuiltFromLoadedPage() || primary == nullptr) {
+            continue;
+        }
+        Tsl::CArray<CSpaceAboveSection> shapes;
+        for (const CLumoraSection* section : primary->GetSections()) {
+            shapes.Add({section->GetRect7200(), section->GetColumns().Size(), !section->GetFrames().IsEmpty()});
+        }
+        const int contentTop = primary->GetContentRect().top + primary->GetMargins().top;
+        for (int i = 0; i < shapes.Size(); ++i) {
+            primary->GetSections()[i]->SetSpaceAbove(CalcSectionSpaceAbove(shapes.Span(), i, contentTop));
+        }
     }
 }
 

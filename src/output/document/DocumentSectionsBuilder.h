@@ -85,6 +85,7 @@ private:
     static void WritePagePapers(std::span<CPageSectionsGeometry* const> pages);
     static void SetUniformColumns(std::span<CPageSectionsGeometry* const> pages,
                                   std::span<CDocumentPrimarySection* const> sections);
+    static void SetSpacesAbove(CBriefLineAllocator& document);
 };
 
 /// Whether the columns of a primary section are of one height on its last page, and take most of that page.
