@@ -1,3 +1,4 @@
+#include "bench/DocumentPassBench.h"
 #include "bench/PageOperationBench.h"
 
 #include <benchmark/benchmark.h>
@@ -7,6 +8,7 @@ int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     Lumora::RegisterPageOperationBench({argv + 1, argv + argc});
+    Lumora::RegisterDocumentPassBench();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 }
