@@ -162,6 +162,34 @@ TEST(PageOutput, WritesAFootnoteWithItsColumnAndNameAndReadsItBack)
     EXPECT_EQ(again.GetFootnotes()[0]->GetColumn(), again.GetColumns()[1]);
 }
 
+TEST(PageOutput, WrappedFrameTakesItsOffsetFromItsAnchorAndGarbageGetsAStream)
+{
+    const CBriefDocumentOfPages document({TwoColumnsAndAPicture()});
+    CBriefPage& page = document.Page(0);
+    ElementOf(page, "Beta").GetLayout().role = ElementRole::Garbage;
+    CPageStructureHypotheses hypotheses;
+    hypotheses.page = &page;
+    AddSection(hypotheses, {{"Alpha"}, {"Gamma", "Delta"}}, {"picture"});
+    CLumoraStructureBuilder::Build(hypotheses);
+    CLumoraFrame& frame = *page.GetPrimaryStructure()->GetSections()[0]->GetFrames()[0];
+    frame.SetFloatKind(FloatKind::Wrapped);
+    frame.SetPlacement(FramePlacement::TextOnLeft);
+    constexpr int AnchorValue = 777;
+    const CBriefLine& opening = ElementOf(page, "Delta").GetText()->GetParagraph(0).GetLine(0);
+    frame.SetAnchor(1, &opening, AnchorValue, false);
+    Write(page, true);
+
+    const TextLayout::IPageStructure& host = page.GetHostPageInfo();
+    const TextLayout::CFrameGroupProperties& properties = host.GetSections()[0]->GetFrameGroups()[0]->GetProperties();
+    EXPECT_EQ(properties.anchorOffset, AnchorValue);
+    // The picture stands below the columns' tops.
+    EXPECT_GT(properties.sectionOffset, COutPageFrameGroup::MinSectionOffset);
+    EXPECT_FALSE(properties.referenceName.IsEmpty());
+    ASSERT_EQ(host.GetContainers().size(), 1U);
+    EXPECT_EQ(host.GetContainers()[0]->GetKind(), TextLayout::PageContainerKind::Garbage);
+    EXPECT_EQ(host.GetReadingOrder().size(), 5U);
+}
+
 TEST(PageOutput, RunningTitlesTellTheSideOfThePage)
 {
     const CBriefDocumentOfPages document({TwoColumnsAndAPicture()});
