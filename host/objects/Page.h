@@ -76,9 +76,6 @@ public:
     Tsl::CArray<DocumentProcessing::IBlock*> ListBlocks() const;
 
 private:
-    void AddBlock(DocumentProcessing::IBlock& block);
-    void CreateTexts(const DocumentProcessing::IBlock& block);
-
     Tsl::CSize imageSize;
     int resolution;
     DocumentProcessing::PageKind kind = DocumentProcessing::PageKind::Ordinary;
@@ -88,6 +85,9 @@ private:
     Tsl::CPtr<TextLayout::IElementStore> elementStore;
     Tsl::CPtr<Tsl::IPropertySet> namedObjects;
     Tsl::CPtr<TextLayout::IPageStructure> structure;
+
+    void AddBlock(DocumentProcessing::IBlock& block);
+    void CreateTexts(const DocumentProcessing::IBlock& block);
 };
 
 } // namespace Host

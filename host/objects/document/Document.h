@@ -61,8 +61,6 @@ public:
     void LeaveDocument();
 
 private:
-    void Adopt(CPage& content);
-
     CDocument& owner;
     PageId id;
     bool takesPart = true;
@@ -75,6 +73,7 @@ private:
     Tsl::CPtr<Tsl::IPropertySet> namedObjects;
     Tsl::CPtr<TextLayout::IPdfOutline> pdfOutline;
     int sourcePageIndex = NoSourcePage;
+    void Adopt(CPage& content);
 };
 
 /// A document in memory: pages in order, each with an identity that no other page of the document ever has, the

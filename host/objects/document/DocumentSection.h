@@ -64,12 +64,6 @@ private:
         friend bool operator==(const CJoin&, const CJoin&) = default;
     };
 
-    bool AreItemsStale() const;
-    void MakeItems() const;
-    void AddItemsOf(const TextLayout::CFlowElement& entry) const;
-    void AddParagraphItem(int pageIndex, TextLayout::IText& text, int paragraphIndex,
-                          TextLayout::FlowItemFlags flags) const;
-
     CDocumentStructure& structure;
     Tsl::CArray<TextLayout::CFlowElement> elements;
     mutable Tsl::CObjectArray<CFlowItem> items;
@@ -77,6 +71,12 @@ private:
     mutable Tsl::CArray<bool> pagesLoaded;
     mutable bool hasItems = false;
     Tsl::CArray<CJoin> joins;
+
+    bool AreItemsStale() const;
+    void MakeItems() const;
+    void AddItemsOf(const TextLayout::CFlowElement& entry) const;
+    void AddParagraphItem(int pageIndex, TextLayout::IText& text, int paragraphIndex,
+                          TextLayout::FlowItemFlags flags) const;
 };
 
 class CDocumentFrame final : public TextLayout::IDocumentFrame {
@@ -160,8 +160,6 @@ public:
     Tsl::CArray<TextLayout::IDocumentFlow*> GetFurtherFlows() const override;
 
 private:
-    Tsl::CArray<TextLayout::IDocumentFlow*> GetAllFlows() const;
-
     CDocumentStructure& structure;
     TextLayout::CSectionProperties properties;
     TextLayout::CSectionPaper paper;
@@ -170,6 +168,8 @@ private:
     TextLayout::CDocumentColumns columns;
     Tsl::CObjectArray<TextLayout::IDocumentFrameGroup> frameGroups;
     Tsl::CObjectArray<TextLayout::IDocumentFootnote> footnotes;
+
+    Tsl::CArray<TextLayout::IDocumentFlow*> GetAllFlows() const;
 };
 
 } // namespace Host

@@ -57,8 +57,6 @@ private:
         Tsl::CPtr<TextLayout::IDocumentFootnote> footnote;
     };
 
-    const CReferenceName* FindName(std::u16string_view name) const;
-
     CDocument& owner;
     Tsl::CPtr<CStyleCollection> styles;
     Tsl::CPtr<CRunningTitleCollection> runningTitles;
@@ -69,6 +67,7 @@ private:
     Tsl::CObjectArray<TextLayout::IDocumentSection> sections;
     Tsl::CArray<CReferenceName> referenceNames;
     int completionCount = 0;
+    const CReferenceName* FindName(std::u16string_view name) const;
 };
 
 /// Registered as "Text.DocumentStructureCreator": gives the structure of a CDocument, whose pages it unloads first,

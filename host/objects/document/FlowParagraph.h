@@ -97,6 +97,11 @@ private:
         int offset = 0;
     };
 
+    CDocumentFlow& flow;
+    const CFlowItem* item = nullptr;
+    Tsl::CObjectArray<TextLayout::IParagraph> pieces;
+    mutable std::u16string chars;
+    mutable Tsl::CArray<TextLayout::CBookmark> bookmarks;
     IParagraph& First() const { return *pieces[0]; }
     int StartOf(int piece) const;
     /// A position between two pieces is the first of the later one; the length is the end of the last.
@@ -106,12 +111,6 @@ private:
     void ForEachPart(CTextRange range, Action action) const;
     bool AreRunsApartAt(int piece, const TextLayout::CCharParamsMask& mask) const;
     void CollectBookmarks() const;
-
-    CDocumentFlow& flow;
-    const CFlowItem* item = nullptr;
-    Tsl::CObjectArray<TextLayout::IParagraph> pieces;
-    mutable std::u16string chars;
-    mutable Tsl::CArray<TextLayout::CBookmark> bookmarks;
 };
 
 } // namespace Host

@@ -83,11 +83,10 @@ private:
     static constexpr int PairCount = 2;
     static constexpr int SideCount = 2;
 
-    static int SlotOf(RunningTitlePair pair, RunningTitleSide side);
-
     Tsl::CArray<PageId> pages;
     bool hasOnePair = true;
     std::array<Tsl::CPtr<CRunningTitleContainer>, PairCount * SideCount> containers;
+    static int SlotOf(RunningTitlePair pair, RunningTitleSide side);
 };
 
 class CRunningTitleCollection final : public TextLayout::IRunningTitleCollection {

@@ -44,14 +44,14 @@ public:
 private:
     friend struct CArchiveAccess;
 
-    template<class Element>
-    Element& Create(const CBlockId& blockId);
-    void CreateMissingTexts(const DocumentProcessing::IBlock& block);
-
     std::map<CBlockId, Tsl::CPtr<TextLayout::IPageElement>> elements;
     Tsl::CPtr<TextLayout::IStyleCollection> styles;
     bool hasFinalFormatting = false;
     DocumentProcessing::PageId pageId = DocumentProcessing::NoPageId;
+
+    template<class Element>
+    Element& Create(const CBlockId& blockId);
+    void CreateMissingTexts(const DocumentProcessing::IBlock& block);
 };
 
 } // namespace Host

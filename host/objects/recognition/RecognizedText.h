@@ -53,6 +53,14 @@ private:
         int End() const { return start + length; }
     };
 
+    DocumentProcessing::CBlockId blockId;
+    TextLayout::CRecognizedTextProperties properties;
+    Tsl::CUnicodeString chars;
+    /// These are large, and a deque grows without copying them or keeping spare room.
+    std::deque<CPackedCharParams> charParams;
+    Tsl::CArray<CLine> lines;
+    mutable Tsl::CArray<CText*> linkedTexts;
+
     bool IsValidIndex(int index) const { return 0 <= index && index < GetLength(); }
     /// Returns the index of the line that took the character.
     int Insert(int index, char16_t code, const CRecognizedCharParams& params);
@@ -62,14 +70,6 @@ private:
     Tsl::CRect UniteCharRects(int start, int end) const;
     /// A positive change inserts that many characters at the index; a negative one removes them from there.
     void TellLinkedTexts(int index, int change) const;
-
-    DocumentProcessing::CBlockId blockId;
-    TextLayout::CRecognizedTextProperties properties;
-    Tsl::CUnicodeString chars;
-    /// These are large, and a deque grows without copying them or keeping spare room.
-    std::deque<CPackedCharParams> charParams;
-    Tsl::CArray<CLine> lines;
-    mutable Tsl::CArray<CText*> linkedTexts;
 };
 
 } // namespace Host

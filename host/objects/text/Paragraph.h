@@ -103,6 +103,18 @@ private:
         int tabOffset = TextLayout::NoTabOffset;
     };
 
+    CText* owner = nullptr;
+    Tsl::CUnicodeString chars;
+    /// One for each character.
+    Tsl::CArray<CCharRecord> records;
+    CBookmarkList bookmarks;
+    CTabStopList tabStops;
+    TextLayout::CParagraphParams params;
+    Tsl::CPtr<TextLayout::IParagraphStyle> style;
+    int dropCapLength = 0;
+    TextLayout::CListMembership listMembership;
+    bool isSpecial = false;
+
     CText& GetOwner() const;
     void CheckRange(CTextRange range) const;
     const CCharAnnotations& AnnotationsAt(int position) const { return records[position].traits->annotations; }
@@ -120,18 +132,6 @@ private:
     CParagraph& SplitAt(int position);
     void MoveCharsTo(int position, CParagraph& target);
     void ReplaceTabStops(const CTabStopList& newStops);
-
-    CText* owner = nullptr;
-    Tsl::CUnicodeString chars;
-    /// One for each character.
-    Tsl::CArray<CCharRecord> records;
-    CBookmarkList bookmarks;
-    CTabStopList tabStops;
-    TextLayout::CParagraphParams params;
-    Tsl::CPtr<TextLayout::IParagraphStyle> style;
-    int dropCapLength = 0;
-    TextLayout::CListMembership listMembership;
-    bool isSpecial = false;
 };
 
 } // namespace Host

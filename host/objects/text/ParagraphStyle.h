@@ -66,12 +66,11 @@ private:
         Tsl::CPtr<IParagraphStyle> style;
     };
 
-    int IndexOf(const IParagraphStyle& style) const;
-
     Tsl::CArray<Tsl::CPtr<IParagraphStyle>> styles;
     /// In the order of their first registration.
     Tsl::CArray<CRegistration> registrations;
     int createdCount = 0;
+    int IndexOf(const IParagraphStyle& style) const;
 };
 
 } // namespace Host

@@ -45,12 +45,12 @@ public:
 private:
     friend struct CArchiveAccess;
 
-    CParagraph& Adopt(const Tsl::CPtr<CParagraph>& paragraph, int index);
-
     Tsl::CPtr<CRecognizedText> recognizedText;
     Tsl::CObjectArray<CParagraph> paragraphs;
     TextLayout::TextRole role = TextLayout::TextRole::Column;
     DocumentProcessing::PageId pageId = DocumentProcessing::NoPageId;
+
+    CParagraph& Adopt(const Tsl::CPtr<CParagraph>& paragraph, int index);
 };
 
 } // namespace Host
