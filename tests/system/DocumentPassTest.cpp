@@ -2,6 +2,11 @@
 #include "host/objects/document/DocumentStructure.h"
 #include "hostapi/document/DocumentSection.h"
 #include "hostapi/services/ProgressCallback.h"
+#include "hostapi/textlayout/ElementStore.h"
+#include "hostapi/textlayout/Paragraph.h"
+#include "hostapi/textlayout/ParagraphStyle.h"
+#include "hostapi/textlayout/Text.h"
+#include "hostapi/textlayout/TextBarcode.h"
 #include "tessil/PropertySet.h"
 #include "tessil/SettingsStore.h"
 #include "tests/system/LibraryTest.h"
@@ -204,6 +209,28 @@ TEST_F(CDocumentPass, TakesAPageThatThePageOperationNeverSawAndABlankPage)
     AddUnloaded(*blank, Tsl::MakeObject<Host::CPage>(Tsl::CSize{2480, 3508}, 300));
     library.ProcessDocument(*blank, *params, nullptr);
     EXPECT_THAT(WrittenPages(*blank), ElementsAre(true));
+}
+
+TEST_F(CDocumentPass, GivesTheTextOfABarcodeTheDocumentsBarcodeStyle)
+{
+    auto page = Typeset::PageFromText({"   The parcel was sent on", "the first of May."});
+    const DocumentProcessing::CBlockId barcodeId = page->AddBarcode({300, 900, 900, 1000}, u"4006381333931").GetId();
+    const auto document = Tsl::MakeObject<Host::CDocument>();
+    AddUnloaded(*document, Analyse(page));
+    params->SetFlag(QF_NeedDetectLogicalStructure, false);
+    library.ProcessDocument(*document, *params, nullptr);
+
+    Host::CDocumentPage& written = document->GetPage(0);
+    document->GetStructure().LoadPage(written);
+    const auto& barcode =
+        dynamic_cast<const TextLayout::ITextBarcode&>(*written.GetContent().GetElementStore().FindElement(barcodeId));
+    ASSERT_GT(barcode.GetText().GetParagraphCount(), 0);
+    const TextLayout::IParagraphStyle* style = barcode.GetText().GetParagraph(0).GetStyle();
+    ASSERT_NE(style, nullptr);
+    EXPECT_EQ(style->GetKind(), TextLayout::ParagraphStyleKind::Barcode);
+    EXPECT_EQ(document->GetStructure().GetStyles().FindStyle(TextLayout::ParagraphStyleKind::Barcode,
+                                                             TextLayout::IParagraphStyle::NoLevel),
+              style);
 }
 
 TEST_F(CDocumentPass, GoesThroughADocumentWithoutPages)
