@@ -14,8 +14,9 @@ namespace {
 // In pixels. In smaller type a bullet cannot be told from a speck.
 constexpr int MinXHeight = 8;
 
-// These are in x-heights. The strip that is searched ends where the line begins; heights are above the baseline.
-constexpr float StripWidth = 8;
+// These are in x-heights. The strip that is searched ends where the line begins; heights are above the baseline. It
+// reaches as far as a hanging indent of office documents, half an inch, in small type.
+constexpr float StripWidth = 12;
 constexpr float StripTop = 1.7F;
 constexpr float StripBottom = -0.3F;
 constexpr float MinGapAfter = 0.3F;

@@ -44,8 +44,10 @@ char32_t RestoredSign(const std::string& text, FirstWord firstWord = FirstWord::
 TEST(LostBullets, ComeBackWhenTheyAreSolidSignsThatStandAlone)
 {
     const std::pair<std::string, char32_t> cases[] = {
-        {"• Item", U'•'}, {"■      Item", U'•'}, {"–  Item", U'–'}, {"— Item", U'–'},  {"Item", 0},   {"1. Item", 0},
-        {"o Item", 0},    {"_ Item", 0},         {"l Item", 0},     {"well- Item", 0}, {"= Item", 0},
+        {"• Item", U'•'},  {"■      Item", U'•'}, {"•" + std::string(16, ' ') + "Item", U'•'},
+        {"–  Item", U'–'}, {"— Item", U'–'},      {"Item", 0},
+        {"1. Item", 0},    {"o Item", 0},         {"_ Item", 0},
+        {"l Item", 0},     {"well- Item", 0},     {"= Item", 0},
     };
     for (const auto& [text, sign] : cases) {
         EXPECT_EQ(RestoredSign(text), sign) << text;
