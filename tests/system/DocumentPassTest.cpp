@@ -233,6 +233,23 @@ TEST_F(CDocumentPass, GivesTheTextOfABarcodeTheDocumentsBarcodeStyle)
               style);
 }
 
+TEST_F(CDocumentPass, KeepsItsRecordsForTheNextCallAndTakesAChangedPageAgain)
+{
+    const auto document = DocumentOf(3);
+    library.ProcessDocument(*document, *params, nullptr);
+    const Tsl::IObject* records = document->GetNamedObjects().GetValue(u"Lumora.PagesPrivateStorage");
+    ASSERT_NE(records, nullptr);
+    EXPECT_THAT(document->GetChangedPageIds(), IsEmpty());
+
+    document->GetStructure().LoadPage(document->GetPage(1));
+    document->GetPage(1).EditContent();
+    document->GetStructure().UnloadPage(document->GetPage(1));
+    EXPECT_THAT(document->GetChangedPageIds(), ElementsAre(document->GetPage(1).GetId()));
+    library.ProcessDocument(*document, *params, nullptr);
+    EXPECT_EQ(document->GetNamedObjects().GetValue(u"Lumora.PagesPrivateStorage"), records);
+    EXPECT_THAT(document->GetChangedPageIds(), IsEmpty());
+}
+
 TEST_F(CDocumentPass, GoesThroughADocumentWithoutPages)
 {
     const auto document = Tsl::MakeObject<Host::CDocument>();
