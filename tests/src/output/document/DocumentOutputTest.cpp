@@ -118,8 +118,7 @@ TEST_F(DocumentOutput, ScansOfA4GetA4PaperWhoseMarginsAndContentAddUp)
     }
 }
 
-// The second call analyses no page again: it reads the sections of frames alone that the first one stored.
-TEST_F(DocumentOutput, ASecondCallWritesTheStoredSectionsOfPagesItKeeps)
+TEST_F(DocumentOutput, ASecondCallWritesTheSameSections)
 {
     params->SetFlag(QF_NeedDetectLogicalStructure, false);
     AddPage(TwoBlockPage("The first block of a page", "The second block of it,"));

@@ -7,6 +7,7 @@
 #include "hostapi/textlayout/PageElement.h"
 #include "hostapi/textlayout/Paragraph.h"
 #include "hostapi/textlayout/Text.h"
+#include "layout/structure/FakePageStructureBuilder.h"
 #include "layout/structure/LumoraStructureBuilder.h"
 #include "output/document/DocumentSectionsBuilder.h"
 #include "pagemodel/BriefLineAllocator.h"
@@ -78,7 +79,12 @@ protected:
         batch = std::make_unique<CBriefLineAllocator>(document->GetStructure(), *params, nullptr, pointers.Span());
         CBriefPreFontFinder preFontFinder(*batch, false);
         for (int i = 0; i < document->GetPageCount(); ++i) {
-            preFontFinder.FindCandidates(batch->CreateBriefPage(document->GetPage(i)));
+            CBriefPage& page = batch->CreateBriefPage(document->GetPage(i));
+            if (page.IsLoaded()) {
+                preFontFinder.FindCandidates(page);
+            } else {
+                page.SetPreFontSummary(storages[i]->preFontSummary.GetSummary());
+            }
         }
         preFontFinder.BuildSummaries();
     }
@@ -234,4 +240,39 @@ TEST_F(DocumentSectionsOutput, HeadingMarksOfAnEarlierRunAreGoneAndOthersStay)
         }
     }
     EXPECT_THAT(names, ElementsAre(u"Other", u"Heading"));
+}
+
+// A page of an earlier batch that holds frames alone has no column layout: its section has no columns.
+TEST_F(DocumentSectionsOutput, APageKeptFromAnEarlierBatchGivesItsFramesAgain)
+{
+    params->SetFlag(QF_NeedDetectLogicalStructure, false);
+    AddPage(TwoColumnPage("Alpha", "Beta"));
+    AddPage(TwoColumnPage("Gamma", "Delta"));
+    StartBatch();
+    CFakePageStructureBuilder::Build(batch->GetPage(0));
+    SetColumns(1, {{"Gamma", "Gamma2"}, {"Delta", "Delta2"}});
+    Write();
+    const auto frameElements = [this] {
+        std::size_t count = 0;
+        for (const auto& group : Sections()[0]->GetFrameGroups()) {
+            for (const auto& frame : group->GetFrames()) {
+                count += frame->GetFlow().GetElements().size();
+            }
+        }
+        return count;
+    };
+    EXPECT_EQ(frameElements(), 4U);
+
+    batch.reset();
+    storages.clear();
+    document->GetStructure().UnloadPage(document->GetPage(0));
+    StartBatch();
+    ASSERT_FALSE(batch->GetPage(0).IsBuiltFromLoadedPage());
+    SetColumns(1, {{"Gamma", "Gamma2"}, {"Delta", "Delta2"}});
+    Write();
+
+    ASSERT_EQ(Sections().size(), 2U);
+    EXPECT_EQ(Sections()[0]->GetMainFlow(), nullptr);
+    EXPECT_EQ(frameElements(), 4U);
+    EXPECT_THAT(WordsOf(*Sections()[1]->GetMainFlow()), ElementsAre("Gamma", "Gamma2", "Delta", "Delta2"));
 }
