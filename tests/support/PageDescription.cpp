@@ -89,6 +89,8 @@ auto Bits(Tsl::CFlags<Enum> flags)
 
 class CDescriber {
 public:
+    explicit CDescriber(bool withStyleIds) : withStyleIds(withStyleIds) {}
+
     std::string Take() { return out.str(); }
 
     void Page(const Host::CPage& page)
@@ -468,8 +470,8 @@ private:
             Line() << "no style";
             return;
         }
-        Line() << "style " << style->GetName() << ' ' << Tsl::ToUtf8(style->GetId().ToString()) << " kind "
-               << Code(style->GetKind()) << ' ' << style->GetLevel();
+        Line() << "style " << style->GetName() << ' ' << (withStyleIds ? Tsl::ToUtf8(style->GetId().ToString()) : "")
+               << " kind " << Code(style->GetKind()) << ' ' << style->GetLevel();
         ++depth;
         ParagraphParams(style->GetParams());
         Font(style->GetFontFormatting());
@@ -654,6 +656,7 @@ private:
 
     std::ostringstream out;
     int depth = 0;
+    bool withStyleIds;
 };
 
 std::vector<std::string_view> SplitLines(std::string_view text)
@@ -669,9 +672,9 @@ std::vector<std::string_view> SplitLines(std::string_view text)
 
 } // namespace
 
-std::string DescribePage(const Host::CPage& page)
+std::string DescribePage(const Host::CPage& page, bool withStyleIds)
 {
-    CDescriber describer;
+    CDescriber describer(withStyleIds);
     describer.Page(page);
     return describer.Take();
 }

@@ -74,8 +74,11 @@ void CPageArchiver::StorePage(const CPage& page)
 
     SerializeLayout(layout);
     SerializeStore(Tsl::CheckCast<CElementStore>(page.GetElementStore()));
-    SerializeStructure(Tsl::CheckCast<CPageStructure>(page.GetStructure()));
-    Tsl::CheckCast<Tsl::CPropertySetImpl>(page.GetNamedObjects()).Serialize(archive);
+    archive.Write(isContentOnly);
+    if (!isContentOnly) {
+        SerializeStructure(Tsl::CheckCast<CPageStructure>(page.GetStructure()));
+        Tsl::CheckCast<Tsl::CPropertySetImpl>(page.GetNamedObjects()).Serialize(archive);
+    }
 }
 
 Tsl::CPtr<CPage> CPageArchiver::LoadPage()
@@ -98,8 +101,10 @@ Tsl::CPtr<CPage> CPageArchiver::LoadPage()
     page->SetImage(image);
     SerializeLayout(page->GetLayout());
     SerializeStore(Tsl::CheckCast<CElementStore>(page->GetElementStore()));
-    SerializeStructure(Tsl::CheckCast<CPageStructure>(page->GetStructure()));
-    Tsl::CheckCast<Tsl::CPropertySetImpl>(page->GetNamedObjects()).Serialize(archive);
+    if (!archive.ReadBool()) {
+        SerializeStructure(Tsl::CheckCast<CPageStructure>(page->GetStructure()));
+        Tsl::CheckCast<Tsl::CPropertySetImpl>(page->GetNamedObjects()).Serialize(archive);
+    }
     return page;
 }
 

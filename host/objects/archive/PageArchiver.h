@@ -10,6 +10,7 @@
 #include "hostapi/textlayout/ParagraphStyle.h"
 #include "hostapi/textlayout/RecognitionVariants.h"
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -27,11 +28,18 @@ class CText;
 /// touched, so a damaged archive gives "ERR_BAD_ARCHIVE" rather than an internal error.
 class CPageArchiver {
 public:
+    using CElements = std::map<DocumentProcessing::CBlockId, Tsl::CPtr<TextLayout::IPageElement>>;
+
     /// Without the document's objects, a page can refer to the styles of its own store alone, and to no list.
     explicit CPageArchiver(Tsl::CArchive& archive, CDocumentObjects* documentObjects = nullptr)
         : archive(archive), documentObjects(documentObjects)
     {
     }
+
+    /// Leaves out the structure and the named objects, which a document page keeps while its content is away.
+    void StoreContentOnly() { isContentOnly = true; }
+    /// Loading fills these elements again, where the stored ones have their blocks and types, rather than new ones.
+    void ReuseElements(const CElements& elementsToFill) { reusedElements = &elementsToFill; }
 
     void StorePage(const CPage& page);
     Tsl::CPtr<CPage> LoadPage();
@@ -75,8 +83,8 @@ private:
     // Elements and texts
     void SerializeElement(Tsl::CPtr<TextLayout::IPageElement>& element);
     void StoreElementContent(TextLayout::IPageElement& element);
-    static Tsl::CPtr<TextLayout::IPageElement> CreateElement(TextLayout::PageElementType type,
-                                                             const DocumentProcessing::CBlockId& id);
+    Tsl::CPtr<TextLayout::IPageElement> CreateElement(TextLayout::PageElementType type,
+                                                      const DocumentProcessing::CBlockId& id) const;
     void LoadElementContent(TextLayout::IPageElement& element);
     void SerializeTable(class CTextTable& table);
     void SerializeText(CText& text);
@@ -103,6 +111,8 @@ private:
 
     Tsl::CArchive& archive;
     CDocumentObjects* documentObjects;
+    bool isContentOnly = false;
+    const CElements* reusedElements = nullptr;
     /// The store of the page that is stored or loaded.
     CElementStore* pageStore = nullptr;
 

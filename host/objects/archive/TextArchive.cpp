@@ -201,8 +201,14 @@ void CPageArchiver::StoreElementContent(IPageElement& element)
     }
 }
 
-Tsl::CPtr<IPageElement> CPageArchiver::CreateElement(PageElementType type, const CBlockId& id)
+Tsl::CPtr<IPageElement> CPageArchiver::CreateElement(PageElementType type, const CBlockId& id) const
 {
+    if (reusedElements != nullptr) {
+        const auto found = reusedElements->find(id);
+        if (found != reusedElements->end() && found->second->GetType() == type) {
+            return found->second;
+        }
+    }
     Tsl::CPtr<IPageElement> element;
     switch (type) {
     case PageElementType::Text:

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "host/objects/archive/DocumentObjects.h"
+#include "host/objects/document/PageStore.h"
+#include "hostapi/textlayout/PageElement.h"
+#include "tessil/MemoryFile.h"
+
+#include <map>
+#include <optional>
+
+namespace Host {
+
+/// Keeps the content of unloaded pages as compact archives, in memory or in files of a folder, and frees the objects.
+/// The page elements that the document page's structure still lists stay as empty shells, which the page's elements
+/// fill again when it is restored, so that the structure lists the page's own elements at every moment. Styles, list
+/// instances and footnote groups are the document's, and archives name them.
+class CArchivingPageStore final : public IPageStore {
+public:
+    /// In memory.
+    CArchivingPageStore() = default;
+    /// In files of the folder, which must exist and which no one else writes to.
+    explicit CArchivingPageStore(std::u16string_view folder) : folder(folder) {}
+    ~CArchivingPageStore() override;
+
+    void Keep(DocumentProcessing::PageId id, Tsl::CPtr<CPage> page) override;
+    Tsl::CPtr<CPage> Restore(DocumentProcessing::PageId id) override;
+    void Forget(DocumentProcessing::PageId id) override;
+
+    /// The bytes that a page is kept as, or nothing while it is not kept.
+    std::optional<Tsl::CMemoryFile> GetArchive(DocumentProcessing::PageId id) const;
+    /// Takes a page's archive, as Keep would have made it, for a page whose content is not in memory.
+    void PutArchive(DocumentProcessing::PageId id, const Tsl::CMemoryFile& archive);
+    /// What the pages' archives name.
+    CDocumentObjects& GetDocumentObjects() { return documentObjects; }
+
+private:
+    struct CEntry {
+        /// Empty when the archive is in its file.
+        Tsl::CMemoryFile archive;
+        /// The elements that someone besides the page held when it was kept.
+        std::map<DocumentProcessing::CBlockId, Tsl::CPtr<TextLayout::IPageElement>> shells;
+    };
+
+    Tsl::CUnicodeString FileOf(DocumentProcessing::PageId id) const;
+    void Save(DocumentProcessing::PageId id, Tsl::CMemoryFile archive);
+
+    Tsl::CUnicodeString folder;
+    std::map<DocumentProcessing::PageId, CEntry> entries;
+    CDocumentObjects documentObjects;
+};
+
+} // namespace Host

@@ -1,0 +1,114 @@
+#include "host/json/PageJson.h"
+#include "host/objects/archive/ArchivingPageStore.h"
+#include "host/objects/document/Document.h"
+#include "host/objects/document/DocumentStructure.h"
+#include "tessil/SettingsStore.h"
+#include "tests/support/PageDescription.h"
+#include "tests/support/PageEdits.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/system/LibraryTest.h"
+#include "tests/system/oddpages/OddDocuments.h"
+
+namespace Lumora {
+namespace {
+
+using TestSupport::DescribePage;
+using TestSupport::FirstDifference;
+
+constexpr int StepsPerPage = 60;
+constexpr double ChanceOfEdit = 0.7;
+
+class CDocumentArchive : public CLibraryTest {
+protected:
+    CDocumentArchive() { Tsl::ResetSettings(); }
+    ~CDocumentArchive() override { Tsl::ResetSettings(); }
+
+    // The pages of a generated document with tables, analysed and put away, as a host does before the document
+    // operation.
+    Tsl::CPtr<Host::CDocument> DocumentOf(const Tsl::CPtr<Host::IPageStore>& store, const char* oddityName) const
+    {
+        const auto oddity = std::ranges::find(AllOddities(), std::string_view(oddityName), &COddity::name);
+        TSL_ASSERT(oddity != AllOddities().end());
+        auto document = Tsl::MakeObject<Host::CDocument>(store);
+        for (const COddPage& page : GenerateOddDocument(*oddity, 1)) {
+            document->GetStructure().UnloadPage(document->AddPage(Analyse(page.Build())));
+        }
+        return document;
+    }
+
+    static std::string JsonOf(Host::CDocument& document)
+    {
+        std::string json;
+        for (int index = 0; index < document.GetPageCount(); ++index) {
+            Host::CDocumentPage& page = document.GetPage(index);
+            document.GetStructure().LoadPage(page);
+            json += Host::FormatJson(Host::PageToJson(page.GetContent(), index));
+            document.GetStructure().UnloadPage(page);
+        }
+        return json;
+    }
+};
+
+// The same edits go to the pages of two documents, one that keeps its unloaded pages as they are and one that
+// archives them; pages are loaded and unloaded in random order, and each page must read as its twin.
+TEST_F(CDocumentArchive, KeepsEveryPageAsItWasThroughRandomEditsLoadsAndUnloads)
+{
+    const auto kept = DocumentOf(Tsl::MakeObject<Host::CPageStoreInMemory>(), "Tables");
+    const auto archived = DocumentOf(Tsl::MakeObject<Host::CArchivingPageStore>(), "Tables");
+    Typeset::CRandom choices(11);
+    std::vector<Typeset::CRandom> edits;
+    for (int i = 0; i < kept->GetPageCount(); ++i) {
+        edits.push_back(choices.Fork());
+    }
+    for (int step = 0; step < StepsPerPage * kept->GetPageCount(); ++step) {
+        const int index = choices.Between(0, kept->GetPageCount() - 1);
+        Host::CDocumentPage& twin = kept->GetPage(index);
+        Host::CDocumentPage& page = archived->GetPage(index);
+        kept->GetStructure().LoadPage(twin);
+        archived->GetStructure().LoadPage(page);
+        if (choices.Chance(ChanceOfEdit)) {
+            Typeset::CRandom forTwin = edits[index];
+            TestSupport::EditAtRandom(twin.EditContent(), forTwin);
+            TestSupport::EditAtRandom(page.EditContent(), edits[index]);
+        } else {
+            ASSERT_EQ(FirstDifference(DescribePage(twin.GetContent(), false), DescribePage(page.GetContent(), false)),
+                      "")
+                << "page " << index << ", step " << step;
+        }
+        if (choices.Chance(0.5)) {
+            ASSERT_TRUE(archived->GetStructure().UnloadPage(page));
+            EXPECT_FALSE(page.IsLoaded());
+        }
+    }
+}
+
+// With one page loaded at a time, every page goes to its archive after its brief page and comes back for its
+// write-out, in files as in memory.
+TEST_F(CDocumentArchive, GiveTheSameOutputAsPagesKeptInMemory)
+{
+    Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"LoadedPagesCountLimit", u"1");
+    const TestSupport::CTemporaryFolder folder;
+    const auto inMemory = DocumentOf(Tsl::MakeObject<Host::CPageStoreInMemory>(), "TextLayer");
+    const auto archived = DocumentOf(Tsl::MakeObject<Host::CArchivingPageStore>(), "TextLayer");
+    const auto inFiles =
+        DocumentOf(Tsl::MakeObject<Host::CArchivingPageStore>(Tsl::FromUtf8(folder.PathOf(""))), "TextLayer");
+    for (const auto& document : {inMemory, archived, inFiles}) {
+        library.ProcessDocument(*document, *params);
+    }
+    const std::string expected = JsonOf(*inMemory);
+    EXPECT_EQ(JsonOf(*archived), expected);
+    EXPECT_EQ(JsonOf(*inFiles), expected);
+}
+
+// Run under the address sanitizer, this shows that nothing leaks.
+TEST_F(CDocumentArchive, FreesPagesThatAreStillLoadedOrArchivedWhenTheDocumentGoes)
+{
+    const auto document = DocumentOf(Tsl::MakeObject<Host::CArchivingPageStore>(), "Insets");
+    document->GetStructure().LoadPage(document->GetPage(0));
+    document->GetStructure().LoadPage(document->GetPage(3));
+    EXPECT_TRUE(document->GetPage(3).IsLoaded());
+    EXPECT_FALSE(document->GetPage(1).IsLoaded());
+}
+
+} // namespace
+} // namespace Lumora
