@@ -1,7 +1,9 @@
-// An input is a letter that says what is stored, and then the stored form.
+// An input is a letter that says what is stored, and then the stored form: 'A' a page, 'O' a document.
 
 #include "fuzz/Fuzzer.h"
 #include "host/objects/HostClasses.h"
+#include "host/objects/archive/ArchivingPageStore.h"
+#include "host/objects/archive/DocumentArchive.h"
 #include "host/objects/archive/PageArchive.h"
 #include "tessil/PropertySetImpl.h"
 #include "tessil/Registry.h"
@@ -37,6 +39,20 @@ void LoadPage(std::span<const std::uint8_t> bytes)
     TSL_ASSERT(Host::StorePage(*Host::LoadPage(stored)).bytes == stored.bytes);
 }
 
+// A stored document, the same.
+void LoadDocument(std::span<const std::uint8_t> bytes)
+{
+    Tsl::CPtr<Host::CDocument> document;
+    try {
+        document = Host::LoadDocument({Tsl::CArray<std::uint8_t>(bytes)}, Tsl::MakeObject<Host::CArchivingPageStore>());
+    } catch (const Tsl::CCheckException&) {
+        return;
+    }
+    const Tsl::CMemoryFile stored = Host::StoreDocument(*document);
+    const auto again = Host::LoadDocument(stored, Tsl::MakeObject<Host::CArchivingPageStore>());
+    TSL_ASSERT(Host::StoreDocument(*again).bytes == stored.bytes);
+}
+
 } // namespace
 
 int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -58,6 +74,9 @@ int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
         break;
     case 'A':
         LoadPage(bytes);
+        break;
+    case 'O':
+        LoadDocument(bytes);
         break;
     default:
         Load<CAnyObject>(bytes);

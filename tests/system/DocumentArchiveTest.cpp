@@ -1,7 +1,9 @@
+#include "host/objects/archive/DocumentArchive.h"
 #include "host/json/PageJson.h"
 #include "host/objects/archive/ArchivingPageStore.h"
 #include "host/objects/document/Document.h"
 #include "host/objects/document/DocumentStructure.h"
+#include "tessil/PropertySet.h"
 #include "tessil/SettingsStore.h"
 #include "tests/support/PageDescription.h"
 #include "tests/support/PageEdits.h"
@@ -108,6 +110,54 @@ TEST_F(CDocumentArchive, FreesPagesThatAreStillLoadedOrArchivedWhenTheDocumentGo
     document->GetStructure().LoadPage(document->GetPage(3));
     EXPECT_TRUE(document->GetPage(3).IsLoaded());
     EXPECT_FALSE(document->GetPage(1).IsLoaded());
+}
+
+// A second document operation on the loaded document gives what it gives on the document that was saved, before and
+// after a page of both is changed.
+TEST_F(CDocumentArchive, ASavedAndLoadedDocumentGivesTheSameOutputByteForByte)
+{
+    const auto original = DocumentOf(Tsl::MakeObject<Host::CArchivingPageStore>(), "Leaders");
+    library.ProcessDocument(*original, *params);
+    const Tsl::CMemoryFile saved = Host::StoreDocument(*original);
+    const auto loaded = Host::LoadDocument(saved, Tsl::MakeObject<Host::CArchivingPageStore>());
+
+    EXPECT_EQ(JsonOf(*loaded), JsonOf(*original));
+    EXPECT_EQ(loaded->GetPageIds(), original->GetPageIds());
+    EXPECT_EQ(loaded->GetChangedPageIds(), original->GetChangedPageIds());
+    EXPECT_EQ(loaded->GetNamedObjects().GetNames(), original->GetNamedObjects().GetNames());
+    EXPECT_EQ(Host::StoreDocument(*loaded).bytes, saved.bytes);
+
+    for (const auto& document : {original, loaded}) {
+        document->MovePage(0, 3);
+        Host::CDocumentPage& page = document->GetPage(5);
+        document->GetStructure().LoadPage(page);
+        Typeset::CRandom random(5);
+        TestSupport::EditAtRandom(page.EditContent(), random);
+        document->GetStructure().UnloadPage(page);
+        library.ProcessDocument(*document, *params);
+    }
+    EXPECT_EQ(JsonOf(*loaded), JsonOf(*original));
+}
+
+TEST_F(CDocumentArchive, ADamagedDocumentIsRefusedWithoutAnyOtherError)
+{
+    const auto original = DocumentOf(Tsl::MakeObject<Host::CPageStoreInMemory>(), "Insets");
+    library.ProcessDocument(*original, *params);
+    const Tsl::CMemoryFile saved = Host::StoreDocument(*original);
+    Typeset::CRandom random(9);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        Tsl::CMemoryFile damaged = saved;
+        if (attempt % 2 == 0) {
+            damaged.bytes.SetSize(random.Between(0, saved.bytes.Size() - 1));
+        } else {
+            damaged.bytes[random.Between(0, saved.bytes.Size() - 1)] = static_cast<std::uint8_t>(random.Next());
+        }
+        try {
+            Host::LoadDocument(damaged, Tsl::MakeObject<Host::CArchivingPageStore>());
+        } catch (const Tsl::CCheckException& error) {
+            EXPECT_TRUE(error.Is(Tsl::ERR_BAD_ARCHIVE) || error.Is(Tsl::ERR_BAD_ARCHIVE_VERSION)) << error.what();
+        }
+    }
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "host/objects/blocks/Block.h"
 #include "host/objects/blocks/BlockLayout.h"
+#include "host/objects/document/Document.h"
+#include "host/objects/document/Lists.h"
 #include "host/objects/elements/ElementStore.h"
 #include "host/objects/recognition/RecognitionVariants.h"
 #include "host/objects/recognition/RecognizedText.h"
@@ -51,6 +53,18 @@ struct CArchiveAccess {
     }
     static Tsl::CArray<CStyleRegistration>& RegistrationsOf(CStyleCollection& styles) { return styles.registrations; }
     static int& CreatedCountOf(CStyleCollection& styles) { return styles.createdCount; }
+
+    static DocumentProcessing::PageId& IdOf(CDocumentPage& page) { return page.id; }
+    static DocumentProcessing::PageId& NextPageIdOf(CDocument& document) { return document.nextPageId; }
+    static Tsl::CArray<DocumentProcessing::PageId>& ChangedPagesOf(CDocument& document)
+    {
+        return document.changedPages;
+    }
+    static Tsl::CObjectArray<TextLayout::IListFormat>& FormatsOf(CListFormats& formats) { return formats.formats; }
+    static Tsl::CObjectArray<TextLayout::IListInstance>& InstancesOf(CListFormats& formats)
+    {
+        return formats.instances;
+    }
 
     static Tsl::CUnicodeString& OnlyTextOf(CWordRecognitionVariants& variants) { return variants.onlyText; }
     static Tsl::CPtrOwner<Tsl::CArray<CWordReading>>& ReadingsOf(CWordRecognitionVariants& variants)

@@ -23,6 +23,7 @@ public:
         }
         return found->second;
     }
+    int Count() const { return objects.Size(); }
     /// Null for a number that was never given.
     T* Find(int number) const { return 0 < number && number <= objects.Size() ? objects[number - 1].Get() : nullptr; }
 

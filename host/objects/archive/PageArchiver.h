@@ -5,6 +5,7 @@
 #include "host/objects/archive/SharedObjects.h"
 #include "host/objects/text/CharParams.h"
 #include "host/objects/text/CharTraits.h"
+#include "hostapi/document/RunningTitles.h"
 #include "hostapi/textlayout/Hyperlink.h"
 #include "hostapi/textlayout/PageStructure.h"
 #include "hostapi/textlayout/ParagraphStyle.h"
@@ -43,6 +44,10 @@ public:
 
     void StorePage(const CPage& page);
     Tsl::CPtr<CPage> LoadPage();
+
+    /// Parts that a document stores besides its pages.
+    void SerializeStyleContent(Tsl::CPtr<TextLayout::IParagraphStyle>& style);
+    void SerializeRunningTitleContainer(TextLayout::IRunningTitleContainer& container);
 
 private:
     using IBlock = DocumentProcessing::IBlock;
@@ -102,7 +107,6 @@ private:
     void SerializeCharAttributes(CCharAttributes& attributes);
     void SerializeFont(CFontAttributes& font);
     void SerializeStyle(Tsl::CPtr<TextLayout::IParagraphStyle>& style);
-    void SerializeStyleContent(Tsl::CPtr<TextLayout::IParagraphStyle>& style);
     void SerializeStyleCollection(class CStyleCollection& collection);
     void SerializeHyperlink(Tsl::CPtr<TextLayout::IHyperlink>& hyperlink);
     void SerializeListMembership(TextLayout::CListMembership& membership);

@@ -301,9 +301,12 @@ void CPageArchiver::SerializeRunningTitle(CPageStructure& structure, RunningTitl
     if (!exists) {
         return;
     }
-    if (archive.IsLoading()) {
-        container = &structure.EditRunningTitle(side);
-    }
+    SerializeRunningTitleContainer(archive.IsStoring() ? *container : structure.EditRunningTitle(side));
+}
+
+void CPageArchiver::SerializeRunningTitleContainer(IRunningTitleContainer& title)
+{
+    IRunningTitleContainer* container = &title;
     Tsl::CRect rect = container->GetRect();
     Tsl::CRect separatorRect = container->GetSeparatorRect();
     bool isInverted = container->IsInverted();

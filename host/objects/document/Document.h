@@ -61,6 +61,8 @@ public:
     void LeaveDocument();
 
 private:
+    friend struct CArchiveAccess;
+
     CDocument& owner;
     PageId id;
     bool takesPart = true;
@@ -123,6 +125,8 @@ public:
     IPageStore& GetPageStore() const { return *pageStore; }
 
 private:
+    friend struct CArchiveAccess;
+
     Tsl::CPtr<Tsl::IPropertySet> namedObjects;
     Tsl::CObjectArray<CDocumentPage> pages;
     Tsl::CArray<PageId> changedPages;

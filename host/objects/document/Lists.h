@@ -162,6 +162,8 @@ public:
     TextLayout::IListInstance& CreateInstance() override { return *instances.AddNew(Tsl::MakeObject<CListInstance>()); }
 
 private:
+    friend struct CArchiveAccess;
+
     Tsl::CObjectArray<TextLayout::IListFormat> formats;
     Tsl::CObjectArray<TextLayout::IListInstance> instances;
 };
