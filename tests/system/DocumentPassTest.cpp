@@ -152,7 +152,8 @@ TEST_F(CDocumentPass, WritesEachPageOnceInSmallBatchesAndChunks)
         EXPECT_EQ(pageStore->restoreCounts[id], 2) << id;
     }
     EXPECT_TRUE(std::ranges::is_sorted(progress.positions));
-    ASSERT_FALSE(progress.positions.empty());
+    // Three batches: each takes nine tenths of what the ones before it left.
+    EXPECT_THAT(progress.positions, testing::IsSupersetOf({90, 99, 100}));
     EXPECT_EQ(progress.positions.back(), 100);
     EXPECT_NE(document->GetNamedObjects().GetValue(u"Lumora.PagesPrivateStorage"), nullptr);
     EXPECT_NE(document->GetNamedObjects().GetValue(u"Lumora.FSPdfFontStyles"), nullptr);
@@ -248,6 +249,17 @@ TEST_F(CDocumentPass, KeepsItsRecordsForTheNextCallAndTakesAChangedPageAgain)
     library.ProcessDocument(*document, *params, nullptr);
     EXPECT_EQ(document->GetNamedObjects().GetValue(u"Lumora.PagesPrivateStorage"), records);
     EXPECT_THAT(document->GetChangedPageIds(), IsEmpty());
+}
+
+TEST_F(CDocumentPass, NeverLoadsAPageThatTakesNoPart)
+{
+    LoadOnePageAtATime();
+    const auto document = DocumentOf(3);
+    document->GetPage(1).SetTakesPart(false);
+    library.ProcessDocument(*document, *params, nullptr);
+    EXPECT_THAT(WrittenPages(*document), ElementsAre(true, false, true));
+    EXPECT_EQ(pageStore->restoreCounts[document->GetPage(1).GetId()], 0);
+    EXPECT_THAT(LoadedPages(*document), Each(false));
 }
 
 TEST_F(CDocumentPass, GoesThroughADocumentWithoutPages)
