@@ -143,11 +143,15 @@ void CBriefPreFontFinder::Run()
     Tsl::CArray<int> thicknessOf;
     for (int index = 0; index < table.Count(); ++index) {
         const CFSFormatting& formatting = table.Get(index);
-        sizeOf.Add(SizeTenthsPerTwentieth * formatting.size / TenthsPerPoint);
+        // The host's size, in twentieths of a point.
+        const int size = formatting.families[0].size / CFSFontFamilyInfo::HostScale;
+        sizeOf.Add(SizeTenthsPerTwentieth * size / TenthsPerPoint);
         const int percent =
-            formatting.flags.Has(FSFormattingFlag::Bold) ? BoldThicknessPercent : RegularThicknessPercent;
-        thicknessOf.Add(percent * formatting.size / HundredPercent);
+            formatting.formatFlags.Has(FSFormattingFlag::Bold) ? BoldThicknessPercent : RegularThicknessPercent;
+        thicknessOf.Add(percent * size / HundredPercent);
     }
+    const int plainSize = SizeTenthsPerTwentieth * CFSFormatting::DefaultSize / TenthsPerPoint;
+    const int plainThickness = RegularThicknessPercent * CFSFormatting::DefaultSize / HundredPercent;
     for (const CBriefPage* page : allocator.GetPages()) {
         if (!page->IsBuiltFromLoadedPage()) {
             continue;
@@ -157,9 +161,11 @@ void CBriefPreFontFinder::Run()
             Tsl::CRleArray<int> sizes;
             Tsl::CRleArray<int> thicknesses;
             for (const auto& run : text->GetFormattingRuns().Runs()) {
-                TSL_ASSERT(run.value >= 0);
-                sizes.Append(sizeOf[run.value], run.length);
-                thicknesses.Append(thicknessOf[run.value], run.length);
+                // Letters that the host gave no font are taken as plain text of the default size.
+                const bool hasFormatting = run.value != CBriefText::NoFormatting;
+                TSL_ASSERT(!hasFormatting || run.value >= 0);
+                sizes.Append(hasFormatting ? sizeOf[run.value] : plainSize, run.length);
+                thicknesses.Append(hasFormatting ? thicknessOf[run.value] : plainThickness, run.length);
             }
             text->SetLetterValues(std::move(sizes), std::move(thicknesses));
         }

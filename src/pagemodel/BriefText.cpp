@@ -34,21 +34,6 @@ int FindRecognizedLine(const TextLayout::IRecognizedText& recognized, int recogn
     return recognized.FindLine(recognizedIndex);
 }
 
-CFSFormatting MakeFormatting(const TextLayout::ICharParams& params)
-{
-    CFSFormatting formatting;
-    const TextLayout::IFontFormatting* font = params.GetFontFormatting();
-    if (font == nullptr) {
-        return formatting;
-    }
-    formatting.flags.Set(FSFormattingFlag::Bold, font->IsBold(TextLayout::FontSlot::Primary));
-    formatting.flags.Set(FSFormattingFlag::Italic, font->IsItalic());
-    formatting.flags.Set(FSFormattingFlag::Underline, font->IsUnderlined());
-    formatting.flags.Set(FSFormattingFlag::SmallCapitals, font->IsSmallCapitals());
-    formatting.size = font->GetSize(TextLayout::FontSlot::Primary);
-    return formatting;
-}
-
 } // namespace
 
 CBriefText::CBriefText(CBriefPageElement& element, TextLayout::IText& hostText,
@@ -123,7 +108,9 @@ void CBriefText::ReadCharFormattings(const TextLayout::IParagraph& paragraph)
     for (int position = 0; position < paragraph.GetLength();) {
         const int end = paragraph.FindRunEnd(position, FormattingMask);
         paragraph.GetCharParams(position, *params);
-        formattingRuns.Append(table.FindOrAdd(MakeFormatting(*params)), end - position);
+        const TextLayout::IFontFormatting* font = params->GetFontFormatting();
+        formattingRuns.Append(font == nullptr ? NoFormatting : table.Add(CFSFormatting::ReadFromHost(*font)),
+                              end - position);
         position = end;
     }
 }

@@ -190,7 +190,10 @@ TEST(BriefTextTest, InTheFullFontModeTheSizesComeFromTheFormattings)
          {std::pair{FSFormattingFlags(), 80}, std::pair{FSFormattingFlags(FSFormattingFlag::Bold), 120}}) {
         CBriefDocumentOfPages document({PageOfTwoParagraphs()});
         CBriefText& text = *document.Page(0).GetTexts()[0];
-        const int formatting = document.Batch().GetFormattingsTable().FindOrAdd({flags, 500});
+        CFSFormatting font;
+        font.formatFlags = flags;
+        font.families[0].size = CFSFontFamilyInfo::HostScale * 500;
+        const int formatting = document.Batch().GetFormattingsTable().Add(font);
         text.SetFormattingRuns(Tsl::CRleArray<int>(text.GetLetterCount(), formatting));
         CBriefPreFontFinder finder(document.Batch(), true);
         finder.FindCandidates(document.Page(0));
