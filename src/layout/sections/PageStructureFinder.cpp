@@ -1,0 +1,49 @@
+#include "layout/sections/PageStructureFinder.h"
+
+#include "layout/sections/MainColumnLayoutHypothesisFinder.h"
+#include "layout/sections/PageSectionHypothesesFinder.h"
+#include "layout/structure/LumoraStructureBuilder.h"
+#include "pagemodel/BriefPage.h"
+#include "tessil/Errors.h"
+
+namespace Lumora {
+
+CPageStructureFinder::CPageStructureFinder(std::span<CBriefPage* const> pages) : pages(pages) {}
+
+void CPageStructureFinder::Find()
+{
+    TSL_ASSERT(hypotheses.IsEmpty());
+    Generate();
+    FindMainHypotheses();
+    Build();
+}
+
+// A page that is not analysed takes part with no sections.
+void CPageStructureFinder::Generate()
+{
+    for (CBriefPage* page : pages) {
+        CPageStructureHypotheses& pageHypotheses = hypotheses.AddNew();
+        pageHypotheses.page = page;
+        if (page->IsBuiltFromLoadedPage()) {
+            CPageSectionHypothesesFinder::Find(pageHypotheses);
+        }
+    }
+}
+
+void CPageStructureFinder::FindMainHypotheses()
+{
+    for (CPageStructureHypotheses* pageHypotheses : hypotheses) {
+        CMainColumnLayoutHypothesisFinder::Find(*pageHypotheses);
+    }
+}
+
+void CPageStructureFinder::Build()
+{
+    for (const CPageStructureHypotheses* pageHypotheses : hypotheses) {
+        if (pageHypotheses->page->IsBuiltFromLoadedPage()) {
+            CLumoraStructureBuilder::Build(*pageHypotheses);
+        }
+    }
+}
+
+} // namespace Lumora

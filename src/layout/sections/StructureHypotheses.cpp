@@ -1,0 +1,221 @@
+#include "layout/sections/StructureHypotheses.h"
+
+#include "layout/elements/RtlDetector.h"
+#include "pagemodel/BriefDaBlock.h"
+#include "pagemodel/BriefLine.h"
+#include "pagemodel/BriefPage.h"
+#include "pagemodel/BriefPageElement.h"
+#include "pagemodel/BriefText.h"
+#include "pagemodel/results/ElementLayout.h"
+#include "tessil/Errors.h"
+#include "util/RectScaling.h"
+
+#include <algorithm>
+
+namespace Lumora {
+
+namespace {
+
+// A column's extent follows an element only when each covers this share of the other, in hundredths.
+constexpr int FollowedHundredths = 95;
+// A base left needs this many line edges, all but the first quarter within this much of the farthest, and the
+// first well away from them (1/7200 inch).
+constexpr int MinBaseLeftLines = 8;
+constexpr int BaseLeftSpread = 500;
+constexpr int BaseLeftIndent = 700;
+
+int Overlap(int firstLeft, int firstRight, int secondLeft, int secondRight)
+{
+    return std::max(0, std::min(firstRight, secondRight) - std::max(firstLeft, secondLeft));
+}
+
+bool IsTextElement(const CBriefPageElement& element)
+{
+    return element.GetType() == TextLayout::PageElementType::Text && element.GetText() != nullptr;
+}
+
+} // namespace
+
+CSectionHypothesis& CStructureHypotheses::AddSection(CPageStructureHypotheses& hypotheses, int top, int bottom,
+                                                     bool isWholePage)
+{
+    TSL_ASSERT(hypotheses.page != nullptr);
+    CSectionHypothesis& section = hypotheses.sections.AddNew();
+    section.top = top;
+    section.bottom = bottom;
+    section.isWholePage = isWholePage;
+    for (CBriefPageElement* element : hypotheses.page->GetElements()) {
+        const Tsl::CRect& rect = element->GetRect();
+        if (element->GetLayout().role < ElementRole::RunningTitle && rect.top >= top && rect.bottom <= bottom) {
+            section.elements.Add(element);
+        }
+    }
+    section.isRightToLeft = CRtlDetector::IsRtlElements(section.elements.Span());
+    std::stable_sort(section.elements.begin(), section.elements.end(),
+                     [](const CBriefPageElement* first, const CBriefPageElement* second) {
+                         return first->GetRect().Area() > second->GetRect().Area();
+                     });
+    return section;
+}
+
+void CStructureHypotheses::AddFrameElement(CColumnLayoutHypothesis& layout, CBriefPageElement& element)
+{
+    const ElementRole role = element.GetLayout().role;
+    TSL_ASSERT(role != ElementRole::RunningTitle && role != ElementRole::Caption);
+    layout.frameElements.Add(&element);
+    CFrameHypothesis& frame = layout.frames.AddNew();
+    frame.elements.Add(&element);
+    frame.rect = element.GetLayout().groupRect;
+}
+
+void CStructureHypotheses::DeleteColumn(CColumnLayoutHypothesis& layout, int index)
+{
+    for (CBriefPageElement* element : layout.columns[index]->elements) {
+        AddFrameElement(layout, *element);
+    }
+    layout.columns.DeleteAt(index);
+}
+
+long long CStructureHypotheses::GetColumnsArea(const CColumnLayoutHypothesis& layout)
+{
+    long long area = 0;
+    for (const CColumnHypothesis* column : layout.columns) {
+        for (const CBriefPageElement* element : column->elements) {
+            const TextLayout::PageElementType type = element->GetType();
+            if (type == TextLayout::PageElementType::Text || type == TextLayout::PageElementType::Table) {
+                area += element->GetRect().Area();
+            }
+        }
+    }
+    return area;
+}
+
+bool CStructureHypotheses::CanAccept(const CColumnLayoutHypothesis& layout, const CColumnHypothesis& column,
+                                     const CBriefPageElement& element)
+{
+    const Tsl::CRect& rect = element.GetRect();
+    int left = column.left;
+    int right = column.right;
+    if (left == right) {
+        left = rect.left;
+        right = rect.right;
+    } else if (rect.left != rect.right) {
+        left = std::min(left, rect.left);
+        right = std::max(right, rect.right);
+    }
+    return std::none_of(layout.columns.begin(), layout.columns.end(), [&](const CColumnHypothesis* other) {
+        return other != &column && left < other->right && right > other->left;
+    });
+}
+
+void CStructureHypotheses::AddElement(CColumnHypothesis& column, CBriefPageElement& element)
+{
+    TSL_ASSERT(column.lineCount >= 0);
+    if (IsTextElement(element)) {
+        column.lineCount += element.GetText()->GetLineCount();
+        column.isFixed = column.isFixed || IsMainText(element);
+    }
+    const Tsl::CRect& rect = element.GetRect();
+    const int overlap = Overlap(column.left, column.right, rect.left, rect.right);
+    if (overlap * 100 >= FollowedHundredths * rect.Width() &&
+        overlap * 100 >= FollowedHundredths * (column.right - column.left)) {
+        if (column.left == column.right) {
+            column.left = rect.left;
+            column.right = rect.right;
+        } else if (rect.left != rect.right) {
+            column.left = std::min(column.left, rect.left);
+            column.right = std::max(column.right, rect.right);
+        }
+    }
+    const Tsl::CRect& groupRect = element.GetLayout().groupRect;
+    if (column.top == column.bottom) {
+        column.top = groupRect.top;
+        column.bottom = groupRect.bottom;
+    } else {
+        column.top = std::min(column.top, groupRect.top);
+        column.bottom = std::max(column.bottom, groupRect.bottom);
+    }
+    column.elements.Add(&element);
+}
+
+void CStructureHypotheses::RemoveElement(CColumnLayoutHypothesis& layout, CColumnHypothesis& column, int index)
+{
+    CBriefPageElement& element = *column.elements[index];
+    if (IsTextElement(element)) {
+        column.lineCount -= element.GetText()->GetLineCount();
+        TSL_ASSERT(column.lineCount >= 0);
+    }
+    AddFrameElement(layout, element);
+    column.elements.DeleteAt(index);
+}
+
+void CStructureHypotheses::FindBaseLefts(CColumnLayoutHypothesis& layout, int resolution)
+{
+    for (CColumnHypothesis* column : layout.columns) {
+        FindBaseLeft(*column, resolution);
+    }
+}
+
+void CStructureHypotheses::FindBaseLeft(CColumnHypothesis& column, int resolution)
+{
+    Tsl::CArray<int> lefts;
+    for (const CBriefPageElement* element : column.elements) {
+        if (!IsTextElement(*element)) {
+            continue;
+        }
+        const CBriefText& text = *element->GetText();
+        for (const CBriefLine* line : text.GetLines()) {
+            const Tsl::CRect rect = ScaleRectTo7200(text.GetTextToImage().ConvertRect(line->GetLetterRect()),
+                                                    text.GetPage().GetResolution());
+            if (!rect.IsEmpty()) {
+                lefts.Add(rect.left);
+            }
+        }
+    }
+    if (lefts.Size() < MinBaseLeftLines) {
+        return;
+    }
+    std::sort(lefts.begin(), lefts.end());
+    const int value = lefts[lefts.Size() / 4 + 1];
+    if (lefts.Last() - value < BaseLeftSpread && value - lefts.First() > BaseLeftIndent) {
+        column.baseLeft = Tsl::MulDiv(value, resolution, TextLayout::UnitsPerInch);
+    }
+}
+
+bool CStructureHypotheses::IsIrregularElement(const CBriefPageElement& element)
+{
+    if (element.GetType() != TextLayout::PageElementType::Text) {
+        return false;
+    }
+    const ElementRole role = element.GetLayout().role;
+    if (role == ElementRole::Caption || role == ElementRole::RunningTitle) {
+        return true;
+    }
+    const CBriefText* text = element.GetText();
+    if (text == nullptr || text->GetOrientation().rotation != DocumentProcessing::Rotation::None ||
+        text->GetOrientation().isMirrored || text->GetLineCount() == 0) {
+        return true;
+    }
+    const CBriefDaBlock& block = element.GetBlock();
+    switch (block.GetRole()) {
+    case DocumentProcessing::TextBlockRole::MainText:
+    case DocumentProcessing::TextBlockRole::Footnote:
+        return false;
+    case DocumentProcessing::TextBlockRole::Unassigned:
+        return !block.GetPossiblePurposes().Has(DocumentProcessing::TextPurpose::ColumnText);
+    default:
+        return true;
+    }
+}
+
+bool CStructureHypotheses::IsMainText(const CBriefPageElement& element)
+{
+    return IsTextElement(element) && element.GetBlock().GetRole() == DocumentProcessing::TextBlockRole::MainText;
+}
+
+int CStructureHypotheses::GetOrderNumber(const CBriefPageElement& element)
+{
+    return element.GetBlock().GetOrderNumber();
+}
+
+} // namespace Lumora

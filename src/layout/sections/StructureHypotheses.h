@@ -1,0 +1,46 @@
+#pragma once
+
+#include "layout/hypotheses/PageStructureHypotheses.h"
+
+namespace Lumora {
+
+class CBriefPage;
+class CBriefPageElement;
+
+/// The edits that every stage of the page structure finder makes to the hypotheses of a page. Elements move between
+/// the columns of a layout and its frames; nothing here owns an element.
+class CStructureHypotheses {
+public:
+    /// A band of the page from `top` to `bottom`, holding every element of the page that lies wholly inside it and
+    /// has its place in the structure still open or in the text, the larger first.
+    static CSectionHypothesis& AddSection(CPageStructureHypotheses& hypotheses, int top, int bottom, bool isWholePage);
+
+    /// The element stands apart from the columns in a frame of its own. A running title or a caption never does.
+    static void AddFrameElement(CColumnLayoutHypothesis& layout, CBriefPageElement& element);
+    /// The column's elements, in order, become frames of their own, and the column goes.
+    static void DeleteColumn(CColumnLayoutHypothesis& layout, int index);
+    /// Of the column and frame elements that are texts or tables, in image pixels.
+    static long long GetColumnsArea(const CColumnLayoutHypothesis& layout);
+
+    /// Whether the column can take the element without reaching into another column of the layout.
+    static bool CanAccept(const CColumnLayoutHypothesis& layout, const CColumnHypothesis& column,
+                          const CBriefPageElement& element);
+    /// Appends the element; the column's extent follows it only where the two nearly coincide.
+    static void AddElement(CColumnHypothesis& column, CBriefPageElement& element);
+    /// The column's element at the index goes to a frame of its own.
+    static void RemoveElement(CColumnLayoutHypothesis& layout, CColumnHypothesis& column, int index);
+    /// Each column's base left from the left edges of its lines, in the page's resolution.
+    static void FindBaseLefts(CColumnLayoutHypothesis& layout, int resolution);
+    static void FindBaseLeft(CColumnHypothesis& column, int resolution);
+
+    /// A text that may never form or join a column: a running title or caption, a turned or mirrored text, a text
+    /// without lines, or one that the host put neither in the main text nor in the footnotes. Other elements are
+    /// regular.
+    static bool IsIrregularElement(const CBriefPageElement& element);
+    /// A text that the host put in the main text: it always stays in a column.
+    static bool IsMainText(const CBriefPageElement& element);
+    /// The host's reading-order number of the element's block, -1 for none.
+    static int GetOrderNumber(const CBriefPageElement& element);
+};
+
+} // namespace Lumora
