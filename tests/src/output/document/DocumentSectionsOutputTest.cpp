@@ -276,3 +276,41 @@ TEST_F(DocumentSectionsOutput, APageKeptFromAnEarlierBatchGivesItsFramesAgain)
     EXPECT_EQ(frameElements(), 4U);
     EXPECT_THAT(WordsOf(*Sections()[1]->GetMainFlow()), ElementsAre("Gamma", "Gamma2", "Delta", "Delta2"));
 }
+
+// Written a page at a time, as with a page pool of one: each chunk writes all sections again up to its last page.
+TEST_F(DocumentSectionsOutput, ChunksOfOnePageGiveTheSameSections)
+{
+    AddPage(TwoColumnPage("Alpha", "Beta"));
+    AddPage(TwoColumnPage("Gamma", "Delta"));
+    AddPage(TwoColumnPage("Epsilon", "Zeta"));
+    AddPage(Typeset::CPageBuilder().Text({250, 300}, {"Omega runs over the whole width of the last page"}));
+    StartBatch();
+    SetColumns(0, {{"Alpha", "Alpha2"}, {"Beta", "Beta2"}});
+    SetColumns(1, {{"Gamma", "Gamma2"}, {"Delta", "Delta2"}});
+    SetColumns(2, {{"Epsilon", "Epsilon2"}, {"Zeta", "Zeta2"}});
+    SetColumns(3, {{"Omega"}});
+    CDocumentSectionsBuilder::Build(*batch);
+    for (int i = 0; i < batch->GetPageCount(); ++i) {
+        batch->GetPage(i).Unload(false);
+        document->GetStructure().UnloadPage(document->GetPage(i));
+    }
+    for (int chunk = 0; chunk < batch->GetPageCount(); ++chunk) {
+        document->GetStructure().LoadPage(document->GetPage(chunk));
+        batch->GetPage(chunk).Load();
+        CLumoraProgressMonitor monitor(nullptr);
+        COutDocumentStructure::CRecord record{*batch, chunk, monitor.WholeRange(), *params};
+        COutDocumentStructure::Write(record);
+        batch->GetPage(chunk).Unload(false);
+        document->GetStructure().UnloadPage(document->GetPage(chunk));
+    }
+
+    ASSERT_EQ(Sections().size(), 2U);
+    std::vector<int> pagesOfElements;
+    for (const CFlowElement& element : Sections()[0]->GetMainFlow()->GetElements()) {
+        pagesOfElements.push_back(element.pageIndex);
+    }
+    EXPECT_THAT(pagesOfElements, ElementsAre(0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2));
+    EXPECT_EQ(Sections()[0]->GetColumns().columns.Size(), 2);
+    EXPECT_EQ(Sections()[1]->GetMainFlow()->GetElements().size(), 1U);
+    EXPECT_EQ(document->GetStructure().GetCompletionCount(), 4);
+}
