@@ -1,5 +1,6 @@
 #include "host/objects/HostClasses.h"
 
+#include "host/objects/blocks/BlockLayout.h"
 #include "host/objects/blocks/CheckmarkBlock.h"
 #include "host/objects/blocks/TextBlock.h"
 #include "host/objects/document/DocumentStructure.h"
@@ -27,14 +28,27 @@ void Register()
     static const Tsl::CClassRegistrar<Class> registrar(Class::ClassName);
 }
 
+// A block made by name has an identity at once.
+template<class Block>
+void RegisterBlock()
+{
+    static const Tsl::CClassRegistration registration(
+        []() -> Tsl::CPtr<Tsl::IObject> {
+            const auto block = Tsl::MakeObject<Block>();
+            CBlockLayout::GiveProvisionalId(*block);
+            return block;
+        },
+        typeid(Block), Block::ClassName);
+}
+
 } // namespace
 
 void RegisterHostClasses()
 {
     Register<CRegion>();
     Register<CImageTransformationServices>();
-    Register<CTextBlock>();
-    Register<CCheckmarkBlock>();
+    RegisterBlock<CTextBlock>();
+    RegisterBlock<CCheckmarkBlock>();
     Register<CTextCharacterVariants>();
     Register<CWordRecognitionVariants>();
     Register<CPredefinedLanguages>();

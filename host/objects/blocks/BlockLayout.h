@@ -22,6 +22,12 @@ public:
 
     void SetAllowsCorrection(bool value) { allowsCorrection = value; }
 
+    /// Gives a block that was made by name, outside any layout, an identity of its own at once: unique in the
+    /// process, and marked as provisional. The layout that takes the block in gives it a lasting one in its place,
+    /// made from the page as always, so what the library writes stays the same from run to run.
+    static void GiveProvisionalId(DocumentProcessing::IBlock& block);
+    static bool IsProvisional(const DocumentProcessing::CBlockId& id);
+
 private:
     friend struct CArchiveAccess;
 

@@ -1,8 +1,11 @@
+#include "host/objects/HostClasses.h"
 #include "host/objects/blocks/BlockLayout.h"
+#include "host/objects/blocks/CheckmarkBlock.h"
 #include "host/objects/blocks/SeparatorBlocks.h"
 #include "host/objects/blocks/TableBlock.h"
 #include "host/objects/blocks/TextBlock.h"
 #include "host/objects/image/Region.h"
+#include "tessil/Registry.h"
 
 #include <gmock/gmock.h>
 
@@ -104,6 +107,27 @@ TEST(BlockLayout, GivesIdentitiesThatAreReproducibleAndUniqueAcrossPages)
         }
     }
     EXPECT_EQ(IdsOfATableOnPage(2), IdsOfATableOnPage(2));
+}
+
+TEST(BlockLayout, ABlockMadeByNameHasAnIdentityAtOnceAndALastingOneInItsLayout)
+{
+    RegisterHostClasses();
+    const auto first = Tsl::CreateObject<ITextBlock>(ITextBlock::ClassName);
+    const auto second = Tsl::CreateObject<ICheckmarkBlock>(ICheckmarkBlock::ClassName);
+    const CBlockId provisional = first->GetId();
+    CBlockLayout layout(4);
+    CBlockLayout again(4);
+
+    layout.AppendBlock(*first);
+    again.AppendBlock(*MakeObject<CTextBlock>());
+
+    EXPECT_FALSE(provisional.IsNull());
+    EXPECT_NE(second->GetId(), provisional);
+    EXPECT_NE(second->GetId().HashKey(), provisional.HashKey());
+    EXPECT_TRUE(CBlockLayout::IsProvisional(provisional));
+    EXPECT_FALSE(CBlockLayout::IsProvisional(first->GetId()));
+    EXPECT_EQ(first->GetId(), again.GetRoot().GetChildren()[0]->GetId());
+    EXPECT_THROW(again.AppendBlock(*first), Tsl::CInternalError);
 }
 
 } // namespace
