@@ -1,6 +1,7 @@
 #include "layout/sections/PageStructureFinder.h"
 
 #include "layout/sections/MainColumnLayoutHypothesisFinder.h"
+#include "layout/sections/MultipleColumnsHypothesesCorrector.h"
 #include "layout/sections/PageSectionHypothesesFinder.h"
 #include "layout/structure/LumoraStructureBuilder.h"
 #include "pagemodel/BriefPage.h"
@@ -14,6 +15,7 @@ void CPageStructureFinder::Find()
 {
     TSL_ASSERT(hypotheses.IsEmpty());
     Generate();
+    CMultipleColumnsHypothesesCorrector::Correct(hypotheses);
     FindMainHypotheses();
     Build();
 }

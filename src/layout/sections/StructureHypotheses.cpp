@@ -5,12 +5,15 @@
 #include "pagemodel/BriefLine.h"
 #include "pagemodel/BriefPage.h"
 #include "pagemodel/BriefPageElement.h"
+#include "pagemodel/BriefParagraph.h"
 #include "pagemodel/BriefText.h"
 #include "pagemodel/results/ElementLayout.h"
 #include "tessil/Errors.h"
+#include "textmodel/letters/PreFontSummary.h"
 #include "util/RectScaling.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Lumora {
 
@@ -23,6 +26,14 @@ constexpr int FollowedHundredths = 95;
 constexpr int MinBaseLeftLines = 8;
 constexpr int BaseLeftSpread = 500;
 constexpr int BaseLeftIndent = 700;
+// Pages are alike when their shapes differ by at most this much and their widths by at most a tenth.
+constexpr double PageShapeTolerance = 0.3;
+constexpr int PageWidthShare = 10;
+
+int RoundedMean(long long sum, int count)
+{
+    return static_cast<int>(std::llround(static_cast<double>(sum) / count));
+}
 
 int Overlap(int firstLeft, int firstRight, int secondLeft, int secondRight)
 {
@@ -88,6 +99,116 @@ long long CStructureHypotheses::GetColumnsArea(const CColumnLayoutHypothesis& la
         }
     }
     return area;
+}
+
+int CStructureHypotheses::GetMeanColumnWidth(const CColumnLayoutHypothesis& layout)
+{
+    TSL_ASSERT(!layout.columns.IsEmpty());
+    long long sum = 0;
+    for (const CColumnHypothesis* column : layout.columns) {
+        sum += column->right - column->left;
+    }
+    return RoundedMean(sum, layout.columns.Size());
+}
+
+int CStructureHypotheses::GetMeanGap(const CColumnLayoutHypothesis& layout)
+{
+    TSL_ASSERT(layout.columns.Size() >= 2);
+    long long sum = 0;
+    for (int i = 1; i < layout.columns.Size(); ++i) {
+        sum += layout.columns[i]->left - layout.columns[i - 1]->right;
+    }
+    return RoundedMean(sum, layout.columns.Size() - 1);
+}
+
+int CStructureHypotheses::GetMeanInterlineGap(const CColumnLayoutHypothesis& layout)
+{
+    long long sum = 0;
+    int pairs = 0;
+    for (const CColumnHypothesis* column : layout.columns) {
+        for (const CBriefPageElement* element : column->elements) {
+            if (!IsTextElement(*element)) {
+                continue;
+            }
+            const CBriefText& text = *element->GetText();
+            for (const CBriefParagraph* paragraph : text.GetParagraphs()) {
+                for (int i = 1; i < paragraph->GetLineCount(); ++i) {
+                    const Tsl::CRect upper =
+                        text.GetTextToImage().ConvertRect(paragraph->GetLine(i - 1).GetLetterRect());
+                    const Tsl::CRect lower = text.GetTextToImage().ConvertRect(paragraph->GetLine(i).GetLetterRect());
+                    sum += std::max(0, lower.top - upper.bottom);
+                    ++pairs;
+                }
+            }
+        }
+    }
+    return pairs == 0 ? -1 : RoundedMean(sum, pairs);
+}
+
+int CStructureHypotheses::GetTextHeight(const CColumnLayoutHypothesis& layout)
+{
+    if (layout.textHeight != -1) {
+        return layout.textHeight;
+    }
+    CPreFontSummary summary;
+    for (const CColumnHypothesis* column : layout.columns) {
+        for (const CBriefPageElement* element : column->elements) {
+            if (IsTextElement(*element)) {
+                const CBriefText& text = *element->GetText();
+                summary.AddLetterRange(text.GetLetterSizes(), 0, text.GetLetterCount(), PreFontMeasure::Size);
+            }
+        }
+    }
+    const CPreFontRecord& record = summary.GetSummary();
+    return record.letterCount == 0 ? 0 : record.medianSize;
+}
+
+Tsl::CPtrOwner<CColumnLayoutHypothesis> CStructureHypotheses::Copy(const CColumnLayoutHypothesis& layout)
+{
+    Tsl::CPtrOwner<CColumnLayoutHypothesis> copy = Tsl::MakeOwner<CColumnLayoutHypothesis>();
+    copy->textHeight = layout.textHeight;
+    copy->frameElements = layout.frameElements;
+    for (const CFrameHypothesis* frame : layout.frames) {
+        copy->frames.AddNew(*frame);
+    }
+    for (const CColumnHypothesis* column : layout.columns) {
+        copy->columns.AddNew(*column);
+    }
+    return copy;
+}
+
+bool CStructureHypotheses::ArePageSizesSimilar(const CBriefPage& first, const CBriefPage& second)
+{
+    const auto to7200 = [](const CBriefPage& page, int value) {
+        return Tsl::MulDiv(value, TextLayout::UnitsPerInch, page.GetResolution());
+    };
+    const int firstWidth = to7200(first, first.GetImageSize().width);
+    const int firstHeight = to7200(first, first.GetImageSize().height);
+    const int secondWidth = to7200(second, second.GetImageSize().width);
+    const int secondHeight = to7200(second, second.GetImageSize().height);
+    if (firstHeight <= 0 || secondHeight <= 0) {
+        return false;
+    }
+    const double shapes =
+        static_cast<double>(firstWidth) / firstHeight - static_cast<double>(secondWidth) / secondHeight;
+    if (std::abs(shapes) > PageShapeTolerance) {
+        return false;
+    }
+    return std::abs(firstWidth - secondWidth) * PageWidthShare <= std::min(firstWidth, secondWidth);
+}
+
+bool CStructureHypotheses::AreSectionsClose(const CSectionHypothesis& firstSection,
+                                            const CColumnLayoutHypothesis& first,
+                                            const CSectionHypothesis& secondSection,
+                                            const CColumnLayoutHypothesis& second)
+{
+    const int firstGap = GetMeanInterlineGap(first);
+    const int secondGap = GetMeanInterlineGap(second);
+    if (firstGap == -1 || secondGap == -1) {
+        return false;
+    }
+    const int distance = std::max(firstSection.top - secondSection.bottom, secondSection.top - firstSection.bottom);
+    return distance < std::min(firstGap, secondGap);
 }
 
 bool CStructureHypotheses::CanAccept(const CColumnLayoutHypothesis& layout, const CColumnHypothesis& column,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layout/hypotheses/PageStructureHypotheses.h"
+#include "tessil/Ptr.h"
 
 namespace Lumora {
 
@@ -21,6 +22,23 @@ public:
     static void DeleteColumn(CColumnLayoutHypothesis& layout, int index);
     /// Of the column and frame elements that are texts or tables, in image pixels.
     static long long GetColumnsArea(const CColumnLayoutHypothesis& layout);
+
+    /// Widths and gaps of the columns, in image pixels, rounded; a layout needs a column for the first and two for
+    /// the second.
+    static int GetMeanColumnWidth(const CColumnLayoutHypothesis& layout);
+    static int GetMeanGap(const CColumnLayoutHypothesis& layout);
+    /// The mean white space between consecutive lines of a paragraph of the column texts, -1 without any.
+    static int GetMeanInterlineGap(const CColumnLayoutHypothesis& layout);
+    /// The kept text height, or the median letter size of the column texts (0 without letters).
+    static int GetTextHeight(const CColumnLayoutHypothesis& layout);
+    /// A copy of the layout with the same columns, elements and frames.
+    static Tsl::CPtrOwner<CColumnLayoutHypothesis> Copy(const CColumnLayoutHypothesis& layout);
+
+    /// Pages of nearly the same size and shape.
+    static bool ArePageSizesSimilar(const CBriefPage& first, const CBriefPage& second);
+    /// Sections whose texts lie closer to each other than the lines within them.
+    static bool AreSectionsClose(const CSectionHypothesis& firstSection, const CColumnLayoutHypothesis& first,
+                                 const CSectionHypothesis& secondSection, const CColumnLayoutHypothesis& second);
 
     /// Whether the column can take the element without reaching into another column of the layout.
     static bool CanAccept(const CColumnLayoutHypothesis& layout, const CColumnHypothesis& column,
