@@ -214,10 +214,10 @@ TEST(Runner, TakesBoundedMemoryAndTimeOnAnyDamagedPage)
     }
 
     // The page's image, whose text chunk claims 2 GB.
-    folder.Write("bomb.png", std::string("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\x03\xE8\0\0\x03\x20\x08\0\0\0\0"
-                                         "\0\0\0\0\x7F\xFF\xFF\xFFtEXt",
-                                         45) +
-                                 std::string(96, 'x'));
+    using namespace std::string_literals;
+    folder.Write("bomb.png",
+                 "\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\x03\xE8\0\0\x03\x20\x08\0\0\0\0\0\0\0\0\x7F\xFF\xFF\xFFtEXt"s +
+                     std::string(96, 'x'));
     EXPECT_THAT(RunWithinLimits({cases[0].first}, 30), HasSubstr("bomb.png: the image is damaged: a chunk is longer"));
 }
 
