@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hostapi/image/Color.h"
+#include "tessil/Flags.h"
 #include "tessil/Rational.h"
 
 #include <cstdint>
@@ -69,5 +70,62 @@ struct CParagraphParams {
 
     friend bool operator==(const CParagraphParams&, const CParagraphParams&) = default;
 };
+
+/// The parts of paragraph parameters that can be copied on their own.
+enum class ParagraphParamsField : std::uint32_t {
+    Alignment = 1 << 0,
+    Justification = 1 << 1,
+    RightToLeft = 1 << 2,
+    /// The left, right and first-line indents.
+    Indents = 1 << 3,
+    /// The space before and after.
+    Spacing = 1 << 4,
+    LineSpacing = 1 << 5,
+    BackgroundColor = 1 << 6,
+    ShadingMargins = 1 << 7,
+    DropCap = 1 << 8
+};
+TSL_DECLARE_FLAGS(ParagraphParamsField);
+using ParagraphParamsFields = Tsl::CFlags<ParagraphParamsField>;
+
+constexpr ParagraphParamsFields AllParagraphParamsFields =
+    ParagraphParamsField::Alignment | ParagraphParamsField::Justification | ParagraphParamsField::RightToLeft |
+    ParagraphParamsField::Indents | ParagraphParamsField::Spacing | ParagraphParamsField::LineSpacing |
+    ParagraphParamsField::BackgroundColor | ParagraphParamsField::ShadingMargins | ParagraphParamsField::DropCap;
+
+/// Copies the named parts; the others keep their values.
+constexpr void CopyParams(const CParagraphParams& from, CParagraphParams& to, ParagraphParamsFields fields)
+{
+    if (fields.Has(ParagraphParamsField::Alignment)) {
+        to.alignment = from.alignment;
+    }
+    if (fields.Has(ParagraphParamsField::Justification)) {
+        to.justification = from.justification;
+    }
+    if (fields.Has(ParagraphParamsField::RightToLeft)) {
+        to.isRightToLeft = from.isRightToLeft;
+    }
+    if (fields.Has(ParagraphParamsField::Indents)) {
+        to.leftIndent = from.leftIndent;
+        to.rightIndent = from.rightIndent;
+        to.firstLineIndent = from.firstLineIndent;
+    }
+    if (fields.Has(ParagraphParamsField::Spacing)) {
+        to.spaceBefore = from.spaceBefore;
+        to.spaceAfter = from.spaceAfter;
+    }
+    if (fields.Has(ParagraphParamsField::LineSpacing)) {
+        to.lineSpacing = from.lineSpacing;
+    }
+    if (fields.Has(ParagraphParamsField::BackgroundColor)) {
+        to.backgroundColor = from.backgroundColor;
+    }
+    if (fields.Has(ParagraphParamsField::ShadingMargins)) {
+        to.shadingMargins = from.shadingMargins;
+    }
+    if (fields.Has(ParagraphParamsField::DropCap)) {
+        to.dropCap = from.dropCap;
+    }
+}
 
 } // namespace TextLayout

@@ -238,3 +238,23 @@ TEST_F(Paragraph, OneThatOutlivesItsTextNoLongerReachesIt)
     EXPECT_THROW(paragraph->SplitAfterLines(1), Tsl::CInternalError);
     EXPECT_EQ(paragraph->GetChars(), u"a\u2028b\n");
 }
+
+TEST(ParagraphParams, CopyTakesOnlyTheNamedPartsAndAllOfThemTogether)
+{
+    const TextLayout::CParagraphParams from{.alignment = TextLayout::ParagraphAlignment::Right,
+                                            .leftIndent = 700,
+                                            .rightIndent = 300,
+                                            .firstLineIndent = -200,
+                                            .spaceBefore = 400,
+                                            .shadingMargins = {1, 2, 3, 4}};
+    TextLayout::CParagraphParams to{.justification = TextLayout::Justification::BetweenWords};
+
+    TextLayout::CopyParams(from, to, TextLayout::ParagraphParamsField::Indents);
+    EXPECT_EQ(to.alignment, TextLayout::ParagraphAlignment::Left);
+    EXPECT_EQ(to.justification, TextLayout::Justification::BetweenWords);
+    EXPECT_EQ(to.firstLineIndent, -200);
+    EXPECT_EQ(to.spaceBefore, 0);
+
+    TextLayout::CopyParams(from, to, TextLayout::AllParagraphParamsFields);
+    EXPECT_EQ(to, from);
+}
