@@ -2,6 +2,7 @@
 
 #include "host/json/PageJson.h"
 #include "host/loader/Library.h"
+#include "host/objects/archive/ArchivingPageStore.h"
 #include "host/objects/document/DocumentStructure.h"
 #include "host/ocr/HocrReader.h"
 #include "host/ocr/HostPageBuilder.h"
@@ -103,7 +104,8 @@ std::string AnalyseDocument(const COptions& options, const CConsole& console)
         }
     }
 
-    const auto document = Tsl::MakeObject<Host::CDocument>();
+    // Unloaded pages go to archives on disk, so that memory is bounded by the pages loaded at a time.
+    const auto document = Tsl::MakeObject<Host::CDocument>(Host::CArchivingPageStore::InTemporaryFolder());
     {
         CProgressLine progress(console, static_cast<int>(pages.size()));
         CDocumentPages documentPages(*document, static_cast<int>(pages.size()));

@@ -6,6 +6,7 @@
 #include "host/objects/elements/TextTable.h"
 #include "tessil/FileSystem.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace Host {
@@ -36,10 +37,25 @@ void Hollow(IPageElement& element)
 
 } // namespace
 
+Tsl::CPtr<CArchivingPageStore> CArchivingPageStore::InTemporaryFolder()
+{
+    std::string path = (std::filesystem::temp_directory_path() / "lumora-pages-XXXXXX").string();
+    if (mkdtemp(path.data()) == nullptr) {
+        throw Tsl::CFileException(Tsl::FromUtf8(path), "cannot make the folder");
+    }
+    auto store = Tsl::MakeObject<CArchivingPageStore>(Tsl::FromUtf8(path));
+    store->ownsFolder = true;
+    return store;
+}
+
 CArchivingPageStore::~CArchivingPageStore()
 {
     while (!entries.empty()) {
         Forget(entries.begin()->first);
+    }
+    if (ownsFolder) {
+        std::error_code ignored;
+        std::filesystem::remove_all(Tsl::ToUtf8(folder), ignored);
     }
 }
 

@@ -20,6 +20,9 @@ public:
     CArchivingPageStore() = default;
     /// In files of the folder, which must exist and which no one else writes to.
     explicit CArchivingPageStore(std::u16string_view folder) : folder(folder) {}
+    /// In files of a new folder of the system's temporary files, which goes with the store. A Tsl::CFileException
+    /// when it cannot be made.
+    static Tsl::CPtr<CArchivingPageStore> InTemporaryFolder();
     ~CArchivingPageStore() override;
 
     void Keep(DocumentProcessing::PageId id, Tsl::CPtr<CPage> page) override;
@@ -45,6 +48,7 @@ private:
     void Save(DocumentProcessing::PageId id, Tsl::CMemoryFile archive);
 
     Tsl::CUnicodeString folder;
+    bool ownsFolder = false;
     std::map<DocumentProcessing::PageId, CEntry> entries;
     CDocumentObjects documentObjects;
 };
