@@ -1,3 +1,4 @@
+#include "host/objects/archive/DocumentArchive.h"
 #include "host/objects/document/Document.h"
 #include "host/objects/document/DocumentStructure.h"
 #include "hostapi/document/DocumentSection.h"
@@ -260,6 +261,23 @@ TEST_F(CDocumentPass, NeverLoadsAPageThatTakesNoPart)
     EXPECT_THAT(WrittenPages(*document), ElementsAre(true, false, true));
     EXPECT_EQ(pageStore->restoreCounts[document->GetPage(1).GetId()], 0);
     EXPECT_THAT(LoadedPages(*document), Each(false));
+}
+
+TEST_F(CDocumentPass, FindsItsRecordsInADocumentThatWasSavedAndLoaded)
+{
+    const auto document = DocumentOf(3);
+    library.ProcessDocument(*document, *params, nullptr);
+    const auto loaded = Host::LoadDocument(Host::StoreDocument(*document), Tsl::MakeObject<Host::CPageStoreInMemory>());
+    const Tsl::IObject* records = loaded->GetNamedObjects().GetValue(u"Lumora.PagesPrivateStorage");
+    ASSERT_NE(records, nullptr);
+    EXPECT_NE(records, document->GetNamedObjects().GetValue(u"Lumora.PagesPrivateStorage"));
+
+    loaded->GetStructure().LoadPage(loaded->GetPage(2));
+    loaded->GetPage(2).EditContent();
+    loaded->GetStructure().UnloadPage(loaded->GetPage(2));
+    library.ProcessDocument(*loaded, *params, nullptr);
+    EXPECT_EQ(loaded->GetNamedObjects().GetValue(u"Lumora.PagesPrivateStorage"), records);
+    EXPECT_THAT(WrittenPages(*loaded), Each(true));
 }
 
 TEST_F(CDocumentPass, GoesThroughADocumentWithoutPages)
