@@ -1,5 +1,6 @@
 #include "layout/sections/PageStructureFinder.h"
 
+#include "layout/sections/FrameGroupsFinder.h"
 #include "layout/sections/MainColumnLayoutHypothesisFinder.h"
 #include "layout/sections/MultipleColumnsHypothesesCorrector.h"
 #include "layout/sections/PageSectionHypothesesFinder.h"
@@ -17,6 +18,7 @@ void CPageStructureFinder::Find()
     Generate();
     CMultipleColumnsHypothesesCorrector::Correct(hypotheses);
     FindMainHypotheses();
+    FindFrameGroups();
     Build();
 }
 
@@ -36,6 +38,19 @@ void CPageStructureFinder::FindMainHypotheses()
 {
     for (CPageStructureHypotheses* pageHypotheses : hypotheses) {
         CMainColumnLayoutHypothesisFinder::Find(*pageHypotheses);
+    }
+}
+
+void CPageStructureFinder::FindFrameGroups()
+{
+    for (const CPageStructureHypotheses* pageHypotheses : hypotheses) {
+        if (!pageHypotheses->page->IsBuiltFromLoadedPage()) {
+            continue;
+        }
+        for (CSectionHypothesis* section : pageHypotheses->sections) {
+            TSL_ASSERT(section->layouts.Size() == 1);
+            CFrameGroupsFinder(*section->layouts.First()).MergeGroups();
+        }
     }
 }
 

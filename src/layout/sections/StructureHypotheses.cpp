@@ -74,9 +74,50 @@ void CStructureHypotheses::AddFrameElement(CColumnLayoutHypothesis& layout, CBri
     const ElementRole role = element.GetLayout().role;
     TSL_ASSERT(role != ElementRole::RunningTitle && role != ElementRole::Caption);
     layout.frameElements.Add(&element);
-    CFrameHypothesis& frame = layout.frames.AddNew();
+    AddFrameMember(layout.frames.AddNew(), element);
+}
+
+void CStructureHypotheses::JoinFrames(CColumnLayoutHypothesis& layout, CFrameHypothesis& from, CFrameHypothesis& to)
+{
+    const int index = layout.frames.Find(&from);
+    TSL_ASSERT(&from != &to && index != Tsl::NotFound && layout.frames.Find(&to) != Tsl::NotFound);
+    for (CBriefPageElement* element : from.elements) {
+        AddFrameMember(to, *element);
+    }
+    layout.frames.DeleteAt(index);
+}
+
+CFrameHypothesis& CStructureHypotheses::SplitOffFrame(CColumnLayoutHypothesis& layout, CBriefPageElement& element)
+{
+    const auto found = std::find_if(layout.frames.begin(), layout.frames.end(),
+                                    [&](const CFrameHypothesis* frame) { return frame->elements.Has(&element); });
+    TSL_ASSERT(found != layout.frames.end());
+    CFrameHypothesis& frame = **found;
+    if (frame.elements.Size() == 1) {
+        return frame;
+    }
+    frame.elements.DeleteAt(frame.elements.Find(&element));
+    frame.rect = Tsl::CRect();
+    for (const CBriefPageElement* member : frame.elements) {
+        frame.rect |= member->GetLayout().groupRect;
+    }
+    CFrameHypothesis& single = layout.frames.AddNew();
+    AddFrameMember(single, element);
+    return single;
+}
+
+void CStructureHypotheses::AddFrameMember(CFrameHypothesis& frame, CBriefPageElement& element)
+{
+    TSL_ASSERT(!frame.elements.Has(&element));
     frame.elements.Add(&element);
-    frame.rect = element.GetLayout().groupRect;
+    frame.rect |= element.GetLayout().groupRect;
+}
+
+void CStructureHypotheses::DissolveColumns(CColumnLayoutHypothesis& layout)
+{
+    while (!layout.columns.IsEmpty()) {
+        DeleteColumn(layout, 0);
+    }
 }
 
 void CStructureHypotheses::DeleteColumn(CColumnLayoutHypothesis& layout, int index)
@@ -209,6 +250,18 @@ bool CStructureHypotheses::AreSectionsClose(const CSectionHypothesis& firstSecti
     }
     const int distance = std::max(firstSection.top - secondSection.bottom, secondSection.top - firstSection.bottom);
     return distance < std::min(firstGap, secondGap);
+}
+
+long long CStructureHypotheses::GetFramesArea(const CColumnLayoutHypothesis& layout)
+{
+    long long area = 0;
+    for (const CBriefPageElement* element : layout.frameElements) {
+        const TextLayout::PageElementType type = element->GetType();
+        if (type == TextLayout::PageElementType::Text || type == TextLayout::PageElementType::Table) {
+            area += element->GetRect().Area();
+        }
+    }
+    return area;
 }
 
 bool CStructureHypotheses::CanAccept(const CColumnLayoutHypothesis& layout, const CColumnHypothesis& column,

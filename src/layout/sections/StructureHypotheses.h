@@ -18,10 +18,18 @@ public:
 
     /// The element stands apart from the columns in a frame of its own. A running title or a caption never does.
     static void AddFrameElement(CColumnLayoutHypothesis& layout, CBriefPageElement& element);
+    /// The elements of `from` join `to`, and `from` goes.
+    static void JoinFrames(CColumnLayoutHypothesis& layout, CFrameHypothesis& from, CFrameHypothesis& to);
+    /// The frame that holds the element alone: its own, or a new one that takes it out of a larger one.
+    static CFrameHypothesis& SplitOffFrame(CColumnLayoutHypothesis& layout, CBriefPageElement& element);
+    static void AddFrameMember(CFrameHypothesis& frame, CBriefPageElement& element);
+    /// Every column goes, left to right, its elements into frames.
+    static void DissolveColumns(CColumnLayoutHypothesis& layout);
     /// The column's elements, in order, become frames of their own, and the column goes.
     static void DeleteColumn(CColumnLayoutHypothesis& layout, int index);
     /// Of the column and frame elements that are texts or tables, in image pixels.
     static long long GetColumnsArea(const CColumnLayoutHypothesis& layout);
+    static long long GetFramesArea(const CColumnLayoutHypothesis& layout);
 
     /// Widths and gaps of the columns, in image pixels, rounded; a layout needs a column for the first and two for
     /// the second.
