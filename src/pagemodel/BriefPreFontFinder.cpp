@@ -3,6 +3,7 @@
 #include "entry/document/PagePrivateStorage.h"
 #include "hostapi/textlayout/Paragraph.h"
 #include "hostapi/textlayout/Text.h"
+#include "hostapi/textlayout/Units.h"
 #include "pagemodel/BriefLineAllocator.h"
 #include "pagemodel/BriefPage.h"
 #include "pagemodel/BriefParagraph.h"
@@ -56,8 +57,9 @@ CLetterRecord MakeLetterRecord(const TextLayout::IParagraph& paragraph, int inde
         record.flags.Set(FlagTargets[bit], params->flags.Has(FlagSources[bit]));
     }
     record.size = params->fontSize * TenthsPerPoint / (TenthsPerPoint * TwentiethsPerTenth);
-    record.thickness =
-        Tsl::MulDiv(params->font.stemThickness, TenthsOfPointPerInch, resolution * TenthsOfPixel) / TenthsOfPixel;
+    // Tenths of a pixel to 1/7200 inch, then to tenths of a point.
+    record.thickness = Tsl::MulDiv(params->font.stemThickness, TextLayout::UnitsPerInch, resolution * TenthsOfPixel) /
+                       (TextLayout::UnitsPerInch / TenthsOfPointPerInch);
     return record;
 }
 

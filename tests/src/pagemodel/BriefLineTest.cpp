@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace Lumora {
 namespace {
 
@@ -127,6 +129,39 @@ TEST(BriefLineTest, ThePreFontSummaryOfAPageWithAHeading)
               document.Page(0).GetTexts()[0]->GetLetterCount() + document.Page(0).GetTexts()[1]->GetLetterCount());
     EXPECT_EQ(document.Batch().GetDocumentSummary(), summary);
     EXPECT_EQ(document.Batch().GetPageStorage(0).preFontSummary.GetSummary(), summary);
+}
+
+TEST(BriefLineTest, TheStrokeThicknessOfTheFirstLineBecomesTenthsOfAPoint)
+{
+    const CBriefDocumentOfPages document({PageOfTwoParagraphs()});
+    CBriefPage& page = document.Page(0);
+    CBriefText& text = *page.GetTexts()[0];
+    const TextLayout::IParagraph& host = text.GetHostText()->GetParagraph(0);
+    // The first line of the batch meets an empty list of sizes, so its letters keep their mean.
+    std::int64_t sum = 0;
+    int count = 0;
+    int last = CBriefText::DefaultLetterThickness;
+    for (; count < host.GetLength() && (count == 0 || host.GetChars()[count - 1] != TextLayout::LineSeparatorChar);
+         ++count) {
+        const auto params = host.GetRecognizedParams(count);
+        // Tenths of a pixel, so 30 pixels at 300 dpi give 72 tenths of a point; a letter without one takes the
+        // value before it.
+        const int thickness =
+            params.has_value() ? Tsl::MulDiv(params->font.stemThickness, 7200, page.GetResolution() * 10) / 10 : 0;
+        if (thickness != 0) {
+            last = thickness;
+        }
+        sum += last;
+    }
+    ASSERT_GT(count, 1);
+    CBriefPreFontFinder finder(document.Batch(), false);
+    finder.FindCandidates(page);
+    const int mean = static_cast<int>(sum / count);
+    EXPECT_GT(mean, 0);
+    EXPECT_NE(mean, CBriefText::DefaultLetterThickness);
+    for (int index = 0; index < count; ++index) {
+        EXPECT_EQ(text.GetLetterThicknesses()[index], mean) << index;
+    }
 }
 
 TEST(BriefLineTest, BoxedTextMarksTheParagraphsOfItsLines)
