@@ -1,6 +1,7 @@
 #include "layout/sections/PageStructureFinder.h"
 
 #include "layout/sections/FrameGroupsFinder.h"
+#include "layout/sections/LogicalGroupsFinder.h"
 #include "layout/sections/MainColumnLayoutHypothesisFinder.h"
 #include "layout/sections/MultipleColumnsHypothesesCorrector.h"
 #include "layout/sections/PageSectionHypothesesFinder.h"
@@ -18,6 +19,7 @@ void CPageStructureFinder::Find()
     Generate();
     CMultipleColumnsHypothesesCorrector::Correct(hypotheses);
     FindMainHypotheses();
+    FindLogicalGroups();
     FindFrameGroups();
     Build();
 }
@@ -38,6 +40,17 @@ void CPageStructureFinder::FindMainHypotheses()
 {
     for (CPageStructureHypotheses* pageHypotheses : hypotheses) {
         CMainColumnLayoutHypothesisFinder::Find(*pageHypotheses);
+    }
+}
+
+void CPageStructureFinder::FindLogicalGroups()
+{
+    for (const CPageStructureHypotheses* pageHypotheses : hypotheses) {
+        if (pageHypotheses->page->IsBuiltFromLoadedPage()) {
+            for (CSectionHypothesis* section : pageHypotheses->sections) {
+                CLogicalGroupsFinder::FindForSection(*pageHypotheses->page, *section);
+            }
+        }
     }
 }
 

@@ -26,6 +26,7 @@ private:
 
     void Generate();
     void FindMainHypotheses();
+    void FindLogicalGroups();
     void FindFrameGroups();
     void Build();
 };
