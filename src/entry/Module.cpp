@@ -9,6 +9,7 @@
 #include "entry/patterns/PatternsCollection.h"
 #include "fonts/legacy/OldStyleStorages.h"
 #include "fonts/pdf/FSSerializedPdfFontStylesStorage.h"
+#include "fontstyles/clusters/FSSerializedClustersStorage.h"
 #include "tessil/FileSystem.h"
 #include "tessil/Module.h"
 #include "tessil/Registry.h"
@@ -27,7 +28,7 @@ struct CRegistrations : Tsl::CClassRegistrar<Classes>... {
 using CRegisteredClasses =
     CRegistrations<CTextLumorizer, CLumoraParams, CLumoraFontFactories, CModelPatterns, CPatternsCollection,
                    CFSSerializedPdfFontStylesStorage, COldPdfFontStylesStorage, COldSerializedFontStylesCollection,
-                   COldLumoraInBlockStyles, CPagesPrivateStorage>;
+                   COldLumoraInBlockStyles, CPagesPrivateStorage, CFSSerializedClustersStorage>;
 
 void TerminateModule()
 {

@@ -1,6 +1,7 @@
 #include "entry/document/DocumentPrivateStorage.h"
 
 #include "hostapi/document/Document.h"
+#include "lumora/LumoraParams.h"
 #include "tessil/PropertySet.h"
 
 namespace Lumora {
@@ -31,6 +32,8 @@ void CDocumentPrivateStorage::Load()
 {
     Tsl::IPropertySet& store = document.GetNamedObjects();
     pdfFontStyles = FindOrCreate<CFSSerializedPdfFontStylesStorage>(store, PdfFontStylesName);
+    fontStyleClusters =
+        FindOrCreate<CFSSerializedClustersStorage>(store, CFSSerializedClustersStorage::DocumentObjectName);
     pages = FindOrCreate<CPagesPrivateStorage>(store, CPagesPrivateStorage::DocumentObjectName);
 }
 
@@ -54,11 +57,17 @@ CDocumentPrivateStorage::CPageIds CDocumentPrivateStorage::CollectPageIds() cons
     return ids;
 }
 
-// The stored font-style clusters and paragraph styles are not kept here yet, so only the page records follow the
-// document.
-void CDocumentPrivateStorage::PruneFontStyleClusters(const ILumoraParams& /*params*/)
+// The paragraph styles are not kept here yet.
+void CDocumentPrivateStorage::PruneFontStyleClusters(const ILumoraParams& params)
 {
     const CPageIds ids = CollectPageIds();
+    // Only clustering finds the styles of the pages; the other modes leave what is stored for a later call in it.
+    if (params.GetFontDetectionMode() == FontDetectionMode::Full) {
+        fontStyleClusters->KeepPages(ids.kept);
+        if (ids.kept.IsEmpty()) {
+            pdfFontStyles->DeleteAll();
+        }
+    }
     pages->SyncWithDocument(ids.all, ids.changed);
 }
 

@@ -2,6 +2,7 @@
 
 #include "entry/document/PagesPrivateStorage.h"
 #include "fonts/pdf/FSSerializedPdfFontStylesStorage.h"
+#include "fontstyles/clusters/FSSerializedClustersStorage.h"
 #include "tessil/Array.h"
 #include "tessil/Map.h"
 
@@ -23,6 +24,7 @@ public:
     void Load();
 
     CFSSerializedPdfFontStylesStorage& PdfFontStyles() const { return *pdfFontStyles; }
+    CFSSerializedClustersStorage& FontStyleClusters() const { return *fontStyleClusters; }
     CPagesPrivateStorage& Pages() const { return *pages; }
 
     /// The identities of the document's pages in order; those whose records still hold; and those that changed.
@@ -38,6 +40,7 @@ public:
 private:
     DocumentProcessing::IDocument& document;
     Tsl::CPtr<CFSSerializedPdfFontStylesStorage> pdfFontStyles;
+    Tsl::CPtr<CFSSerializedClustersStorage> fontStyleClusters;
     Tsl::CPtr<CPagesPrivateStorage> pages;
 };
 

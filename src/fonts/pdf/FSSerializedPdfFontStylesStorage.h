@@ -22,6 +22,7 @@ public:
     const Tsl::CArray<CFSSerializedPdfFontStyle>& Styles() const { return styles; }
     /// Returns the new style's index.
     int Add(const CFSSerializedPdfFontStyle& style);
+    void DeleteAll() { styles.DeleteAll(); }
 
     void Serialize(Tsl::CArchive& archive) override;
 

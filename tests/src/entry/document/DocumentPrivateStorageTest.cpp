@@ -38,7 +38,7 @@ TEST(DocumentPrivateStorage, MakesItsObjectsOnceAndFindsThemAgain)
         pages = &storage.Pages();
     }
     EXPECT_THAT(document->namedObjects->GetNames(),
-                ElementsAre(u"Lumora.FSPdfFontStyles", u"Lumora.PagesPrivateStorage"));
+                ElementsAre(u"Lumora.FSPdfFontStyles", u"Lumora.FSClusters.v3", u"Lumora.PagesPrivateStorage"));
     CDocumentPrivateStorage again(*document);
     again.Load();
     EXPECT_EQ(&again.Pages(), pages);
@@ -84,6 +84,44 @@ TEST(DocumentPrivateStorage, GivesEveryPageARecordThatStartsEmptyWhenThePageChan
     EXPECT_EQ(storage.Pages().Page(0)->bodyTextValue, 2U);
     EXPECT_EQ(storage.Pages().Page(1)->bodyTextValue, 0U);
     EXPECT_EQ(storage.Pages().Page(2)->PageId(), 5);
+}
+
+TEST(DocumentPrivateStorage, KeepsTheFontStyleClustersOfUnchangedPagesWhenClustering)
+{
+    const auto document = Tsl::MakeObject<CListedPages>();
+    document->pageIds = {7, 3};
+    CDocumentPrivateStorage storage(*document);
+    storage.Load();
+    const auto store = [&] {
+        storage.FontStyleClusters().DeleteAll();
+        for (const int page : {7, 3}) {
+            CFSSerializedCluster& cluster = storage.FontStyleClusters().Clusters().AddNew();
+            cluster.id = static_cast<std::uint32_t>(page);
+            cluster.pageSymbolCounts.Set(static_cast<std::uint32_t>(page), 4);
+        }
+        storage.PdfFontStyles().DeleteAll();
+        storage.PdfFontStyles().Add({});
+    };
+    const auto params = Tsl::MakeObject<CLumoraParams>();
+
+    store();
+    document->changedPageIds = {3};
+    storage.PruneFontStyleClusters(*params);
+    ASSERT_EQ(storage.FontStyleClusters().Clusters().Size(), 1);
+    EXPECT_EQ(storage.FontStyleClusters().Clusters()[0]->id, 7U);
+    EXPECT_EQ(storage.PdfFontStyles().Styles().Size(), 1);
+
+    store();
+    document->changedPageIds = {3, 7};
+    storage.PruneFontStyleClusters(*params);
+    EXPECT_TRUE(storage.FontStyleClusters().Clusters().IsEmpty());
+    EXPECT_TRUE(storage.PdfFontStyles().Styles().IsEmpty());
+
+    store();
+    params->SetFontDetectionMode(FontDetectionMode::Fast);
+    storage.PruneFontStyleClusters(*params);
+    EXPECT_EQ(storage.FontStyleClusters().Clusters().Size(), 2);
+    EXPECT_EQ(storage.PdfFontStyles().Styles().Size(), 1);
 }
 
 } // namespace
