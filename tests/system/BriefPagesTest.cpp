@@ -48,15 +48,15 @@ std::map<DocumentProcessing::CBlockId, std::u16string> TextsOf(const Host::CPage
     return texts;
 }
 
-class CBriefPagesThroughTheLibrary : public CLibraryTest {
+class BriefPagesThroughTheLibrary : public CLibraryTest {
 protected:
-    CBriefPagesThroughTheLibrary() { Tsl::ResetSettings(); }
-    ~CBriefPagesThroughTheLibrary() override { Tsl::ResetSettings(); }
+    BriefPagesThroughTheLibrary() { Tsl::ResetSettings(); }
+    ~BriefPagesThroughTheLibrary() override { Tsl::ResetSettings(); }
 };
 
 // The brief pages read the texts of a page, are detached while the page is put away, and are attached again when it
 // comes back for the write-out: the texts keep every character with its link and bookmarks.
-TEST_F(CBriefPagesThroughTheLibrary, LeaveTheTextsOfAPageAsTheyWere)
+TEST_F(BriefPagesThroughTheLibrary, LeaveTheTextsOfAPageAsTheyWere)
 {
     Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"LoadedPagesCountLimit", u"1");
     auto page = Analyse(Typeset::CPageBuilder()

@@ -67,16 +67,16 @@ public:
     }
 };
 
-class CDocumentPass : public CLibraryTest {
+class DocumentPass : public CLibraryTest {
 protected:
-    CDocumentPass() { Tsl::ResetSettings(); }
+    DocumentPass() { Tsl::ResetSettings(); }
 
     // Pages are unloaded as soon as their brief pages are built, and loaded again for their write-out.
     static void LoadOnePageAtATime()
     {
         Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"LoadedPagesCountLimit", u"1");
     }
-    ~CDocumentPass() override { Tsl::ResetSettings(); }
+    ~DocumentPass() override { Tsl::ResetSettings(); }
 
     // Pages of two lines each, analysed by the page operation and put away, as a host does before the document
     // operation.
@@ -139,7 +139,7 @@ protected:
     CProgressLog progress;
 };
 
-TEST_F(CDocumentPass, WritesEachPageOnceInSmallBatchesAndChunks)
+TEST_F(DocumentPass, WritesEachPageOnceInSmallBatchesAndChunks)
 {
     Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"BriefPagesCountLimit", u"2");
     LoadOnePageAtATime();
@@ -160,7 +160,7 @@ TEST_F(CDocumentPass, WritesEachPageOnceInSmallBatchesAndChunks)
     EXPECT_NE(document->GetNamedObjects().GetValue(u"Lumora.FSPdfFontStyles"), nullptr);
 }
 
-TEST_F(CDocumentPass, ReturnsWithNothingWrittenWhenStoppedWhileLoading)
+TEST_F(DocumentPass, ReturnsWithNothingWrittenWhenStoppedWhileLoading)
 {
     const auto document = DocumentOf(3);
     params->SetFlag(QF_AllowRetryWithoutLogicalStructure);
@@ -171,7 +171,7 @@ TEST_F(CDocumentPass, ReturnsWithNothingWrittenWhenStoppedWhileLoading)
     EXPECT_TRUE(std::ranges::is_sorted(progress.positions));
 }
 
-TEST_F(CDocumentPass, RunsOnceMoreWithoutTheStructureAfterAHostFailureWhenAllowed)
+TEST_F(DocumentPass, RunsOnceMoreWithoutTheStructureAfterAHostFailureWhenAllowed)
 {
     LoadOnePageAtATime();
     const auto document = DocumentOf(3);
@@ -190,7 +190,7 @@ TEST_F(CDocumentPass, RunsOnceMoreWithoutTheStructureAfterAHostFailureWhenAllowe
     EXPECT_TRUE(std::ranges::is_sorted(progress.positions));
 }
 
-TEST_F(CDocumentPass, LetsAHostFailureThroughWithoutLeaveToRetry)
+TEST_F(DocumentPass, LetsAHostFailureThroughWithoutLeaveToRetry)
 {
     LoadOnePageAtATime();
     const auto document = DocumentOf(3);
@@ -199,7 +199,7 @@ TEST_F(CDocumentPass, LetsAHostFailureThroughWithoutLeaveToRetry)
     EXPECT_EQ(pageStore->failures, 1);
 }
 
-TEST_F(CDocumentPass, TakesAPageThatThePageOperationNeverSawAndABlankPage)
+TEST_F(DocumentPass, TakesAPageThatThePageOperationNeverSawAndABlankPage)
 {
     const auto document = Tsl::MakeObject<Host::CDocument>(pageStore);
     AddUnloaded(*document, Typeset::PageFromText({"   Nobody has read", "this page yet."}));
@@ -213,7 +213,7 @@ TEST_F(CDocumentPass, TakesAPageThatThePageOperationNeverSawAndABlankPage)
     EXPECT_THAT(WrittenPages(*blank), ElementsAre(true));
 }
 
-TEST_F(CDocumentPass, GivesTheTextOfABarcodeTheDocumentsBarcodeStyle)
+TEST_F(DocumentPass, GivesTheTextOfABarcodeTheDocumentsBarcodeStyle)
 {
     auto page = Typeset::PageFromText({"   The parcel was sent on", "the first of May."});
     const DocumentProcessing::CBlockId barcodeId = page->AddBarcode({300, 900, 900, 1000}, u"4006381333931").GetId();
@@ -235,7 +235,7 @@ TEST_F(CDocumentPass, GivesTheTextOfABarcodeTheDocumentsBarcodeStyle)
               style);
 }
 
-TEST_F(CDocumentPass, KeepsItsRecordsForTheNextCallAndTakesAChangedPageAgain)
+TEST_F(DocumentPass, KeepsItsRecordsForTheNextCallAndTakesAChangedPageAgain)
 {
     const auto document = DocumentOf(3);
     library.ProcessDocument(*document, *params, nullptr);
@@ -252,7 +252,7 @@ TEST_F(CDocumentPass, KeepsItsRecordsForTheNextCallAndTakesAChangedPageAgain)
     EXPECT_THAT(document->GetChangedPageIds(), IsEmpty());
 }
 
-TEST_F(CDocumentPass, NeverLoadsAPageThatTakesNoPart)
+TEST_F(DocumentPass, NeverLoadsAPageThatTakesNoPart)
 {
     LoadOnePageAtATime();
     const auto document = DocumentOf(3);
@@ -263,7 +263,7 @@ TEST_F(CDocumentPass, NeverLoadsAPageThatTakesNoPart)
     EXPECT_THAT(LoadedPages(*document), Each(false));
 }
 
-TEST_F(CDocumentPass, FindsItsRecordsInADocumentThatWasSavedAndLoaded)
+TEST_F(DocumentPass, FindsItsRecordsInADocumentThatWasSavedAndLoaded)
 {
     const auto document = DocumentOf(3);
     library.ProcessDocument(*document, *params, nullptr);
@@ -280,7 +280,7 @@ TEST_F(CDocumentPass, FindsItsRecordsInADocumentThatWasSavedAndLoaded)
     EXPECT_THAT(WrittenPages(*loaded), Each(true));
 }
 
-TEST_F(CDocumentPass, GoesThroughADocumentWithoutPages)
+TEST_F(DocumentPass, GoesThroughADocumentWithoutPages)
 {
     const auto document = Tsl::MakeObject<Host::CDocument>();
     library.ProcessDocument(*document, *params, &progress);

@@ -46,11 +46,11 @@ struct CHostPage {
     }
 };
 
-class CPageArchive : public CLibraryTest, public testing::WithParamInterface<const char*> {};
+class PageArchive : public CLibraryTest, public testing::WithParamInterface<const char*> {};
 
 // Each analysed page has a twin that stays in memory. The pages are unloaded and loaded in random order, and the
 // same random edits go to both twins; every loaded page must read as its twin, field by field, and give its JSON.
-TEST_P(CPageArchive, KeepsAnalysedPagesOfADocumentAsTheyWereThroughRandomEditsAndReloads)
+TEST_P(PageArchive, KeepsAnalysedPagesOfADocumentAsTheyWereThroughRandomEditsAndReloads)
 {
     const auto oddity = std::ranges::find(AllOddities(), std::string_view(GetParam()), &COddity::name);
     ASSERT_NE(oddity, AllOddities().end());
@@ -88,7 +88,7 @@ TEST_P(CPageArchive, KeepsAnalysedPagesOfADocumentAsTheyWereThroughRandomEditsAn
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, CPageArchive, testing::ValuesIn(OddityNames));
+INSTANTIATE_TEST_SUITE_P(, PageArchive, testing::ValuesIn(OddityNames));
 
 } // namespace
 } // namespace Lumora

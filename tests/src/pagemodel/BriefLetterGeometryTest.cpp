@@ -9,7 +9,7 @@
 namespace Lumora {
 namespace {
 
-TEST(BriefLetterGeometryTest, MagnitudesKeepFiveSignificantBits)
+TEST(BriefLetterGeometry, MagnitudesKeepFiveSignificantBits)
 {
     const std::pair<int, int> cases[] = {{-3, 0},  {0, 0},    {5, 5},    {32, 32},      {33, 32},
                                          {64, 48}, {100, 57}, {101, 57}, {524287, 255}, {524288, 255}};
@@ -22,7 +22,7 @@ TEST(BriefLetterGeometryTest, MagnitudesKeepFiveSignificantBits)
     EXPECT_EQ(DecodeMagnitude(12), 12);
 }
 
-TEST(BriefLetterGeometryTest, SummaryCountsEachFlagOverTheRange)
+TEST(BriefLetterGeometry, SummaryCountsEachFlagOverTheRange)
 {
     Tsl::CRleArray<BriefCharFlags> flags;
     flags.Append(BriefCharFlag::Italic, 5);

@@ -31,7 +31,7 @@ Tsl::CPtr<Host::CPage> PageOfTwoParagraphs()
         {"   The harbour master keeps a", "record of every vessel.", "", "   Readings are taken twice", "a day."}));
 }
 
-TEST(BriefLineTest, ALineEndsBeforeItsMarkAndReadsItsListProbability)
+TEST(BriefLine, ALineEndsBeforeItsMarkAndReadsItsListProbability)
 {
     auto page = PageOfTwoParagraphs();
     TextLayout::IParagraph& host = TextOf(*page).GetParagraph(0);
@@ -59,7 +59,7 @@ TEST(BriefLineTest, ALineEndsBeforeItsMarkAndReadsItsListProbability)
     EXPECT_EQ(first.GetSpaceWidths().Size(), 4);
 }
 
-TEST(BriefLineTest, GroupsLinesIntoTheParagraphsThatTheyCoverWhole)
+TEST(BriefLine, GroupsLinesIntoTheParagraphsThatTheyCoverWhole)
 {
     const CBriefDocumentOfPages document({PageOfTwoParagraphs()});
     const CBriefText& text = *document.Page(0).GetTexts()[0];
@@ -73,7 +73,7 @@ TEST(BriefLineTest, GroupsLinesIntoTheParagraphsThatTheyCoverWhole)
     EXPECT_EQ(paragraphs[0], &text.GetParagraph(0));
 }
 
-TEST(BriefLineTest, AParagraphKnowsItsCharactersAndLineSpacing)
+TEST(BriefLine, AParagraphKnowsItsCharactersAndLineSpacing)
 {
     auto page = PageOfTwoParagraphs();
     TextLayout::IText& host = TextOf(*page);
@@ -90,7 +90,7 @@ TEST(BriefLineTest, AParagraphKnowsItsCharactersAndLineSpacing)
     }
 }
 
-TEST(BriefLineTest, TheIndentRectangleReachesTheExtentsAroundTheBaselines)
+TEST(BriefLine, TheIndentRectangleReachesTheExtentsAroundTheBaselines)
 {
     const CBriefDocumentOfPages document({PageOfTwoParagraphs()});
     CBriefParagraph& paragraph = document.Page(0).GetTexts()[0]->GetParagraph(0);
@@ -101,7 +101,7 @@ TEST(BriefLineTest, TheIndentRectangleReachesTheExtentsAroundTheBaselines)
     EXPECT_EQ(paragraph.GetConvertedRect(true).top, paragraph.GetRect().top - 10);
 }
 
-TEST(BriefLineTest, ThePreFontSummaryOfAPageWithAHeading)
+TEST(BriefLine, ThePreFontSummaryOfAPageWithAHeading)
 {
     const auto page = Analysed(Typeset::CPageBuilder()
                                    .Text({300, 300}, {"Harbour"}, {.size = 16})
@@ -131,7 +131,7 @@ TEST(BriefLineTest, ThePreFontSummaryOfAPageWithAHeading)
     EXPECT_EQ(document.Batch().GetPageStorage(0).preFontSummary.GetSummary(), summary);
 }
 
-TEST(BriefLineTest, TheStrokeThicknessOfTheFirstLineBecomesTenthsOfAPoint)
+TEST(BriefLine, TheStrokeThicknessOfTheFirstLineBecomesTenthsOfAPoint)
 {
     const CBriefDocumentOfPages document({PageOfTwoParagraphs()});
     CBriefPage& page = document.Page(0);
@@ -164,7 +164,7 @@ TEST(BriefLineTest, TheStrokeThicknessOfTheFirstLineBecomesTenthsOfAPoint)
     }
 }
 
-TEST(BriefLineTest, BoxedTextMarksTheParagraphsOfItsLines)
+TEST(BriefLine, BoxedTextMarksTheParagraphsOfItsLines)
 {
     const CBriefDocumentOfPages document({PageOfTwoParagraphs()});
     const CBriefText& text = *document.Page(0).GetTexts()[0];
@@ -244,7 +244,7 @@ TEST(BriefTextTest, InTheFullFontModeTheSizesComeFromTheFormattings)
 namespace Lumora {
 namespace {
 
-TEST(BriefLineTest, ADropCapitalEndsTheFirstRunOfItsLine)
+TEST(BriefLine, ADropCapitalEndsTheFirstRunOfItsLine)
 {
     const auto page =
         Analysed(Typeset::PageFromText({"The harbour master keeps a record", "of every vessel that comes in, and",
@@ -264,7 +264,7 @@ TEST(BriefLineTest, ADropCapitalEndsTheFirstRunOfItsLine)
     EXPECT_GT(first.GetFormattingRunEnd(prefix), prefix);
 }
 
-TEST(BriefLineTest, ARecognisedLetterKeepsItsRectangle)
+TEST(BriefLine, ARecognisedLetterKeepsItsRectangle)
 {
     const CBriefDocumentOfPages document({PageOfTwoParagraphs()});
     const CBriefText& text = *document.Page(0).GetTexts()[0];
@@ -281,7 +281,7 @@ TEST(BriefLineTest, ARecognisedLetterKeepsItsRectangle)
     EXPECT_TRUE(mark.flags.Has(BriefLetterFlag::NotInk));
 }
 
-TEST(BriefLineTest, APageThatWasNotAnalysedLendsItsStoredSummaryToTheDocument)
+TEST(BriefLine, APageThatWasNotAnalysedLendsItsStoredSummaryToTheDocument)
 {
     CBriefDocumentOfPages document({PageOfTwoParagraphs(), PageOfTwoParagraphs()}, {1});
     CPreFontRecord stored{.letterCount = 1000, .minSize = 90, .maxSize = 90, .medianSize = 90, .medianThickness = 40};

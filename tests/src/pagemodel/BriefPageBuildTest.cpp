@@ -23,7 +23,7 @@ namespace {
 
 using DocumentProcessing::BlockType;
 
-TEST(BriefPageBuildTest, TablesPicturesAndRulesGetTheirRecords)
+TEST(BriefPageBuild, TablesPicturesAndRulesGetTheirRecords)
 {
     const auto page = Analysed(Typeset::CPageBuilder()
                                    .Text({300, 300}, {"Readings of the harbour"})
@@ -57,7 +57,7 @@ TEST(BriefPageBuildTest, TablesPicturesAndRulesGetTheirRecords)
     EXPECT_NO_THROW(document.Batch().CheckTexts());
 }
 
-TEST(BriefPageBuildTest, ATintedBlockThatAPictureCoversGoes)
+TEST(BriefPageBuild, ATintedBlockThatAPictureCoversGoes)
 {
     for (const auto& [pictureBottom, remains] : {std::pair{2094, false}, std::pair{2093, true}}) {
         auto page = Analysed(Typeset::CPageBuilder().Text({300, 300}, {"Readings"}).Build());
@@ -72,7 +72,7 @@ TEST(BriefPageBuildTest, ATintedBlockThatAPictureCoversGoes)
     }
 }
 
-TEST(BriefPageBuildTest, APageThatIsNotLoadedHasOnlyItsStoredGeometry)
+TEST(BriefPageBuild, APageThatIsNotLoadedHasOnlyItsStoredGeometry)
 {
     const CBriefDocumentOfPages document(
         {Analysed(Typeset::PageFromText({"Readings"})), Analysed(Typeset::PageFromText({"Readings"}))}, {1});
@@ -88,7 +88,7 @@ TEST(BriefPageBuildTest, APageThatIsNotLoadedHasOnlyItsStoredGeometry)
     EXPECT_EQ(document.Batch().FindBriefPage(7), nullptr);
 }
 
-TEST(BriefPageBuildTest, AnAttachedSplitLeavesTheOldBlockTheLinesOfAllItsParagraphs)
+TEST(BriefPageBuild, AnAttachedSplitLeavesTheOldBlockTheLinesOfAllItsParagraphs)
 {
     CBriefDocumentOfPages document(
         {Analysed(Typeset::PageFromText({"   The harbour master keeps a", "record of every vessel.", "",
@@ -113,7 +113,7 @@ TEST(BriefPageBuildTest, AnAttachedSplitLeavesTheOldBlockTheLinesOfAllItsParagra
 namespace Lumora {
 namespace {
 
-TEST(BriefDaBlockTest, BlocksWithoutAnOrderKeepTheirPlacesWhenAsked)
+TEST(BriefDaBlock, BlocksWithoutAnOrderKeepTheirPlacesWhenAsked)
 {
     auto page = Analysed(Typeset::CPageBuilder().Text({300, 300}, {"Readings"}).Text({300, 600}, {"Tides"}).Build());
     dynamic_cast<Host::CTextBlock&>(*page->ListBlocks()[1]).SetOrderNumber(5);
@@ -122,7 +122,7 @@ TEST(BriefDaBlockTest, BlocksWithoutAnOrderKeepTheirPlacesWhenAsked)
     EXPECT_EQ(kept.Page(0).GetBlocks()[1]->GetOrderNumber(), 5);
 }
 
-TEST(BriefDaBlockTest, AttachesOnlyToTheHostBlockOfItsIdentity)
+TEST(BriefDaBlock, AttachesOnlyToTheHostBlockOfItsIdentity)
 {
     auto page = Analysed(Typeset::CPageBuilder().Text({300, 300}, {"Readings"}).Text({300, 600}, {"Tides"}).Build());
     CBriefDocumentOfPages document({page});
@@ -141,7 +141,7 @@ TEST(BriefDaBlockTest, AttachesOnlyToTheHostBlockOfItsIdentity)
 namespace Lumora {
 namespace {
 
-TEST(BriefDaBlockTest, InsetsGoWithThePartOfTheBlockThatTheyLieIn)
+TEST(BriefDaBlock, InsetsGoWithThePartOfTheBlockThatTheyLieIn)
 {
     CBriefDocumentOfPages document({Analysed(Typeset::PageFromText(
         {"   The harbour master keeps a", "record of every vessel.", "", "   Readings are taken twice", "a day."}))});

@@ -76,7 +76,7 @@ std::vector<int> LineCounts(const CBriefText& text)
     return counts;
 }
 
-TEST(BriefPageTest, MirrorsTheTextOfTheHostPage)
+TEST(BriefPage, MirrorsTheTextOfTheHostPage)
 {
     const CBriefDocumentOfPages document({PageOfThreeParagraphs()});
     const CBriefPage& page = document.Page(0);
@@ -99,7 +99,7 @@ TEST(BriefPageTest, MirrorsTheTextOfTheHostPage)
     EXPECT_EQ(page.GetPrimaryStructure()->GetPageNumber(), 1);
 }
 
-TEST(BriefPageTest, UnloadingAndLoadingLeavesTheHostAsItWas)
+TEST(BriefPage, UnloadingAndLoadingLeavesTheHostAsItWas)
 {
     CBriefDocumentOfPages document({PageOfThreeParagraphs()});
     CBriefPage& page = document.Page(0);
@@ -118,7 +118,7 @@ TEST(BriefPageTest, UnloadingAndLoadingLeavesTheHostAsItWas)
     EXPECT_THROW(page.Load(), Tsl::CInternalError);
 }
 
-TEST(BriefPageTest, ABlockSplitWhileDetachedBecomesTwoHostBlocksWhenLoaded)
+TEST(BriefPage, ABlockSplitWhileDetachedBecomesTwoHostBlocksWhenLoaded)
 {
     CBriefDocumentOfPages document({PageOfThreeParagraphs()});
     CBriefPage& page = document.Page(0);
@@ -151,7 +151,7 @@ TEST(BriefPageTest, ABlockSplitWhileDetachedBecomesTwoHostBlocksWhenLoaded)
     EXPECT_NO_THROW(document.Batch().CheckTexts());
 }
 
-TEST(BriefPageTest, AnAttachedBlockSplitsInTheHostAtOnce)
+TEST(BriefPage, AnAttachedBlockSplitsInTheHostAtOnce)
 {
     CBriefDocumentOfPages document({PageOfThreeParagraphs()});
     CBriefPage& page = document.Page(0);
@@ -165,7 +165,7 @@ TEST(BriefPageTest, AnAttachedBlockSplitsInTheHostAtOnce)
     EXPECT_NO_THROW(document.Batch().CheckTexts());
 }
 
-TEST(BriefPageTest, SplittingAParagraphCutsTheHostParagraphAndKeepsListBookmarksOnBoth)
+TEST(BriefPage, SplittingAParagraphCutsTheHostParagraphAndKeepsListBookmarksOnBoth)
 {
     CBriefDocumentOfPages document({PageOfThreeParagraphs()});
     CBriefText& text = *document.Page(0).GetTexts()[0];
@@ -187,7 +187,7 @@ TEST(BriefPageTest, SplittingAParagraphCutsTheHostParagraphAndKeepsListBookmarks
     EXPECT_THROW(CBriefText::SplitParagraph(text, 0, 1), Tsl::CInternalError);
 }
 
-TEST(BriefPageTest, InsertedCharactersFollowTheHostText)
+TEST(BriefPage, InsertedCharactersFollowTheHostText)
 {
     CBriefDocumentOfPages document({PageOfThreeParagraphs()});
     CBriefText& text = *document.Page(0).GetTexts()[0];
@@ -204,7 +204,7 @@ TEST(BriefPageTest, InsertedCharactersFollowTheHostText)
     EXPECT_NO_THROW(text.CheckConsistency());
 }
 
-TEST(BriefPageTest, OnlyOneBatchExistsAtATime)
+TEST(BriefPage, OnlyOneBatchExistsAtATime)
 {
     const CBriefDocumentOfPages document({PageOfThreeParagraphs()});
     EXPECT_THROW(const CBriefDocumentOfPages second({PageOfThreeParagraphs()}), Tsl::CInternalError);
@@ -217,7 +217,7 @@ TEST(BriefPageTest, OnlyOneBatchExistsAtATime)
 namespace Lumora {
 namespace {
 
-TEST(BriefLineAllocatorTest, OfBatchesMadeAtOnceOnThreadsOnlyOneIsRegistered)
+TEST(BriefLineAllocator, OfBatchesMadeAtOnceOnThreadsOnlyOneIsRegistered)
 {
     constexpr int ThreadCount = 8;
     std::latch attempted(ThreadCount);

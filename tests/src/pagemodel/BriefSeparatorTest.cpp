@@ -20,13 +20,13 @@ Tsl::CPtr<Host::CSeparatorBlock> Rule(Tsl::CPoint start, Tsl::CPoint end, int th
     return Tsl::MakeObject<Host::CSeparatorBlock>(start, end, thickness);
 }
 
-TEST(BriefSeparatorTest, ARuleIsHorizontalWhenItRisesLessThanOneIn32)
+TEST(BriefSeparator, ARuleIsHorizontalWhenItRisesLessThanOneIn32)
 {
     EXPECT_EQ(CBriefSeparator::FromRule(*Rule({0, 100}, {640, 119})).orientation, SeparatorOrientation::Horizontal);
     EXPECT_EQ(CBriefSeparator::FromRule(*Rule({0, 100}, {640, 120})).orientation, SeparatorOrientation::Vertical);
 }
 
-TEST(BriefSeparatorTest, ABoxWeighsTheThicknessOfItsRulesByTheirLengths)
+TEST(BriefSeparator, ABoxWeighsTheThicknessOfItsRulesByTheirLengths)
 {
     const auto box = BoxOf({Rule({0, 0}, {100, 0}, 2), Rule({0, 100}, {100, 100}, 2), Rule({0, 0}, {0, 100}, 3),
                             Rule({100, 0}, {100, 100}, 3)});
@@ -39,7 +39,7 @@ TEST(BriefSeparatorTest, ABoxWeighsTheThicknessOfItsRulesByTheirLengths)
     EXPECT_EQ(CBriefSeparator::FromBox(*BoxOf({Rule({5, 5}, {5, 5}, 4)})).thickness, 1);
 }
 
-TEST(BriefSeparatorTest, ARuleConnectsWhenBothEndsLieNearTheSide)
+TEST(BriefSeparator, ARuleConnectsWhenBothEndsLieNearTheSide)
 {
     const Tsl::CRect rect(100, 100, 300, 104);
     const auto box = BoxOf({Rule({100, 50}, {100, 103}), Rule({100, 101}, {110, 103})});

@@ -66,7 +66,7 @@ int RandomBelow(Kelpa::CRandom& random, int bound)
 
 // Random cuts, joins and insertions of characters, on attached and detached texts, against a plain list of what each
 // host character carries.
-TEST(BriefTextEditsTest, RandomEditsKeepEveryCharacterWithWhatItCarries)
+TEST(BriefTextEdits, RandomEditsKeepEveryCharacterWithWhatItCarries)
 {
     std::vector<std::string> lines;
     for (int paragraph = 0; paragraph < 4; ++paragraph) {

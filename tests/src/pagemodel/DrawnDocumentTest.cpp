@@ -9,7 +9,7 @@
 namespace Lumora {
 namespace {
 
-TEST(DrawnDocumentTest, FindsTheLinesOfTheDrawingInTheBriefPages)
+TEST(DrawnDocument, FindsTheLinesOfTheDrawingInTheBriefPages)
 {
     const auto drawn =
         DocumentFromText({{"B|The harbour master keeps a", "B|record of every vessel.1", "", "N|1 Since 1902."},

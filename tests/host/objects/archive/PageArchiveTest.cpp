@@ -89,16 +89,16 @@ void WriteTexts(CPage& page)
     }
 }
 
-class CPageArchive : public testing::Test {
+class PageArchive : public testing::Test {
 protected:
-    CPageArchive() { WriteTexts(*page); }
+    PageArchive() { WriteTexts(*page); }
 
     static Tsl::CPtr<CPage> Reload(const CPage& page) { return LoadPage(StorePage(page)); }
 
     const Tsl::CPtr<CPage> page = MakePage();
 };
 
-TEST_F(CPageArchive, GivesBackEveryObjectWithItsIdentityAndStoresItTheSameAgain)
+TEST_F(PageArchive, GivesBackEveryObjectWithItsIdentityAndStoresItTheSameAgain)
 {
     IText& text = *page->GetElementStore().FindText(page->ListBlocks()[0]->GetId());
     IParagraph& paragraph = text.GetParagraph(0);
@@ -118,7 +118,7 @@ TEST_F(CPageArchive, GivesBackEveryObjectWithItsIdentityAndStoresItTheSameAgain)
               &loaded->GetElementStore().GetStyles()->GetDefaultStyle());
 }
 
-TEST_F(CPageArchive, KeepsSharedObjectsSharedAndTheCutPiecesOfABookmarkTogether)
+TEST_F(PageArchive, KeepsSharedObjectsSharedAndTheCutPiecesOfABookmarkTogether)
 {
     IText& text = *page->GetElementStore().FindText(page->ListBlocks()[0]->GetId());
     const auto link = Tsl::MakeObject<CHyperlink>();
@@ -138,7 +138,7 @@ TEST_F(CPageArchive, KeepsSharedObjectsSharedAndTheCutPiecesOfABookmarkTogether)
 }
 
 // The same edits go to a page that stays in memory and to one that is stored and loaded now and then.
-TEST_F(CPageArchive, PagesThatAreStoredAndLoadedBetweenEditsStayAlikeFieldByField)
+TEST_F(PageArchive, PagesThatAreStoredAndLoadedBetweenEditsStayAlikeFieldByField)
 {
     Tsl::CPtr<CPage> kept = Reload(*page);
     Tsl::CPtr<CPage> reloaded = Reload(*page);
@@ -157,7 +157,7 @@ TEST_F(CPageArchive, PagesThatAreStoredAndLoadedBetweenEditsStayAlikeFieldByFiel
     }
 }
 
-TEST_F(CPageArchive, RefusesADamagedFileWithoutAnyOtherError)
+TEST_F(PageArchive, RefusesADamagedFileWithoutAnyOtherError)
 {
     const Tsl::CMemoryFile stored = StorePage(*page);
     Typeset::CRandom random(3);

@@ -32,9 +32,9 @@ Tsl::CPtr<Image::IRegion> RegionOf(const Tsl::CRect& rect)
 }
 
 // Two pages; the first holds two text blocks of two and one paragraphs, the second one block and a picture.
-class DocumentStructureTest : public testing::Test {
+class DocumentStructure : public testing::Test {
 protected:
-    DocumentStructureTest()
+    DocumentStructure()
     {
         Host::CPage& first = document->AddNewPage({1000, 1400}, 300).GetContent();
         AddText(first, {100, 100, 900, 300}, 2);
@@ -71,7 +71,7 @@ protected:
     Host::CDocumentStructure& structure = document->GetStructure();
 };
 
-TEST_F(DocumentStructureTest, ASectionReadsBackWhatWasWritten)
+TEST_F(DocumentStructure, ASectionReadsBackWhatWasWritten)
 {
     IDocumentSection& section = structure.AddSection();
     section.SetProperties({.isFirstOnPage = true, .firstPageDistance = 300, .startsPage = true});
@@ -101,7 +101,7 @@ TEST_F(DocumentStructureTest, ASectionReadsBackWhatWasWritten)
     EXPECT_EQ(read.GetLastPageIndex(), 1);
 }
 
-TEST_F(DocumentStructureTest, AFlowShowsTheParagraphsOfItsTextsAndMarksWhatItCannotShow)
+TEST_F(DocumentStructure, AFlowShowsTheParagraphsOfItsTextsAndMarksWhatItCannotShow)
 {
     IDocumentFlow& flow = structure.AddSection().EditMainFlow();
     flow.AddElement(0, Element(0, 0), 0, nullptr);
@@ -126,7 +126,7 @@ TEST_F(DocumentStructureTest, AFlowShowsTheParagraphsOfItsTextsAndMarksWhatItCan
     EXPECT_THAT(ItemPages(flow), ElementsAre(0, 0, 1, 1, 0));
 }
 
-TEST_F(DocumentStructureTest, JoiningParagraphsOfTwoPagesLeavesBothTextsAsTheyWere)
+TEST_F(DocumentStructure, JoiningParagraphsOfTwoPagesLeavesBothTextsAsTheyWere)
 {
     const auto params = Tsl::MakeObject<Host::CCharParams>();
     IText& firstText = static_cast<IText&>(Element(0, 0));
@@ -167,7 +167,7 @@ TEST_F(DocumentStructureTest, JoiningParagraphsOfTwoPagesLeavesBothTextsAsTheyWe
     EXPECT_EQ(again.GetChars(), u"a\u2028\n");
 }
 
-TEST_F(DocumentStructureTest, FrameGroupsAndFootnotesReadBackAndNamesBindToFootnotes)
+TEST_F(DocumentStructure, FrameGroupsAndFootnotesReadBackAndNamesBindToFootnotes)
 {
     IDocumentSection& section = structure.AddSection();
     IDocumentFrameGroup& group = section.AddFrameGroup();
@@ -213,7 +213,7 @@ TEST_F(DocumentStructureTest, FrameGroupsAndFootnotesReadBackAndNamesBindToFootn
     EXPECT_EQ(structure.FindFootnote(u"Unknown"), nullptr);
 }
 
-TEST_F(DocumentStructureTest, ClearingSectionsKeepsThePagesElements)
+TEST_F(DocumentStructure, ClearingSectionsKeepsThePagesElements)
 {
     structure.AddSection().EditMainFlow().AddElement(0, Element(0, 0), 0, nullptr);
     IPageElement* element = &Element(0, 0);
@@ -225,7 +225,7 @@ TEST_F(DocumentStructureTest, ClearingSectionsKeepsThePagesElements)
     EXPECT_EQ(static_cast<IText*>(element)->GetParagraphCount(), 2);
 }
 
-TEST_F(DocumentStructureTest, AFootnoteGroupStaysWithTheFootnotesOfItsPagesAfterTheCollectionIsCleared)
+TEST_F(DocumentStructure, AFootnoteGroupStaysWithTheFootnotesOfItsPagesAfterTheCollectionIsCleared)
 {
     IFootnoteGroup& group = structure.GetFootnoteGroups().AddGroup();
     group.SetNumbering(FootnoteNumbering::LowerRoman);
@@ -249,7 +249,7 @@ TEST_F(DocumentStructureTest, AFootnoteGroupStaysWithTheFootnotesOfItsPagesAfter
               (Tsl::CPoint{300, 400}));
 }
 
-TEST_F(DocumentStructureTest, RunningTitlesKeepTheirPagesContainersAndTemplates)
+TEST_F(DocumentStructure, RunningTitlesKeepTheirPagesContainersAndTemplates)
 {
     IRunningTitle& title = structure.GetRunningTitles().AddTitle();
     title.AddPage(1);
@@ -294,7 +294,7 @@ TEST_F(DocumentStructureTest, RunningTitlesKeepTheirPagesContainersAndTemplates)
     EXPECT_THROW(pictureItem.GetText(), Tsl::CInternalError);
 }
 
-TEST_F(DocumentStructureTest, CompletingRunningTitlesDropsThoseWithoutPages)
+TEST_F(DocumentStructure, CompletingRunningTitlesDropsThoseWithoutPages)
 {
     structure.GetRunningTitles().AddTitle().AddPage(1);
     IRunningTitle& emptied = structure.GetRunningTitles().AddTitle();
@@ -307,7 +307,7 @@ TEST_F(DocumentStructureTest, CompletingRunningTitlesDropsThoseWithoutPages)
     EXPECT_THAT(structure.GetRunningTitles().GetTitles()[0]->GetPages(), ElementsAre(1));
 }
 
-TEST_F(DocumentStructureTest, ListsReadBackWithTheirItemsSubListsAndFinderData)
+TEST_F(DocumentStructure, ListsReadBackWithTheirItemsSubListsAndFinderData)
 {
     ISimpleList& list = structure.GetLists().AddList();
     list.SetNumbering(ListNumbering::LowerLetter);
@@ -388,7 +388,7 @@ TEST(SimpleListFinderData, ADuplicateIsDeep)
     EXPECT_THROW(copy->GetMarker(1), Tsl::CInternalError);
 }
 
-TEST_F(DocumentStructureTest, StylesAreFoundByKindAndLevelAndByIdentifierInLaterBatches)
+TEST_F(DocumentStructure, StylesAreFoundByKindAndLevelAndByIdentifierInLaterBatches)
 {
     IStyleCollection& styles = structure.GetStyles();
     const Tsl::CPtr<IParagraphStyle> heading = styles.CreateStyle();
@@ -419,7 +419,7 @@ TEST_F(DocumentStructureTest, StylesAreFoundByKindAndLevelAndByIdentifierInLater
     EXPECT_THAT(styles.GetStyles(), ElementsAre(&styles.GetDefaultStyle(), other.Get(), heading.Get()));
 }
 
-TEST_F(DocumentStructureTest, APageStructureReadsBackItsLayoutWhileThePageIsUnloaded)
+TEST_F(DocumentStructure, APageStructureReadsBackItsLayoutWhileThePageIsUnloaded)
 {
     IPageStructure& page = document->GetPage(0).GetStructure();
     IPageSection& section = page.AddSection({0, 0, 40000, 50000});

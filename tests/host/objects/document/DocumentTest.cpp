@@ -21,9 +21,9 @@ using testing::IsEmpty;
 namespace {
 
 // A document of pages that each hold one text block.
-class DocumentTest : public testing::Test {
+class Document : public testing::Test {
 protected:
-    DocumentTest()
+    Document()
     {
         for (int i = 0; i < 3; ++i) {
             document->AddNewPage({1000, 1400}, 300).GetContent().AddText({100, 100, 900, 300});
@@ -47,7 +47,7 @@ protected:
     IDocumentStructure& structure = document->GetStructure();
 };
 
-TEST_F(DocumentTest, PageIdentitiesSurviveInsertionRemovalAndReordering)
+TEST_F(Document, PageIdentitiesSurviveInsertionRemovalAndReordering)
 {
     const Tsl::CArray<PageId> before = Ids();
     document->AddNewPage({1000, 1400}, 300, 1);
@@ -63,7 +63,7 @@ TEST_F(DocumentTest, PageIdentitiesSurviveInsertionRemovalAndReordering)
     EXPECT_EQ(&structure.GetPage(1), structure.FindPage(inserted));
 }
 
-TEST_F(DocumentTest, BlocksOfDifferentPagesHaveDifferentIdentities)
+TEST_F(Document, BlocksOfDifferentPagesHaveDifferentIdentities)
 {
     const auto blockOf = [&](int index) { return Page(index).GetContent().ListBlocks()[0]->GetId(); };
 
@@ -71,7 +71,7 @@ TEST_F(DocumentTest, BlocksOfDifferentPagesHaveDifferentIdentities)
     EXPECT_NE(blockOf(0).HashKey(), blockOf(1).HashKey());
 }
 
-TEST_F(DocumentTest, APageCountsAsChangedUntilItIsWrittenAndTheOutputCompletes)
+TEST_F(Document, APageCountsAsChangedUntilItIsWrittenAndTheOutputCompletes)
 {
     EXPECT_THAT(Changed(), ElementsAre(1, 2, 3));
 
@@ -94,7 +94,7 @@ TEST_F(DocumentTest, APageCountsAsChangedUntilItIsWrittenAndTheOutputCompletes)
     EXPECT_THAT(Changed(), IsEmpty());
 }
 
-TEST_F(DocumentTest, AStoppedOutputLeavesItsPagesChanged)
+TEST_F(Document, AStoppedOutputLeavesItsPagesChanged)
 {
     Write(Page(0));
 
@@ -103,7 +103,7 @@ TEST_F(DocumentTest, AStoppedOutputLeavesItsPagesChanged)
     EXPECT_THAT(Changed(), ElementsAre(1, 3));
 }
 
-TEST_F(DocumentTest, LoadingFollowsTheStructureAndGivesBackTheSameIdentities)
+TEST_F(Document, LoadingFollowsTheStructureAndGivesBackTheSameIdentities)
 {
     Host::CDocumentPage& page = Page(1);
     const CBlockId block = page.GetContent().ListBlocks()[0]->GetId();
@@ -124,7 +124,7 @@ TEST_F(DocumentTest, LoadingFollowsTheStructureAndGivesBackTheSameIdentities)
     EXPECT_EQ(loaded->GetParagraph(0).GetPageId(0), page.GetId());
 }
 
-TEST_F(DocumentTest, WhatAnUnloadedPageKeepsStillAnswers)
+TEST_F(Document, WhatAnUnloadedPageKeepsStillAnswers)
 {
     Host::CDocumentPage& page = Page(0);
     page.GetContent().GetStructure().SetPageRect({0, 0, 24000, 33600}, {});
@@ -141,7 +141,7 @@ TEST_F(DocumentTest, WhatAnUnloadedPageKeepsStillAnswers)
     EXPECT_EQ(page.GetStoredPageInfo().GetImageSize(), (Tsl::CSize{1000, 1400}));
 }
 
-TEST_F(DocumentTest, APageInWriteOutDoesNotUnload)
+TEST_F(Document, APageInWriteOutDoesNotUnload)
 {
     Host::CDocumentPage& page = Page(0);
     page.BeginWriteOut();
@@ -154,7 +154,7 @@ TEST_F(DocumentTest, APageInWriteOutDoesNotUnload)
     EXPECT_TRUE(structure.UnloadPage(page));
 }
 
-TEST_F(DocumentTest, PagesShareTheDocumentsStyles)
+TEST_F(Document, PagesShareTheDocumentsStyles)
 {
     IStyleCollection* pageStyles = Page(0).GetContent().GetElementStore().GetStyles();
 
@@ -162,7 +162,7 @@ TEST_F(DocumentTest, PagesShareTheDocumentsStyles)
     EXPECT_EQ(Page(2).GetContent().GetElementStore().GetStyles(), pageStyles);
 }
 
-TEST_F(DocumentTest, TheCreatorIsFoundByNameAndGivesTheOneStructureWithPagesUnloaded)
+TEST_F(Document, TheCreatorIsFoundByNameAndGivesTheOneStructureWithPagesUnloaded)
 {
     Host::RegisterHostClasses();
     const auto creator = Tsl::CreateObject<IDocumentStructureCreator>(IDocumentStructureCreator::ClassName);
@@ -172,7 +172,7 @@ TEST_F(DocumentTest, TheCreatorIsFoundByNameAndGivesTheOneStructureWithPagesUnlo
     EXPECT_EQ(creator->GetStructure(*document).Get(), &structure);
 }
 
-TEST_F(DocumentTest, ABadPageIndexIsAnInternalErrorAndChangesNothing)
+TEST_F(Document, ABadPageIndexIsAnInternalErrorAndChangesNothing)
 {
     EXPECT_THROW(structure.GetPage(3), Tsl::CInternalError);
     EXPECT_THROW(document->RemovePage(-1), Tsl::CInternalError);

@@ -14,9 +14,9 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class CPageLumoraSurrogateTest : public testing::Test {
+class PageLumoraSurrogate : public testing::Test {
 protected:
-    CPageLumoraSurrogateTest()
+    PageLumoraSurrogate()
     {
         page->build = [](Host::CPage& hostPage) {
             hostPage.AddPicture({100, 1000, 900, 1800});
@@ -39,7 +39,7 @@ protected:
     const Tsl::CPtr<CLumoraParams> params = Tsl::MakeObject<CLumoraParams>();
 };
 
-TEST_F(CPageLumoraSurrogateTest, GivesAPageThatThePageOperationNeverSawItsElements)
+TEST_F(PageLumoraSurrogate, GivesAPageThatThePageOperationNeverSawItsElements)
 {
     ASSERT_EQ(ElementOf(1), nullptr);
     CPageLumoraSurrogate(*structure, *page, *params).Run();
@@ -51,14 +51,14 @@ TEST_F(CPageLumoraSurrogateTest, GivesAPageThatThePageOperationNeverSawItsElemen
     EXPECT_THAT(structure->changedPages, ElementsAre(0));
 }
 
-TEST_F(CPageLumoraSurrogateTest, LeavesAnAnalysedPageAlone)
+TEST_F(PageLumoraSurrogate, LeavesAnAnalysedPageAlone)
 {
     CTextLumorizer().ProcessPage(&Host(), Host().ListBlocks(), params.Get(), nullptr, nullptr);
     CPageLumoraSurrogate(*structure, *page, *params).Run();
     EXPECT_THAT(structure->changedPages, IsEmpty());
 }
 
-TEST_F(CPageLumoraSurrogateTest, FitsAPictureElementToItsBlockAgain)
+TEST_F(PageLumoraSurrogate, FitsAPictureElementToItsBlockAgain)
 {
     CTextLumorizer().ProcessPage(&Host(), Host().ListBlocks(), params.Get(), nullptr, nullptr);
     DocumentProcessing::IBlock& picture = *Host().GetLayout().GetRoot().GetChildren()[1];
@@ -70,7 +70,7 @@ TEST_F(CPageLumoraSurrogateTest, FitsAPictureElementToItsBlockAgain)
     EXPECT_THAT(structure->changedPages, ElementsAre(0));
 }
 
-TEST_F(CPageLumoraSurrogateTest, DoesNothingToAPageThatIsNotLoaded)
+TEST_F(PageLumoraSurrogate, DoesNothingToAPageThatIsNotLoaded)
 {
     structure->UnloadPage(*page);
     CPageLumoraSurrogate(*structure, *page, *params).Run();

@@ -20,10 +20,10 @@ void SetDebugOption(std::u16string_view name, std::u16string_view value)
     Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", name, value);
 }
 
-class CPagesLoaderTest : public testing::Test {
+class PagesLoader : public testing::Test {
 protected:
-    CPagesLoaderTest() { Tsl::ResetSettings(); }
-    ~CPagesLoaderTest() override { Tsl::ResetSettings(); }
+    PagesLoader() { Tsl::ResetSettings(); }
+    ~PagesLoader() override { Tsl::ResetSettings(); }
 
     // Pages of one block each; the ones listed do not take part.
     void AddPages(int count, std::vector<int> excluded = {})
@@ -56,7 +56,7 @@ protected:
     const Tsl::CPtr<CLumoraParams> params = Tsl::MakeObject<CLumoraParams>();
 };
 
-TEST_F(CPagesLoaderTest, WalksAPageThroughItsStatesAndWeighsItWhenLoaded)
+TEST_F(PagesLoader, WalksAPageThroughItsStatesAndWeighsItWhenLoaded)
 {
     structure->pages.push_back(Tsl::MakeObject<CCountedPage>(0, 3, true));
     CPagesLoader loader(*structure, *params);
@@ -74,7 +74,7 @@ TEST_F(CPagesLoaderTest, WalksAPageThroughItsStatesAndWeighsItWhenLoaded)
     EXPECT_THROW(loader.AdvancePage(0, PageState::Done), Tsl::CInternalError);
 }
 
-TEST_F(CPagesLoaderTest, NeverLoadsAnExcludedPage)
+TEST_F(PagesLoader, NeverLoadsAnExcludedPage)
 {
     AddPages(3, {1});
     CPagesLoader loader(*structure, *params);
@@ -89,7 +89,7 @@ TEST_F(CPagesLoaderTest, NeverLoadsAnExcludedPage)
     EXPECT_EQ(structure->pages[1]->loadCount, 0);
 }
 
-TEST_F(CPagesLoaderTest, KeepsPagesLoadedOnlyWhileTheWholeDocumentFits)
+TEST_F(PagesLoader, KeepsPagesLoadedOnlyWhileTheWholeDocumentFits)
 {
     struct CCase {
         int pageCount;
@@ -109,7 +109,7 @@ TEST_F(CPagesLoaderTest, KeepsPagesLoadedOnlyWhileTheWholeDocumentFits)
     }
 }
 
-TEST_F(CPagesLoaderTest, TakesItsLimitsFromTheParameters)
+TEST_F(PagesLoader, TakesItsLimitsFromTheParameters)
 {
     AddPages(2);
     CPagesLoader loader(*structure, *params);
@@ -124,7 +124,7 @@ TEST_F(CPagesLoaderTest, TakesItsLimitsFromTheParameters)
     EXPECT_FALSE(loader.IsBriefPoolFull());
 }
 
-TEST_F(CPagesLoaderTest, LetsAtLeastOnePageThroughWhateverTheSettingsSay)
+TEST_F(PagesLoader, LetsAtLeastOnePageThroughWhateverTheSettingsSay)
 {
     SetDebugOption(u"LoadedPagesCountLimit", u"0");
     SetDebugOption(u"BriefPagesCountLimit", u"1");
@@ -137,7 +137,7 @@ TEST_F(CPagesLoaderTest, LetsAtLeastOnePageThroughWhateverTheSettingsSay)
     EXPECT_TRUE(loader.IsBriefPoolFull());
 }
 
-TEST_F(CPagesLoaderTest, CountsTheWeightOfTheBatchAgainstItsLimit)
+TEST_F(PagesLoader, CountsTheWeightOfTheBatchAgainstItsLimit)
 {
     SetDebugOption(u"BriefPagesWeightLimit", u"150");
     AddPages(2);
@@ -148,7 +148,7 @@ TEST_F(CPagesLoaderTest, CountsTheWeightOfTheBatchAgainstItsLimit)
     EXPECT_TRUE(loader.IsBriefPoolFull());
 }
 
-TEST_F(CPagesLoaderTest, OnlyWarnsWhenItCannotReleaseThePagesAtTheEnd)
+TEST_F(PagesLoader, OnlyWarnsWhenItCannotReleaseThePagesAtTheEnd)
 {
     static std::string warnings;
     warnings.clear();

@@ -44,6 +44,19 @@ TEST(ListMarkerCorrector, AnyBlockInTheGapKeepsMarkersFromTheirItems)
     EXPECT_THAT(withInGap([](auto& page) { page.Rule({420, 310}, {420, 380}); }), ElementsAre("Apples", "Pears"));
 }
 
+TEST(ListMarkerCorrector, OtherBlocksOfMarkersInTheGapJoinTheSameItems)
+{
+    Typeset::CPageBuilder builder;
+    builder.Text({500, 300}, {"Apples", "Pears", "Plums", "Figs"}).Text({300, 300}, {"1.", "2."});
+    const int thirdLineTop = CTextModels(builder.Build())[0].GetLine(2).ImageRect().top;
+    const CTextModels models(builder.Text({300, thirdLineTop}, {"3.", "4."}).Build());
+
+    const auto absorbed = CListMarkerCorrector(models.Page(), models.Texts()).Correct();
+
+    EXPECT_THAT(absorbed, ElementsAre(models[1].GetIdentity(), models[2].GetIdentity()));
+    EXPECT_THAT(LinesOf(models[0]), ElementsAre("1. Apples", "2. Pears", "3. Plums", "4. Figs"));
+}
+
 TEST(ListMarkerCorrector, LeavesTurnedTextsAlone)
 {
     // Blocks are paired by where they lie on the image; items side by side on a turned page lie one below the other.
