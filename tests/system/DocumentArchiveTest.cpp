@@ -20,10 +20,10 @@ using TestSupport::FirstDifference;
 constexpr int StepsPerPage = 60;
 constexpr double ChanceOfEdit = 0.7;
 
-class CDocumentArchive : public CLibraryTest {
+class DocumentArchive : public CLibraryTest {
 protected:
-    CDocumentArchive() { Tsl::ResetSettings(); }
-    ~CDocumentArchive() override { Tsl::ResetSettings(); }
+    DocumentArchive() { Tsl::ResetSettings(); }
+    ~DocumentArchive() override { Tsl::ResetSettings(); }
 
     // The pages of a generated document with tables, analysed and put away, as a host does before the document
     // operation.
@@ -53,7 +53,7 @@ protected:
 
 // The same edits go to the pages of two documents, one that keeps its unloaded pages as they are and one that
 // archives them; pages are loaded and unloaded in random order, and each page must read as its twin.
-TEST_F(CDocumentArchive, KeepsEveryPageAsItWasThroughRandomEditsLoadsAndUnloads)
+TEST_F(DocumentArchive, KeepsEveryPageAsItWasThroughRandomEditsLoadsAndUnloads)
 {
     const auto kept = DocumentOf(Tsl::MakeObject<Host::CPageStoreInMemory>(), "Tables");
     const auto archived = DocumentOf(Tsl::MakeObject<Host::CArchivingPageStore>(), "Tables");
@@ -86,7 +86,7 @@ TEST_F(CDocumentArchive, KeepsEveryPageAsItWasThroughRandomEditsLoadsAndUnloads)
 
 // With one page loaded at a time, every page goes to its archive after its brief page and comes back for its
 // write-out, in files as in memory.
-TEST_F(CDocumentArchive, GiveTheSameOutputAsPagesKeptInMemory)
+TEST_F(DocumentArchive, GiveTheSameOutputAsPagesKeptInMemory)
 {
     Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"LoadedPagesCountLimit", u"1");
     const TestSupport::CTemporaryFolder folder;
@@ -103,7 +103,7 @@ TEST_F(CDocumentArchive, GiveTheSameOutputAsPagesKeptInMemory)
 }
 
 // Run under the address sanitizer, this shows that nothing leaks.
-TEST_F(CDocumentArchive, FreesPagesThatAreStillLoadedOrArchivedWhenTheDocumentGoes)
+TEST_F(DocumentArchive, FreesPagesThatAreStillLoadedOrArchivedWhenTheDocumentGoes)
 {
     const auto document = DocumentOf(Tsl::MakeObject<Host::CArchivingPageStore>(), "Insets");
     document->GetStructure().LoadPage(document->GetPage(0));
@@ -114,7 +114,7 @@ TEST_F(CDocumentArchive, FreesPagesThatAreStillLoadedOrArchivedWhenTheDocumentGo
 
 // A second document operation on the loaded document gives what it gives on the document that was saved, before and
 // after a page of both is changed.
-TEST_F(CDocumentArchive, ASavedAndLoadedDocumentGivesTheSameOutputByteForByte)
+TEST_F(DocumentArchive, ASavedAndLoadedDocumentGivesTheSameOutputByteForByte)
 {
     const auto original = DocumentOf(Tsl::MakeObject<Host::CArchivingPageStore>(), "Leaders");
     library.ProcessDocument(*original, *params);
@@ -139,7 +139,7 @@ TEST_F(CDocumentArchive, ASavedAndLoadedDocumentGivesTheSameOutputByteForByte)
     EXPECT_EQ(JsonOf(*loaded), JsonOf(*original));
 }
 
-TEST_F(CDocumentArchive, ADamagedDocumentIsRefusedWithoutAnyOtherError)
+TEST_F(DocumentArchive, ADamagedDocumentIsRefusedWithoutAnyOtherError)
 {
     const auto original = DocumentOf(Tsl::MakeObject<Host::CPageStoreInMemory>(), "Insets");
     library.ProcessDocument(*original, *params);

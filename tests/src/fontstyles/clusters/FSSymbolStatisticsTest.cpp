@@ -29,7 +29,7 @@ CFSSymbolStatistics Statistics(std::initializer_list<CFSSymbolStatisticsRecord> 
     return statistics;
 }
 
-TEST(FSSymbolStatisticsTest, MergeWeighsTheMeansOfACodeByItsSureLetters)
+TEST(FSSymbolStatistics, MergeWeighsTheMeansOfACodeByItsSureLetters)
 {
     const CFSSymbolStatistics first = Statistics({Record(u'a', 4, 4, 100), Record(u'1', 2, 0, 300)}, 3, 1);
     const CFSSymbolStatistics second = Statistics({Record(u'a', 2, 0, 200)}, 2, 2);
@@ -54,7 +54,7 @@ TEST(FSSymbolStatisticsTest, MergeWeighsTheMeansOfACodeByItsSureLetters)
     EXPECT_THROW(merged.Merge(sources), Tsl::CInternalError);
 }
 
-TEST(FSSymbolStatisticsTest, MergedCountsStopAtTheLimit)
+TEST(FSSymbolStatistics, MergedCountsStopAtTheLimit)
 {
     const CFSSymbolStatistics large = Statistics({Record(u'e', 70000, 70000, 100)});
     CFSSymbolStatistics merged;
@@ -64,7 +64,7 @@ TEST(FSSymbolStatisticsTest, MergedCountsStopAtTheLimit)
     EXPECT_EQ(merged.Find(u'e')->unflaggedCount, CFSSymbolStatisticsRecord::MaxCount);
 }
 
-TEST(FSSymbolStatisticsTest, ScalingKeepsEveryRecordAndRecountsTheDigits)
+TEST(FSSymbolStatistics, ScalingKeepsEveryRecordAndRecountsTheDigits)
 {
     CFSSymbolStatistics statistics =
         Statistics({Record(u'a', 1, 1, 100), Record(u'0', 5, 2, 100), Record(u'2', 3, 3, 100)}, 8, 5);
@@ -79,7 +79,7 @@ TEST(FSSymbolStatisticsTest, ScalingKeepsEveryRecordAndRecountsTheDigits)
     EXPECT_THROW(statistics.Scale(Tsl::rational(3, 2)), Tsl::CInternalError);
 }
 
-TEST(FSSymbolStatisticsTest, ArchiveKeepsTheRecords)
+TEST(FSSymbolStatistics, ArchiveKeepsTheRecords)
 {
     CFSSymbolStatistics statistics = Statistics({Record(u'a', 4, 4, 100), Record(0x4E00, 2, 1, -5)}, 3, 1);
     CFSSymbolStatistics loaded = Statistics({Record(u'z', 1, 1, 1)});
@@ -91,7 +91,7 @@ TEST(FSSymbolStatisticsTest, ArchiveKeepsTheRecords)
     EXPECT_FALSE(loaded.GetAllChars().Has(u'z'));
 }
 
-TEST(FSSymbolStatisticsTest, DamagedArchivesAreRefused)
+TEST(FSSymbolStatistics, DamagedArchivesAreRefused)
 {
     const CFSSymbolStatistics statistics = Statistics({Record(u'a', 4, 4, 100)});
     const Tsl::CMemoryFile good = Tsl::StoreToMemory(statistics);

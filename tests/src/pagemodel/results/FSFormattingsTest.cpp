@@ -36,7 +36,7 @@ CFSFormatting BoldTimes()
     return formatting;
 }
 
-TEST(FSFormattingTest, ANewFormattingIsArialOfTenPoints)
+TEST(FSFormatting, ANewFormattingIsArialOfTenPoints)
 {
     const CFSFormatting formatting;
     EXPECT_EQ(formatting.families[0].name, Tsl::CUnicodeString(u"Arial"));
@@ -46,7 +46,7 @@ TEST(FSFormattingTest, ANewFormattingIsArialOfTenPoints)
     EXPECT_EQ(formatting.formattingSize, 500);
 }
 
-TEST(FSFormattingTest, HostValuesAreHeldAtFiveTimesAndWrittenBackRounded)
+TEST(FSFormatting, HostValuesAreHeldAtFiveTimesAndWrittenBackRounded)
 {
     const Tsl::CPtr<TextLayout::ICharParams> params = MakeParams();
     IFontFormatting* font = &params->EditFontFormatting();
@@ -84,7 +84,7 @@ TEST(FSFormattingTest, HostValuesAreHeldAtFiveTimesAndWrittenBackRounded)
     EXPECT_EQ(back.families[0], written.families[0]);
 }
 
-TEST(FSFormattingTest, ClassAndSecondValueAreNotHashedButCompared)
+TEST(FSFormatting, ClassAndSecondValueAreNotHashedButCompared)
 {
     CFSFormatting other = BoldTimes();
     other.families[0].familyClass = 2;
@@ -96,7 +96,7 @@ TEST(FSFormattingTest, ClassAndSecondValueAreNotHashedButCompared)
     EXPECT_NE(larger.GetHash(), BoldTimes().GetHash());
 }
 
-TEST(FSFormattingsTableTest, EqualFormattingsShareAnIndexAndNewOnesAppend)
+TEST(FSFormattingsTable, EqualFormattingsShareAnIndexAndNewOnesAppend)
 {
     CFSFormattingsTable table;
     EXPECT_EQ(table.Add(CFSFormatting()), 0);
@@ -111,7 +111,7 @@ TEST(FSFormattingsTableTest, EqualFormattingsShareAnIndexAndNewOnesAppend)
     EXPECT_THROW(table.Get(3), Tsl::CInternalError);
 }
 
-TEST(FSFormattingTest, ArchiveKeepsEveryFieldAndVersionZeroKeepsTheExtraAttribute)
+TEST(FSFormatting, ArchiveKeepsEveryFieldAndVersionZeroKeepsTheExtraAttribute)
 {
     CFSFormatting loaded;
     Tsl::LoadFromMemory(Tsl::StoreToMemory(BoldTimes()), loaded);
