@@ -1,10 +1,12 @@
 #include "tools/lumora/CommandLine.h"
 
+#include "tools/lumora/Messages.h"
 #include "tools/lumora/ParallelFor.h"
 
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <sstream>
 
 namespace Runner {
 
@@ -44,7 +46,14 @@ std::variant<COptions, ExitStatus> ParseCommandLine(std::vector<std::string> arg
         std::ranges::reverse(arguments); // The parser takes them from the back.
         app.parse(arguments);
     } catch (const CLI::ParseError& error) {
-        return app.exit(error, console.output, console.errors) == 0 ? ExitStatus::Done : ExitStatus::WrongUsage;
+        // The parser quotes the arguments that it refuses.
+        std::ostringstream errors;
+        const int status = app.exit(error, console.output, errors);
+        std::istringstream lines(errors.str());
+        for (std::string line; std::getline(lines, line);) {
+            console.errors << WithoutControls(line) << '\n';
+        }
+        return status == 0 ? ExitStatus::Done : ExitStatus::WrongUsage;
     }
     return options;
 }

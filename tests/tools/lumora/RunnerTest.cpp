@@ -238,14 +238,21 @@ TEST(Runner, NamesTheSettingsFileAndLineOfAValueThatDoesNotParse)
     }
 }
 
-TEST(Runner, ShowsNoControlOfAFileNameToATerminal)
+TEST(Runner, ShowsNoControlOfItsArgumentsToATerminal)
 {
     const CTemporaryFolder folder;
     const std::string controls = "\x1B[2J \xC2\x9B"
                                  "31m \xC2\x85 \xE2\x80\xA8 \xE2\x80\xA9 \x9B";
+    const auto showsNoControl = AllOf(HasSubstr("?[2J ?31m ? ? ? ?"), Not(HasSubstr("\x1B")), Not(HasSubstr("\xC2")),
+                                      Not(HasSubstr("\xE2")), Not(HasSubstr("\x9B")));
     EXPECT_THAT(RunWithinLimits({folder.PathOf("page " + controls + ".hocr")}),
-                AllOf(MatchesRegex("lumora: [^\n]*\n"), HasSubstr("page ?[2J ?31m ? ? ? ?.hocr"),
-                      Not(HasSubstr("\x1B")), Not(HasSubstr("\xC2")), Not(HasSubstr("\xE2")), Not(HasSubstr("\x9B"))));
+                AllOf(MatchesRegex("lumora: [^\n]*\n"), HasSubstr("page ?[2J ?31m ? ? ? ?.hocr"), showsNoControl));
+    // The parser of the command line quotes what it refuses.
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"a.hocr", "--" + controls}, {"--jobs", controls, "a.hocr"}}) {
+        EXPECT_THAT(RunWith(arguments), FieldsAre(ExitStatus::WrongUsage, "",
+                                                  AllOf(MatchesRegex("[^\n]*\n[^\n]*--help[^\n]*\n"), showsNoControl)));
+    }
 }
 
 TEST(Runner, WarnsOfEachDegradedResultAndFailsOnItWhenStrict)
