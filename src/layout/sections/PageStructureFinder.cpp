@@ -5,6 +5,7 @@
 #include "layout/sections/MainColumnLayoutHypothesisFinder.h"
 #include "layout/sections/MultipleColumnsHypothesesCorrector.h"
 #include "layout/sections/PageSectionHypothesesFinder.h"
+#include "layout/sections/SuspiciousSectionsProcessor.h"
 #include "layout/structure/LumoraStructureBuilder.h"
 #include "pagemodel/BriefPage.h"
 #include "tessil/Errors.h"
@@ -20,6 +21,9 @@ void CPageStructureFinder::Find()
     CMultipleColumnsHypothesesCorrector::Correct(hypotheses);
     FindMainHypotheses();
     FindLogicalGroups();
+    ProcessSuspiciousSections();
+    // Once more, after the corrections in between.
+    ProcessSuspiciousSections();
     FindFrameGroups();
     Build();
 }
@@ -50,6 +54,15 @@ void CPageStructureFinder::FindLogicalGroups()
             for (CSectionHypothesis* section : pageHypotheses->sections) {
                 CLogicalGroupsFinder::FindForSection(*pageHypotheses->page, *section);
             }
+        }
+    }
+}
+
+void CPageStructureFinder::ProcessSuspiciousSections()
+{
+    for (CPageStructureHypotheses* pageHypotheses : hypotheses) {
+        if (pageHypotheses->page->IsBuiltFromLoadedPage()) {
+            CSuspiciousSectionsProcessor::Process(*pageHypotheses);
         }
     }
 }

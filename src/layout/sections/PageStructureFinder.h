@@ -27,6 +27,7 @@ private:
     void Generate();
     void FindMainHypotheses();
     void FindLogicalGroups();
+    void ProcessSuspiciousSections();
     void FindFrameGroups();
     void Build();
 };

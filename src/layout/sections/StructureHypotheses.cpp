@@ -69,6 +69,57 @@ CSectionHypothesis& CStructureHypotheses::AddSection(CPageStructureHypotheses& h
     return section;
 }
 
+void CStructureHypotheses::JoinSections(CSectionHypothesis& section, CSectionHypothesis& other)
+{
+    TSL_ASSERT(&section != &other && section.layouts.Size() == 1 && other.layouts.Size() == 1);
+    if (section.top == section.bottom) {
+        section.top = other.top;
+        section.bottom = other.bottom;
+    } else if (other.top != other.bottom) {
+        section.top = std::min(section.top, other.top);
+        section.bottom = std::max(section.bottom, other.bottom);
+    }
+    section.elements.AddArray(other.elements.Span());
+    section.isPictureOnly = section.isPictureOnly || other.isPictureOnly;
+    section.isRightToLeft = section.isRightToLeft || other.isRightToLeft;
+    JoinLayouts(*section.layouts.First(), *other.layouts.First());
+}
+
+void CStructureHypotheses::JoinLayouts(CColumnLayoutHypothesis& layout, CColumnLayoutHypothesis& other)
+{
+    const int count = layout.columns.Size();
+    const int otherCount = other.columns.Size();
+    TSL_ASSERT(count == otherCount || count == 0 || otherCount == 0);
+    layout.frameElements.AddArray(other.frameElements.Span());
+    while (!other.frames.IsEmpty()) {
+        layout.frames.Add(other.frames.DetachAt(0));
+    }
+    if (otherCount == 0) {
+        return;
+    }
+    if (count == 0) {
+        // The columns change hands with their elements and marks.
+        while (!other.columns.IsEmpty()) {
+            layout.columns.Add(other.columns.DetachAt(0));
+        }
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        CColumnHypothesis& column = *layout.columns[i];
+        for (CBriefPageElement* element : other.columns[i]->elements) {
+            if (CanAccept(layout, column, *element)) {
+                AddElement(column, *element);
+            } else {
+                AddFrameElement(layout, *element);
+            }
+        }
+        std::stable_sort(column.elements.begin(), column.elements.end(),
+                         [](const CBriefPageElement* first, const CBriefPageElement* second) {
+                             return first->GetRect().top < second->GetRect().top;
+                         });
+    }
+}
+
 void CStructureHypotheses::AddFrameElement(CColumnLayoutHypothesis& layout, CBriefPageElement& element)
 {
     const ElementRole role = element.GetLayout().role;

@@ -16,6 +16,11 @@ public:
     /// has its place in the structure still open or in the text, the larger first.
     static CSectionHypothesis& AddSection(CPageStructureHypotheses& hypotheses, int top, int bottom, bool isWholePage);
 
+    /// `section` takes over the band, elements and division of `other`, which the caller then removes. Both have
+    /// exactly one division, of as many columns, or one of them none.
+    static void JoinSections(CSectionHypothesis& section, CSectionHypothesis& other);
+    static void JoinLayouts(CColumnLayoutHypothesis& layout, CColumnLayoutHypothesis& other);
+
     /// The element stands apart from the columns in a frame of its own. A running title or a caption never does.
     static void AddFrameElement(CColumnLayoutHypothesis& layout, CBriefPageElement& element);
     /// The elements of `from` join `to`, and `from` goes.
