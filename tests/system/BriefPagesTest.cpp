@@ -5,6 +5,7 @@
 #include "hostapi/textlayout/Paragraph.h"
 #include "hostapi/textlayout/Text.h"
 #include "tessil/SettingsStore.h"
+#include "tests/support/DrawnDocument.h"
 #include "tests/system/LibraryTest.h"
 #include "tools/typeset/PageBuilder.h"
 
@@ -12,6 +13,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace Lumora {
 namespace {
@@ -80,6 +82,36 @@ TEST_F(BriefPagesThroughTheLibrary, LeaveTheTextsOfAPageAsTheyWere)
     ASSERT_FALSE(hostPage.IsLoaded());
     document->GetStructure().LoadPage(hostPage);
     EXPECT_EQ(TextsOf(dynamic_cast<const Host::CPage&>(*hostPage.GetPage())), before);
+}
+
+// Pages go away and come back one at a time, so that every batch builds the brief pages of the pages it does not hold
+// from what was stored with them: each page comes back with its texts.
+TEST_F(BriefPagesThroughTheLibrary, LeaveTheTextsOfEveryPageOfADocumentAsTheyWere)
+{
+    Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"LoadedPagesCountLimit", u"1");
+    const CDrawnDocument drawn =
+        DocumentFromText({{"B|   The harbour master keeps a record of", "B|every vessel that comes in and of every",
+                           "B|one that leaves the port again.", "", "B|   Readings are taken twice a day."},
+                          {"B|   The tide tables are printed each", "B|spring and sent to every captain.", "",
+                           "B|   A copy hangs in the office."},
+                          {"B|   Pilots board at the outer buoy.", "", "B|   The fee is paid on arrival."}});
+    const auto document = Tsl::MakeObject<Host::CDocument>(Tsl::MakeObject<Host::CPageStoreInMemory>());
+    std::vector<Host::CDocumentPage*> hostPages;
+    std::vector<std::map<DocumentProcessing::CBlockId, std::u16string>> before;
+    for (const Tsl::CPtr<Host::CPage>& page : drawn.pages) {
+        Analyse(page);
+        before.push_back(TextsOf(*page));
+        ASSERT_FALSE(before.back().empty());
+        hostPages.push_back(&document->AddPage(page));
+        document->GetStructure().UnloadPage(*hostPages.back());
+    }
+    library.ProcessDocument(*document, *params, nullptr);
+
+    for (std::size_t index = 0; index < hostPages.size(); ++index) {
+        ASSERT_FALSE(hostPages[index]->IsLoaded()) << index;
+        document->GetStructure().LoadPage(*hostPages[index]);
+        EXPECT_EQ(TextsOf(dynamic_cast<const Host::CPage&>(*hostPages[index]->GetPage())), before[index]) << index;
+    }
 }
 
 } // namespace
