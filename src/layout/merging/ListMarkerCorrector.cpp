@@ -127,15 +127,18 @@ Tsl::CArray<CLeafBlock> CollectLeafBlocks(const DocumentProcessing::IBlock& root
 // Whatever stands in the gap between a list's markers and its items parts them: a picture, a rule, another text, or
 // a part of the two blocks themselves. Only other blocks of markers do not, as they may be joining the same items.
 Tsl::CObjectArray<const Image::IRegion> FindObstacles(std::span<const CLeafBlock> leaves,
-                                                      std::span<IPreOutText* const> markerBlocks)
+                                                      std::span<IPreOutText* const> markerBlocks,
+                                                      const IPreOutText* ownMarkers = nullptr)
 {
-    CBlockIdSet markers;
+    CBlockIdSet otherMarkers;
     for (const IPreOutText* text : markerBlocks) {
-        markers.Add(text->GetIdentity());
+        if (text != ownMarkers) {
+            otherMarkers.Add(text->GetIdentity());
+        }
     }
     Tsl::CObjectArray<const Image::IRegion> obstacles;
     for (const CLeafBlock& leaf : leaves) {
-        if (!markers.Has(leaf.id)) {
+        if (!otherMarkers.Has(leaf.id)) {
             obstacles.Add(leaf.region);
         }
     }
@@ -185,9 +188,8 @@ void CListMarkerCorrector::MergeMarkerBlocks()
             }
         }
     }
-    const Tsl::CObjectArray<const Image::IRegion> obstacles = FindObstacles(leafBlocks, markerBlocks);
     for (const auto& [markers, items] : candidates) {
-        if (CanMerge(*markers, *items, obstacles)) {
+        if (CanMerge(*markers, *items, FindObstacles(leafBlocks, markerBlocks, markers))) {
             JoinMarkersToItems(*markers, *items);
         }
     }

@@ -1,5 +1,6 @@
 #include "layout/merging/ListMarkerCorrector.h"
 
+#include "host/ocr/HostPageBuilder.h"
 #include "tests/support/TextModels.h"
 #include "tools/typeset/PageBuilder.h"
 
@@ -42,6 +43,14 @@ TEST(ListMarkerCorrector, AnyBlockInTheGapKeepsMarkersFromTheirItems)
     EXPECT_THAT(withInGap([](auto& page) { page.Picture({400, 320, 440, 360}); }), ElementsAre("Apples", "Pears"));
     EXPECT_THAT(withInGap([](auto& page) { page.Text({400, 320}, {"see"}); }), ElementsAre("Apples", "Pears"));
     EXPECT_THAT(withInGap([](auto& page) { page.Rule({420, 310}, {420, 380}); }), ElementsAre("Apples", "Pears"));
+
+    // The block of the markers themselves reaches into the gap.
+    Host::COcrPage page =
+        Typeset::CPageBuilder().Text({300, 300}, {"1.", "2."}).Text({500, 300}, {"Apples", "Pears"}).Recognize();
+    page.blocks[0].box.right = 450;
+    const CTextModels wide(Host::BuildHostPage(page));
+    CListMarkerCorrector(wide.Page(), wide.Texts()).Correct();
+    EXPECT_THAT(LinesOf(wide[1]), ElementsAre("Apples", "Pears"));
 }
 
 TEST(ListMarkerCorrector, OtherBlocksOfMarkersInTheGapJoinTheSameItems)
