@@ -183,12 +183,6 @@ TEST(BriefLine, BoxedTextMarksTheParagraphsOfItsLines)
     EXPECT_THROW(results.WriteToText(), Tsl::CInternalError);
 }
 
-} // namespace
-} // namespace Lumora
-
-namespace Lumora {
-namespace {
-
 TEST(BriefTextTest, TabsLeadToTheirStops)
 {
     const auto page = Analysed(
@@ -232,17 +226,13 @@ TEST(BriefTextTest, InTheFullFontModeTheSizesComeFromTheFormattings)
         text.SetFormattingRuns(Tsl::CRleArray<int>(text.GetLetterCount(), formatting));
         CBriefPreFontFinder finder(document.Batch(), true);
         finder.FindCandidates(document.Page(0));
+        // The sizes are set while the pages are away.
+        document.Page(0).Unload(true);
         finder.Run();
         EXPECT_EQ(text.GetLetterSizes(), Tsl::CRleArray<int>(text.GetLetterCount(), 100));
         EXPECT_EQ(text.GetLetterThicknesses(), Tsl::CRleArray<int>(text.GetLetterCount(), thickness));
     }
 }
-
-} // namespace
-} // namespace Lumora
-
-namespace Lumora {
-namespace {
 
 TEST(BriefLine, ADropCapitalEndsTheFirstRunOfItsLine)
 {

@@ -162,6 +162,11 @@ TEST(BriefPage, AnAttachedBlockSplitsInTheHostAtOnce)
     ASSERT_EQ(page.GetTexts().size(), 2U);
     EXPECT_EQ(page.GetTexts()[0]->GetParagraphCount() + page.GetTexts()[1]->GetParagraphCount(), paragraphs);
     EXPECT_EQ(HostChars(*page.GetTexts()[0]->GetHostText()) + HostChars(*page.GetTexts()[1]->GetHostText()), before);
+    // The old block gave up the region of the paragraphs that went, in the host and in its element.
+    const Tsl::CRect upper = page.GetBlocks()[0]->GetElement(0).GetRect();
+    const Tsl::CRect lower = added->GetElement(0).GetRect();
+    EXPECT_FALSE(upper.Intersects(lower));
+    EXPECT_EQ(upper, page.GetBlocks()[0]->GetHostBlock()->GetRegion().GetBoundingRect());
     EXPECT_NO_THROW(document.Batch().CheckTexts());
 }
 
@@ -210,12 +215,6 @@ TEST(BriefPage, OnlyOneBatchExistsAtATime)
     EXPECT_THROW(const CBriefDocumentOfPages second({PageOfThreeParagraphs()}), Tsl::CInternalError);
     EXPECT_NO_THROW(document.Batch().CheckTexts());
 }
-
-} // namespace
-} // namespace Lumora
-
-namespace Lumora {
-namespace {
 
 TEST(BriefLineAllocator, OfBatchesMadeAtOnceOnThreadsOnlyOneIsRegistered)
 {
