@@ -2,6 +2,7 @@
 
 #include "pagemodel/results/BoxedTextResults.h"
 #include "pagemodel/results/DocumentPrimarySection.h"
+#include "pagemodel/results/FootNote.h"
 #include "tessil/PointerArray.h"
 
 namespace Lumora {
@@ -25,10 +26,15 @@ public:
     Tsl::CPointerArray<CDocumentPrimarySection>& GetPrimarySections() { return primarySections; }
     const Tsl::CPointerArray<CDocumentPrimarySection>& GetPrimarySections() const { return primarySections; }
 
+    /// One for each anchor series that numbers footnotes; the footnote step makes them.
+    Tsl::CPointerArray<CFootNoteGroup>& GetFootNoteGroups() { return footNoteGroups; }
+    const Tsl::CPointerArray<CFootNoteGroup>& GetFootNoteGroups() const { return footNoteGroups; }
+
 private:
     CBriefLineAllocator& owner;
     CBoxedTextResults boxedTextResults;
     Tsl::CPointerArray<CDocumentPrimarySection> primarySections;
+    Tsl::CPointerArray<CFootNoteGroup> footNoteGroups;
 };
 
 } // namespace Lumora
