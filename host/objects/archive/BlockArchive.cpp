@@ -11,6 +11,7 @@
 #include "host/objects/image/Region.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Host {
 
@@ -32,19 +33,34 @@ void SerializeRole(Tsl::CArchive& archive, TextBlockRole& role)
     archive.Check(role != static_cast<TextBlockRole>(3));
 }
 
+// Each level as its difference from the one before, since measures change little from one threshold to the next.
 void SerializeStrokes(Tsl::CArchive& archive, CStrokeMeasures& strokes)
 {
+    CLevelMeasures before;
     for (CLevelMeasures& level : strokes.levels) {
-        archive.Serialize(level.threshold);
-        archive.Serialize(level.stemThickness);
-        archive.Serialize(level.inkArea);
+        int threshold = level.threshold - before.threshold;
+        int stemThickness = level.stemThickness - before.stemThickness;
+        std::int64_t inkArea = std::int64_t{level.inkArea} - before.inkArea;
+        SerializeCompact(archive, threshold);
+        SerializeCompact(archive, stemThickness);
+        SerializeCompact(archive, inkArea);
+        const int newThreshold = before.threshold + threshold;
+        const int newStem = before.stemThickness + stemThickness;
+        const std::int64_t newInk = before.inkArea + inkArea;
+        archive.Check(std::numeric_limits<std::int16_t>::min() <= std::min(newThreshold, newStem) &&
+                      std::max(newThreshold, newStem) <= std::numeric_limits<std::int16_t>::max() &&
+                      std::numeric_limits<std::int32_t>::min() <= newInk &&
+                      newInk <= std::numeric_limits<std::int32_t>::max());
+        level = {static_cast<std::int16_t>(newThreshold), static_cast<std::int16_t>(newStem),
+                 static_cast<std::int32_t>(newInk)};
+        before = level;
     }
-    archive.Serialize(strokes.threshold);
-    archive.Serialize(strokes.imageThreshold);
-    archive.Serialize(strokes.exactInkArea);
-    archive.Serialize(strokes.exactStemThickness);
-    archive.Serialize(strokes.horizontalSpread);
-    archive.Serialize(strokes.verticalSpread);
+    SerializeCompact(archive, strokes.threshold);
+    SerializeCompact(archive, strokes.imageThreshold);
+    SerializeCompact(archive, strokes.exactInkArea);
+    SerializeCompact(archive, strokes.exactStemThickness);
+    SerializeCompact(archive, strokes.horizontalSpread);
+    SerializeCompact(archive, strokes.verticalSpread);
     archive.Serialize(strokes.serifMeasure);
     SerializeEnum(archive, strokes.cjkStyle, CjkStyle::Unknown, CjkStyle::Rounded);
 }
@@ -404,7 +420,7 @@ void CPageArchiver::SerializeRecognizedChar(CRecognizedChar& character)
     SerializeEnum(archive, character.topKind, TopKind::None, TopKind::AboveCell);
     SerializeEnum(archive, character.bottomKind, BottomKind::None, BottomKind::MarkBelow);
     archive.Serialize(character.flags);
-    archive.Serialize(character.rect);
+    SerializeCompactRect(archive, character.rect);
     SerializeColor(archive, character.color);
     SerializeColor(archive, character.backgroundColor);
     SerializeStrokes(archive, character.strokes);

@@ -409,22 +409,22 @@ void CPageArchiver::SerializeRecognizedParams(CRecognizedCharParams& params, boo
 {
     archive.Serialize(params.flags);
     archive.Serialize(params.shapedChar);
-    archive.Serialize(params.rect);
-    archive.Serialize(params.baseline);
+    SerializeCompactRect(archive, params.rect);
+    SerializeCompact(archive, params.baseline);
     SerializeColor(archive, params.color);
-    archive.Serialize(params.fontSize);
+    SerializeCompact(archive, params.fontSize);
     CRecognizedFontRecord& font = params.font;
-    archive.Serialize(font.inkArea);
-    archive.Serialize(font.stemThickness);
-    archive.Serialize(font.horizontalSpread);
-    archive.Serialize(font.verticalSpread);
+    SerializeCompact(archive, font.inkArea);
+    SerializeCompact(archive, font.stemThickness);
+    SerializeCompact(archive, font.horizontalSpread);
+    SerializeCompact(archive, font.verticalSpread);
     archive.Serialize(font.sharpness);
     archive.Serialize(font.imageThreshold);
     archive.Serialize(font.serifMeasure);
     SerializeEnum(archive, font.cjkStyle, DocumentProcessing::CjkStyle::Unknown, DocumentProcessing::CjkStyle::Rounded);
     archive.Serialize(font.binding);
-    archive.Serialize(params.wordIndex);
-    archive.Serialize(params.charIndex);
+    SerializeCompact(archive, params.wordIndex);
+    SerializeCompact(archive, params.charIndex);
     SerializeWordVariants(params.wordVariants);
     if (sharesRest) {
         return;

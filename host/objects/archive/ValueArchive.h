@@ -5,7 +5,10 @@
 #include "tessil/Geometry.h"
 #include "tessil/UnicodeSet.h"
 
+#include <cstdint>
+#include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 // Stored forms of the small values that host objects are made of. Each serves both directions and refuses, when
@@ -21,6 +24,56 @@ void SerializeEnum(Tsl::CArchive& archive, Enum& value, Enum first, Enum last)
     archive.SerializeSmallValue(code);
     archive.Check(static_cast<int>(first) <= code && code <= static_cast<int>(last));
     value = static_cast<Enum>(code);
+}
+
+/// An integer in as few bytes as its size needs: seven bits a byte, the low ones first, the sign folded into the
+/// lowest bit. Most measures of a character take a byte or two this way rather than four.
+template<class T>
+requires std::is_integral_v<T>
+void SerializeCompact(Tsl::CArchive& archive, T& value)
+{
+    constexpr int MaxBytes = 10;
+    constexpr std::uint8_t MoreFollows = 0x80;
+    constexpr int BitsPerByte = 7;
+    if (archive.IsStoring()) {
+        const auto wide = static_cast<std::int64_t>(value);
+        auto folded = (static_cast<std::uint64_t>(wide) << 1) ^ static_cast<std::uint64_t>(wide >> 63);
+        do {
+            auto byte = static_cast<std::uint8_t>(folded & 0x7F);
+            folded >>= BitsPerByte;
+            archive.Write(static_cast<std::uint8_t>(folded != 0 ? byte | MoreFollows : byte));
+        } while (folded != 0);
+        return;
+    }
+    std::uint64_t folded = 0;
+    for (int shift = 0, count = 0;; shift += BitsPerByte, ++count) {
+        archive.Check(count < MaxBytes);
+        const auto byte = archive.Read<std::uint8_t>();
+        folded |= static_cast<std::uint64_t>(byte & 0x7F) << shift;
+        if ((byte & MoreFollows) == 0) {
+            break;
+        }
+    }
+    const auto wide = static_cast<std::int64_t>(folded >> 1) ^ -static_cast<std::int64_t>(folded & 1);
+    archive.Check(std::numeric_limits<T>::min() <= wide && wide <= std::numeric_limits<T>::max());
+    value = static_cast<T>(wide);
+}
+
+/// A rectangle by its corner and its size, each in the compact form.
+inline void SerializeCompactRect(Tsl::CArchive& archive, Tsl::CRect& rect)
+{
+    std::int64_t width = std::int64_t{rect.right} - rect.left;
+    std::int64_t height = std::int64_t{rect.bottom} - rect.top;
+    SerializeCompact(archive, rect.left);
+    SerializeCompact(archive, rect.top);
+    SerializeCompact(archive, width);
+    SerializeCompact(archive, height);
+    const std::int64_t right = rect.left + width;
+    const std::int64_t bottom = rect.top + height;
+    archive.Check(std::numeric_limits<int>::min() <= right && right <= std::numeric_limits<int>::max() &&
+                  std::numeric_limits<int>::min() <= bottom && bottom <= std::numeric_limits<int>::max());
+    rect.right = static_cast<int>(right);
+    rect.bottom = static_cast<int>(bottom);
 }
 
 inline void SerializeColor(Tsl::CArchive& archive, Image::CColor& color)
