@@ -1,6 +1,7 @@
 #include "fontstyles/text/FSCharPropertiesTable.h"
 
 #include "tessil/Errors.h"
+#include "textmodel/letters/CjkUnicodeSets.h"
 
 #include <algorithm>
 
@@ -39,6 +40,16 @@ const CFSCharProperties* CFSCharPropertiesTable::Find(char16_t code) const
     }
     const auto found = std::ranges::lower_bound(rows, code, {}, &CFSCharProperties::code);
     return found == rows.end() || found->code != code ? nullptr : &*found;
+}
+
+bool IsSmallSymbol(char16_t code)
+{
+    const CFSCharPropertiesTable& table = CFSCharPropertiesTable::GetInstance();
+    const CFSCharProperties* x = table.Find(u'x');
+    TSL_ASSERT(x != nullptr);
+    const CFSCharProperties* glyph = table.Find(GetCjkRepresentativeChar(code));
+    const int limit = 2 * x->height / 3;
+    return glyph == nullptr || (glyph->height <= limit && glyph->width <= limit);
 }
 
 } // namespace Lumora

@@ -41,4 +41,8 @@ private:
     CFSCharPropertiesTable();
 };
 
+/// A character whose reference glyph is no taller and no wider than two thirds of the height of "x", or that has
+/// none, such as a comma or a dot. Ideographs and Hangul syllables are measured by the one that stands for them all.
+bool IsSmallSymbol(char16_t code);
+
 } // namespace Lumora

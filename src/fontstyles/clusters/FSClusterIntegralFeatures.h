@@ -1,0 +1,57 @@
+#pragma once
+
+namespace Lumora {
+
+class CFSSymbolStatistics;
+struct CFSSymbolStatisticsRecord;
+
+/// A measure of a cluster with the weight of the letters that gave it; both 0 when no letter did.
+struct CFSFeaturePair {
+    int value = 0;
+    int weight = 0;
+
+    friend bool operator==(const CFSFeaturePair&, const CFSFeaturePair&) = default;
+};
+
+/// What the letters of a font-style cluster add up to: the heights of classes of letters, in 1/7200 inch, the
+/// stroke thickness and the counts of kinds of letters. The comparators and the font detection read them.
+struct CFSClusterIntegralFeatures {
+    CFSFeaturePair capHeight;
+    CFSFeaturePair xHeight;
+    CFSFeaturePair hebrewHeight;
+    CFSFeaturePair ascenderHeight;
+    CFSFeaturePair hieroglyphHeight;
+    /// From the sizes of the dominant PDF font style.
+    CFSFeaturePair pdfHeight;
+    CFSFeaturePair estimatedXHeight;
+    /// Per mille; 1000 is normal.
+    CFSFeaturePair horizontalScaling;
+    CFSFeaturePair thickness;
+    /// Per mille of the estimated x-height.
+    CFSFeaturePair relativeThickness;
+    /// 0 to 100.
+    CFSFeaturePair weightedConfidence;
+    int digitCount = 0;
+    int alphaNumericCount = 0;
+    int sureAlphaNumericCount = 0;
+    int upperCaseLetterCount = 0;
+    /// Lower-case letters that are not also upper-case.
+    int lowerCaseLetterCount = 0;
+
+    /// How much a record tells of the font: its means weigh letters, digits and CJK characters by how sure they
+    /// are; a small sign tells nothing, and any other character little.
+    static int GetStatisticsWeight(const CFSSymbolStatisticsRecord& record);
+
+    /// The five class heights, the thickness and the letter counts, which the statistics give alone. Small capitals
+    /// have no ascenders and take their x-height from the lower-case letters that they draw as capitals.
+    void ComputeFromStatistics(const CFSSymbolStatistics& statistics, bool isSmallCapitals);
+
+    friend bool operator==(const CFSClusterIntegralFeatures&, const CFSClusterIntegralFeatures&) = default;
+
+private:
+    void ComputeClassHeights(const CFSSymbolStatistics& statistics, bool isSmallCapitals);
+    void ComputeThickness(const CFSSymbolStatistics& statistics);
+    void CountLetters(const CFSSymbolStatistics& statistics);
+};
+
+} // namespace Lumora
