@@ -234,6 +234,19 @@ TEST(BriefTextTest, InTheFullFontModeTheSizesComeFromTheFormattings)
     }
 }
 
+TEST(BriefTextTest, InTheFullFontModeLettersWithoutAFontTakeThoseOfPlainText)
+{
+    CBriefDocumentOfPages document({PageOfTwoParagraphs()});
+    CBriefText& text = *document.Page(0).GetTexts()[0];
+    text.SetFormattingRuns(Tsl::CRleArray<int>(text.GetLetterCount(), CBriefText::NoFormatting));
+    CBriefPreFontFinder finder(document.Batch(), true);
+    finder.FindCandidates(document.Page(0));
+    finder.Run();
+    // As a formatting of the default size, 500, without bold.
+    EXPECT_EQ(text.GetLetterSizes(), Tsl::CRleArray<int>(text.GetLetterCount(), 100));
+    EXPECT_EQ(text.GetLetterThicknesses(), Tsl::CRleArray<int>(text.GetLetterCount(), 80));
+}
+
 TEST(BriefLine, ADropCapitalEndsTheFirstRunOfItsLine)
 {
     const auto page =
