@@ -81,10 +81,11 @@ void COrderFinderAbstract::FindOrder()
     if (count < 2) {
         return;
     }
-    precedes.SetSize(count * count);
-    for (int i = 0; i < count; ++i) {
-        for (int j = 0; j < count; ++j) {
-            precedes[i * count + j] = i != j && Precedes(elements[i], elements[j]);
+    predecessorsLeft.SetSize(count);
+    for (int j = 0; j < count; ++j) {
+        predecessorsLeft[j] = 0;
+        for (int i = 0; i < count; ++i) {
+            predecessorsLeft[j] += Precedes(i, j) ? 1 : 0;
         }
     }
     Sort();
@@ -126,9 +127,7 @@ Tsl::CRect COrderFinderAbstract::Oriented(const Tsl::CRect& rect) const
 
 bool COrderFinderAbstract::Precedes(int i, int j) const
 {
-    const int count = elements.Size();
-    TSL_ASSERT(precedes.Size() == count * count);
-    return precedes[i * count + j];
+    return i != j && Precedes(elements[i], elements[j]);
 }
 
 void COrderFinderAbstract::Sort()
@@ -155,6 +154,11 @@ void COrderFinderAbstract::Take(int index, Tsl::CRect& united)
     taken.Set(index);
     result.Add(elements[index]);
     united |= elements[index].rect;
+    for (int j = 0; j < elements.Size(); ++j) {
+        if (!taken.Has(j) && Precedes(index, j)) {
+            --predecessorsLeft[j];
+        }
+    }
 }
 
 int COrderFinderAbstract::FindTopmostLeft() const
@@ -185,15 +189,10 @@ int COrderFinderAbstract::SelectNext(int previous, const Tsl::CRect& united) con
 
 bool COrderFinderAbstract::IsPossibleNext(int previous, int index) const
 {
-    if (taken.Has(index) || (previous != Tsl::NotFound && !Precedes(previous, index))) {
-        return false;
-    }
-    for (int k = 0; k < elements.Size(); ++k) {
-        if (k != previous && !taken.Has(k) && Precedes(k, index)) {
-            return false;
-        }
-    }
-    return true;
+    // The previous item is always taken already, so it is none of the untaken items counted.
+    TSL_ASSERT(previous == Tsl::NotFound || taken.Has(previous));
+    return !taken.Has(index) && predecessorsLeft[index] == 0 &&
+           (previous == Tsl::NotFound || Precedes(previous, index));
 }
 
 COrderFinderAbstract::CCandidate COrderFinderAbstract::Describe(int previous, int index, const Tsl::CRect& united) const

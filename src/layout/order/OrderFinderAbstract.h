@@ -48,8 +48,10 @@ private:
     bool isRightToLeft;
     Tsl::CRect area;
     Tsl::CArray<COrderElement>& elements;
-    /// Row i, column j: item i comes before item j.
-    Tsl::CArray<bool> precedes;
+    /// For each item, how many of the items not yet taken come before it: an item may come next only at none. Kept up
+    /// to date as items are taken, so that the relation is asked about each pair a bounded number of times and is
+    /// never held whole.
+    Tsl::CArray<int> predecessorsLeft;
     Tsl::CDynamicBitSet taken;
     Tsl::CArray<COrderElement> result;
 

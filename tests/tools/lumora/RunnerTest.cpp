@@ -197,12 +197,20 @@ TEST(Runner, TakesBoundedMemoryAndTimeOnAnyDamagedPage)
         scattered += HocrWordLine("word", std::to_string(x) + ' ' + std::to_string(y) + ' ' + std::to_string(x + 50) +
                                               ' ' + std::to_string(y + 40));
     }
+    // Pictures that each cover nearly the whole page, so that every pair overlaps.
+    std::string pictures;
+    for (int i = 0; i < 5000; ++i) {
+        const std::string inset = std::to_string(i % 7);
+        const std::string far = std::to_string(i % 7 + 1);
+        pictures += HocrElement("ocr_photo", "bbox " + inset + ' ' + inset + " 99" + far + " 79" + far);
+    }
     const std::string longWord = HocrWordLine(std::string(9'999, 'a'));
     const std::pair<std::string, std::string> cases[] = {
         {write("longest-words.hocr", Repeat(longWord, 10)), ""},
         {write("too-many-letters.hocr", Repeat(longWord, 11)), "a page has more than 100000 letters"},
         {write("rules.hocr", Repeat(HocrElement("ocr_separator", "bbox 1 1 999 2"), 40'000)), ""},
         {write("scattered.hocr", scattered), ""},
+        {write("pictures.hocr", pictures), ""},
         {write("huge-word.hocr", HocrWordLine(std::string(50'000'000, 'a'))), "a word has more than 10000 letters"},
         {write("language.hocr",
                "<p lang='" + std::string(1'000'000, 'x') + "'>" + Repeat(HocrWordLine("a"), 5000) + "</p>"),

@@ -1,6 +1,13 @@
 #include "layout/order/OrderFinderAbstract.h"
 
+#include "tests/support/ResourceLimits.h"
+
 #include <gmock/gmock.h>
+
+#include <climits>
+#include <random>
+#include <tuple>
+#include <vector>
 
 using Lumora::COrderElement;
 using Lumora::COrderFinderAbstract;
@@ -34,6 +41,79 @@ Tsl::CArray<int> Order(std::initializer_list<CItem> items, bool isRightToLeft = 
         }
     }
     return order;
+}
+
+// The sort as a matrix of the relation and a full search for each next item: slow, but plainly right.
+Tsl::CArray<Tsl::CRect> OrderByMatrix(const Tsl::CArray<COrderElement>& elements, bool isRightToLeft,
+                                      const Tsl::CRect& area, const Lumora::CSeparatorTest& isSeparated)
+{
+    Tsl::CArray<COrderElement> scratch;
+    const COrderFinderAbstract relation(isSeparated, isRightToLeft, area, scratch);
+    const int count = elements.Size();
+    std::vector<std::vector<bool>> precedes(count, std::vector<bool>(count));
+    for (int i = 0; i < count; ++i) {
+        for (int j = 0; j < count; ++j) {
+            precedes[i][j] = i != j && relation.Precedes(elements[i], elements[j]);
+        }
+    }
+    std::vector<bool> taken(count);
+    Tsl::CArray<Tsl::CRect> order;
+    Tsl::CRect united;
+    const auto take = [&](int i) {
+        taken[i] = true;
+        order.Add(elements[i].rect);
+        united |= elements[i].rect;
+    };
+    // The best candidate after `previous`, by the key of the sorter's tie-breaks.
+    const auto selectNext = [&](int previous) {
+        int best = -1;
+        std::tuple<int, bool, std::int64_t, int, int, int> bestKey;
+        for (int j = 0; j < count; ++j) {
+            bool isFree = !taken[j] && (previous < 0 || precedes[previous][j]);
+            for (int k = 0; k < count && isFree; ++k) {
+                isFree = k == previous || taken[k] || !precedes[k][j];
+            }
+            if (!isFree) {
+                continue;
+            }
+            const Tsl::CRect& rect = elements[j].rect;
+            const Tsl::CRect grown = previous < 0 ? rect : united | rect;
+            std::int64_t overlap = previous < 0 ? 0 : (elements[previous].rect & rect).Area();
+            overlap = overlap < rect.Area() / 4 ? 0 : overlap;
+            const bool separated =
+                previous >= 0 && isSeparated && isSeparated(elements[previous].rect, elements[j].rect);
+            const int distance = previous < 0 ? INT_MAX : std::abs(rect.Width() - elements[previous].rect.Width());
+            const std::tuple<int, bool, std::int64_t, int, int, int> key{
+                elements[j].orderNumber, separated, overlap, grown.Height(), grown.Width(), distance};
+            const auto& [number, isCut, shared, height, width, widthDistance] = key;
+            const auto& [bestNumber, bestIsCut, bestShared, bestHeight, bestWidth, bestDistance] = bestKey;
+            const bool isBetter =
+                (number >= 0 && bestNumber >= 0 && number < bestNumber) || (!isCut && bestIsCut) ||
+                shared > bestShared ||
+                (height != bestHeight ? height < bestHeight
+                                      : (width != bestWidth ? width < bestWidth : widthDistance < bestDistance));
+            if (best < 0 || isBetter) {
+                best = j;
+                bestKey = key;
+            }
+        }
+        return best;
+    };
+    for (;;) {
+        int next = selectNext(-1);
+        for (int i = 0, selected = next; i < count && selected < 0; ++i) {
+            if (!taken[i] && (next < 0 || elements[i].rect.top < elements[next].rect.top)) {
+                next = i;
+            }
+        }
+        if (next < 0) {
+            return order;
+        }
+        while (next >= 0) {
+            take(next);
+            next = selectNext(next);
+        }
+    }
 }
 
 } // namespace
@@ -114,4 +194,50 @@ TEST(OrderFinderAbstract, UnseparatedSuccessorWins)
     const auto isSeparated = [&](const Tsl::CRect& a, const Tsl::CRect& b) { return a == title && b == right; };
     EXPECT_THAT(Order({{title}, {right}, {left}}), ElementsAre(0, 1, 2));
     EXPECT_THAT(Order({{title}, {right}, {left}}, false, {}, isSeparated), ElementsAre(0, 2, 1));
+}
+
+TEST(OrderFinderAbstract, FindsTheOrderThatAFullSearchFinds)
+{
+    std::mt19937 random(7);
+    const auto coordinate = [&](int limit) { return std::uniform_int_distribution<int>(0, limit)(random); };
+    for (int round = 0; round < 300; ++round) {
+        Tsl::CArray<COrderElement> elements;
+        const int count = 2 + coordinate(25);
+        for (int i = 0; i < count; ++i) {
+            // Small coordinates, so that items overlap, nest and touch; the index keeps the rectangles apart.
+            const int left = coordinate(60) * 50 + i;
+            const int top = coordinate(60);
+            const Tsl::CRect rect{left, top, left + 1 + coordinate(90) * 20, top + 1 + coordinate(40)};
+            elements.AddNew().Absorb(rect, coordinate(3) == 0 ? coordinate(5) : COrderElement::NoOrderNumber);
+        }
+        const bool isRightToLeft = round % 3 == 0;
+        const Tsl::CRect area = round % 2 == 0 ? Tsl::CRect{0, 0, 2000, 50} : Tsl::CRect{};
+        const Lumora::CSeparatorTest isSeparated = [](const Tsl::CRect& a, const Tsl::CRect& b) {
+            return (a.left + b.top) % 3 == 0;
+        };
+        const Tsl::CArray<Tsl::CRect> expected = OrderByMatrix(elements, isRightToLeft, area, isSeparated);
+        COrderFinderAbstract(isSeparated, isRightToLeft, area, elements).FindOrder();
+        Tsl::CArray<Tsl::CRect> found;
+        for (const COrderElement& element : elements) {
+            found.Add(element.rect);
+        }
+        ASSERT_TRUE(found == expected) << "round " << round;
+    }
+}
+
+TEST(OrderFinderAbstract, OrdersManyOverlappingItemsInBoundedMemoryAndTime)
+{
+    // Pictures that all cover the page, as a damaged page may hold: every pair overlaps.
+    const auto orderMany = [] {
+        Tsl::CArray<COrderElement> elements;
+        for (int i = 0; i < 10'000; ++i) {
+            const int inset = i % 7;
+            elements.AddNew().Absorb({inset, inset, 1000 - inset, 800 - inset}, COrderElement::NoOrderNumber);
+        }
+        COrderFinderAbstract(Lumora::CSeparatorTest{}, false, {}, elements).FindOrder();
+        if (elements.Size() != 10'000) {
+            throw std::runtime_error("items were lost");
+        }
+    };
+    EXPECT_EQ(TestSupport::RunWithinLimits(orderMany, {.bytes = 64'000'000, .seconds = 20}), "");
 }
