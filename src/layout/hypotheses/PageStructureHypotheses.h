@@ -29,6 +29,11 @@ struct CColumnHypothesis {
     int lineCount = 0;
     /// It holds an element that the host put in the main text, so it is never dissolved.
     bool isFixed = false;
+    /// Where single columns stacked in several sections were found to run on as one: whether the column belongs to
+    /// such a run, whether it begins it, and the run's width.
+    bool isInRun = false;
+    bool isFirstOfRun = false;
+    int runWidth = 0;
 };
 
 /// One way of dividing a section: its columns from left to right, and the frames of what belongs to none.

@@ -82,24 +82,9 @@ long long Area(const Tsl::CRect& rect)
 
 void CMultipleColumnsHypothesesCorrector::Correct(const Tsl::CPointerArray<CPageStructureHypotheses>& pages)
 {
-    const int pageCount = pages.Size();
-    for (int i = 0; i < pageCount; ++i) {
-        CPageStructureHypotheses& page = *pages[i];
-        if (page.page == nullptr || !page.page->IsBuiltFromLoadedPage()) {
-            continue;
-        }
-        for (int s = 0; s < page.sections.Size(); ++s) {
-            CSectionHypothesis& section = *page.sections[s];
-            // Layouts added meanwhile are visited too; a pattern may take the place of an earlier one.
-            for (int l = 0; l < section.layouts.Size(); ++l) {
-                CColumnLayoutHypothesis* layout = section.layouts[l];
-                const CPlace place{&page, &section, layout};
-                for (int j = std::max(i - NeighbourPages, 0); j <= std::min(i + NeighbourPages, pageCount - 1); ++j) {
-                    CorrectByNeighbour(pages, place, j, j == i ? s : -1);
-                }
-                l = section.layouts.Find(layout);
-                TSL_ASSERT(l != Tsl::NotFound);
-            }
+    for (int i = 0; i < pages.Size(); ++i) {
+        if (pages[i]->page != nullptr && pages[i]->page->IsBuiltFromLoadedPage()) {
+            CorrectPageByNeighbours(pages, i);
         }
     }
     for (CPageStructureHypotheses* page : pages) {
@@ -110,16 +95,41 @@ void CMultipleColumnsHypothesesCorrector::Correct(const Tsl::CPointerArray<CPage
     for (CPageStructureHypotheses* page : pages) {
         for (CSectionHypothesis* section : page->sections) {
             for (int l = section->layouts.Size() - 1; l >= 0; --l) {
-                CColumnLayoutHypothesis& layout = *section->layouts[l];
-                while (!HasEqualColumnWidths(layout)) {
-                    const int narrowest = FindNarrowestFreeColumn(layout);
-                    if (narrowest == -1) {
-                        break;
-                    }
-                    CStructureHypotheses::DeleteColumn(layout, narrowest);
-                }
+                ThinOut(*section->layouts[l]);
             }
         }
+    }
+}
+
+void CMultipleColumnsHypothesesCorrector::CorrectPageByNeighbours(
+    const Tsl::CPointerArray<CPageStructureHypotheses>& pages, int index)
+{
+    CPageStructureHypotheses& page = *pages[index];
+    const int first = std::max(index - NeighbourPages, 0);
+    const int last = std::min(index + NeighbourPages, pages.Size() - 1);
+    for (int s = 0; s < page.sections.Size(); ++s) {
+        CSectionHypothesis& section = *page.sections[s];
+        // Layouts added meanwhile are visited too; a pattern may take the place of an earlier one.
+        for (int l = 0; l < section.layouts.Size(); ++l) {
+            CColumnLayoutHypothesis* layout = section.layouts[l];
+            const CPlace place{&page, &section, layout};
+            for (int j = first; j <= last; ++j) {
+                CorrectByNeighbour(pages, place, j, j == index ? s : -1);
+            }
+            l = section.layouts.Find(layout);
+            TSL_ASSERT(l != Tsl::NotFound);
+        }
+    }
+}
+
+void CMultipleColumnsHypothesesCorrector::ThinOut(CColumnLayoutHypothesis& layout)
+{
+    while (!HasEqualColumnWidths(layout)) {
+        const int narrowest = FindNarrowestFreeColumn(layout);
+        if (narrowest == -1) {
+            return;
+        }
+        CStructureHypotheses::DeleteColumn(layout, narrowest);
     }
 }
 

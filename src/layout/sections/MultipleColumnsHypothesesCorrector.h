@@ -49,6 +49,11 @@ public:
     static bool AreColumnsNested(const CColumnLayoutHypothesis& source, const CColumnLayoutHypothesis& target);
     /// The narrowest column without a main text, -1 when every column has one.
     static int FindNarrowestFreeColumn(const CColumnLayoutHypothesis& layout);
+
+private:
+    static void CorrectPageByNeighbours(const Tsl::CPointerArray<CPageStructureHypotheses>& pages, int index);
+    // Until the widths are equal, or only columns with a main text are left.
+    static void ThinOut(CColumnLayoutHypothesis& layout);
 };
 
 } // namespace Lumora

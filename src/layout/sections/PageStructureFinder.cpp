@@ -22,8 +22,14 @@ void CPageStructureFinder::Find()
     FindMainHypotheses();
     FindLogicalGroups();
     ProcessSuspiciousSections();
+    ResolveSmallSectionsToIncuts();
+    ProcessSuspiciousTextNearFrames();
+    MergeSections();
+    ResolveColumnPicturesToIncuts();
+    ResolveBadUserNumeration();
     // Once more, after the corrections in between.
     ProcessSuspiciousSections();
+    MergeSections();
     FindFrameGroups();
     Build();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layout/hypotheses/PageStructureHypotheses.h"
+#include "tessil/Geometry.h"
 #include "tessil/PointerArray.h"
 
 #include <span>
@@ -19,6 +20,22 @@ public:
 
     /// One for every page of the batch, in page order; empty before Find.
     const Tsl::CPointerArray<CPageStructureHypotheses>& GetHypotheses() const { return hypotheses; }
+
+    void ResolveSmallSectionsToIncuts();
+    void ProcessSuspiciousTextNearFrames();
+    /// Short texts and other elements that touch the frame element's rectangle, or stand beside it, leave their
+    /// columns.
+    static void ProcessSuspiciousTextNearFrame(CPageStructureHypotheses& page, const Tsl::CRect& rect);
+    void MergeSections();
+    static void MergePageSections(CPageStructureHypotheses& page);
+    static bool CanMergeSections(const CSectionHypothesis& upper, const CSectionHypothesis& lower);
+    void ResolveColumnPicturesToIncuts();
+    /// Pictures at the head of a column become frames when the section has frames within its columns' span.
+    static void ResolveSectionPicturesToIncuts(CColumnLayoutHypothesis& layout);
+    void ResolveBadUserNumeration();
+    /// A section keeps its columns only when no element is numbered, or when the numbers run on through the
+    /// columns in reading order from the first element, each the one before or one more.
+    static void ResolvePageBadUserNumeration(CPageStructureHypotheses& page);
 
 private:
     std::span<CBriefPage* const> pages;
