@@ -5,6 +5,7 @@
 #include "fontstyles/text/FSCharPropertiesTable.h"
 #include "glotta/Languages.h"
 #include "glotta/Unicode.h"
+#include "tessil/Arithmetic.h"
 #include "tessil/Errors.h"
 #include "textmodel/letters/CharacterPredicates.h"
 #include "textmodel/letters/CjkUnicodeSets.h"
@@ -20,6 +21,12 @@ namespace Lumora {
 namespace {
 
 constexpr std::u16string_view DecimalDigits = u"0123456789";
+constexpr int MaxConfidence = 100;
+/// A letter of a PDF style weighs as much as a sure recognised one.
+constexpr int PdfLetterWeight = 10;
+constexpr int PerMille = 1000;
+/// The weight of a horizontal scaling that the thickness is corrected for.
+constexpr int MinScalingWeight = 50;
 
 enum class HeightClass { CapHeight, XHeight, Hebrew, Ascender, Hieroglyph, Count };
 
@@ -127,6 +134,48 @@ void CFSClusterIntegralFeatures::ComputeThickness(const CFSSymbolStatistics& sta
     if (values.TotalCount() > 0) {
         thickness = {values.Median(), values.TotalCount()};
     }
+}
+
+void CFSClusterIntegralFeatures::ComputeConfidence(const CFSSymbolStatistics& statistics,
+                                                   std::span<const CPdfStyleShare> pdfStyles)
+{
+    std::int64_t weightSum = 0;
+    std::int64_t confidenceSum = 0;
+    for (const auto& [code, record] : statistics.GetRecords()) {
+        TSL_ASSERT(record.meanConfidence >= 0 && record.meanConfidence <= MaxConfidence);
+        const int weight = GetStatisticsWeight(record);
+        weightSum += weight;
+        confidenceSum += std::int64_t{weight} * record.meanConfidence;
+    }
+    for (const CPdfStyleShare& style : pdfStyles) {
+        if ((style.flags & (SurePdfTextFlag | DoubtfulPdfTextFlag)) == 0) {
+            continue;
+        }
+        const std::int64_t weight = PdfLetterWeight * std::int64_t{style.count};
+        weightSum += weight;
+        confidenceSum += (style.flags & SurePdfTextFlag) != 0 ? weight * MaxConfidence : 0;
+    }
+    if (weightSum < 1) {
+        weightedConfidence = {};
+        return;
+    }
+    const auto mean = static_cast<int>(Tsl::DivideRoundAwayFromZero(confidenceSum, weightSum));
+    TSL_ASSERT(mean >= 0 && mean <= MaxConfidence);
+    weightedConfidence = {mean, Saturated(weightSum)};
+}
+
+void CFSClusterIntegralFeatures::ComputeRelativeThickness()
+{
+    if (estimatedXHeight.value == 0 || thickness.value == 0) {
+        return;
+    }
+    relativeThickness.weight = std::min(estimatedXHeight.weight, thickness.weight);
+    int value = static_cast<int>(std::int64_t{thickness.value} * PerMille / estimatedXHeight.value);
+    if (horizontalScaling.weight >= MinScalingWeight && horizontalScaling.value > 0 &&
+        horizontalScaling.value < PerMille) {
+        value = static_cast<int>(std::int64_t{value} * PerMille / horizontalScaling.value);
+    }
+    relativeThickness.value = value;
 }
 
 void CFSClusterIntegralFeatures::CountLetters(const CFSSymbolStatistics& statistics)

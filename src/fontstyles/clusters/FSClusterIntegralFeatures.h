@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
+
 namespace Lumora {
 
 class CFSSymbolStatistics;
@@ -45,6 +48,20 @@ struct CFSClusterIntegralFeatures {
     /// The five class heights, the thickness and the letter counts, which the statistics give alone. Small capitals
     /// have no ascenders and take their x-height from the lower-case letters that they draw as capitals.
     void ComputeFromStatistics(const CFSSymbolStatistics& statistics, bool isSmallCapitals);
+
+    /// The PDF font style of some of a cluster's letters, as far as the confidence reads it.
+    struct CPdfStyleShare {
+        std::uint32_t flags = 0;
+        std::uint32_t count = 0;
+    };
+    /// A PDF style with this flag vouches for its letters; one with only the other flag doubts them.
+    static constexpr std::uint32_t SurePdfTextFlag = 0x10;
+    static constexpr std::uint32_t DoubtfulPdfTextFlag = 0x20;
+
+    /// The mean confidence of the letters, and of the letters of PDF styles that say how sure their text is.
+    void ComputeConfidence(const CFSSymbolStatistics& statistics, std::span<const CPdfStyleShare> pdfStyles);
+    /// The thickness per mille of the estimated x-height, undone of a horizontal scaling that is sure enough.
+    void ComputeRelativeThickness();
 
     friend bool operator==(const CFSClusterIntegralFeatures&, const CFSClusterIntegralFeatures&) = default;
 

@@ -87,5 +87,36 @@ TEST(FSClusterIntegralFeaturesTest, OldStyleFiguresAndSmallCapitalsChangeTheClas
     EXPECT_EQ(cjk.hieroglyphHeight, (CFSFeaturePair{300, 20}));
 }
 
+TEST(FSClusterIntegralFeaturesTest, ConfidenceCountsPdfTextThatSaysHowSureItIs)
+{
+    const CFSSymbolStatistics statistics = Statistics({Sure(u'a', 1, 100), {u',', 1, 1, 5, 5, 0, 0, 5, 1, 10}});
+    const CFSClusterIntegralFeatures::CPdfStyleShare styles[] = {{0x10, 1}, {0x20, 1}, {0x01, 5}};
+    CFSClusterIntegralFeatures features;
+    features.ComputeConfidence(statistics, {});
+    EXPECT_EQ(features.weightedConfidence, (CFSFeaturePair{90, 10}));
+    // (10 x 90 + 10 x 100 + 10 x 0) / 30 = 63.3.
+    features.ComputeConfidence(statistics, styles);
+    EXPECT_EQ(features.weightedConfidence, (CFSFeaturePair{63, 30}));
+    features.ComputeConfidence(Statistics({}), {});
+    EXPECT_EQ(features.weightedConfidence, CFSFeaturePair{});
+}
+
+TEST(FSClusterIntegralFeaturesTest, RelativeThicknessIsPerMilleOfTheXHeightAndUndoesACondensedFont)
+{
+    CFSClusterIntegralFeatures features;
+    features.thickness = {12, 90};
+    features.ComputeRelativeThickness();
+    EXPECT_EQ(features.relativeThickness, CFSFeaturePair{});
+    features.estimatedXHeight = {100, 40};
+    features.ComputeRelativeThickness();
+    EXPECT_EQ(features.relativeThickness, (CFSFeaturePair{120, 40}));
+    features.horizontalScaling = {800, 49};
+    features.ComputeRelativeThickness();
+    EXPECT_EQ(features.relativeThickness, (CFSFeaturePair{120, 40}));
+    features.horizontalScaling = {800, 60};
+    features.ComputeRelativeThickness();
+    EXPECT_EQ(features.relativeThickness, (CFSFeaturePair{150, 40}));
+}
+
 } // namespace
 } // namespace Lumora
