@@ -8,8 +8,8 @@
 #include "host/objects/blocks/TextBlock.h"
 #include "hostapi/Page.h"
 #include "hostapi/document/Document.h"
-#include "hostapi/textlayout/ParagraphStyle.h"
 #include "hostapi/image/PageImage.h"
+#include "hostapi/textlayout/ParagraphStyle.h"
 
 #include <string_view>
 #include <vector>
