@@ -183,7 +183,7 @@ TEST(BriefLine, BoxedTextMarksTheParagraphsOfItsLines)
     EXPECT_THROW(results.WriteToText(), Tsl::CInternalError);
 }
 
-TEST(BriefTextTest, TabsLeadToTheirStops)
+TEST(BriefText, TabsLeadToTheirStops)
 {
     const auto page = Analysed(
         Typeset::PageFromText({"Preface\t7", "Index\t98"}, {.tabs = {{1200, Typeset::TabAlignment::End, '.'}}}));
@@ -204,7 +204,7 @@ TEST(BriefTextTest, TabsLeadToTheirStops)
     }
 }
 
-TEST(BriefTextTest, LinesOfOneRecognisedLineAfterAnotherContinueIt)
+TEST(BriefText, LinesOfOneRecognisedLineAfterAnotherContinueIt)
 {
     const CBriefDocumentOfPages document({PageOfTwoParagraphs()});
     const CBriefText& text = *document.Page(0).GetTexts()[0];
@@ -213,7 +213,7 @@ TEST(BriefTextTest, LinesOfOneRecognisedLineAfterAnotherContinueIt)
     }
 }
 
-TEST(BriefTextTest, InTheFullFontModeTheSizesComeFromTheFormattings)
+TEST(BriefText, InTheFullFontModeTheSizesComeFromTheFormattings)
 {
     for (const auto& [flags, thickness] :
          {std::pair{FSFormattingFlags(), 80}, std::pair{FSFormattingFlags(FSFormattingFlag::Bold), 120}}) {

@@ -58,14 +58,14 @@ void ExpectSameCluster(const CFSSerializedCluster& a, const CFSSerializedCluster
     EXPECT_EQ(first.bytes, second.bytes);
 }
 
-TEST(FSSerializedClustersStorageTest, AnEmptyStorageIsAVersionTwoLengthsAndNoRelations)
+TEST(FSSerializedClustersStorage, AnEmptyStorageIsAVersionTwoLengthsAndNoRelations)
 {
     const Tsl::CMemoryFile file = Tsl::StoreToMemory(CFSSerializedClustersStorage());
     const Tsl::CArray<std::uint8_t> expected{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     EXPECT_EQ(file.bytes, expected);
 }
 
-TEST(FSSerializedClustersStorageTest, ArchiveKeepsClustersAndRelations)
+TEST(FSSerializedClustersStorage, ArchiveKeepsClustersAndRelations)
 {
     const CFSSerializedClustersStorage storage = Storage();
     CFSSerializedClustersStorage loaded;
@@ -79,7 +79,7 @@ TEST(FSSerializedClustersStorageTest, ArchiveKeepsClustersAndRelations)
     EXPECT_EQ(loaded.Relations()[0].weight, Tsl::rational(1, 2));
 }
 
-TEST(FSSerializedClustersStorageTest, AVersionZeroRecordReadsItsWideCharKeys)
+TEST(FSSerializedClustersStorage, AVersionZeroRecordReadsItsWideCharKeys)
 {
     const auto cluster = Cluster(7);
     Tsl::CMemoryFile file;
@@ -105,7 +105,7 @@ TEST(FSSerializedClustersStorageTest, AVersionZeroRecordReadsItsWideCharKeys)
     ExpectSameCluster(loaded, *cluster);
 }
 
-TEST(FSSerializedClustersStorageTest, KeepingPagesRescalesTheCountsAndDropsEmptyClusters)
+TEST(FSSerializedClustersStorage, KeepingPagesRescalesTheCountsAndDropsEmptyClusters)
 {
     CFSSerializedClustersStorage storage = Storage();
     storage.KeepPages({10, 30});
@@ -135,7 +135,7 @@ TEST(FSSerializedClustersStorageTest, KeepingPagesRescalesTheCountsAndDropsEmpty
     EXPECT_TRUE(none.Relations().IsEmpty());
 }
 
-TEST(FSSerializedClustersStorageTest, HolesOfAnOlderArchiveAreClosed)
+TEST(FSSerializedClustersStorage, HolesOfAnOlderArchiveAreClosed)
 {
     Tsl::CMemoryFile file;
     Tsl::CArchive archive = Tsl::CArchive::ForStoring(file);
@@ -163,7 +163,7 @@ Tsl::CMemoryFile Damaged(const std::function<void(Tsl::CArchive&)>& write)
     return file;
 }
 
-TEST(FSSerializedClustersStorageTest, DamagedArchivesAreRefused)
+TEST(FSSerializedClustersStorage, DamagedArchivesAreRefused)
 {
     const auto cluster = [](std::uint32_t id, const std::function<void(CFSSerializedCluster&)>& change) {
         return [=](Tsl::CArchive& archive) {
