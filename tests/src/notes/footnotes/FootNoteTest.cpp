@@ -34,9 +34,9 @@ Tsl::CPtr<Host::CPage> NotesPage()
         .Build();
 }
 
-class FootNoteTest : public testing::Test {
+class FootNote : public testing::Test {
 protected:
-    FootNoteTest()
+    FootNote()
     {
         CBriefPage& page = document.Page(0);
         section = std::make_unique<CLumoraSection>(page, page.GetElements(), false);
@@ -59,7 +59,7 @@ protected:
     CLumoraColumn* column = nullptr;
 };
 
-TEST_F(FootNoteTest, GroupListsItsFootnotesByValue)
+TEST_F(FootNote, GroupListsItsFootnotesByValue)
 {
     std::vector<CFootNoteCandidate> candidates(3);
     candidates[0].value = 3, candidates[1].value = 1, candidates[2].value = 2;
@@ -78,7 +78,7 @@ TEST_F(FootNoteTest, GroupListsItsFootnotesByValue)
     EXPECT_EQ(group.GetFootNotes()[0]->GetHostGroup(), nullptr);
 }
 
-TEST_F(FootNoteTest, AnchorTakesTheRunOfItsHypothesis)
+TEST_F(FootNote, AnchorTakesTheRunOfItsHypothesis)
 {
     CFootNoteGroup group(0, false, {});
     CFootNote footNote(group, 1);
@@ -93,7 +93,7 @@ TEST_F(FootNoteTest, AnchorTakesTheRunOfItsHypothesis)
     EXPECT_THROW(CFootNoteAnchorHypothesis(1, 0, 0, Line(0, 0), 0, 0), Tsl::CInternalError);
 }
 
-TEST_F(FootNoteTest, ContentPartsBecomeOneRecordPerElement)
+TEST_F(FootNote, ContentPartsBecomeOneRecordPerElement)
 {
     ASSERT_EQ(Text(1).GetParagraphCount(), 2);
     ASSERT_EQ(Text(1).GetLineCount(), 3);
@@ -131,7 +131,7 @@ TEST_F(FootNoteTest, ContentPartsBecomeOneRecordPerElement)
     }
 }
 
-TEST_F(FootNoteTest, FirstContentBlockNeedsAWholeFootnoteText)
+TEST_F(FootNote, FirstContentBlockNeedsAWholeFootnoteText)
 {
     CFootNoteGroup group(0, true, {});
     CFootNote footNote(group, 2);
@@ -149,7 +149,7 @@ TEST_F(FootNoteTest, FirstContentBlockNeedsAWholeFootnoteText)
     EXPECT_THROW(footNote.GetContentRecords()[0]->GetFirstContentBlock(), Tsl::CInternalError);
 }
 
-TEST_F(FootNoteTest, WritesAnchorAndBodyMarksUnderOneName)
+TEST_F(FootNote, WritesAnchorAndBodyMarksUnderOneName)
 {
     const int anchorStart = Offset(0, 0, u"2 in");
     const CFootNoteAnchorHypothesis anchor(2, 0, 0, Line(0, 0), anchorStart, anchorStart + 1);
@@ -184,7 +184,7 @@ TEST_F(FootNoteTest, WritesAnchorAndBodyMarksUnderOneName)
     EXPECT_EQ(Text(2).GetHostText()->GetRole(), TextLayout::TextRole::Column);
 }
 
-TEST_F(FootNoteTest, SkipsMarksOnPagesThatAreNotLoaded)
+TEST_F(FootNote, SkipsMarksOnPagesThatAreNotLoaded)
 {
     const int start = Offset(0, 0, u"1 and");
     const CFootNoteAnchorHypothesis anchor(1, 0, 0, Line(0, 0), start, start + 1);
