@@ -7,7 +7,7 @@
 namespace Lumora {
 namespace {
 
-TEST(FSCharPropertiesTableTest, HoldsTheFixedRowsAndFindsEveryRow)
+TEST(FSCharPropertiesTable, HoldsTheFixedRowsAndFindsEveryRow)
 {
     const CFSCharPropertiesTable& table = CFSCharPropertiesTable::GetInstance();
     EXPECT_EQ(table.Rows().size(), 6546U);
