@@ -234,7 +234,7 @@ TEST(BriefText, InTheFullFontModeTheSizesComeFromTheFormattings)
     }
 }
 
-TEST(BriefTextTest, InTheFullFontModeLettersWithoutAFontTakeThoseOfPlainText)
+TEST(BriefText, InTheFullFontModeLettersWithoutAFontTakeThoseOfPlainText)
 {
     CBriefDocumentOfPages document({PageOfTwoParagraphs()});
     CBriefText& text = *document.Page(0).GetTexts()[0];

@@ -31,7 +31,7 @@ CFSSymbolStatistics Statistics(std::initializer_list<CFSSymbolStatisticsRecord> 
     return statistics;
 }
 
-TEST(FSClusterIntegralFeaturesTest, LettersWeighByHowSureTheyAreAndSmallSignsNotAtAll)
+TEST(FSClusterIntegralFeatures, LettersWeighByHowSureTheyAreAndSmallSignsNotAtAll)
 {
     Host::RegisterHostClasses();
     const std::pair<CFSSymbolStatisticsRecord, int> cases[] = {
@@ -45,7 +45,7 @@ TEST(FSClusterIntegralFeaturesTest, LettersWeighByHowSureTheyAreAndSmallSignsNot
     EXPECT_FALSE(IsSmallSymbol(0x4EAE));
 }
 
-TEST(FSClusterIntegralFeaturesTest, ClassHeightsAreMeansWeighedByTheRecords)
+TEST(FSClusterIntegralFeatures, ClassHeightsAreMeansWeighedByTheRecords)
 {
     const CFSSymbolStatistics statistics = Statistics(
         {Sure(u'a', 1, 100), Sure(u'x', 3, 104), Sure(u'H', 2, 140), Sure(u'd', 1, 145), Sure(u'0', 2, 142)}, 2);
@@ -67,7 +67,7 @@ TEST(FSClusterIntegralFeaturesTest, ClassHeightsAreMeansWeighedByTheRecords)
     EXPECT_EQ(features.thickness, (CFSFeaturePair{14, 90}));
 }
 
-TEST(FSClusterIntegralFeaturesTest, OldStyleFiguresAndSmallCapitalsChangeTheClasses)
+TEST(FSClusterIntegralFeatures, OldStyleFiguresAndSmallCapitalsChangeTheClasses)
 {
     const CFSSymbolStatistics figures = Statistics({Sure(u'x', 1, 100), Sure(u'1', 1, 102), Sure(u'H', 1, 140)}, 3, 2);
     CFSClusterIntegralFeatures features;
