@@ -87,7 +87,7 @@ TEST(FSClusterIntegralFeatures, OldStyleFiguresAndSmallCapitalsChangeTheClasses)
     EXPECT_EQ(cjk.hieroglyphHeight, (CFSFeaturePair{300, 20}));
 }
 
-TEST(FSClusterIntegralFeaturesTest, ConfidenceCountsPdfTextThatSaysHowSureItIs)
+TEST(FSClusterIntegralFeatures, ConfidenceCountsPdfTextThatSaysHowSureItIs)
 {
     const CFSSymbolStatistics statistics = Statistics({Sure(u'a', 1, 100), {u',', 1, 1, 5, 5, 0, 0, 5, 1, 10}});
     const CFSClusterIntegralFeatures::CPdfStyleShare styles[] = {{0x10, 1}, {0x20, 1}, {0x01, 5}};
@@ -101,7 +101,7 @@ TEST(FSClusterIntegralFeaturesTest, ConfidenceCountsPdfTextThatSaysHowSureItIs)
     EXPECT_EQ(features.weightedConfidence, CFSFeaturePair{});
 }
 
-TEST(FSClusterIntegralFeaturesTest, RelativeThicknessIsPerMilleOfTheXHeightAndUndoesACondensedFont)
+TEST(FSClusterIntegralFeatures, RelativeThicknessIsPerMilleOfTheXHeightAndUndoesACondensedFont)
 {
     CFSClusterIntegralFeatures features;
     features.thickness = {12, 90};
