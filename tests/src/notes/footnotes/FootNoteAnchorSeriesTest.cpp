@@ -18,9 +18,9 @@ constexpr int Arabic = 0;
 constexpr int Asterisks = 5;
 
 // Pages of running text whose anchors are made up by value; the parser index and grammar are given.
-class FootNoteAnchorSeriesTest : public testing::Test {
+class FootNoteAnchorSeries : public testing::Test {
 protected:
-    explicit FootNoteAnchorSeriesTest(int pageCount = 10) : document(Pages(pageCount)) {}
+    explicit FootNoteAnchorSeries(int pageCount = 10) : document(Pages(pageCount)) {}
 
     static std::vector<Tsl::CPtr<Host::CPage>> Pages(int count)
     {
@@ -55,7 +55,7 @@ protected:
     Tsl::CPointerArray<CFootNoteAnchorHypothesis> hypotheses;
 };
 
-TEST_F(FootNoteAnchorSeriesTest, PageSeriesTakeValuesWithinNineOfTheirs)
+TEST_F(FootNoteAnchorSeries, PageSeriesTakeValuesWithinNineOfTheirs)
 {
     const auto split = Build({{1, 2, 3, 12}});
     ASSERT_EQ(split.Size(), 2);
@@ -69,7 +69,7 @@ TEST_F(FootNoteAnchorSeriesTest, PageSeriesTakeValuesWithinNineOfTheirs)
     EXPECT_EQ(joined[0]->GetValueCount(), 4);
 }
 
-TEST_F(FootNoteAnchorSeriesTest, PlainAsteriskRunsCountInFours)
+TEST_F(FootNoteAnchorSeries, PlainAsteriskRunsCountInFours)
 {
     const auto runs = Build({{1, 5, 9}}, Asterisks);
     ASSERT_EQ(runs.Size(), 1);
@@ -81,7 +81,7 @@ TEST_F(FootNoteAnchorSeriesTest, PlainAsteriskRunsCountInFours)
     EXPECT_FALSE(broken[0]->IsAllOneModuloFour());
 }
 
-TEST_F(FootNoteAnchorSeriesTest, ValuesThatRunOnMergeWithALaterPage)
+TEST_F(FootNoteAnchorSeries, ValuesThatRunOnMergeWithALaterPage)
 {
     const auto onward = Build({{}, {}, {1, 2, 3, 4}, {5, 6, 7}});
     ASSERT_EQ(onward.Size(), 1);
@@ -94,7 +94,7 @@ TEST_F(FootNoteAnchorSeriesTest, ValuesThatRunOnMergeWithALaterPage)
     EXPECT_EQ(backward.Size(), 2);
 }
 
-TEST_F(FootNoteAnchorSeriesTest, NumberingAnewOnEveryPageBecomesOneSeriesWithoutValues)
+TEST_F(FootNoteAnchorSeries, NumberingAnewOnEveryPageBecomesOneSeriesWithoutValues)
 {
     const auto perPage = Build(std::vector<std::vector<int>>(10, {1, 2, 3}));
     ASSERT_EQ(perPage.Size(), 1);
@@ -107,7 +107,7 @@ TEST_F(FootNoteAnchorSeriesTest, NumberingAnewOnEveryPageBecomesOneSeriesWithout
     EXPECT_EQ(series.ValueRangeOnPage(&document.Page(4)), (CRange{1, 3}));
 }
 
-TEST_F(FootNoteAnchorSeriesTest, TwoPagesThatStartLowLookPerPage)
+TEST_F(FootNoteAnchorSeries, TwoPagesThatStartLowLookPerPage)
 {
     const auto likePerPage = Build({{1, 2}, {3}});
     ASSERT_EQ(likePerPage.Size(), 1);
@@ -120,7 +120,7 @@ TEST_F(FootNoteAnchorSeriesTest, TwoPagesThatStartLowLookPerPage)
     EXPECT_FALSE(runningOn[0]->IsPerPageLike());
 }
 
-TEST_F(FootNoteAnchorSeriesTest, ExpectedRangeLiesBetweenTheValuesOfOtherPages)
+TEST_F(FootNoteAnchorSeries, ExpectedRangeLiesBetweenTheValuesOfOtherPages)
 {
     const auto built = Build({{}, {1, 2, 3, 4, 5}, {}, {6, 7, 8, 9}});
     ASSERT_EQ(built.Size(), 1);
