@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+
 #include <string>
 #include <vector>
 
@@ -21,6 +24,8 @@ struct CCharRecord {
     char16_t code = 0;
     int recognizedIndex = TextLayout::NoRecognizedIndex;
     std::u16string bookmark;
+    Glotta::LanguageId language = 0;
+    bool hasFont = false;
 
     bool operator==(const CCharRecord&) const = default;
 };
@@ -35,13 +40,16 @@ char16_t Normalized(char16_t code)
 
 std::vector<CCharRecord> RecordsOf(const TextLayout::IText& text)
 {
+    const auto params = Tsl::CreateObject<TextLayout::ICharParams>(TextLayout::ICharParams::ClassName);
     std::vector<CCharRecord> records;
     for (int index = 0; index < text.GetParagraphCount(); ++index) {
         const TextLayout::IParagraph& paragraph = text.GetParagraph(index);
         for (int position = 0; position < paragraph.GetLength(); ++position) {
             const TextLayout::CBookmark* bookmark = paragraph.FindBookmarkAt(position, MarkPrefix);
+            paragraph.GetCharParams(position, *params);
             records.push_back({Normalized(paragraph.GetChars()[position]), paragraph.GetRecognizedIndex(position),
-                               bookmark != nullptr ? std::u16string(bookmark->name.View()) : u""});
+                               bookmark != nullptr ? std::u16string(bookmark->name.View()) : u"", params->GetLanguage(),
+                               params->GetFontFormatting() != nullptr});
         }
     }
     return records;
@@ -65,7 +73,7 @@ int RandomBelow(Kelpa::CRandom& random, int bound)
 }
 
 // Random cuts, joins and insertions of characters, on attached and detached texts, against a plain list of what each
-// host character carries.
+// host character carries: its code, recognised character, bookmark, language and font.
 TEST(BriefTextEdits, RandomEditsKeepEveryCharacterWithWhatItCarries)
 {
     std::vector<std::string> lines;
@@ -78,6 +86,14 @@ TEST(BriefTextEdits, RandomEditsKeepEveryCharacterWithWhatItCarries)
     MarkEveryTenthChar(*text.GetHostText());
     std::vector<CCharRecord> expected = RecordsOf(*text.GetHostText());
     const auto params = Tsl::CreateObject<TextLayout::ICharParams>(TextLayout::ICharParams::ClassName);
+    // Most characters can be told from an inserted one by what they carry.
+    const CCharRecord inserted{u'*', -1, u"", params->GetLanguage(), params->GetFontFormatting() != nullptr};
+    ASSERT_GT(std::ranges::count_if(expected,
+                                    [&inserted](const CCharRecord& record) {
+                                        return record.language != inserted.language ||
+                                               record.hasFont != inserted.hasFont;
+                                    }),
+              static_cast<std::ptrdiff_t>(expected.size() / 2));
 
     Kelpa::CRandom random(15);
     for (int edit = 0; edit < 300; ++edit) {
@@ -91,7 +107,7 @@ TEST(BriefTextEdits, RandomEditsKeepEveryCharacterWithWhatItCarries)
             const int offset = RandomBelow(random, paragraph.GetCharCount());
             text.GetHostText()->GetParagraph(paragraphIndex).InsertChar(offset, u'*', *params);
             CBriefText::InsertCharAt(text, u'*', paragraphIndex, offset);
-            expected.insert(expected.begin() + paragraph.GetFirstChar() + offset, {u'*', -1, u""});
+            expected.insert(expected.begin() + paragraph.GetFirstChar() + offset, inserted);
             break;
         }
         case 2: {
