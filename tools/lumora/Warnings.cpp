@@ -36,6 +36,8 @@ bool HasDictionary(Glotta::LanguageId language)
     try {
         static const Host::CMorphologyEngine installed;
         return installed.FindModel(language) != nullptr;
+    } catch (const Tsl::CInternalError&) {
+        throw;
     } catch (const Tsl::CException&) {
         return false; // None at all.
     }
