@@ -1,4 +1,5 @@
-// An input is a letter that says what is stored, and then the stored form: 'A' a page, 'O' a document.
+// An input is a letter that says what is stored, and then the stored form: 'P' a property set, 'F' a font summary,
+// 'D' a distribution, 'A' a page, 'S' a saved document, and any other letter an object behind its class name.
 
 #include "fuzz/Fuzzer.h"
 #include "host/objects/HostClasses.h"
@@ -75,7 +76,7 @@ int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
     case 'A':
         LoadPage(bytes);
         break;
-    case 'O':
+    case 'S':
         LoadDocument(bytes);
         break;
     default:
