@@ -1,7 +1,7 @@
 #include "output/document/DocumentSectionsBuilder.h"
 
 #include "layout/pagesizes/DocumentColumnsBoundsCalculator.h"
-#include "layout/pagesizes/PageSectonSeriesFinder.h"
+#include "layout/pagesizes/PageSectionSeriesFinder.h"
 #include "layout/pagesizes/PageSizeClusterizer.h"
 #include "pagemodel/BriefLineAllocator.h"
 #include "pagemodel/BriefPage.h"
@@ -158,7 +158,7 @@ void CDocumentSectionsBuilder::SetUniformColumns(std::span<CPageSectionsGeometry
 
 void CDocumentSectionsBuilder::BuildSections()
 {
-    CPageSectonSeriesFinder::FindSeries(infos.Span(), series);
+    CPageSectionSeriesFinder::FindSeries(infos.Span(), series);
     bool merged = false;
     for (int i = 0; i < infos.Size();) {
         bool drop = false;

@@ -1,4 +1,4 @@
-#include "layout/pagesizes/PageSectonSeriesFinder.h"
+#include "layout/pagesizes/PageSectionSeriesFinder.h"
 
 #include <gmock/gmock.h>
 
@@ -25,7 +25,7 @@ protected:
 
     std::vector<int> SeriesSizes()
     {
-        CPageSectonSeriesFinder::FindSeries(infos.Span(), series);
+        CPageSectionSeriesFinder::FindSeries(infos.Span(), series);
         std::vector<int> sizes;
         for (const CPageSeries* one : series) {
             sizes.push_back(one->items.Size());
@@ -54,7 +54,7 @@ TEST_F(PageSeries, ColumnWidthsAgreeWithinTheirTolerance)
         pages.DeleteAll();
         const CPageSectionInfo& last = AddPage(0, {{0, test.lastWidth}});
         const CPageSectionInfo& next = AddPage(1, {{0, test.nextWidth}});
-        EXPECT_EQ(CPageSectonSeriesFinder::HaveSameColumns(last, next, {}, {}, false), test.isSame)
+        EXPECT_EQ(CPageSectionSeriesFinder::HaveSameColumns(last, next, {}, {}, false), test.isSame)
             << test.lastWidth << " and " << test.nextWidth;
     }
 }
@@ -64,8 +64,8 @@ TEST_F(PageSeries, GapsAgreeWithinASixthOfTheColumn)
     const CPageSectionInfo& last = AddPage(0, {{0, 3000}, {4000, 7000}});
     const CPageSectionInfo& near = AddPage(1, {{0, 3000}, {4500, 7500}});
     const CPageSectionInfo& far = AddPage(2, {{0, 3000}, {4501, 7501}});
-    EXPECT_TRUE(CPageSectonSeriesFinder::HaveSameColumns(last, near, {}, {}, false));
-    EXPECT_FALSE(CPageSectonSeriesFinder::HaveSameColumns(last, far, {}, {}, false));
+    EXPECT_TRUE(CPageSectionSeriesFinder::HaveSameColumns(last, near, {}, {}, false));
+    EXPECT_FALSE(CPageSectionSeriesFinder::HaveSameColumns(last, far, {}, {}, false));
 }
 
 TEST_F(PageSeries, ConsecutivePagesWithOneLayoutFormOneSeries)

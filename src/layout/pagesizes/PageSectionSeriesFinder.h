@@ -9,7 +9,7 @@ namespace Lumora {
 
 /// Finds the runs of page sections, in document order, that continue one another: the same direction, the same
 /// number of columns at much the same places, on pages of much the same kind and size.
-class CPageSectonSeriesFinder {
+class CPageSectionSeriesFinder {
 public:
     /// Replaces the series; each info learns its series and the next member.
     static void FindSeries(std::span<CPageSectionInfo* const> infos, Tsl::CPointerArray<CPageSeries>& series);

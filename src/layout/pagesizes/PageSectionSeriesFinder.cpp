@@ -1,4 +1,4 @@
-#include "layout/pagesizes/PageSectonSeriesFinder.h"
+#include "layout/pagesizes/PageSectionSeriesFinder.h"
 
 #include "tessil/Errors.h"
 
@@ -26,8 +26,8 @@ CExtent HorizontalExtent(const CPageSectionInfo& info, bool isRightToLeft)
 
 } // namespace
 
-void CPageSectonSeriesFinder::FindSeries(std::span<CPageSectionInfo* const> infos,
-                                         Tsl::CPointerArray<CPageSeries>& series)
+void CPageSectionSeriesFinder::FindSeries(std::span<CPageSectionInfo* const> infos,
+                                          Tsl::CPointerArray<CPageSeries>& series)
 {
     series.DeleteAll();
     for (CPageSectionInfo* info : infos) {
@@ -62,7 +62,7 @@ void CPageSectonSeriesFinder::FindSeries(std::span<CPageSectionInfo* const> info
     }
 }
 
-bool CPageSectonSeriesFinder::CanContinueSeries(const CPageSectionInfo& last, const CPageSectionInfo& next)
+bool CPageSectionSeriesFinder::CanContinueSeries(const CPageSectionInfo& last, const CPageSectionInfo& next)
 {
     if (last.ColumnCount() > 1 && next.isHeadingSection) {
         return false;
@@ -87,8 +87,8 @@ bool CPageSectonSeriesFinder::CanContinueSeries(const CPageSectionInfo& last, co
     return HaveSameColumns(last, next, lastSize, nextSize, isLastSized);
 }
 
-bool CPageSectonSeriesFinder::HaveSameColumns(const CPageSectionInfo& last, const CPageSectionInfo& next,
-                                              Tsl::CSize lastSize, Tsl::CSize nextSize, bool mirrorTest)
+bool CPageSectionSeriesFinder::HaveSameColumns(const CPageSectionInfo& last, const CPageSectionInfo& next,
+                                               Tsl::CSize lastSize, Tsl::CSize nextSize, bool mirrorTest)
 {
     if (last.ColumnCount() != next.ColumnCount()) {
         return false;
@@ -115,8 +115,8 @@ bool CPageSectonSeriesFinder::HaveSameColumns(const CPageSectionInfo& last, cons
 }
 
 // Columns that lie apart on the two pages must mirror each other: the right margin of one is the left of the other.
-bool CPageSectonSeriesFinder::AreFacingPages(const CPageSectionInfo& last, const CPageSectionInfo& next,
-                                             Tsl::CSize lastSize, Tsl::CSize nextSize)
+bool CPageSectionSeriesFinder::AreFacingPages(const CPageSectionInfo& last, const CPageSectionInfo& next,
+                                              Tsl::CSize lastSize, Tsl::CSize nextSize)
 {
     const CExtent lastExtent = HorizontalExtent(last, last.isRightToLeft);
     const CExtent nextExtent = HorizontalExtent(next, last.isRightToLeft);
@@ -131,7 +131,7 @@ bool CPageSectonSeriesFinder::AreFacingPages(const CPageSectionInfo& last, const
            MirrorMarginTolerance;
 }
 
-void CPageSectonSeriesFinder::CloseSeries(CPageSeries& series)
+void CPageSectionSeriesFinder::CloseSeries(CPageSeries& series)
 {
     TSL_ASSERT(!series.isClosed && !series.items.IsEmpty());
     std::int64_t coverage = 0;
@@ -149,7 +149,7 @@ void CPageSectonSeriesFinder::CloseSeries(CPageSeries& series)
     series.isClosed = true;
 }
 
-bool CPageSectonSeriesFinder::AreSizesClose(Tsl::CSize a, Tsl::CSize b)
+bool CPageSectionSeriesFinder::AreSizesClose(Tsl::CSize a, Tsl::CSize b)
 {
     return std::abs(a.width - b.width) * SizeToleranceDivisor <= a.width + b.width &&
            std::abs(a.height - b.height) * SizeToleranceDivisor <= a.height + b.height;
