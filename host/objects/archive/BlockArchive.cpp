@@ -11,6 +11,7 @@
 #include "host/objects/image/Region.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 namespace Host {
@@ -257,12 +258,18 @@ Tsl::CPtr<IBlock> CPageArchiver::LoadBlockContent(BlockType type)
 
 Tsl::CPtr<IBlock> CPageArchiver::LoadSeparator()
 {
+    // Far beyond any page, and small enough that a rule's length and rectangle stay within an int.
+    constexpr int MaxRuleCoordinate = 1 << 28;
+    const auto isOnSomePage = [](Tsl::CPoint point) {
+        return std::abs(point.x) <= MaxRuleCoordinate && std::abs(point.y) <= MaxRuleCoordinate;
+    };
     Tsl::CPoint start;
     Tsl::CPoint end;
     SerializePoint(archive, start);
     SerializePoint(archive, end);
+    archive.Check(isOnSomePage(start) && isOnSomePage(end));
     const int thickness = archive.Read<int>();
-    archive.Check(thickness > 0);
+    archive.Check(0 < thickness && thickness <= MaxRuleCoordinate);
     auto separator = Tsl::MakeObject<CSeparatorBlock>(start, end, thickness);
     // The stored ends are in their order already, unless the file is damaged.
     archive.Check(separator->GetStart() == start);
