@@ -121,8 +121,9 @@ Tsl::CUnicodeString BurmeseDigits(int number)
     if (number < 0) {
         return Decimal(number);
     }
+    const Tsl::CUnicodeString decimal = Decimal(number);
     std::u16string text;
-    for (const char16_t digit : std::u16string_view(Decimal(number))) {
+    for (const char16_t digit : std::u16string_view(decimal)) {
         text += static_cast<char16_t>(BurmeseZero + (digit - u'0'));
     }
     return Tsl::CUnicodeString(std::move(text));
