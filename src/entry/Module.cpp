@@ -10,6 +10,7 @@
 #include "fonts/legacy/OldStyleStorages.h"
 #include "fonts/pdf/FSSerializedPdfFontStylesStorage.h"
 #include "fontstyles/clusters/FSSerializedClustersStorage.h"
+#include "paragraphs/styles/ParagraphStylesPrivateInfoStorage.h"
 #include "tessil/FileSystem.h"
 #include "tessil/Module.h"
 #include "tessil/Registry.h"
@@ -28,7 +29,8 @@ struct CRegistrations : Tsl::CClassRegistrar<Classes>... {
 using CRegisteredClasses =
     CRegistrations<CTextLumorizer, CLumoraParams, CLumoraFontFactories, CModelPatterns, CPatternsCollection,
                    CFSSerializedPdfFontStylesStorage, COldPdfFontStylesStorage, COldSerializedFontStylesCollection,
-                   COldLumoraInBlockStyles, CPagesPrivateStorage, CFSSerializedClustersStorage>;
+                   COldLumoraInBlockStyles, CPagesPrivateStorage, CFSSerializedClustersStorage,
+                   CParagraphStylesPrivateInfoStorage>;
 
 void TerminateModule()
 {

@@ -32,10 +32,10 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 constexpr std::string_view ClassNames[] = {
-    "Lumora.TextLumorizer",          "Lumora.LumoraParams",       "Lumora.LumoraFontFactories",
-    "Lumora.ModelPatterns",          "Lumora.PatternsCollection", "Lumora.TextStyles",
-    "Lumora.CPdfFontStylesStorage",  "Lumora.InBlockStyles",      "Lumora.CFSSerializedPdfFontStylesStorage",
-    "Lumora.PagesPrivateStorage.v15"};
+    "Lumora.TextLumorizer",           "Lumora.LumoraParams",       "Lumora.LumoraFontFactories",
+    "Lumora.ModelPatterns",           "Lumora.PatternsCollection", "Lumora.TextStyles",
+    "Lumora.CPdfFontStylesStorage",   "Lumora.InBlockStyles",      "Lumora.CFSSerializedPdfFontStylesStorage",
+    "Lumora.PagesPrivateStorage.v15", "Lumora.ParagraphStylesInfo"};
 
 class ModuleLoading : public testing::Test {
 protected:

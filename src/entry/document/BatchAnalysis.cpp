@@ -7,11 +7,13 @@
 #include "output/document/DocumentSectionsBuilder.h"
 #include "pagemodel/BriefLineAllocator.h"
 #include "pagemodel/BriefPage.h"
+#include "paragraphs/spacing/DocumentLineSpacing.h"
 
 namespace Lumora {
 
 const CBatchAnalysis::CStep CBatchAnalysis::Steps[] = {
     {DocumentStep::RightToLeft, &CBatchAnalysis::DetectRightToLeft},
+    {DocumentStep::LineSpacing, &CBatchAnalysis::CalcLineSpacing},
     {DocumentStep::TrivialStructures, &CBatchAnalysis::BuildTrivialStructures},
     {DocumentStep::DocumentSections, &CBatchAnalysis::BuildDocumentSections},
 };
@@ -37,6 +39,12 @@ void CBatchAnalysis::Run(std::optional<DocumentStep> last)
 bool CBatchAnalysis::DetectRightToLeft()
 {
     CRtlDetector::Detect(batch.GetPages());
+    return true;
+}
+
+bool CBatchAnalysis::CalcLineSpacing()
+{
+    CalcDocumentLineSpacing(batch);
     return true;
 }
 

@@ -11,7 +11,7 @@ class ILumoraParams;
 
 /// The steps of the analysis of a batch, in their order. Without the logical structure, the trivial structures
 /// follow the first steps, and the analysis ends there.
-enum class DocumentStep { RightToLeft, TrivialStructures, DocumentSections };
+enum class DocumentStep { RightToLeft, LineSpacing, TrivialStructures, DocumentSections };
 
 /// The document-level analysis of one batch, in the fixed order in which each step reads what the steps before it
 /// left in the brief pages and the document results. Pages analysed in this batch are analysed one by one; the others
@@ -38,6 +38,7 @@ private:
     static const CStep Steps[];
 
     bool DetectRightToLeft();
+    bool CalcLineSpacing();
     bool BuildTrivialStructures();
     bool BuildDocumentSections();
 

@@ -34,6 +34,8 @@ void CDocumentPrivateStorage::Load()
     pdfFontStyles = FindOrCreate<CFSSerializedPdfFontStylesStorage>(store, PdfFontStylesName);
     fontStyleClusters =
         FindOrCreate<CFSSerializedClustersStorage>(store, CFSSerializedClustersStorage::DocumentObjectName);
+    paragraphStyles =
+        FindOrCreate<CParagraphStylesPrivateInfoStorage>(store, CParagraphStylesPrivateInfoStorage::DocumentObjectName);
     pages = FindOrCreate<CPagesPrivateStorage>(store, CPagesPrivateStorage::DocumentObjectName);
 }
 
@@ -57,16 +59,20 @@ CDocumentPrivateStorage::CPageIds CDocumentPrivateStorage::CollectPageIds() cons
     return ids;
 }
 
-// The paragraph styles are not kept here yet.
 void CDocumentPrivateStorage::PruneFontStyleClusters(const ILumoraParams& params)
 {
     const CPageIds ids = CollectPageIds();
+    const FontDetectionMode mode = params.GetFontDetectionMode();
     // Only clustering finds the styles of the pages; the other modes leave what is stored for a later call in it.
-    if (params.GetFontDetectionMode() == FontDetectionMode::Full) {
+    if (mode == FontDetectionMode::Full) {
         fontStyleClusters->KeepPages(ids.kept);
         if (ids.kept.IsEmpty()) {
             pdfFontStyles->DeleteAll();
         }
+    }
+    // The paragraph styles are found again in the same two modes that find them.
+    if (mode == FontDetectionMode::Full || mode == FontDetectionMode::ExactPdf) {
+        paragraphStyles->KeepPages(ids.kept);
     }
     pages->SyncWithDocument(ids.all, ids.changed);
 }

@@ -3,6 +3,7 @@
 #include "entry/document/PagesPrivateStorage.h"
 #include "fonts/pdf/FSSerializedPdfFontStylesStorage.h"
 #include "fontstyles/clusters/FSSerializedClustersStorage.h"
+#include "paragraphs/styles/ParagraphStylesPrivateInfoStorage.h"
 #include "tessil/Array.h"
 #include "tessil/Map.h"
 
@@ -26,6 +27,7 @@ public:
     CFSSerializedPdfFontStylesStorage& PdfFontStyles() const { return *pdfFontStyles; }
     CFSSerializedClustersStorage& FontStyleClusters() const { return *fontStyleClusters; }
     CPagesPrivateStorage& Pages() const { return *pages; }
+    CParagraphStylesPrivateInfoStorage& ParagraphStyles() const { return *paragraphStyles; }
 
     /// The identities of the document's pages in order; those whose records still hold; and those that changed.
     struct CPageIds {
@@ -42,6 +44,7 @@ private:
     Tsl::CPtr<CFSSerializedPdfFontStylesStorage> pdfFontStyles;
     Tsl::CPtr<CFSSerializedClustersStorage> fontStyleClusters;
     Tsl::CPtr<CPagesPrivateStorage> pages;
+    Tsl::CPtr<CParagraphStylesPrivateInfoStorage> paragraphStyles;
 };
 
 /// The named object as the PDF font styles of a document. An internal error for an object of another class.

@@ -38,7 +38,8 @@ TEST(DocumentPrivateStorage, MakesItsObjectsOnceAndFindsThemAgain)
         pages = &storage.Pages();
     }
     EXPECT_THAT(document->namedObjects->GetNames(),
-                ElementsAre(u"Lumora.FSPdfFontStyles", u"Lumora.FSClusters.v3", u"Lumora.PagesPrivateStorage"));
+                ElementsAre(u"Lumora.FSPdfFontStyles", u"Lumora.FSClusters.v3", u"Lumora.ParagraphStylesPrivateInfo",
+                            u"Lumora.PagesPrivateStorage"));
     CDocumentPrivateStorage again(*document);
     again.Load();
     EXPECT_EQ(&again.Pages(), pages);
