@@ -1,10 +1,10 @@
-#include "fontstyles/clusters/FSClusterIntegralFeatures.h"
+#include "pagemodel/results/FSClusterIntegralFeatures.h"
 
 #include "fontstyles/FSLettersTables.h"
-#include "fontstyles/clusters/FSSymbolStatistics.h"
 #include "fontstyles/text/FSCharPropertiesTable.h"
 #include "glotta/Languages.h"
 #include "glotta/Unicode.h"
+#include "pagemodel/results/FSSymbolStatistics.h"
 #include "tessil/Arithmetic.h"
 #include "tessil/Errors.h"
 #include "textmodel/letters/CharacterPredicates.h"

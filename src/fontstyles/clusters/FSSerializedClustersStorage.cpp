@@ -1,5 +1,7 @@
 #include "fontstyles/clusters/FSSerializedClustersStorage.h"
 
+#include "pagemodel/results/FSClusterFormatting.h"
+
 #include "tessil/Archive.h"
 #include "tessil/Errors.h"
 
@@ -70,9 +72,7 @@ std::uint64_t SumOf(const Tsl::CMap<std::uint32_t, std::uint32_t>& counts)
 
 CFSFormatting CFSSerializedCluster::MakeStoredFormatting()
 {
-    CFSFormatting formatting;
-    formatting.families[0] = {};
-    return formatting;
+    return CFSClusterFormatting::MakeEmptyFormatting();
 }
 
 Tsl::rational CFSSerializedCluster::KeepPages(const Tsl::CHashTable<int>& pages)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "fontstyles/clusters/FSSymbolStatistics.h"
 #include "pagemodel/results/FSFormattings.h"
+#include "pagemodel/results/FSSymbolStatistics.h"
 #include "tessil/Array.h"
 #include "tessil/Map.h"
 #include "tessil/Object.h"

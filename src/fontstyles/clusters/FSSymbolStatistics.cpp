@@ -1,4 +1,4 @@
-#include "fontstyles/clusters/FSSymbolStatistics.h"
+#include "pagemodel/results/FSSymbolStatistics.h"
 
 #include "tessil/Archive.h"
 #include "tessil/Arithmetic.h"

@@ -1,8 +1,8 @@
-#include "fontstyles/clusters/FSClusterIntegralFeatures.h"
+#include "pagemodel/results/FSClusterIntegralFeatures.h"
 
-#include "fontstyles/clusters/FSSymbolStatistics.h"
 #include "fontstyles/text/FSCharPropertiesTable.h"
 #include "host/objects/HostClasses.h"
+#include "pagemodel/results/FSSymbolStatistics.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "tessil/UnicodeString.h"
+
+#include <cstdint>
+
+namespace Lumora {
+
+/// One font style of a PDF text layer, as the font-style clusters count their characters by it.
+struct CFSPdfFontStyle {
+    static constexpr std::uint32_t BoldBit = 0x1;
+    static constexpr std::uint32_t ItalicBit = 0x4;
+
+    /// In hundredths of a point.
+    int size = 0;
+    /// The second size measure of the stored style.
+    int secondSize = 0;
+    /// A size that a later check made sure of, in 1/7200 inch; 0 when none did.
+    int correctedSize = 0;
+    std::uint32_t styleBits = 0;
+    /// Without the six letters and the plus sign of a subset.
+    Tsl::CUnicodeString baseFontName;
+    Tsl::CUnicodeString familyName;
+};
+
+} // namespace Lumora
