@@ -73,7 +73,11 @@ CBriefSeparator CBriefSeparator::FromBox(const DocumentProcessing::ISeparatorsBo
     separator.thickness = lengthSum == 0 ? 1 : RoundDiv(weightedSum, lengthSum);
     for (const SeparatorSide side :
          {SeparatorSide::Left, SeparatorSide::Top, SeparatorSide::Right, SeparatorSide::Bottom}) {
-        separator.connections[static_cast<int>(side)] = FindConnectedObject(separator.rect, box, side);
+        const int connection = FindConnectedObject(separator.rect, box, side);
+        separator.connections[static_cast<int>(side)] = connection;
+        if (connection != NoConnection) {
+            separator.sideStyles[static_cast<int>(side)] = static_cast<int>(box.GetSeparator(connection).GetStyle());
+        }
     }
     return separator;
 }
@@ -92,6 +96,15 @@ int CBriefSeparator::FindConnectedObject(const Tsl::CRect& rect, const DocumentP
         }
     }
     return NoConnection;
+}
+
+int CBriefSeparator::GetBoxStyle() const
+{
+    TSL_ASSERT(orientation == SeparatorOrientation::Box);
+    std::array<int, 4> sorted = sideStyles;
+    std::ranges::sort(sorted);
+    // Sorted, three equal codes of four fill either the first three places or the last three.
+    return sorted[0] == sorted[2] || sorted[1] == sorted[3] ? sorted[1] : NoStyle;
 }
 
 } // namespace Lumora

@@ -24,6 +24,8 @@ struct CBriefSeparator {
     static constexpr int Unclassified = 0;
     /// The index of no rule of a box.
     static constexpr int NoConnection = -1;
+    /// The style of a rule that is not known, and of a side of a box that no rule touches.
+    static constexpr int NoStyle = -1;
 
     DocumentProcessing::CBlockId id;
     Tsl::CPoint start;
@@ -35,9 +37,11 @@ struct CBriefSeparator {
     bool isWhite = false;
     int separatorClass = Unclassified;
     /// The host's line style: 0 solid, 1 dotted, -1 unknown; -1 for a box.
-    int style = -1;
+    int style = NoStyle;
     /// For a box: the rule that touches each side, by SeparatorSide.
     std::array<int, 4> connections{NoConnection, NoConnection, NoConnection, NoConnection};
+    /// For a box: the line style of the rule that touches each side, by SeparatorSide; -1 where no rule does.
+    std::array<int, 4> sideStyles{NoStyle, NoStyle, NoStyle, NoStyle};
 
     /// A single rule. It is horizontal when it rises less than 1 in 32.
     static CBriefSeparator FromRule(const DocumentProcessing::ISeparatorBlock& rule);
@@ -48,6 +52,9 @@ struct CBriefSeparator {
     /// side, or NoConnection.
     static int FindConnectedObject(const Tsl::CRect& rect, const DocumentProcessing::ISeparatorsBoxBlock& box,
                                    SeparatorSide side);
+
+    /// The style of a box that at least three of its sides share, or NoStyle. It must be a box.
+    int GetBoxStyle() const;
 };
 
 } // namespace Lumora

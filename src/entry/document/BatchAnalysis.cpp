@@ -1,21 +1,32 @@
 #include "entry/document/BatchAnalysis.h"
 
 #include "entry/Progress.h"
+#include "layout/elements/GarbageBlocksFilter.h"
 #include "layout/elements/RtlDetector.h"
+#include "layout/flows/FlowedPageElementsSplitter.h"
+#include "layout/flows/PageBreakFinder.h"
+#include "layout/flows/PageElementInflator.h"
+#include "layout/separators/SeparatorClassifier.h"
 #include "layout/structure/FakePageStructureBuilder.h"
 #include "lumora/LumoraParams.h"
 #include "output/document/DocumentSectionsBuilder.h"
 #include "pagemodel/BriefLineAllocator.h"
 #include "pagemodel/BriefPage.h"
+#include "pagemodel/results/PagePrimaryStructure.h"
 #include "paragraphs/spacing/DocumentLineSpacing.h"
 
 namespace Lumora {
 
 const CBatchAnalysis::CStep CBatchAnalysis::Steps[] = {
     {DocumentStep::RightToLeft, &CBatchAnalysis::DetectRightToLeft},
+    {DocumentStep::SeparatorClasses, &CBatchAnalysis::ClassifySeparators},
     {DocumentStep::LineSpacing, &CBatchAnalysis::CalcLineSpacing},
+    {DocumentStep::FlowedElements, &CBatchAnalysis::SplitFlowedElements},
+    {DocumentStep::ElementInflation, &CBatchAnalysis::InflateElements},
     {DocumentStep::TrivialStructures, &CBatchAnalysis::BuildTrivialStructures},
+    {DocumentStep::GarbageBlocks, &CBatchAnalysis::FilterGarbageBlocks},
     {DocumentStep::DocumentSections, &CBatchAnalysis::BuildDocumentSections},
+    {DocumentStep::PageBreaks, &CBatchAnalysis::FindPageBreaks},
 };
 
 CBatchAnalysis::CBatchAnalysis(CBriefLineAllocator& batch, CLumoraProgressRange& range)
@@ -42,9 +53,29 @@ bool CBatchAnalysis::DetectRightToLeft()
     return true;
 }
 
+// The rules inside tables and pictures and the underlines are known before any structure is looked for.
+bool CBatchAnalysis::ClassifySeparators()
+{
+    CSeparatorClassifier::ClassifyBatch(batch);
+    return true;
+}
+
 bool CBatchAnalysis::CalcLineSpacing()
 {
     CalcDocumentLineSpacing(batch);
+    return true;
+}
+
+// Text blocks that flow round a picture or a table are cut, so that the parts can take different places.
+bool CBatchAnalysis::SplitFlowedElements()
+{
+    CFlowedPageElementsSplitter::Split(batch);
+    return true;
+}
+
+bool CBatchAnalysis::InflateElements()
+{
+    CPageElementInflator::Inflate(batch);
     return true;
 }
 
@@ -59,9 +90,26 @@ bool CBatchAnalysis::BuildTrivialStructures()
     return false;
 }
 
+bool CBatchAnalysis::FilterGarbageBlocks()
+{
+    if (params.HasFlag(QF_DetectGarbageBlocks)) {
+        ForEachAnalysedPage([](CBriefPage& page) { CGarbageBlocksFilter::Filter(page); });
+    }
+    return true;
+}
+
 bool CBatchAnalysis::BuildDocumentSections()
 {
     CDocumentSectionsBuilder::Build(batch);
+    return true;
+}
+
+// The column breaks of a page depend on the page break of the page after it, so they follow all page breaks.
+bool CBatchAnalysis::FindPageBreaks()
+{
+    ForEachAnalysedPage(
+        [](CBriefPage& page) { page.GetPrimaryStructure()->SetPageBreak(CPageBreakFinder::Find(page)); });
+    CPageBreakFinder::FindColumnBreaks(batch);
     return true;
 }
 

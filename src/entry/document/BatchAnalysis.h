@@ -11,7 +11,17 @@ class ILumoraParams;
 
 /// The steps of the analysis of a batch, in their order. Without the logical structure, the trivial structures
 /// follow the first steps, and the analysis ends there.
-enum class DocumentStep { RightToLeft, LineSpacing, TrivialStructures, DocumentSections };
+enum class DocumentStep {
+    RightToLeft,
+    SeparatorClasses,
+    LineSpacing,
+    FlowedElements,
+    ElementInflation,
+    TrivialStructures,
+    GarbageBlocks,
+    DocumentSections,
+    PageBreaks
+};
 
 /// The document-level analysis of one batch, in the fixed order in which each step reads what the steps before it
 /// left in the brief pages and the document results. Pages analysed in this batch are analysed one by one; the others
@@ -38,9 +48,14 @@ private:
     static const CStep Steps[];
 
     bool DetectRightToLeft();
+    bool ClassifySeparators();
     bool CalcLineSpacing();
+    bool SplitFlowedElements();
+    bool InflateElements();
     bool BuildTrivialStructures();
+    bool FilterGarbageBlocks();
     bool BuildDocumentSections();
+    bool FindPageBreaks();
 
     // The pages whose content was read in this batch.
     template<class Action>

@@ -1,6 +1,12 @@
 #include "layout/elements/GarbageBlocksFilter.h"
 
 #include "hostapi/recognition/RecognitionResult.h"
+#include "pagemodel/BriefDaBlock.h"
+#include "pagemodel/BriefPage.h"
+#include "pagemodel/BriefPageElement.h"
+#include "pagemodel/BriefText.h"
+#include "pagemodel/results/PageElementPrimaryResults.h"
+#include "tessil/Errors.h"
 
 #include <cstdint>
 
@@ -18,6 +24,16 @@ constexpr int LinesPerCleanLine = 5;
 constexpr int PoorLetterScore = 75;
 constexpr int DoubtfulLetterScore = 50;
 constexpr int SingleGoodLetterScore = 25;
+
+// Above this area-weighted mean score the page as a whole is noise, and no block of it stands out.
+constexpr int NoisyPageScore = 30;
+// What a garbage element is: unreadable, of a few short lines, and narrow or flat on the page.
+constexpr int GarbageScoreLimit = 25;
+constexpr int GarbageLineLimit = 3;
+constexpr int GarbageLengthLimit = 51;
+constexpr int GarbageWidthPercent = 20;
+constexpr int GarbageHeightPercent = 1;
+constexpr int Percent = 100;
 
 // A single letter is more often noise than a longer word of the same status.
 int GetLetterScore(WordStatus status, bool isSingleLetter)
@@ -66,7 +82,50 @@ CScoreSum ScoreLine(const CRecognizedLine& line)
     return sum;
 }
 
+bool IsTextElement(const CBriefPageElement& element)
+{
+    return element.GetType() == TextLayout::PageElementType::Text && element.GetText() != nullptr;
+}
+
+// The sums are 64-bit: the areas of a noisy page at 600 dots per inch, weighted by scores, pass 2^31.
+bool IsNoisyPage(const CBriefPage& page)
+{
+    std::int64_t area = 0;
+    std::int64_t weightedArea = 0;
+    for (const CBriefPageElement* element : page.GetElements()) {
+        if (IsTextElement(*element)) {
+            area += element->GetRect().Area();
+            weightedArea += element->GetRect().Area() * element->GetText()->GetGarbageScore();
+        }
+    }
+    return area > 0 && weightedArea / area > NoisyPageScore;
+}
+
+bool IsGarbage(const CBriefPageElement& element, Tsl::CSize pageSize)
+{
+    const CBriefText& text = *element.GetText();
+    const bool isSmall = element.GetRect().Width() < GarbageWidthPercent * pageSize.width / Percent ||
+                         element.GetRect().Height() < GarbageHeightPercent * pageSize.height / Percent;
+    return text.GetGarbageScore() >= GarbageScoreLimit && text.GetLineCount() <= GarbageLineLimit &&
+           text.GetLetterCount() < GarbageLengthLimit && isSmall;
+}
+
 } // namespace
+
+void CGarbageBlocksFilter::Filter(CBriefPage& page)
+{
+    TSL_ASSERT(page.IsBuiltFromLoadedPage());
+    if (IsNoisyPage(page)) {
+        return;
+    }
+    for (CBriefPageElement* element : page.GetElements()) {
+        if (IsTextElement(*element) && element->GetLayout().role == ElementRole::Unassigned &&
+            element->GetBlock().GetOrderNumber() == DocumentProcessing::NoOrderNumber &&
+            IsGarbage(*element, page.GetImageSize())) {
+            ChangeElementRole(element->GetLayout(), ElementRole::Garbage);
+        }
+    }
+}
 
 int CGarbageBlocksFilter::GetGarbageScore(const CRecognitionResult& text)
 {
