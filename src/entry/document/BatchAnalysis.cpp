@@ -6,6 +6,10 @@
 #include "layout/flows/FlowedPageElementsSplitter.h"
 #include "layout/flows/PageBreakFinder.h"
 #include "layout/flows/PageElementInflator.h"
+#include "layout/frames/FloatedFramesFinder.h"
+#include "layout/frames/FrameMarginsInfo.h"
+#include "layout/frames/FramesAgainstColumns.h"
+#include "layout/frames/FramesBackgroundFinder.h"
 #include "layout/separators/SeparatorClassifier.h"
 #include "layout/structure/FakePageStructureBuilder.h"
 #include "lumora/LumoraParams.h"
@@ -25,7 +29,11 @@ const CBatchAnalysis::CStep CBatchAnalysis::Steps[] = {
     {DocumentStep::ElementInflation, &CBatchAnalysis::InflateElements},
     {DocumentStep::TrivialStructures, &CBatchAnalysis::BuildTrivialStructures},
     {DocumentStep::GarbageBlocks, &CBatchAnalysis::FilterGarbageBlocks},
+    {DocumentStep::FrameBackgrounds, &CBatchAnalysis::FindFrameBackgrounds},
     {DocumentStep::DocumentSections, &CBatchAnalysis::BuildDocumentSections},
+    {DocumentStep::FloatedFrames, &CBatchAnalysis::FindFloatedFrames},
+    {DocumentStep::FramePlacements, &CBatchAnalysis::PlaceFrames},
+    {DocumentStep::FrameMargins, &CBatchAnalysis::CalcFrameMargins},
     {DocumentStep::PageBreaks, &CBatchAnalysis::FindPageBreaks},
 };
 
@@ -98,9 +106,33 @@ bool CBatchAnalysis::FilterGarbageBlocks()
     return true;
 }
 
+bool CBatchAnalysis::FindFrameBackgrounds()
+{
+    ForEachAnalysedPage([](CBriefPage& page) { CFramesBackgroundFinder::ProcessPage(page); });
+    return true;
+}
+
 bool CBatchAnalysis::BuildDocumentSections()
 {
     CDocumentSectionsBuilder::Build(batch);
+    return true;
+}
+
+bool CBatchAnalysis::FindFloatedFrames()
+{
+    CFloatedFramesFinder::Find(batch);
+    return true;
+}
+
+bool CBatchAnalysis::PlaceFrames()
+{
+    ForEachAnalysedPage([](const CBriefPage& page) { CFramesAgainstColumns::PlaceFrames(page); });
+    return true;
+}
+
+bool CBatchAnalysis::CalcFrameMargins()
+{
+    ForEachAnalysedPage([](const CBriefPage& page) { CFrameMarginsInfo::CalculatePage(page); });
     return true;
 }
 

@@ -19,7 +19,11 @@ enum class DocumentStep {
     ElementInflation,
     TrivialStructures,
     GarbageBlocks,
+    FrameBackgrounds,
     DocumentSections,
+    FloatedFrames,
+    FramePlacements,
+    FrameMargins,
     PageBreaks
 };
 
@@ -54,7 +58,11 @@ private:
     bool InflateElements();
     bool BuildTrivialStructures();
     bool FilterGarbageBlocks();
+    bool FindFrameBackgrounds();
     bool BuildDocumentSections();
+    bool FindFloatedFrames();
+    bool PlaceFrames();
+    bool CalcFrameMargins();
     bool FindPageBreaks();
 
     // The pages whose content was read in this batch.

@@ -27,6 +27,12 @@ void CLumoraFrame::RecalcRegions()
     RebuildRegion7200();
 }
 
+void CLumoraFrame::AddToRegion(const Image::IRegion& other)
+{
+    region->Add(other);
+    RebuildRegion7200();
+}
+
 void CLumoraFrame::SetBindingsOrder(std::span<CPageElementPrimaryResult* const> order)
 {
     ReorderOwned(bindings, order);

@@ -58,6 +58,8 @@ public:
     void AddElement(Tsl::CPtrOwner<CPageElementPrimaryResult> binding);
     /// Makes the region the rectangle that bounds it.
     void RecalcRegions();
+    /// Grows the region by one in image pixels, such as a background taken in.
+    void AddToRegion(const Image::IRegion& other);
     /// The list must hold every binding of the frame once.
     void SetBindingsOrder(std::span<CPageElementPrimaryResult* const> order);
 

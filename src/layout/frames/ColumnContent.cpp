@@ -1,0 +1,48 @@
+#include "layout/frames/ColumnContent.h"
+
+#include "pagemodel/BriefLine.h"
+#include "pagemodel/BriefPage.h"
+#include "pagemodel/BriefPageElement.h"
+#include "pagemodel/BriefText.h"
+#include "pagemodel/results/FootNoteContent.h"
+#include "pagemodel/results/LumoraColumn.h"
+#include "util/RectScaling.h"
+
+namespace Lumora {
+
+Tsl::CArray<CBriefPageElement*> CollectColumnElements(const CLumoraColumn& column)
+{
+    Tsl::CArray<CBriefPageElement*> elements = column.GetElements();
+    for (const IFootNoteContent* footnote : column.GetFootnotes()) {
+        CBriefPageElement& element = footnote->GetFirstContentBlock();
+        TSL_ASSERT(!elements.Has(&element));
+        elements.Add(&element);
+    }
+    return elements;
+}
+
+bool IsTextElement(const CBriefPageElement& element)
+{
+    return element.GetType() == TextLayout::PageElementType::Text && element.GetText() != nullptr;
+}
+
+const CBriefText& GetUprightText(const CBriefPageElement& element)
+{
+    TSL_ASSERT(IsTextElement(element));
+    const CBriefText& text = *element.GetText();
+    TSL_ASSERT(text.GetOrientation().rotation == DocumentProcessing::Rotation::None &&
+               !text.GetOrientation().isMirrored);
+    return text;
+}
+
+Tsl::CRect GetLineImageRect(const CBriefLine& line)
+{
+    return line.GetText().GetTextToImage().ConvertRect(line.GetLetterRect());
+}
+
+Tsl::CRect GetLineRect7200(const CBriefLine& line)
+{
+    return ScaleRectTo7200(GetLineImageRect(line), line.GetText().GetPage().GetResolution());
+}
+
+} // namespace Lumora
