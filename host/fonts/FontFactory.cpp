@@ -9,7 +9,7 @@ using Fonts::FontStyle;
 Tsl::CArray<Tsl::CUnicodeString> CFontFactory::GetFontNames() const
 {
     Tsl::CArray<Tsl::CUnicodeString> names;
-    for (const CFontFamily& family : GetFontFamilies()) {
+    for (const CFontFamily& family : GetOfferedFontFamilies()) {
         if (FindFontFile(family.installedName, {})) {
             names.Add(Tsl::FromUtf8(family.name));
         }

@@ -31,11 +31,36 @@ constexpr CFontFamily Families[] = {
     {"CMU Typewriter Text", "CMU Typewriter Text", FontClass::Monospaced},
     {"DejaVu Sans Mono", "DejaVu Sans Mono", FontClass::Monospaced},
     {"Nimbus Mono", "Nimbus Mono PS", FontClass::Monospaced},
+
+    // Stand-ins for families that documents name and that no free package has, each under the name it stands for.
+    // Most are twins in metrics; the last four only share the design or the characters.
+    {"Calibri", "Carlito", FontClass::SansSerif},
+    {"Cambria", "Caladea", FontClass::Serif},
+    {"Times", "Nimbus Roman", FontClass::Serif},
+    {"Helvetica", "Nimbus Sans", FontClass::SansSerif},
+    {"Courier", "Nimbus Mono PS", FontClass::Monospaced},
+    {"Arial Narrow", "Liberation Sans Narrow", FontClass::SansSerif},
+    {"Palatino Linotype", "P052", FontClass::Serif},
+    {"Book Antiqua", "P052", FontClass::Serif},
+    {"Bookman Old Style", "URW Bookman", FontClass::Serif},
+    {"Century Gothic", "URW Gothic", FontClass::SansSerif},
+    {"Verdana", "DejaVu Sans", FontClass::SansSerif},
+    {"Tahoma", "DejaVu Sans", FontClass::SansSerif},
+    {"Arial Unicode MS", "DejaVu Sans", FontClass::SansSerif},
+    {"SimHei", "WenQuanYi Micro Hei", FontClass::SansSerif},
 };
+
+// The families before the stand-ins, which the typesetter chooses from.
+constexpr int OwnFamilyCount = 22;
 
 } // namespace
 
 std::span<const CFontFamily> GetFontFamilies()
+{
+    return std::span(Families).first(OwnFamilyCount);
+}
+
+std::span<const CFontFamily> GetOfferedFontFamilies()
 {
     return Families;
 }

@@ -19,7 +19,11 @@ struct CFontFamily {
 /// depends on what else a machine has installed.
 std::span<const CFontFamily> GetFontFamilies();
 
-/// Null when the host has no family of that name.
+/// The families above, then the stand-ins under the names of families that documents often name and that no free
+/// package has. A stand-in shares the installed family of another.
+std::span<const CFontFamily> GetOfferedFontFamilies();
+
+/// Null when the host offers no family of that name.
 const CFontFamily* FindFontFamily(std::string_view name);
 
 } // namespace Host

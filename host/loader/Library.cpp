@@ -1,9 +1,11 @@
 #include "host/loader/Library.h"
 
+#include "host/fonts/FontClasses.h"
 #include "host/objects/HostClasses.h"
 #include "host/objects/Page.h"
 #include "host/objects/document/Document.h"
 #include "host/objects/services/PageContext.h"
+#include "hostapi/fonts/FontServices.h"
 #include "lumora/TextLumorizer.h"
 #include "tessil/Registry.h"
 
@@ -19,6 +21,7 @@ using Lumora::ITextLumorizer;
 CLibrary::CLibrary(const std::string& path) : handle(nullptr, dlclose)
 {
     RegisterHostClasses();
+    RegisterFontClasses();
     handle.reset(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL));
     if (handle == nullptr) {
         throw Tsl::CFileException(Tsl::FromUtf8(path), dlerror());
@@ -46,11 +49,21 @@ void CLibrary::ProcessPage(CPage& page, const ILumoraParams& params) const
         ->ProcessPage(&page, page.ListBlocks(), &params, context.Get(), nullptr);
 }
 
+Tsl::CPtr<Lumora::ILumoraFontFactories> CLibrary::CreateFontFactories() const
+{
+    const auto services = Tsl::CreateObject<Fonts::ICachedFontServices>(Fonts::ICachedFontServices::ClassName);
+    auto factories = Tsl::CreateObject<Lumora::ILumoraFontFactories>(Lumora::ILumoraFontFactories::ClassName);
+    factories->SetNormalFontFactory(services->GetFontFactory(Fonts::FontKind::Installed));
+    factories->SetPdfFontFactory(services->GetFontFactory(Fonts::FontKind::PdfTextLayer));
+    return factories;
+}
+
 void CLibrary::ProcessDocument(CDocument& document, const ILumoraParams& params,
-                               DocumentProcessing::IProgressCallback* progress) const
+                               DocumentProcessing::IProgressCallback* progress,
+                               const Lumora::ILumoraFontFactories* fontFactories) const
 {
     Tsl::CreateObject<ITextLumorizer>(ITextLumorizer::ClassName)
-        ->ProcessDocument(&document, &params, nullptr, progress);
+        ->ProcessDocument(&document, &params, fontFactories, progress);
     document.ForgetChangesOfWrittenPages();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lumora/LumoraFontFactories.h"
 #include "lumora/LumoraParams.h"
 
 #include <memory>
@@ -30,10 +31,14 @@ public:
     /// Different pages may be processed at once.
     void ProcessPage(CPage& page, const Lumora::ILumoraParams& params) const;
 
-    /// The document operation on every page of the document, without fonts of the host's own; the callback may be
-    /// null. Afterwards the pages that it wrote no longer count as changed.
+    /// The host's installed fonts as the normal factory, and those of PDF text layers as the PDF factory.
+    Tsl::CPtr<Lumora::ILumoraFontFactories> CreateFontFactories() const;
+
+    /// The document operation on every page of the document, by default without fonts of the host's own; the
+    /// callback may be null. Afterwards the pages that it wrote no longer count as changed.
     void ProcessDocument(CDocument& document, const Lumora::ILumoraParams& params,
-                         DocumentProcessing::IProgressCallback* progress = nullptr) const;
+                         DocumentProcessing::IProgressCallback* progress = nullptr,
+                         const Lumora::ILumoraFontFactories* fontFactories = nullptr) const;
 
 private:
     std::unique_ptr<void, int (*)(void*)> handle;

@@ -4,6 +4,7 @@
 #include "entry/document/DocumentPass.h"
 #include "entry/page/PageProcessor.h"
 #include "entry/params/LumoraParamsOverride.h"
+#include "fonts/services/DocumentFontServices.h"
 
 namespace Lumora {
 
@@ -27,7 +28,7 @@ void CTextLumorizer::ProcessDocument(DocumentProcessing::IDocument* document, co
     CLumoraProgressMonitor monitor(progress);
     CDocumentPassContext context{.document = *document,
                                  .params = CLumoraParamsOverride::Instance().Apply(params),
-                                 .fontFactories = fontFactories,
+                                 .fontFactories = ApplyFontListOverride(fontFactories),
                                  .progress = monitor.WholeRange()};
     RunDocumentPassWithRetry(context);
     if (!monitor.IsStopped()) {

@@ -119,7 +119,7 @@ std::string AnalyseDocument(const COptions& options, const CConsole& console)
     }
     {
         CDocumentProgressLine progress(console);
-        library.ProcessDocument(*document, *params, &progress);
+        library.ProcessDocument(*document, *params, &progress, library.CreateFontFactories().Get());
     }
     WritePages(*document, pages);
     return JoinPages(pages);

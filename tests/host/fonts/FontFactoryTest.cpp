@@ -21,7 +21,7 @@ int GlyphOf(const IFont& font, char32_t character)
 TEST(FontFactory, OffersEveryFamilyWithABoldFaceThatIsHeavier)
 {
     const auto names = Tsl::MakeObject<CFontFactory>()->GetFontNames();
-    ASSERT_EQ(names.Size(), std::ssize(GetFontFamilies())) << "a font package is not installed";
+    ASSERT_EQ(names.Size(), std::ssize(GetOfferedFontFamilies())) << "a font package is not installed";
     for (const auto& name : names) {
         SCOPED_TRACE(Tsl::ToUtf8(name));
         const auto regular = Create(name);
