@@ -10,6 +10,7 @@
 #include "pagemodel/BriefLineAllocator.h"
 #include "pagemodel/BriefPage.h"
 #include "pagemodel/results/DocumentResults.h"
+#include "paragraphs/document/DocumentParagraphParamsProcessor.h"
 
 namespace Lumora {
 
@@ -26,6 +27,7 @@ void COutDocumentStructure::Write(CRecord& record)
     CSecondPassProcessor::WriteCharParams(record.document);
     WriteSections(record);
     record.progress.SetProgress(AfterSections);
+    WriteParagraphParams(record);
     structure.SetStage(TextLayout::OutputStage::Paragraphs);
     ReleasePages(record);
     record.progress.SetProgress(AfterParagraphs);
@@ -57,6 +59,12 @@ void COutDocumentStructure::WriteSections(const CRecord& record)
 {
     const auto& primarySections = record.document.GetDocumentResults().GetPrimarySections();
     CDocumentStructureWriter(record.document, primarySections.Span(), record.lastPage).Write();
+}
+
+// The spacing, tab stops and shading of the paragraphs depend on where the sections put them.
+void COutDocumentStructure::WriteParagraphParams(const CRecord& record)
+{
+    CDocumentParagraphParamsProcessor(record.document).Process();
 }
 
 // The texts must still agree with their pages; nothing is let go here.

@@ -31,6 +31,7 @@ private:
     static void WriteResults(const CRecord& record);
     static void WriteReadingOrder(const CRecord& record);
     static void WriteSections(const CRecord& record);
+    static void WriteParagraphParams(const CRecord& record);
     static void ReleasePages(const CRecord& record);
 };
 
