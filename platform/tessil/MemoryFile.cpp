@@ -37,10 +37,26 @@ CMemoryFile ReadFile(std::u16string_view path)
 
 void WriteFile(std::u16string_view path, std::span<const std::uint8_t> bytes)
 {
+    WriteFile(path, [&](std::ostream& stream) {
+        stream.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    });
+}
+
+void WriteFile(std::u16string_view path, const std::function<void(std::ostream&)>& write)
+{
     const std::string nativePath = ToUtf8(path);
     const std::string temporaryPath = nativePath + '.' + ToUtf8(CGuid::Create().ToString());
     std::ofstream stream(temporaryPath, std::ios::binary);
-    stream.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!stream) {
+        throw CFileException(path, LastSystemError());
+    }
+    try {
+        write(stream);
+    } catch (...) {
+        stream.close();
+        std::remove(temporaryPath.c_str());
+        throw;
+    }
     stream.close();
     if (!stream || std::rename(temporaryPath.c_str(), nativePath.c_str()) != 0) {
         const std::string reason = LastSystemError();

@@ -4,6 +4,8 @@
 #include "tessil/UnicodeString.h"
 
 #include <cstdint>
+#include <functional>
+#include <iosfwd>
 
 namespace Tsl {
 
@@ -17,5 +19,8 @@ struct CMemoryFile {
 CMemoryFile ReadFile(std::u16string_view path);
 /// An existing file is replaced only by a complete new one.
 void WriteFile(std::u16string_view path, std::span<const std::uint8_t> bytes);
+/// The same for content written a piece at a time: `write` fills the stream, and when it throws, the file stays as it
+/// was and the exception goes on.
+void WriteFile(std::u16string_view path, const std::function<void(std::ostream&)>& write);
 
 } // namespace Tsl

@@ -13,18 +13,18 @@
 #include "tools/lumora/Warnings.h"
 
 #include <memory>
+#include <ostream>
 
 namespace Runner {
 
 namespace {
 
-// A page on its way through the runner. Each stage lets go of what the next one does not need.
+// A page on its way through the runner.
 struct CDocumentPage {
     // What an error message calls it.
     std::string name;
-    std::shared_ptr<const Host::CHocrFile> file;
+    CPageFile* file = nullptr;
     int indexInFile = 0;
-    std::string json;
 };
 
 // The error that comes out is the runner's own, so it can outlive the library.
@@ -37,18 +37,36 @@ void BlameErrorsOn(const std::string& name, const std::function<void()>& work)
     }
 }
 
-std::vector<CDocumentPage> ParseFiles(const COptions& options)
+// What a look at each file tells before any page is analysed.
+struct CFileSurvey {
+    int pageCount = 0;
+    std::vector<std::vector<std::string>> shortcomings;
+};
+
+std::vector<CDocumentPage> ListPages(std::vector<std::unique_ptr<CPageFile>>& files, int jobCount,
+                                     const CWarnings& warnings)
 {
-    const std::vector<std::string>& paths = options.pageFiles;
-    std::vector<std::shared_ptr<const Host::CHocrFile>> files(paths.size());
-    ParallelFor(static_cast<int>(paths.size()), options.jobCount,
-                [&](int i) { BlameErrorsOn(paths[i], [&] { files[i] = OpenPageFile(paths[i]); }); });
+    std::vector<CFileSurvey> surveys(files.size());
+    ParallelFor(static_cast<int>(files.size()), jobCount, [&](int i) {
+        BlameErrorsOn(files[i]->Path(), [&] {
+            files[i]->Survey([&](const Host::CHocrFile& file) {
+                surveys[i].pageCount = file.PageCount();
+                for (int index = 0; index < file.PageCount(); ++index) {
+                    surveys[i].shortcomings.push_back(FindPageShortcomings(file, index));
+                }
+            });
+        });
+    });
 
     std::vector<CDocumentPage> pages;
     for (std::size_t i = 0; i < files.size(); ++i) {
-        const int count = files[i]->PageCount();
+        const std::string& path = files[i]->Path();
+        const int count = surveys[i].pageCount;
         for (int index = 0; index < count; ++index) {
-            pages.push_back({count > 1 ? paths[i] + ": page " + std::to_string(index + 1) : paths[i], files[i], index});
+            pages.push_back({count > 1 ? path + ": page " + std::to_string(index + 1) : path, files[i].get(), index});
+            for (const std::string& reason : surveys[i].shortcomings[index]) {
+                warnings.Report(pages.back().name, reason);
+            }
         }
     }
     return pages;
@@ -62,33 +80,26 @@ void ForEachPage(std::vector<CDocumentPage>& pages, int jobCount, const std::fun
 
 constexpr int PageIndent = 2;
 
-// One page loaded at a time.
-void WritePages(Host::CDocument& document, std::vector<CDocumentPage>& pages)
+// One page loaded at a time, and each written out before the next, so that neither the pages nor their text pile up.
+void WritePages(Host::CDocument& document, const std::vector<CDocumentPage>& pages, std::ostream& output)
 {
     Host::CDocumentStructure& structure = document.GetStructure();
+    output << "{\"pages\": [";
     for (int index = 0; index < document.GetPageCount(); ++index) {
         Host::CDocumentPage& page = document.GetPage(index);
         structure.LoadPage(page);
         BlameErrorsOn(pages[index].name, [&] {
-            pages[index].json = Host::FormatJson(Host::PageToJson(page.GetContent(), index), PageIndent);
+            output << (index == 0 ? "\n" : ",\n") << std::string(PageIndent, ' ')
+                   << Host::FormatJson(Host::PageToJson(page.GetContent(), index), PageIndent);
         });
         structure.UnloadPage(page);
     }
-}
-
-std::string JoinPages(const std::vector<CDocumentPage>& pages)
-{
-    std::string json = "{\"pages\": [";
-    for (const CDocumentPage& page : pages) {
-        json.append(&page == &pages.front() ? "\n" : ",\n").append(PageIndent, ' ').append(page.json);
-    }
-    json += "\n]}\n";
-    return json;
+    output << "\n]}\n";
 }
 
 } // namespace
 
-std::string AnalyseDocument(const COptions& options, const CConsole& console)
+void AnalyseDocument(const COptions& options, const CConsole& console, std::ostream& output)
 {
     // The pages come to hold objects of the library, so it must be the last to go.
     const Host::CLibrary library;
@@ -97,12 +108,12 @@ std::string AnalyseDocument(const COptions& options, const CConsole& console)
     params->SetFlag(Lumora::QF_NeedDetectLogicalStructure, false);
     const CWarnings warnings(console, options.isStrict);
     ReportUnusableSettings(warnings);
-    std::vector<CDocumentPage> pages = ParseFiles(options);
-    for (const CDocumentPage& page : pages) {
-        for (const std::string& reason : FindPageShortcomings(*page.file, page.indexInFile)) {
-            warnings.Report(page.name, reason);
-        }
+    std::vector<std::unique_ptr<CPageFile>> files;
+    files.reserve(options.pageFiles.size());
+    for (const std::string& path : options.pageFiles) {
+        files.push_back(std::make_unique<CPageFile>(path));
     }
+    std::vector<CDocumentPage> pages = ListPages(files, options.jobCount, warnings);
 
     // Unloaded pages go to archives on disk, so that memory is bounded by the pages loaded at a time.
     const auto document = Tsl::MakeObject<Host::CDocument>(Host::CArchivingPageStore::InTemporaryFolder());
@@ -111,7 +122,6 @@ std::string AnalyseDocument(const COptions& options, const CConsole& console)
         CDocumentPages documentPages(*document, static_cast<int>(pages.size()));
         ForEachPage(pages, options.jobCount, [&](CDocumentPage& page, int index) {
             Tsl::CPtr<Host::CPage> hostPage = Host::BuildHostPage(page.file->ReadPage(page.indexInFile), index);
-            page.file = nullptr;
             library.ProcessPage(*hostPage, *params);
             documentPages.Add(index, std::move(hostPage));
             progress.OnPageDone();
@@ -121,8 +131,7 @@ std::string AnalyseDocument(const COptions& options, const CConsole& console)
         CDocumentProgressLine progress(console);
         library.ProcessDocument(*document, *params, &progress, library.CreateFontFactories().Get());
     }
-    WritePages(*document, pages);
-    return JoinPages(pages);
+    WritePages(*document, pages, output);
 }
 
 } // namespace Runner

@@ -4,17 +4,40 @@
 
 #include <iostream>
 #include <iterator>
-#include <mutex>
 #include <stdexcept>
 
 namespace Runner {
 
-std::shared_ptr<const Host::CHocrFile> OpenPageFile(const std::string& path)
+void CPageFile::Survey(const std::function<void(const Host::CHocrFile&)>& look)
 {
-    if (path != StandardInputName) {
+    const std::scoped_lock lock(mutex);
+    const std::shared_ptr<const Host::CHocrFile> file = held != nullptr ? held : Parse();
+    unreadPageCount = file->PageCount();
+    if (IsStandardInput()) {
+        held = file;
+    }
+    look(*file);
+}
+
+Host::COcrPage CPageFile::ReadPage(int index)
+{
+    const std::scoped_lock lock(mutex);
+    if (held == nullptr) {
+        held = Parse();
+    }
+    Host::COcrPage page = held->ReadPage(index);
+    if (--unreadPageCount <= 0 && !IsStandardInput()) {
+        held = nullptr;
+    }
+    return page;
+}
+
+std::shared_ptr<const Host::CHocrFile> CPageFile::Parse() const
+{
+    if (!IsStandardInput()) {
         return std::make_shared<Host::CHocrFile>(path);
     }
-    // The files are read on several threads, and standard input may be named more than once.
+    // Standard input may be named more than once, and the files are surveyed on several threads.
     static std::mutex inputMutex;
     const std::scoped_lock lock(inputMutex);
     std::string hocr(std::istreambuf_iterator<char>(std::cin), {});
@@ -22,6 +45,11 @@ std::shared_ptr<const Host::CHocrFile> OpenPageFile(const std::string& path)
         throw std::runtime_error("standard input cannot be read");
     }
     return std::make_shared<Host::CHocrFile>(hocr, ".");
+}
+
+bool CPageFile::IsStandardInput() const
+{
+    return path == StandardInputName;
 }
 
 } // namespace Runner

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace Runner {
 
@@ -36,23 +37,26 @@ void UseModels(const fs::path& folder)
     Tsl::SetSharedFilesFolder(ModelsFolderName, ToUnicode(fs::is_directory(inner) ? inner : folder));
 }
 
-void WriteToStream(std::ostream& stream, const std::string& name, const std::string& text)
+using CWriter = std::function<void(std::ostream&)>;
+
+void WriteToStream(std::ostream& stream, const std::string& name, const CWriter& write)
 {
-    if (!(stream << text << std::flush)) {
+    write(stream);
+    if (!(stream << std::flush)) {
         throw std::runtime_error(name + ": cannot be written");
     }
 }
 
-void WriteToFile(const std::string& path, const std::string& text)
+void WriteToFile(const std::string& path, const CWriter& write)
 {
     // A device or a pipe has nothing to keep, and must not be replaced by a file.
     if (fs::is_other(path)) {
         std::ofstream stream(path, std::ios::binary);
-        WriteToStream(stream, path, text);
+        WriteToStream(stream, path, write);
         return;
     }
     const fs::path target = fs::is_symlink(path) ? fs::weakly_canonical(path) : fs::path(path);
-    Tsl::WriteFile(ToUnicode(target), {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    Tsl::WriteFile(ToUnicode(target), write);
 }
 
 void Analyse(const COptions& options, const CConsole& console)
@@ -63,11 +67,11 @@ void Analyse(const COptions& options, const CConsole& console)
     if (!options.modelsFolder.empty()) {
         UseModels(options.modelsFolder);
     }
-    const std::string json = AnalyseDocument(options, console);
+    const CWriter analyse = [&](std::ostream& output) { AnalyseDocument(options, console, output); };
     if (options.outputFile.empty()) {
-        WriteToStream(console.output, "standard output", json);
+        WriteToStream(console.output, "standard output", analyse);
     } else {
-        WriteToFile(options.outputFile, json);
+        WriteToFile(options.outputFile, analyse);
     }
 }
 

@@ -6,6 +6,10 @@
 #include "tests/support/HandMadeArchive.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <filesystem>
+#include <ostream>
+#include <stdexcept>
+
 namespace Tsl {
 namespace {
 
@@ -127,6 +131,25 @@ TEST(File, RoundTripsAndNamesThePathInErrors)
     EXPECT_THAT([&] { ReadFile(path + u"/below"); }, namesThePath);
     EXPECT_THAT([&] { WriteFile(path + u"/below", bytes); }, namesThePath);
     EXPECT_THROW(ReadFile(FromUtf8(folder.PathOf("."))), CFileException);
+}
+
+TEST(File, WrittenInPiecesIsReplacedOnlyWhenTheWriterFinishes)
+{
+    const TestSupport::CTemporaryFolder folder;
+    const CUnicodeString path = FromUtf8(folder.PathOf("result"));
+    WriteFile(path, [](std::ostream& stream) {
+        stream << "first "
+               << "whole";
+    });
+    const auto failsHalfway = [](std::ostream& stream) {
+        stream << "second";
+        throw std::runtime_error("stopped");
+    };
+    EXPECT_THROW(WriteFile(path, failsHalfway), std::runtime_error);
+
+    const CMemoryFile file = ReadFile(path);
+    EXPECT_EQ(std::string(file.bytes.begin(), file.bytes.end()), "first whole");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.PathOf(".")), {}), 1);
 }
 
 } // namespace
