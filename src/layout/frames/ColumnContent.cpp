@@ -4,22 +4,9 @@
 #include "pagemodel/BriefPage.h"
 #include "pagemodel/BriefPageElement.h"
 #include "pagemodel/BriefText.h"
-#include "pagemodel/results/FootNoteContent.h"
-#include "pagemodel/results/LumoraColumn.h"
 #include "util/RectScaling.h"
 
 namespace Lumora {
-
-Tsl::CArray<CBriefPageElement*> CollectColumnElements(const CLumoraColumn& column)
-{
-    Tsl::CArray<CBriefPageElement*> elements = column.GetElements();
-    for (const IFootNoteContent* footnote : column.GetFootnotes()) {
-        CBriefPageElement& element = footnote->GetFirstContentBlock();
-        TSL_ASSERT(!elements.Has(&element));
-        elements.Add(&element);
-    }
-    return elements;
-}
 
 bool IsTextElement(const CBriefPageElement& element)
 {

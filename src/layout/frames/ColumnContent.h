@@ -1,6 +1,5 @@
 #pragma once
 
-#include "tessil/Array.h"
 #include "tessil/Geometry.h"
 
 namespace Lumora {
@@ -8,11 +7,6 @@ namespace Lumora {
 class CBriefLine;
 class CBriefPageElement;
 class CBriefText;
-class CLumoraColumn;
-
-/// What the frame steps read of a column's content: its elements followed by the first element of each footnote
-/// body that stands in it. An element met twice is an internal error.
-Tsl::CArray<CBriefPageElement*> CollectColumnElements(const CLumoraColumn& column);
 
 /// An element of text type that has its brief text.
 bool IsTextElement(const CBriefPageElement& element);

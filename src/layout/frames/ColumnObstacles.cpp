@@ -20,7 +20,7 @@ CColumnObstacles::CColumnObstacles(const CLumoraSection& section) : section(sect
 
 void CColumnObstacles::ColumnObstacles(CColumn& obstacles)
 {
-    for (const CBriefPageElement* element : CollectColumnElements(*obstacles.column)) {
+    for (const CBriefPageElement* element : obstacles.column->CollectElementsAndFootnotes()) {
         if (!IsTextElement(*element)) {
             const Tsl::CRect& rect = element->GetLayout().groupRect7200;
             if (!rect.IsEmpty()) {

@@ -47,7 +47,7 @@ void CFrameMarginsGapFramesProcessor::ExtendSpanningFrameUp(const CLumoraSection
         if (!OverlapHorizontally(column->GetRect7200(), record.GetExtendedRect())) {
             continue;
         }
-        for (const CBriefPageElement* element : CollectColumnElements(*column)) {
+        for (const CBriefPageElement* element : column->CollectElementsAndFootnotes()) {
             const Tsl::CRect& rect = element->GetLayout().groupRect7200;
             if (rect.top >= box.top) {
                 continue;
@@ -79,7 +79,7 @@ void CFrameMarginsGapFramesProcessor::ExtendSpanningFrameDown(const CLumoraSecti
         if (!OverlapHorizontally(column->GetRect7200(), record.GetExtendedRect())) {
             continue;
         }
-        for (const CBriefPageElement* element : CollectColumnElements(*column)) {
+        for (const CBriefPageElement* element : column->CollectElementsAndFootnotes()) {
             const Tsl::CRect& rect = element->GetLayout().groupRect7200;
             if (rect.bottom <= box.bottom) {
                 continue;
@@ -108,7 +108,7 @@ CFrameMarginsGapFramesProcessor::FindColumnContentAroundFrame(const CLumoraSecti
             continue;
         }
         around.overlapsColumn = true;
-        for (const CBriefPageElement* element : CollectColumnElements(*column)) {
+        for (const CBriefPageElement* element : column->CollectElementsAndFootnotes()) {
             const Tsl::CRect& rect = element->GetLayout().groupRect7200;
             if (rect.bottom <= extended.top) {
                 around.hasContentAbove = true;

@@ -110,7 +110,7 @@ bool CFrameMarginsRecord::FrameMeetsColumnContent() const
         if (!column->GetRect7200().Intersects(box)) {
             continue;
         }
-        for (const CBriefPageElement* element : CollectColumnElements(*column)) {
+        for (const CBriefPageElement* element : column->CollectElementsAndFootnotes()) {
             const Tsl::CRect& rect = element->GetLayout().groupRect7200;
             if (!rect.Intersects(box)) {
                 continue;

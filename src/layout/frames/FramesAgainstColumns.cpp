@@ -56,7 +56,7 @@ bool CFramesAgainstColumns::IsRightOfFrame(const Tsl::CRect& box, const Tsl::CRe
 bool CFramesAgainstColumns::IsColumnFreeBesideFrame(const CLumoraColumn& column, const CLumoraFrame& frame)
 {
     const Tsl::CRect box = frame.GetRegion().GetBoundingRect();
-    const Tsl::CArray<CBriefPageElement*> elements = CollectColumnElements(column);
+    const Tsl::CArray<CBriefPageElement*> elements = column.CollectElementsAndFootnotes();
     return std::none_of(elements.begin(), elements.end(),
                         [&](const CBriefPageElement* element) { return OverlapVertically(element->GetRect(), box); });
 }
@@ -73,7 +73,7 @@ void CFramesAgainstColumns::AddColumn(const CLumoraColumn& column, const Tsl::CR
     const Tsl::CRect stretched{rect.left, std::min(rect.top, box.top), rect.right, std::max(rect.bottom, box.bottom)};
     sides.hasColumnLeft = sides.hasColumnLeft || IsLeftOfFrame(box, stretched);
     sides.hasColumnRight = sides.hasColumnRight || IsRightOfFrame(box, stretched);
-    for (const CBriefPageElement* element : CollectColumnElements(column)) {
+    for (const CBriefPageElement* element : column.CollectElementsAndFootnotes()) {
         if (!OverlapVertically(box, element->GetLayout().groupRect7200)) {
             continue;
         }

@@ -6,7 +6,6 @@
 #include "pagemodel/BriefPageElement.h"
 #include "pagemodel/BriefParagraph.h"
 #include "pagemodel/BriefText.h"
-#include "pagemodel/results/FootNoteContent.h"
 #include "pagemodel/results/LumoraSection.h"
 
 #include <algorithm>
@@ -56,24 +55,13 @@ void COrderFinderInColumn::FindOrder()
         return;
     }
     TSL_ASSERT(column != nullptr);
-    const Tsl::CArray<CBriefPageElement*> backbone = CollectBackbone();
+    const Tsl::CArray<CBriefPageElement*> backbone = column->CollectElementsAndFootnotes();
     for (int i = 0; i < backbone.Size(); ++i) {
         Tsl::CArray<COrderElement> before = TakeElementsBefore(COrderElement(*backbone[i]));
         OrderAndEmit(before, i);
         pageOrder.Add(backbone[i]);
     }
     OrderAndEmit(elements, backbone.Size());
-}
-
-Tsl::CArray<CBriefPageElement*> COrderFinderInColumn::CollectBackbone() const
-{
-    Tsl::CArray<CBriefPageElement*> backbone = column->GetElements();
-    for (const IFootNoteContent* footnote : column->GetFootnotes()) {
-        CBriefPageElement& element = footnote->GetFirstContentBlock();
-        TSL_ASSERT(!backbone.Has(&element));
-        backbone.Add(&element);
-    }
-    return backbone;
 }
 
 Tsl::CArray<COrderElement> COrderFinderInColumn::TakeElementsBefore(const COrderElement& next)

@@ -43,7 +43,6 @@ private:
     Tsl::CArray<CBriefPageElement*>& pageOrder;
     bool needsLogicalStructure;
 
-    Tsl::CArray<CBriefPageElement*> CollectBackbone() const;
     Tsl::CArray<COrderElement> TakeElementsBefore(const COrderElement& next);
     /// `anchorIndex` is the place in the backbone before which the elements stand.
     void OrderAndEmit(Tsl::CArray<COrderElement>& group, int anchorIndex);

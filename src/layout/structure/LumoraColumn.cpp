@@ -3,6 +3,7 @@
 #include "pagemodel/BriefDaBlock.h"
 #include "pagemodel/BriefPage.h"
 #include "pagemodel/BriefPageElement.h"
+#include "pagemodel/results/FootNoteContent.h"
 #include "pagemodel/results/LumoraSection.h"
 #include "pagemodel/results/PageElementPrimaryResults.h"
 #include "tessil/Errors.h"
@@ -25,6 +26,17 @@ CLumoraColumn::CLumoraColumn(CLumoraSection& section, int index, std::span<CBrie
         TSL_ASSERT(&element->GetBlock().GetPage() == &section.GetPage());
         TSL_ASSERT(layout.frameBinding == nullptr && layout.otherHolder == nullptr);
     }
+}
+
+Tsl::CArray<CBriefPageElement*> CLumoraColumn::CollectElementsAndFootnotes() const
+{
+    Tsl::CArray<CBriefPageElement*> flow = elements;
+    for (const IFootNoteContent* footnote : footnotes) {
+        CBriefPageElement& element = footnote->GetFirstContentBlock();
+        TSL_ASSERT(!flow.Has(&element));
+        flow.Add(&element);
+    }
+    return flow;
 }
 
 } // namespace Lumora

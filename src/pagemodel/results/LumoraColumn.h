@@ -33,6 +33,9 @@ public:
     /// The bodies of footnotes that stand in the column.
     const Tsl::CArray<const IFootNoteContent*>& GetFootnotes() const { return footnotes; }
     Tsl::CArray<const IFootNoteContent*>& GetFootnotes() { return footnotes; }
+    /// The column's flow as the layout walks it: its elements, then the element that starts each footnote body. An
+    /// element met twice is an internal error.
+    Tsl::CArray<CBriefPageElement*> CollectElementsAndFootnotes() const;
     /// The rules beside the column; null when there is none.
     const CBriefSeparator* GetLeftSeparator() const { return leftSeparator; }
     void SetLeftSeparator(const CBriefSeparator* separator) { leftSeparator = separator; }
