@@ -4,6 +4,7 @@
 #include "entry/document/PageLumoraSurrogate.h"
 #include "entry/document/PagePrivateStorage.h"
 #include "entry/document/PagesLoader.h"
+#include "fontstyles/document/FSDocumentLevelClusterizer.h"
 #include "hostapi/document/DocumentPage.h"
 #include "hostapi/document/DocumentStructure.h"
 #include "lumora/LumoraParams.h"
@@ -35,7 +36,8 @@ public:
           loader(loader),
           range(range),
           isFullFontMode(IsFullFontMode(lineAllocator.GetParams())),
-          preFontFinder(lineAllocator, isFullFontMode)
+          preFontFinder(lineAllocator, isFullFontMode),
+          clusterizer(lineAllocator)
     {
     }
 
@@ -64,6 +66,7 @@ private:
     CLumoraProgressRange& range;
     bool isFullFontMode;
     CBriefPreFontFinder preFontFinder;
+    CFSDocumentLevelClusterizer clusterizer;
 
     void AddPage(int index)
     {
@@ -80,6 +83,7 @@ private:
         } else {
             LearnStoredSizes(page, lineAllocator.GetPageStorage(index));
         }
+        clusterizer.AddPage(page);
         if (loader.State(index) == PageState::Loaded) {
             page.Unload(true);
             loader.AdvancePage(index, PageState::BriefPageBuilt);

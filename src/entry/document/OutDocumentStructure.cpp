@@ -19,6 +19,7 @@ namespace Lumora {
 void COutDocumentStructure::Write(CRecord& record)
 {
     TextLayout::IDocumentStructure& structure = record.document.GetDocumentStructure();
+    CSecondPassProcessor::WriteFormattings(record.document);
     record.progress.SetProgress(AfterFormattings);
     WriteResults(record);
     record.progress.SetProgress(AfterResults);

@@ -1,11 +1,13 @@
 #include "entry/document/SecondPassProcessor.h"
 
+#include "fontstyles/formatting/FSSecondPassFormattingWriter.h"
 #include "hostapi/document/DocumentStructure.h"
 #include "hostapi/textlayout/CharParams.h"
 #include "hostapi/textlayout/Paragraph.h"
 #include "hostapi/textlayout/ParagraphStyle.h"
 #include "hostapi/textlayout/Text.h"
 #include "hostapi/textlayout/TextBarcode.h"
+#include "lumora/LumoraParams.h"
 #include "pagemodel/BriefLineAllocator.h"
 #include "pagemodel/BriefPage.h"
 #include "pagemodel/BriefPageElement.h"
@@ -46,6 +48,17 @@ void WriteBarcodeText(TextLayout::IText& text, TextLayout::IStyleCollection& sty
 }
 
 } // namespace
+
+void CSecondPassProcessor::WriteFormattings(const CBriefLineAllocator& batch)
+{
+    const CFSSecondPassFormattingWriter writer(batch);
+    const FontDetectionMode mode = batch.GetParams().GetFontDetectionMode();
+    if (mode == FontDetectionMode::Full || mode == FontDetectionMode::ExactPdf) {
+        writer.Write();
+    } else {
+        writer.WritePageAreas();
+    }
+}
 
 void CSecondPassProcessor::WriteCharParams(const CBriefLineAllocator& batch)
 {

@@ -7,6 +7,9 @@ class CBriefLineAllocator;
 /// Corrections that the output applies to the pages of a batch while it writes them.
 class CSecondPassProcessor {
 public:
+    /// Gives every character of the loaded pages its final font: the formattings that the clustering of font styles
+    /// found, in the modes that cluster, or else a default where a character has none.
+    static void WriteFormattings(const CBriefLineAllocator& batch);
     /// Gives the texts of the barcodes on the loaded pages the document's barcode style, and its formatting to every
     /// character that has none.
     static void WriteCharParams(const CBriefLineAllocator& batch);

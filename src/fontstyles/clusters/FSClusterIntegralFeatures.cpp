@@ -1,9 +1,13 @@
 #include "pagemodel/results/FSClusterIntegralFeatures.h"
 
 #include "fontstyles/FSLettersTables.h"
+#include "fontstyles/clusters/FSClustersStorage.h"
 #include "fontstyles/text/FSCharPropertiesTable.h"
+#include "fontstyles/text/FSTextsBatch.h"
 #include "glotta/Languages.h"
 #include "glotta/Unicode.h"
+#include "pagemodel/results/FSCluster.h"
+#include "pagemodel/results/FSPdfFontStyle.h"
 #include "pagemodel/results/FSSymbolStatistics.h"
 #include "tessil/Arithmetic.h"
 #include "tessil/Errors.h"
@@ -15,6 +19,7 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <optional>
 
 namespace Lumora {
 
@@ -27,6 +32,18 @@ constexpr int PdfLetterWeight = 10;
 constexpr int PerMille = 1000;
 /// The weight of a horizontal scaling that the thickness is corrected for.
 constexpr int MinScalingWeight = 50;
+
+/// The reference glyph of a lower-case letter drawn as a small capital, or of an old-style figure, is a third
+/// taller than the letter.
+constexpr int SmallFormNumerator = 4;
+constexpr int SmallFormDenominator = 3;
+/// A scaling beyond these is taken for a wrong measure.
+constexpr int MinScaling = 500;
+constexpr int MaxScaling = 2000;
+/// The writing of Arabic, whose letters tell nothing of a horizontal scaling.
+constexpr int ArabicWriting = 6;
+/// The language whose case rules find the capital of a small-capital letter.
+constexpr Glotta::LanguageId EnglishLanguage = 1033;
 
 enum class HeightClass { CapHeight, XHeight, Hebrew, Ascender, Hieroglyph, Count };
 
@@ -86,6 +103,50 @@ int Saturated(std::int64_t value)
     return static_cast<int>(std::min<std::int64_t>(value, INT_MAX));
 }
 
+int ReferenceXHeight()
+{
+    const CFSCharProperties* x = CFSCharPropertiesTable::GetInstance().Find(u'x');
+    TSL_ASSERT(x != nullptr && x->height >= 1);
+    return x->height;
+}
+
+// The x-height that a PDF style's size implies, with the weight of one letter; nullopt without a size.
+std::optional<CFSFeaturePair> PdfXHeight(const CFSPdfFontStyle& style, std::uint32_t letters)
+{
+    if (style.correctedSize != 0) {
+        return CFSFeaturePair{style.correctedSize, Saturated(std::int64_t{PdfLetterWeight} * letters)};
+    }
+    if (style.size != 0) {
+        return CFSFeaturePair{ReferenceXHeight() * style.size / 200, Saturated(letters)};
+    }
+    return std::nullopt;
+}
+
+// The x-height that a record implies, measured against the reference glyph of its character.
+std::optional<int> EstimateXHeight(const CFSSymbolStatisticsRecord& record, const CFSCluster& cluster)
+{
+    const bool isSmallCapital = cluster.styleFlags.Has(FSClusterStyleFlag::SmallCaps) && IsLowercase(record.code);
+    const char16_t reference = isSmallCapital ? Glotta::Unicode::ConvertToUpperCase(record.code, EnglishLanguage,
+                                                                                    Glotta::WordPosition::Isolated)
+                                              : record.code;
+    const CFSCharProperties* glyph = CFSCharPropertiesTable::GetInstance().Find(reference);
+    if (glyph == nullptr) {
+        return std::nullopt;
+    }
+    const int x = ReferenceXHeight();
+    const int glyphHeight = glyph->height;
+    const int glyphWidth = glyph->width;
+    // A glyph that is wider than half an x but lower is measured by its width.
+    std::int64_t estimate = glyphHeight <= x / 2 && x / 2 < glyphWidth
+                                ? Tsl::DivideRoundAwayFromZero(std::int64_t{x} * record.meanWidth, glyphWidth)
+                                : Tsl::DivideRoundAwayFromZero(std::int64_t{x} * record.meanHeight, glyphHeight);
+    const bool isSmallFigure = cluster.symbolStatistics.HaveSmallDigitsDominate() && IsAmbiguousDigit(record.code);
+    if (isSmallCapital || isSmallFigure) {
+        estimate = estimate * SmallFormNumerator / SmallFormDenominator;
+    }
+    return Saturated(estimate);
+}
+
 } // namespace
 
 int CFSClusterIntegralFeatures::GetStatisticsWeight(const CFSSymbolStatisticsRecord& record)
@@ -94,6 +155,82 @@ int CFSClusterIntegralFeatures::GetStatisticsWeight(const CFSSymbolStatisticsRec
         return Saturated(static_cast<std::int64_t>(record.GetMeansWeight()));
     }
     return IsSmallSymbol(record.code) ? 0 : 1;
+}
+
+void CFSClusterIntegralFeatures::Compute(const CFSCluster& cluster)
+{
+    const CFSSymbolStatistics& statistics = cluster.symbolStatistics;
+    ComputeFromStatistics(statistics, cluster.styleFlags.Has(FSClusterStyleFlag::SmallCaps));
+    ComputePdfHeight(cluster);
+    ComputeEstimatedXHeight(cluster);
+    ComputeHorizontalScaling(cluster);
+    ComputeRelativeThickness();
+    Tsl::CArray<CPdfStyleShare> shares;
+    const auto& styles = cluster.storage->GetOwner().PdfFontStyles();
+    for (const auto& [style, count] : cluster.pdfStyleCounts) {
+        shares.Add(CPdfStyleShare{styles[static_cast<int>(style)]->styleBits, count});
+    }
+    ComputeConfidence(statistics, shares.Span());
+}
+
+void CFSClusterIntegralFeatures::ComputePdfHeight(const CFSCluster& cluster)
+{
+    if (!cluster.IsPdfStyleDominant()) {
+        return;
+    }
+    TSL_ASSERT(cluster.dominantPdfStyle != nullptr);
+    const auto pair = PdfXHeight(*cluster.dominantPdfStyle, static_cast<std::uint32_t>(cluster.symbolCount));
+    if (pair.has_value()) {
+        pdfHeight = *pair;
+    }
+}
+
+void CFSClusterIntegralFeatures::ComputeEstimatedXHeight(const CFSCluster& cluster)
+{
+    CValueDistribution estimates;
+    for (const auto& [code, record] : cluster.symbolStatistics.GetRecords()) {
+        const int weight = GetStatisticsWeight(record);
+        if (weight == 0) {
+            continue;
+        }
+        if (const auto estimate = EstimateXHeight(record, cluster)) {
+            estimates.Add(*estimate, weight);
+        }
+    }
+    const auto& styles = cluster.storage->GetOwner().PdfFontStyles();
+    for (const auto& [style, count] : cluster.pdfStyleCounts) {
+        if (const auto pair = PdfXHeight(*styles[static_cast<int>(style)], count)) {
+            estimates.Add(pair->value, pair->weight);
+        }
+    }
+    if (!estimates.IsEmpty()) {
+        estimatedXHeight = {estimates.Median(), std::min(Saturated(std::int64_t{PdfLetterWeight} * cluster.symbolCount),
+                                                         estimates.TotalCount())};
+    }
+}
+
+void CFSClusterIntegralFeatures::ComputeHorizontalScaling(const CFSCluster& cluster)
+{
+    if (cluster.writing == ArabicWriting || cluster.styleFlags.Has(FSClusterStyleFlag::Italic) ||
+        cluster.styleFlags.Has(FSClusterStyleFlag::SmallCaps)) {
+        return;
+    }
+    const int x = ReferenceXHeight();
+    CValueDistribution scalings;
+    for (const auto& [code, record] : cluster.symbolStatistics.GetRecords()) {
+        const int weight = GetStatisticsWeight(record);
+        const CFSCharProperties* glyph = CFSCharPropertiesTable::GetInstance().Find(code);
+        if (weight == 0 || glyph == nullptr || IsAmbiguousDigit(code) || 2 * glyph->height < x ||
+            2 * glyph->width < x) {
+            continue;
+        }
+        const std::int64_t proportion = std::int64_t{glyph->height} * PerMille / glyph->width;
+        const std::int64_t scaling = proportion * record.meanWidth / std::max(record.meanHeight, 1);
+        scalings.Add(static_cast<int>(std::clamp<std::int64_t>(scaling, MinScaling, MaxScaling)), weight);
+    }
+    if (!scalings.IsEmpty()) {
+        horizontalScaling = {scalings.Median(), scalings.TotalCount()};
+    }
 }
 
 void CFSClusterIntegralFeatures::ComputeFromStatistics(const CFSSymbolStatistics& statistics, bool isSmallCapitals)

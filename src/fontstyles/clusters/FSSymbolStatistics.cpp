@@ -1,8 +1,11 @@
 #include "pagemodel/results/FSSymbolStatistics.h"
 
+#include "fontstyles/clusters/FSSymbolGeometrySums.h"
+#include "fontstyles/text/FSText.h"
 #include "tessil/Archive.h"
 #include "tessil/Arithmetic.h"
 #include "tessil/Errors.h"
+#include "textmodel/letters/CjkUnicodeSets.h"
 
 #include <algorithm>
 #include <array>
@@ -77,6 +80,29 @@ void CFSSymbolStatistics::SetDigitCounts(int ambiguous, int small)
 {
     ambiguousDigitCount = ambiguous;
     smallDigitCount = small;
+}
+
+void CFSSymbolStatistics::Build(const CFSTextRanges& ranges)
+{
+    TSL_ASSERT(records.IsEmpty() && ambiguousDigitCount == 0 && smallDigitCount == 0);
+    Tsl::CMap<char16_t, CFSSymbolGeometrySums> sums;
+    for (const CFSTextRange& range : ranges) {
+        for (int index = range.begin; index < range.end; ++index) {
+            const CFSSymbol& symbol = range.line->symbols[index];
+            const char16_t key = GetCjkRepresentativeChar(symbol.shapedCode);
+            sums.GetOrAdd(key).AddSymbol(symbol);
+            if (AmbiguousDigits.find(key) != std::u16string_view::npos) {
+                ++ambiguousDigitCount;
+                smallDigitCount += symbol.Has(FSSymbolFlag::SmallDigit) ? 1 : 0;
+            }
+        }
+    }
+    for (const auto& [code, sum] : sums) {
+        if (sum.count != 0) {
+            AddRecord(sum.ToRecord(code));
+        }
+    }
+    RebuildCharSets();
 }
 
 void CFSSymbolStatistics::AddRecord(const CFSSymbolStatisticsRecord& record)

@@ -182,7 +182,7 @@ void CFSText::BuildBlock(const CBriefDaBlock& briefBlock)
     const TextLayout::PageElementType type = briefBlock.GetElementType();
     if (type == TextLayout::PageElementType::Text) {
         for (const CBriefPageElement* element : briefBlock.GetElements()) {
-            if (const CBriefText* text = element->GetText()) {
+            if (CBriefText* text = element->GetText()) {
                 BuildBlockText(*block, *text);
             }
         }
@@ -193,7 +193,7 @@ void CFSText::BuildBlock(const CBriefDaBlock& briefBlock)
                 continue;
             }
             for (const CBriefPageElement* element : cell->GetElements()) {
-                if (const CBriefText* text = element->GetText()) {
+                if (CBriefText* text = element->GetText()) {
                     BuildBlockText(*block, *text);
                 }
             }
@@ -261,7 +261,7 @@ private:
 
 } // namespace
 
-void CFSText::BuildBlockText(CFSBlock& block, const CBriefText& briefText)
+void CFSText::BuildBlockText(CFSBlock& block, CBriefText& briefText)
 {
     auto blockText = Tsl::MakeOwner<CFSBlockText>();
     blockText->block = &block;

@@ -127,7 +127,7 @@ class CFSBlockText {
 public:
     CFSBlock* block = nullptr;
     int index = 0;
-    const CBriefText* briefText = nullptr;
+    CBriefText* briefText = nullptr;
     /// The text is laid out in columns, which the style key of its clusters tells.
     bool isColumnsBased = false;
     Tsl::CPointerArray<CFSParagraph> paragraphs;
@@ -171,7 +171,7 @@ public:
 
 private:
     void BuildBlock(const CBriefDaBlock& block);
-    void BuildBlockText(CFSBlock& block, const CBriefText& text);
+    void BuildBlockText(CFSBlock& block, CBriefText& text);
     void CollectLines();
 };
 

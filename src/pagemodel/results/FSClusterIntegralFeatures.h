@@ -5,6 +5,7 @@
 
 namespace Lumora {
 
+class CFSCluster;
 class CFSSymbolStatistics;
 struct CFSSymbolStatisticsRecord;
 
@@ -45,6 +46,9 @@ struct CFSClusterIntegralFeatures {
     /// are; a small sign tells nothing, and any other character little.
     static int GetStatisticsWeight(const CFSSymbolStatisticsRecord& record);
 
+    /// Every feature of a cluster whose statistics and PDF styles are complete.
+    void Compute(const CFSCluster& cluster);
+
     /// The five class heights, the thickness and the letter counts, which the statistics give alone. Small capitals
     /// have no ascenders and take their x-height from the lower-case letters that they draw as capitals.
     void ComputeFromStatistics(const CFSSymbolStatistics& statistics, bool isSmallCapitals);
@@ -66,6 +70,9 @@ struct CFSClusterIntegralFeatures {
     friend bool operator==(const CFSClusterIntegralFeatures&, const CFSClusterIntegralFeatures&) = default;
 
 private:
+    void ComputePdfHeight(const CFSCluster& cluster);
+    void ComputeEstimatedXHeight(const CFSCluster& cluster);
+    void ComputeHorizontalScaling(const CFSCluster& cluster);
     void ComputeClassHeights(const CFSSymbolStatistics& statistics, bool isSmallCapitals);
     void ComputeThickness(const CFSSymbolStatistics& statistics);
     void CountLetters(const CFSSymbolStatistics& statistics);

@@ -13,6 +13,8 @@ class CArchive;
 
 namespace Lumora {
 
+class CFSTextRanges;
+
 /// The letters of one character code in a font-style cluster: how many there are and the means of their geometry.
 /// The means weigh a letter marked uncertain once and any other letter ten times; lengths are in 1/7200 inch.
 struct CFSSymbolStatisticsRecord {
@@ -64,6 +66,9 @@ public:
     /// Every code with a letter that is not uncertain.
     const Tsl::CUnicodeSet& GetUnflaggedChars() const { return unflaggedChars; }
 
+    /// Fills empty statistics from the symbols of the ranges; only plainly recognised symbols make records, but
+    /// every 0, 1 and 2 counts among the digits.
+    void Build(const CFSTextRanges& ranges);
     /// A record for a code that has none; a code that has one already is an internal error.
     void AddRecord(const CFSSymbolStatisticsRecord& record);
     /// Fills empty statistics with the union of the sources: the counts are summed and the means weighed by them.

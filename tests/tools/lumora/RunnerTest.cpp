@@ -102,8 +102,9 @@ TEST(Runner, TakesParametersFromTheSettingsFile)
     const std::string settings = folder.Write("lumora.ini", "[Lumora\\LumoraParams_Final]\n"
                                                             "ReplaceLumoraParams = True\n"
                                                             "FontDetectionMode = Fast\n");
-    EXPECT_THAT(RunWith({page}).output, Not(HasSubstr("\"font\"")));
-    EXPECT_THAT(RunWith({page, "--settings", settings}).output, HasSubstr("\"font\""));
+    // The page operation gives the letters their colours only where the document operation does not find the fonts.
+    EXPECT_THAT(RunWith({page}).output, Not(HasSubstr("\"color\"")));
+    EXPECT_THAT(RunWith({page, "--settings", settings}).output, HasSubstr("\"color\""));
     Tsl::ResetSettings();
 }
 

@@ -1,6 +1,7 @@
 #include "entry/document/OutDocumentStructure.h"
 #include "entry/document/PagePrivateStorage.h"
 #include "entry/params/LumoraParams.h"
+#include "fontstyles/document/FSDocumentLevelClusterizer.h"
 #include "host/objects/document/Document.h"
 #include "host/objects/document/DocumentStructure.h"
 #include "hostapi/document/DocumentSection.h"
@@ -78,6 +79,7 @@ protected:
         }
         batch = std::make_unique<CBriefLineAllocator>(document->GetStructure(), *params, nullptr, pointers.Span());
         CBriefPreFontFinder preFontFinder(*batch, false);
+        CFSDocumentLevelClusterizer clusterizer(*batch);
         for (int i = 0; i < document->GetPageCount(); ++i) {
             CBriefPage& page = batch->CreateBriefPage(document->GetPage(i));
             if (page.IsLoaded()) {
@@ -85,6 +87,7 @@ protected:
             } else {
                 page.SetPreFontSummary(storages[i]->preFontSummary.GetSummary());
             }
+            clusterizer.AddPage(page);
         }
         preFontFinder.BuildSummaries();
     }

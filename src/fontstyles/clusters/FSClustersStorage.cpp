@@ -1,0 +1,122 @@
+#include "fontstyles/clusters/FSClustersStorage.h"
+
+#include "fontstyles/clusters/FSSerializedClustersStorage.h"
+#include "fontstyles/text/FSTextsBatch.h"
+#include "pagemodel/results/FSCluster.h"
+#include "tessil/Errors.h"
+
+namespace Lumora {
+
+CFSClustersStorage::CFSClustersStorage(CFSTextsBatch& owner) : owner(owner) {}
+
+CFSClustersStorage::~CFSClustersStorage() = default;
+
+CFSCluster& CFSClustersStorage::GetCluster(std::uint32_t id) const
+{
+    CFSCluster* const* cluster = clustersById.Find(id);
+    TSL_ASSERT(cluster != nullptr);
+    return **cluster;
+}
+
+CFSCluster& CFSClustersStorage::AddCluster(Tsl::CPtrOwner<CFSCluster> cluster)
+{
+    TSL_ASSERT(cluster != nullptr && cluster->storage == this);
+    TSL_ASSERT(cluster->id < nextId && !clustersById.Has(cluster->id));
+    // The first cluster with fewer symbols: equal counts keep the order in which they came.
+    int low = 0;
+    int high = clusters.Size();
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (clusters[middle]->symbolCount >= cluster->symbolCount) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    CFSCluster* added = clusters.InsertAt(std::move(cluster), low);
+    clustersById.Add(added->id, added);
+    return *added;
+}
+
+void CFSClustersStorage::RemoveCluster(CFSCluster& cluster)
+{
+    TSL_ASSERT(clustersById.Has(cluster.id));
+    clustersById.Delete(cluster.id);
+    for (int index = 0; index < clusters.Size(); ++index) {
+        if (clusters[index] == &cluster) {
+            clusters.DeleteAt(index);
+            return;
+        }
+    }
+    TSL_FAIL();
+}
+
+void CFSClustersStorage::StoreFrom(CFSClustersStorage& source)
+{
+    TSL_ASSERT(&source.owner == &owner && source.stored == nullptr);
+    for (const CFSCluster* cluster : source.clusters) {
+        const CFSCluster* sources[] = {cluster};
+        CFSCluster& added = AddCluster(Tsl::MakeOwner<CFSCluster>(*this, TakeNextId(), sources));
+        placement.AddCluster(added);
+    }
+    unclusteredRanges.Add(source.unclusteredRanges);
+    CheckConsistency();
+}
+
+void CFSClustersStorage::OpenFromStored(CFSSerializedClustersStorage& storedClusters)
+{
+    TSL_ASSERT(clusters.IsEmpty() && stored == nullptr);
+    stored = &storedClusters;
+    for (const CFSSerializedCluster* record : stored->Clusters()) {
+        if (record == nullptr) {
+            continue;
+        }
+        CFSCluster& added = AddCluster(Tsl::MakeOwner<CFSCluster>(*this, TakeNextId(), *record));
+        placement.AddCluster(added);
+    }
+    CheckConsistency();
+}
+
+void CFSClustersStorage::WriteToStored(CFSSerializedClustersStorage& target) const
+{
+    CheckConsistency();
+    CheckCoverage();
+    // The records are built apart first, since the clusters that stand for stored ones read the stored records.
+    Tsl::CMap<std::uint32_t, std::uint32_t> storedIds;
+    for (int index = 0; index < clusters.Size(); ++index) {
+        storedIds.Add(clusters[index]->id,
+                      CFSSerializedClustersStorage::FirstStoredId + static_cast<std::uint32_t>(index));
+    }
+    Tsl::CPointerArray<CFSSerializedCluster> records;
+    for (const CFSCluster* cluster : clusters) {
+        cluster->SaveToRecord(storedIds, records.AddNew());
+    }
+    target.DeleteAll();
+    for (int index = 0; index < records.Size(); ++index) {
+        target.Clusters().Add(records.ExtractAt(index));
+    }
+}
+
+void CFSClustersStorage::CheckConsistency() const
+{
+    TSL_ASSERT(clustersById.Size() == clusters.Size());
+    for (const CFSCluster* cluster : clusters) {
+        CFSCluster* const* found = clustersById.Find(cluster->id);
+        TSL_ASSERT(found != nullptr && *found == cluster);
+    }
+}
+
+void CFSClustersStorage::CheckCoverage() const
+{
+    CFSTextRanges covered;
+    for (const CFSCluster* cluster : clusters) {
+        TSL_ASSERT(!covered.Intersects(cluster->ranges));
+        covered.Add(cluster->ranges);
+    }
+    CFSTextRanges rest = CFSTextRanges::AllText(owner.Lines());
+    rest.Remove(covered);
+    rest.Remove(unclusteredRanges);
+    TSL_ASSERT(rest.IsEmpty());
+}
+
+} // namespace Lumora

@@ -1,0 +1,48 @@
+#include "fontstyles/document/FSDocumentLevelClusterizer.h"
+
+#include "fontstyles/clusters/FSClustersStorage.h"
+#include "fontstyles/formatting/FSFirstPassFormattingWriter.h"
+#include "fontstyles/text/FSTextsBatch.h"
+#include "lumora/LumoraParams.h"
+#include "pagemodel/BriefLineAllocator.h"
+#include "pagemodel/BriefPage.h"
+
+namespace Lumora {
+
+CFSDocumentLevelClusterizer::CFSDocumentLevelClusterizer(CBriefLineAllocator& document) : document(document)
+{
+    const FontDetectionMode mode = document.GetParams().GetFontDetectionMode();
+    isActive = mode == FontDetectionMode::Full || mode == FontDetectionMode::ExactPdf;
+}
+
+CFSDocumentLevelClusterizer::~CFSDocumentLevelClusterizer() = default;
+
+void CFSDocumentLevelClusterizer::AddPage(const CBriefPage& page)
+{
+    if (!isActive) {
+        return;
+    }
+    if (batch == nullptr) {
+        batch = Tsl::MakeOwner<CFSTextsBatch>(document.GetDocumentStructure());
+    }
+    if (page.IsBuiltFromLoadedPage()) {
+        batch->AddPage(page);
+    }
+    const bool isLastPage = document.GetPageCount() >= static_cast<int>(batch->Entries().size());
+    if (!isLastPage && batch->CountBuiltEntries() < PagesPerBatch) {
+        return;
+    }
+    Run();
+    batch.Reset();
+}
+
+void CFSDocumentLevelClusterizer::Run()
+{
+    CFSClustersStorage storage(*batch);
+    // Until the lines are cut into clusters, all their text belongs to none, and each letter keeps the formatting
+    // that the page operation gave it.
+    storage.UnclusteredRanges().Add(CFSTextRanges::AllText(batch->Lines()));
+    CFSFirstPassFormattingWriter(*batch, storage, document.GetFormattingsTable()).Write();
+}
+
+} // namespace Lumora

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "tessil/Ptr.h"
+
+namespace Lumora {
+
+class CBriefLineAllocator;
+class CBriefPage;
+class CFSTextsBatch;
+
+/// The entry of font-style clustering in the document pass: it turns each page that the pass builds into its
+/// font-style text, collects the texts in batches of up to 64 pages with text, and when a batch is full, or the
+/// last page has come, gives every character of the batch its formatting in the page model. It works only in the
+/// modes that find the fonts of the whole document. It borrows the page model's batch, which must outlive it.
+class CFSDocumentLevelClusterizer {
+public:
+    explicit CFSDocumentLevelClusterizer(CBriefLineAllocator& document);
+    CFSDocumentLevelClusterizer(const CFSDocumentLevelClusterizer&) = delete;
+    CFSDocumentLevelClusterizer& operator=(const CFSDocumentLevelClusterizer&) = delete;
+    ~CFSDocumentLevelClusterizer();
+
+    /// Called for every page of the document in order, while the page's texts are attached.
+    void AddPage(const CBriefPage& page);
+
+private:
+    /// The batch is clustered once this many of its pages have text, which bounds the memory of long documents.
+    static constexpr int PagesPerBatch = 64;
+
+    CBriefLineAllocator& document;
+    bool isActive;
+    Tsl::CPtrOwner<CFSTextsBatch> batch;
+
+    void Run();
+};
+
+} // namespace Lumora
