@@ -43,6 +43,8 @@ public:
 
     CLumoraProgressRange WholeRange() { return {*this, 0, Complete}; }
     int Position() const { return position; }
+    /// Null when the host gave none.
+    DocumentProcessing::IProgressCallback* GetCallback() const { return callback; }
     bool IsStopped() const { return isStopped; }
 
 private:

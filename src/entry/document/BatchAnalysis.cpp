@@ -1,6 +1,7 @@
 #include "entry/document/BatchAnalysis.h"
 
 #include "entry/Progress.h"
+#include "layout/captions/LegendFinder.h"
 #include "layout/elements/GarbageBlocksFilter.h"
 #include "layout/elements/RtlDetector.h"
 #include "layout/flows/FlowedPageElementsSplitter.h"
@@ -28,6 +29,7 @@ const CBatchAnalysis::CStep CBatchAnalysis::Steps[] = {
     {DocumentStep::FlowedElements, &CBatchAnalysis::SplitFlowedElements},
     {DocumentStep::ElementInflation, &CBatchAnalysis::InflateElements},
     {DocumentStep::TrivialStructures, &CBatchAnalysis::BuildTrivialStructures},
+    {DocumentStep::Captions, &CBatchAnalysis::FindCaptions},
     {DocumentStep::GarbageBlocks, &CBatchAnalysis::FilterGarbageBlocks},
     {DocumentStep::FrameBackgrounds, &CBatchAnalysis::FindFrameBackgrounds},
     {DocumentStep::DocumentSections, &CBatchAnalysis::BuildDocumentSections},
@@ -96,6 +98,15 @@ bool CBatchAnalysis::BuildTrivialStructures()
     ForEachAnalysedPage([](CBriefPage& page) { CFakePageStructureBuilder::Build(page); });
     CDocumentSectionsBuilder::Build(batch);
     return false;
+}
+
+bool CBatchAnalysis::FindCaptions()
+{
+    if (params.HasFlag(QF_DetectCaptions)) {
+        DocumentProcessing::IProgressCallback* callback = range.Monitor().GetCallback();
+        ForEachAnalysedPage([callback](CBriefPage& page) { CLegendFinder(page, callback).FindAll(); });
+    }
+    return true;
 }
 
 bool CBatchAnalysis::FilterGarbageBlocks()

@@ -18,6 +18,7 @@ enum class DocumentStep {
     FlowedElements,
     ElementInflation,
     TrivialStructures,
+    Captions,
     GarbageBlocks,
     FrameBackgrounds,
     DocumentSections,
@@ -57,6 +58,7 @@ private:
     bool SplitFlowedElements();
     bool InflateElements();
     bool BuildTrivialStructures();
+    bool FindCaptions();
     bool FilterGarbageBlocks();
     bool FindFrameBackgrounds();
     bool BuildDocumentSections();

@@ -31,6 +31,8 @@ struct CElementLayout {
     ElementRole role = ElementRole::Unassigned;
     /// Where a caption stands beside the element that it belongs to.
     int captionPosition = 0;
+    /// The table or picture that a caption belongs to; null for any other element.
+    CBriefPageElement* captionOwner = nullptr;
     /// Captions and inflated members, in the order in which they were taken in; not owned.
     Tsl::CArray<CBriefPageElement*> members;
     /// In image pixels, and in 1/7200 inch.

@@ -1,0 +1,110 @@
+#include "layout/captions/LegendFinder.h"
+#include "entry/params/LumoraParams.h"
+#include "layout/captions/LegendPattern.h"
+#include "pagemodel/BriefDaBlock.h"
+#include "pagemodel/BriefPage.h"
+#include "pagemodel/BriefPageElement.h"
+#include "pagemodel/BriefText.h"
+#include "tests/support/AnalyseThrough.h"
+#include "tools/typeset/PageBuilder.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+
+namespace Lumora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(LegendPattern, ReadsTheNumberAfterAKeywordAsWrittenOrInCapitals)
+{
+    const CLegendPattern pictures(CLegendPattern::PictureKeywords());
+    const CLegendPattern tables(CLegendPattern::TableKeywords());
+    const std::pair<std::u16string_view, std::u16string_view> cases[] = {
+        {u"FIGURE 12.3- The harbour", u"12.3"},
+        {u"Figure 3", u"3"},
+        {u"Fig.  2 a", u"2"},
+        {u"Figure A", u""},
+        {u"figure 3", u""},
+        {u"Рис. 4", u"4"},
+        {u"The Figure 3", u""},
+        {u"Picture 1 2", u"12"},
+    };
+    for (const auto& [text, number] : cases) {
+        EXPECT_EQ(pictures.FindNumber(text), number) << Tsl::ToUtf8(text);
+    }
+    EXPECT_EQ(tables.FindNumber(u"Table 1,5"), u"1.5");
+    EXPECT_EQ(tables.FindNumber(u"Продовження таблицi 2"), u"2");
+    EXPECT_EQ(tables.FindNumber(u"Figure 3"), u"");
+}
+
+// The roles of the text lines of the only page, from top to bottom, after the captions are found.
+std::string CaptionRoles(const Typeset::CPageBuilder& builder)
+{
+    CDrawnDocument drawn;
+    drawn.pages.push_back(builder.Build());
+    const CMargin margin = RolesOf(AnalyseThrough(DocumentStep::Captions, drawn));
+    std::string roles;
+    for (const CMargin::CLine& line : margin.pages[0]) {
+        roles += line.role;
+    }
+    return roles;
+}
+
+const Typeset::CTexts Body{"The harbour master keeps a record of every",
+                           "vessel that comes in, with its cargo and crew,",
+                           "and the hour of the tide when it came over."};
+
+Typeset::CTexts CaptionAndBody(const std::string& caption)
+{
+    Typeset::CTexts lines{caption, ""};
+    lines.insert(lines.end(), Body.begin(), Body.end());
+    return lines;
+}
+
+TEST(LegendFinder, NumberedFirstParagraphUnderAPictureIsItsCaption)
+{
+    Typeset::CPageBuilder builder;
+    builder.Picture({300, 300, 1500, 900}).Text({300, 930}, CaptionAndBody("Figure 3. The harbour at dawn"));
+    EXPECT_EQ(CaptionRoles(builder), "C...");
+
+    CDrawnDocument drawn;
+    drawn.pages.push_back(builder.Build());
+    const CAnalysedDocument analysed = AnalyseThrough(DocumentStep::Captions, drawn);
+    const CBriefPage& page = static_cast<const CBriefLineAllocator&>(analysed).GetPage(0);
+    ASSERT_EQ(page.GetTexts().size(), 2U) << "the caption's paragraph became an element of its own";
+    const CBriefPageElement& caption = page.GetTexts()[0]->GetElement();
+    EXPECT_EQ(caption.GetLayout().captionPosition, static_cast<int>(CaptionKind::Below));
+    ASSERT_NE(caption.GetLayout().captionOwner, nullptr);
+    EXPECT_THAT(caption.GetLayout().captionOwner->GetLayout().members, ElementsAre(&caption));
+    EXPECT_EQ(caption.GetLayout().captionOwner->GetLayout().groupRect,
+              caption.GetRect() | caption.GetLayout().captionOwner->GetRect());
+}
+
+TEST(LegendFinder, PlainTextFarFromAPictureIsNoCaption)
+{
+    Typeset::CPageBuilder builder;
+    builder.Picture({300, 300, 1500, 900}).Text({300, 1100}, CaptionAndBody("The harbour at dawn"));
+    EXPECT_EQ(CaptionRoles(builder), "....");
+}
+
+TEST(LegendFinder, ATextBetweenTwoPicturesCaptionsOne)
+{
+    Typeset::CPageBuilder builder;
+    builder.Picture({300, 300, 1500, 900}).Text({300, 930}, {"Figure 3. The harbour at dawn"});
+    builder.Picture({300, 1010, 1500, 1600});
+    CDrawnDocument drawn;
+    drawn.pages.push_back(builder.Build());
+    const CAnalysedDocument analysed = AnalyseThrough(DocumentStep::Captions, drawn);
+    int members = 0;
+    for (const CBriefPageElement* element :
+         static_cast<const CBriefLineAllocator&>(analysed).GetPage(0).GetElements()) {
+        members += element->GetLayout().members.Size();
+    }
+    EXPECT_EQ(members, 1);
+}
+
+} // namespace
+} // namespace Lumora
