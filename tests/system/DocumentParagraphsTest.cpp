@@ -1,16 +1,24 @@
+#include "host/objects/archive/ArchivingPageStore.h"
+#include "host/objects/archive/DocumentArchive.h"
 #include "host/objects/blocks/PictureBlocks.h"
 #include "host/objects/document/Document.h"
 #include "host/objects/document/DocumentStructure.h"
+#include "hostapi/textlayout/CharParams.h"
 #include "hostapi/textlayout/ElementStore.h"
 #include "hostapi/textlayout/PageStructure.h"
 #include "hostapi/textlayout/Paragraph.h"
+#include "hostapi/textlayout/ParagraphStyle.h"
 #include "hostapi/textlayout/Text.h"
+#include "tessil/Registry.h"
+#include "tessil/SettingsStore.h"
 #include "tests/system/LibraryTest.h"
 #include "tools/typeset/PageBuilder.h"
 
 #include <gmock/gmock.h>
 
 #include <vector>
+
+using testing::Each;
 
 namespace Lumora {
 namespace {
@@ -90,6 +98,83 @@ TEST_F(DocumentParagraphs, ShadeTheParagraphsOnATintedBand)
     EXPECT_GT(params.back().shadingMargins.bottom, 0);
     EXPECT_GE(params.front().shadingMargins.top, 0);
     EXPECT_TRUE(document->GetPage(0).GetContent().GetStructure().GetBackgrounds().empty());
+}
+
+// Gives every character of the block the font, as the font analysis of the document does.
+void SetFont(Host::CPage& page, int block, std::u16string_view family, int size)
+{
+    const auto params = Tsl::CreateObject<TextLayout::ICharParams>(TextLayout::ICharParams::ClassName);
+    TextLayout::IFontFormatting& font = params->EditFontFormatting();
+    font.SetFamily(family, TextLayout::FontClass::Unknown, 0, TextLayout::FontSlot::All);
+    font.SetSize(size, TextLayout::FontSlot::All);
+    const TextLayout::IText& text = TextOf(page, block);
+    for (int index = 0; index < text.GetParagraphCount(); ++index) {
+        TextLayout::IParagraph& paragraph = text.GetParagraph(index);
+        paragraph.ApplyCharParams(
+            {0, paragraph.GetLength()}, *params,
+            {.fields = TextLayout::CharField::FontFormatting, .fontFields = TextLayout::AllFontFields});
+    }
+}
+
+// A page of a heading in large type over body text.
+Tsl::CPtr<Host::CPage> PageOfHeadingAndBody(const std::string& heading)
+{
+    return Typeset::CPageBuilder()
+        .Text({300, 300}, {heading}, {.family = "Arial", .size = 20})
+        .Paragraphs({300, 500}, Harbour, {.width = 1500, .firstLineIndent = 90})
+        .Build();
+}
+
+// The fonts of the heading and the body, in twentieths of a point, on a page after the page operation.
+Tsl::CPtr<Host::CPage> WithFonts(Tsl::CPtr<Host::CPage> page)
+{
+    SetFont(*page, 0, u"Arial", 400);
+    SetFont(*page, 1, u"Times New Roman", 240);
+    return page;
+}
+
+// The identifier of the style of each paragraph of the page, from the heading down.
+std::vector<Tsl::CGuid> StylesOf(Host::CDocument& document, int pageIndex)
+{
+    Host::CDocumentPage& page = document.GetPage(pageIndex);
+    document.GetStructure().LoadPage(page);
+    std::vector<Tsl::CGuid> styles;
+    for (const int block : {0, 1}) {
+        const TextLayout::IText& text = TextOf(page.GetContent(), block);
+        for (int index = 0; index < text.GetParagraphCount(); ++index) {
+            const TextLayout::IParagraphStyle* style = text.GetParagraph(index).GetStyle();
+            styles.push_back(style != nullptr ? style->GetId() : Tsl::CGuid{});
+        }
+    }
+    document.GetStructure().UnloadPage(page);
+    return styles;
+}
+
+// Each page is written on its own, so the second finds the styles of the first again.
+TEST_F(DocumentParagraphs, GiveBodyTextOneStyleOverBatchesAndCalls)
+{
+    Tsl::ResetSettings();
+    Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"LoadedPagesCountLimit", u"1");
+    auto document = Tsl::MakeObject<Host::CDocument>(Tsl::MakeObject<Host::CArchivingPageStore>());
+    for (const std::string heading : {"Harbour", "Gates"}) {
+        document->GetStructure().UnloadPage(document->AddPage(WithFonts(Analyse(PageOfHeadingAndBody(heading)))));
+    }
+    params->SetFlag(QF_NeedDetectLogicalStructure, false);
+    library.ProcessDocument(*document, *params, nullptr);
+    const std::vector<Tsl::CGuid> first = StylesOf(*document, 0);
+    const std::vector<Tsl::CGuid> second = StylesOf(*document, 1);
+    ASSERT_GE(first.size(), 2U);
+    EXPECT_FALSE(first[1].IsNull());
+    EXPECT_NE(first[0], first[1]);
+    EXPECT_THAT(std::vector(first.begin() + 1, first.end()), Each(first[1]));
+    EXPECT_EQ(first, second);
+
+    const auto loaded =
+        Host::LoadDocument(Host::StoreDocument(*document), Tsl::MakeObject<Host::CArchivingPageStore>());
+    loaded->GetStructure().UnloadPage(loaded->AddPage(WithFonts(Analyse(PageOfHeadingAndBody("Ships")))));
+    library.ProcessDocument(*loaded, *params, nullptr);
+    EXPECT_EQ(StylesOf(*loaded, 2), first);
+    Tsl::ResetSettings();
 }
 
 } // namespace

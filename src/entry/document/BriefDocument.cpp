@@ -13,10 +13,12 @@ namespace Lumora {
 
 CBriefDocument::CBriefDocument(const ILumoraFontFactories* fontFactories, CPagesLoader& loader,
                                TextLayout::IDocumentStructure& structure, const ILumoraParams& params,
-                               const CPagesPrivateStorage& pageStorages, CLumoraProgressRange& range)
+                               const CPagesPrivateStorage& pageStorages,
+                               CParagraphStylesPrivateInfoStorage& paragraphStyles, CLumoraProgressRange& range)
     : fontFactories(fontFactories),
       loader(loader),
       lineAllocator(structure, params, fontFactories, pageStorages.Records()),
+      paragraphStyles(paragraphStyles),
       range(range)
 {
 }
@@ -101,7 +103,8 @@ void CBriefDocument::WriteChunk(int lastPage, CLumoraProgressRange& writeRange, 
         .lastPage = lastPage,
         .progress =
             writeRange.TakeSubRange(loader.CountPagesInState(PageState::OpenedForWriteOut), std::max(pagesToWrite, 1)),
-        .params = lineAllocator.GetParams()};
+        .params = lineAllocator.GetParams(),
+        .paragraphStyles = paragraphStyles};
     lineAllocator.CheckTexts();
     COutDocumentStructure::Write(record);
     for (CBriefPage* page : lineAllocator.GetPages()) {

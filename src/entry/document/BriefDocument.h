@@ -7,6 +7,7 @@ namespace Lumora {
 
 class CPagesLoader;
 class CPagesPrivateStorage;
+class CParagraphStylesPrivateInfoStorage;
 
 /// One batch of the document pass: the brief model of the whole document while the batch lasts. It builds the brief
 /// pages, has them analysed, and writes the structure of the pages that it loaded into the host, a chunk of pages at
@@ -15,7 +16,8 @@ class CBriefDocument {
 public:
     CBriefDocument(const ILumoraFontFactories* fontFactories, CPagesLoader& loader,
                    TextLayout::IDocumentStructure& structure, const ILumoraParams& params,
-                   const CPagesPrivateStorage& pageStorages, CLumoraProgressRange& range);
+                   const CPagesPrivateStorage& pageStorages, CParagraphStylesPrivateInfoStorage& paragraphStyles,
+                   CLumoraProgressRange& range);
 
     void Process();
 
@@ -30,6 +32,7 @@ private:
     const ILumoraFontFactories* fontFactories;
     CPagesLoader& loader;
     CBriefLineAllocator lineAllocator;
+    CParagraphStylesPrivateInfoStorage& paragraphStyles;
     CLumoraProgressRange& range;
 
     bool IsStopped() const { return range.Monitor().IsStopped(); }

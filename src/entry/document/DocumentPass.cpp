@@ -20,7 +20,8 @@ bool RunBatch(CDocumentPassContext& context, TextLayout::IDocumentStructure& str
               CDocumentPrivateStorage& storage, CPagesLoader& loader)
 {
     CLumoraProgressRange batchRange = context.progress.TakeSubRange(BatchShareNumerator, BatchShareDenominator);
-    CBriefDocument batch(context.fontFactories.Get(), loader, structure, *context.params, storage.Pages(), batchRange);
+    CBriefDocument batch(context.fontFactories.Get(), loader, structure, *context.params, storage.Pages(),
+                         storage.ParagraphStyles(), batchRange);
     batch.Process();
     if (batchRange.Monitor().IsStopped()) {
         loader.ReleaseAll();

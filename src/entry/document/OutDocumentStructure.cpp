@@ -11,6 +11,7 @@
 #include "pagemodel/BriefPage.h"
 #include "pagemodel/results/DocumentResults.h"
 #include "paragraphs/document/DocumentParagraphParamsProcessor.h"
+#include "paragraphs/styles/ParagraphStyleFinder.h"
 
 namespace Lumora {
 
@@ -29,6 +30,7 @@ void COutDocumentStructure::Write(CRecord& record)
     WriteSections(record);
     record.progress.SetProgress(AfterSections);
     WriteParagraphParams(record);
+    WriteParagraphStyles(record);
     structure.SetStage(TextLayout::OutputStage::Paragraphs);
     ReleasePages(record);
     record.progress.SetProgress(AfterParagraphs);
@@ -66,6 +68,15 @@ void COutDocumentStructure::WriteSections(const CRecord& record)
 void COutDocumentStructure::WriteParagraphParams(const CRecord& record)
 {
     CDocumentParagraphParamsProcessor(record.document).Process();
+}
+
+// Styles come of the fonts that clustering found, which the other modes do not look for.
+void COutDocumentStructure::WriteParagraphStyles(const CRecord& record)
+{
+    const FontDetectionMode mode = record.params.GetFontDetectionMode();
+    if (mode == FontDetectionMode::Full || mode == FontDetectionMode::ExactPdf) {
+        CParagraphStyleFinder(record.document, record.paragraphStyles).FindStyles();
+    }
 }
 
 // The texts must still agree with their pages; nothing is let go here.

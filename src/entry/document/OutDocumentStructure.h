@@ -5,6 +5,7 @@
 namespace Lumora {
 
 class CBriefLineAllocator;
+class CParagraphStylesPrivateInfoStorage;
 class ILumoraParams;
 
 /// The output step of the document pass: writes everything that the analysis of a batch found into the host, for
@@ -18,6 +19,8 @@ public:
         int lastPage = 0;
         CLumoraProgressRange progress;
         const ILumoraParams& params;
+        /// What the paragraph styles of earlier batches and calls left.
+        CParagraphStylesPrivateInfoStorage& paragraphStyles;
     };
 
     static void Write(CRecord& record);
@@ -32,6 +35,7 @@ private:
     static void WriteReadingOrder(const CRecord& record);
     static void WriteSections(const CRecord& record);
     static void WriteParagraphParams(const CRecord& record);
+    static void WriteParagraphStyles(const CRecord& record);
     static void ReleasePages(const CRecord& record);
 };
 

@@ -15,6 +15,7 @@
 #include "pagemodel/BriefPreFontFinder.h"
 #include "pagemodel/results/LumoraSection.h"
 #include "pagemodel/results/PagePrimaryStructure.h"
+#include "paragraphs/styles/ParagraphStylesPrivateInfoStorage.h"
 #include "tests/src/layout/StructureTestPages.h"
 #include "tests/support/BriefDocument.h"
 #include "tools/typeset/PageBuilder.h"
@@ -104,7 +105,8 @@ protected:
     {
         CDocumentSectionsBuilder::Build(*batch);
         CLumoraProgressMonitor monitor(nullptr);
-        COutDocumentStructure::CRecord record{*batch, batch->GetPageCount() - 1, monitor.WholeRange(), *params};
+        CParagraphStylesPrivateInfoStorage styles;
+        COutDocumentStructure::CRecord record{*batch, batch->GetPageCount() - 1, monitor.WholeRange(), *params, styles};
         COutDocumentStructure::Write(record);
     }
 
@@ -301,7 +303,8 @@ TEST_F(DocumentSectionsOutput, ChunksOfOnePageGiveTheSameSections)
         document->GetStructure().LoadPage(document->GetPage(chunk));
         batch->GetPage(chunk).Load();
         CLumoraProgressMonitor monitor(nullptr);
-        COutDocumentStructure::CRecord record{*batch, chunk, monitor.WholeRange(), *params};
+        CParagraphStylesPrivateInfoStorage styles;
+        COutDocumentStructure::CRecord record{*batch, chunk, monitor.WholeRange(), *params, styles};
         COutDocumentStructure::Write(record);
         batch->GetPage(chunk).Unload(false);
         document->GetStructure().UnloadPage(document->GetPage(chunk));
