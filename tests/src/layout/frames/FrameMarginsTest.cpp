@@ -124,5 +124,36 @@ TEST(FrameMargins, GrowsTheLinesAroundAFrameUpToItsEdges)
                                                    std::max(first.bottom + height / 2, second.top)));
 }
 
+TEST(FrameMargins, FindsAnInvisibleBorderAroundAPictureSetAmongLinesOfOneHeight)
+{
+    const CBriefDocumentOfPages document(
+        {Analysed(Typeset::CPageBuilder()
+                      .Text({300, 300}, {"Alpha keeps the log of all", "the ships that come to port."})
+                      .Text({300, 480}, {"Beta reads it at", "dawn and at noon", "and writes it up"})
+                      .Text({300, 720}, {"Gamma keeps it in the office", "of the harbour master."})
+                      .Picture({820, 485, 1100, 655})
+                      .Picture({300, 1500, 600, 1700})
+                      .Build())});
+    CLumoraSection& section = AddFrameSection(document.Page(0), {{"Alpha", "Beta", "Gamma"}},
+                                              {{"picture1"}, {"picture2"}}, {Tsl::CRect(300, 300, 1200, 840)});
+    for (CLumoraFrame* frame : section.GetFrames()) {
+        frame->SetFloatKind(FloatKind::Wrapped);
+    }
+    CFramesAgainstColumns::PlaceFrames(document.Page(0));
+    const CColumnObstacles obstacles(section);
+    const auto borderOf = [&](CLumoraFrame& frame) {
+        const CFrameMarginsRecord record(frame);
+        return CFrameMarginsInvisibleBorderFinder(obstacles, record).FindBorderDistance();
+    };
+    // Level with the short lines on its left, between the long ones above and below.
+    CLumoraFrame& inText = *section.GetFrames()[0];
+    EXPECT_GT(borderOf(inText), 0);
+    EXPECT_LT(borderOf(inText), 2000);
+    // Far below all of them, and then standing top and bottom.
+    EXPECT_EQ(borderOf(*section.GetFrames()[1]), 0);
+    inText.SetPlacement(FramePlacement::TopAndBottom);
+    EXPECT_EQ(borderOf(inText), 0);
+}
+
 } // namespace
 } // namespace Lumora
