@@ -11,6 +11,7 @@
 #include "pagemodel/BriefPage.h"
 #include "pagemodel/results/DocumentResults.h"
 #include "paragraphs/document/DocumentParagraphParamsProcessor.h"
+#include "paragraphs/document/UnbindFootnotesProcessor.h"
 #include "paragraphs/styles/ParagraphStyleFinder.h"
 
 namespace Lumora {
@@ -29,6 +30,7 @@ void COutDocumentStructure::Write(CRecord& record)
     CSecondPassProcessor::WriteCharParams(record.document);
     WriteSections(record);
     record.progress.SetProgress(AfterSections);
+    CUnbindFootnotesProcessor(record.document).Process();
     WriteParagraphParams(record);
     WriteParagraphStyles(record);
     structure.SetStage(TextLayout::OutputStage::Paragraphs);
