@@ -1,22 +1,42 @@
 #include "layout/output/OutPageFrameGroup.h"
 
+#include "entry/document/PagePrivateStorage.h"
 #include "hostapi/image/Region.h"
 #include "hostapi/textlayout/PageStructure.h"
 #include "hostapi/textlayout/Paragraph.h"
 #include "hostapi/textlayout/Text.h"
 #include "layout/output/OutPageStructure.h"
 #include "pagemodel/BriefLine.h"
+#include "pagemodel/BriefPage.h"
 #include "pagemodel/BriefParagraph.h"
 #include "pagemodel/BriefText.h"
 #include "pagemodel/results/LumoraSection.h"
-#include "util/GuidString.h"
+#include "tessil/Guid.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <cstdint>
 
 namespace Lumora {
 
 namespace {
+
+// Marks the identifiers of reference names as made here.
+constexpr std::array<std::uint8_t, 8> ReferenceMark = {'L', 'u', 'm', 'o', 'r', 'a', 'F', 'r'};
+
+// Made from where the frame stands, so that the same document always gives the same names; no other frame of the
+// document stands there while its page keeps the name.
+Tsl::CUnicodeString MakeReferenceIdentifier(const CLumoraFrame& frame)
+{
+    const CLumoraSection& section = frame.GetSection();
+    Tsl::CGuid identifier;
+    identifier.data1 = static_cast<std::uint32_t>(section.GetPage().GetHostPageEntry().PageId());
+    identifier.data2 = static_cast<std::uint16_t>(section.GetIndexInPage());
+    identifier.data3 = static_cast<std::uint16_t>(section.GetFrames().Find(&frame));
+    identifier.data4 = ReferenceMark;
+    return identifier.ToString();
+}
 
 constexpr int NoOffset = INT_MIN;
 
@@ -97,7 +117,7 @@ void COutPageFrameGroup::PlantReference()
     TextLayout::IText* text = paragraph->GetText().GetHostText();
     TSL_ASSERT(text != nullptr && paragraph->GetIndex() < text->GetParagraphCount());
     TextLayout::IParagraph& host = text->GetParagraph(paragraph->GetIndex());
-    referenceName = Tsl::CUnicodeString(ReferencePrefix) + CreateGuidString();
+    referenceName = Tsl::CUnicodeString(ReferencePrefix) + MakeReferenceIdentifier(frame);
     host.AddBookmark(referenceName, {0, host.GetLength()});
 }
 

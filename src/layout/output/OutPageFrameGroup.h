@@ -13,8 +13,9 @@ namespace Lumora {
 class CLumoraFrame;
 
 /// The output form of a frame: its region, margins, placement and anchor, and one frame stream for each member.
-/// A frame anchored to a line plants a bookmark of a new reference name in that line's host paragraph, by which the
-/// text and the frame find each other. The region is in 1/7200 inch from the top left corner of the page's content.
+/// A frame anchored to a line plants a bookmark of a reference name in that line's host paragraph, by which the
+/// text and the frame find each other; the name is unique in the document and the same on every run. The region is in
+/// 1/7200 inch from the top left corner of the page's content.
 class COutPageFrameGroup {
 public:
     /// The prefix of the reference names.
