@@ -1,11 +1,14 @@
 // An input is a letter that says what is stored, and then the stored form: 'P' a property set, 'F' a font summary,
-// 'D' a distribution, 'A' a page, 'S' a saved document, and any other letter an object behind its class name.
+// 'D' a distribution, 'H' the structure hypotheses of a page, 'A' a page, 'S' a saved document, and any other letter
+// an object behind its class name.
 
 #include "fuzz/Fuzzer.h"
 #include "host/objects/HostClasses.h"
 #include "host/objects/archive/ArchivingPageStore.h"
 #include "host/objects/archive/DocumentArchive.h"
 #include "host/objects/archive/PageArchive.h"
+#include "pagemodel/results/HypothesesArchive.h"
+#include "pagemodel/results/PageStructureHypotheses.h"
 #include "tessil/PropertySetImpl.h"
 #include "tessil/Registry.h"
 #include "textmodel/letters/PreFontSummary.h"
@@ -18,6 +21,13 @@ struct CAnyObject {
     Tsl::CPtr<Tsl::IObject> object;
 
     void Serialize(Tsl::CArchive& archive) { Tsl::SerializeObject(archive, object); }
+};
+
+// The sections and columns that a page keeps of its last analysis.
+struct CStoredHypotheses {
+    Lumora::CPageStructureHypotheses hypotheses;
+
+    void Serialize(Tsl::CArchive& archive) { Lumora::CHypothesesArchive::Serialize(archive, hypotheses); }
 };
 
 template<class Value>
@@ -72,6 +82,9 @@ int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
         break;
     case 'D':
         Load<Lumora::CValueDistribution>(bytes);
+        break;
+    case 'H':
+        Load<CStoredHypotheses>(bytes);
         break;
     case 'A':
         LoadPage(bytes);

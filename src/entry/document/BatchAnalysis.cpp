@@ -11,12 +11,15 @@
 #include "layout/frames/FrameMarginsInfo.h"
 #include "layout/frames/FramesAgainstColumns.h"
 #include "layout/frames/FramesBackgroundFinder.h"
+#include "layout/sections/ColumnBaseModifiersFinder.h"
+#include "layout/sections/PageStructureFinder.h"
 #include "layout/separators/SeparatorClassifier.h"
 #include "layout/structure/FakePageStructureBuilder.h"
 #include "lumora/LumoraParams.h"
 #include "output/document/DocumentSectionsBuilder.h"
 #include "pagemodel/BriefLineAllocator.h"
 #include "pagemodel/BriefPage.h"
+#include "pagemodel/results/DocumentResults.h"
 #include "pagemodel/results/PagePrimaryStructure.h"
 #include "paragraphs/spacing/DocumentLineSpacing.h"
 
@@ -31,6 +34,8 @@ const CBatchAnalysis::CStep CBatchAnalysis::Steps[] = {
     {DocumentStep::TrivialStructures, &CBatchAnalysis::BuildTrivialStructures},
     {DocumentStep::Captions, &CBatchAnalysis::FindCaptions},
     {DocumentStep::GarbageBlocks, &CBatchAnalysis::FilterGarbageBlocks},
+    {DocumentStep::ColumnBaseModifiers, &CBatchAnalysis::FindColumnBaseModifiers},
+    {DocumentStep::PageStructures, &CBatchAnalysis::FindPageStructures},
     {DocumentStep::FrameBackgrounds, &CBatchAnalysis::FindFrameBackgrounds},
     {DocumentStep::DocumentSections, &CBatchAnalysis::BuildDocumentSections},
     {DocumentStep::FloatedFrames, &CBatchAnalysis::FindFloatedFrames},
@@ -114,6 +119,20 @@ bool CBatchAnalysis::FilterGarbageBlocks()
     if (params.HasFlag(QF_DetectGarbageBlocks)) {
         ForEachAnalysedPage([](CBriefPage& page) { CGarbageBlocksFilter::Filter(page); });
     }
+    return true;
+}
+
+bool CBatchAnalysis::FindColumnBaseModifiers()
+{
+    CColumnBaseModifiersFinder(batch).Find();
+    return true;
+}
+
+// From here on every analysed page has its sections, columns and frames.
+bool CBatchAnalysis::FindPageStructures()
+{
+    const Tsl::CPointerArray<CColumnBaseModifier>& modifiers = batch.GetDocumentResults().GetColumnBaseModifiers();
+    CPageStructureFinder(batch.GetPages(), modifiers.Span()).Find();
     return true;
 }
 

@@ -20,6 +20,8 @@ enum class DocumentStep {
     TrivialStructures,
     Captions,
     GarbageBlocks,
+    ColumnBaseModifiers,
+    PageStructures,
     FrameBackgrounds,
     DocumentSections,
     FloatedFrames,
@@ -60,6 +62,8 @@ private:
     bool BuildTrivialStructures();
     bool FindCaptions();
     bool FilterGarbageBlocks();
+    bool FindColumnBaseModifiers();
+    bool FindPageStructures();
     bool FindFrameBackgrounds();
     bool BuildDocumentSections();
     bool FindFloatedFrames();

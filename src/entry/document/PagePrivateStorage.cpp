@@ -1,6 +1,8 @@
 #include "entry/document/PagePrivateStorage.h"
 
+#include "pagemodel/results/HypothesesArchive.h"
 #include "tessil/Archive.h"
+#include "tessil/Errors.h"
 
 namespace Lumora {
 
@@ -10,6 +12,7 @@ constexpr int CurrentVersion = 16;
 constexpr int OldestVersion = 15;
 // The plain-stream colours came with this version.
 constexpr int PlainStreamColorsVersion = 16;
+constexpr int StructureHypothesesVersion = 0;
 
 } // namespace
 
@@ -26,6 +29,9 @@ void CPagePrivateStorage::Serialize(Tsl::CArchive& archive)
     } else {
         plainStreamTextColors.DeleteAll();
     }
+    TSL_ASSERT(structureHypotheses.page == nullptr);
+    archive.SerializeVersion(StructureHypothesesVersion);
+    CHypothesesArchive::Serialize(archive, structureHypotheses);
     archive.Serialize(bodyTextValue);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pagemodel/results/PageStructureHypotheses.h"
 #include "tessil/Array.h"
 #include "textmodel/letters/PreFontSummary.h"
 
@@ -29,6 +30,9 @@ public:
     Tsl::CArray<std::int32_t> elementColors;
     /// The text colours of the streams that are neither running titles nor footnotes.
     Tsl::CArray<std::int32_t> plainStreamTextColors;
+    /// The sections and columns chosen when the page was last analysed, which later batches read while the page is
+    /// away; empty until then. They hold no page and no element.
+    CPageStructureHypotheses structureHypotheses;
     /// The page's share of the document's body text.
     std::uint32_t bodyTextValue = 0;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout/hypotheses/PageStructureHypotheses.h"
+#include "pagemodel/results/PageStructureHypotheses.h"
 #include "util/PiecewiseFunction.h"
 
 namespace Lumora {

@@ -1,9 +1,9 @@
 #include "layout/sections/FrameGroupsFinder.h"
 
-#include "layout/hypotheses/PageStructureHypotheses.h"
 #include "layout/sections/StructureHypotheses.h"
 #include "pagemodel/BriefPageElement.h"
 #include "pagemodel/results/ElementLayout.h"
+#include "pagemodel/results/PageStructureHypotheses.h"
 #include "tessil/Errors.h"
 
 #include <algorithm>

@@ -1,12 +1,12 @@
 #include "layout/sections/LogicalGroupsFinder.h"
 
 #include "layout/hypotheses/PageStructureFinderTools.h"
-#include "layout/hypotheses/PageStructureHypotheses.h"
 #include "layout/sections/StructureHypotheses.h"
 #include "pagemodel/BriefDaBlock.h"
 #include "pagemodel/BriefPage.h"
 #include "pagemodel/BriefPageElement.h"
 #include "pagemodel/BriefSeparator.h"
+#include "pagemodel/results/PageStructureHypotheses.h"
 #include "tessil/Errors.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "layout/sections/MainColumnLayoutHypothesisFinder.h"
 
-#include "layout/hypotheses/PageStructureHypotheses.h"
 #include "layout/sections/StructureHypotheses.h"
 #include "pagemodel/BriefPage.h"
 #include "pagemodel/BriefPageElement.h"
 #include "pagemodel/BriefText.h"
+#include "pagemodel/results/PageStructureHypotheses.h"
 #include "textmodel/letters/PreFontSummary.h"
 
 #include <cstdlib>

@@ -1,10 +1,10 @@
 #include "layout/sections/MultipleColumnsHypothesesCorrector.h"
 
-#include "layout/hypotheses/PageStructureHypotheses.h"
 #include "layout/sections/StructureHypotheses.h"
 #include "pagemodel/BriefPage.h"
 #include "pagemodel/BriefPageElement.h"
 #include "pagemodel/results/ElementLayout.h"
+#include "pagemodel/results/PageStructureHypotheses.h"
 #include "tessil/Errors.h"
 
 #include <algorithm>

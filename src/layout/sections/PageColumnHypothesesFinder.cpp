@@ -1,6 +1,5 @@
 #include "layout/sections/PageColumnHypothesesFinder.h"
 
-#include "layout/hypotheses/PageStructureHypotheses.h"
 #include "layout/sections/ColumnLayoutBuilder.h"
 #include "layout/sections/StructureHypotheses.h"
 #include "lumora/LumoraParams.h"
@@ -8,6 +7,7 @@
 #include "pagemodel/BriefPage.h"
 #include "pagemodel/BriefPageElement.h"
 #include "pagemodel/results/ElementLayout.h"
+#include "pagemodel/results/PageStructureHypotheses.h"
 #include "tessil/Errors.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
 #include "layout/sections/PageSectionHypothesesFinder.h"
 
-#include "layout/hypotheses/PageStructureHypotheses.h"
 #include "layout/sections/PageColumnHypothesesFinder.h"
 #include "layout/sections/StructureHypotheses.h"
 #include "pagemodel/BriefPage.h"
 #include "pagemodel/BriefPageElement.h"
 #include "pagemodel/results/ElementLayout.h"
+#include "pagemodel/results/PageStructureHypotheses.h"
 #include "tessil/Errors.h"
 
 #include <algorithm>

@@ -1,10 +1,13 @@
 #include "layout/sections/PageStructureFinder.h"
 
+#include "entry/document/PagePrivateStorage.h"
 #include "layout/sections/FrameGroupsFinder.h"
 #include "layout/sections/LogicalGroupsFinder.h"
 #include "layout/sections/MainColumnLayoutHypothesisFinder.h"
 #include "layout/sections/MultipleColumnsHypothesesCorrector.h"
 #include "layout/sections/PageSectionHypothesesFinder.h"
+#include "layout/sections/SingleColumnHypothesesCorrector.h"
+#include "layout/sections/StructureHypotheses.h"
 #include "layout/sections/SuspiciousSectionsProcessor.h"
 #include "layout/structure/LumoraStructureBuilder.h"
 #include "pagemodel/BriefPage.h"
@@ -12,7 +15,11 @@
 
 namespace Lumora {
 
-CPageStructureFinder::CPageStructureFinder(std::span<CBriefPage* const> pages) : pages(pages) {}
+CPageStructureFinder::CPageStructureFinder(std::span<CBriefPage* const> pages,
+                                           std::span<const CColumnBaseModifier* const> modifiers)
+    : pages(pages), modifiers(modifiers)
+{
+}
 
 void CPageStructureFinder::Find()
 {
@@ -22,9 +29,11 @@ void CPageStructureFinder::Find()
     FindMainHypotheses();
     FindLogicalGroups();
     ProcessSuspiciousSections();
+    CSingleColumnHypothesesCorrector::CorrectPageRuns(hypotheses);
     ResolveSmallSectionsToIncuts();
     ProcessSuspiciousTextNearFrames();
     MergeSections();
+    CSingleColumnHypothesesCorrector::CorrectBetweenPages(modifiers, hypotheses);
     ResolveColumnPicturesToIncuts();
     ResolveBadUserNumeration();
     // Once more, after the corrections in between.
@@ -32,16 +41,21 @@ void CPageStructureFinder::Find()
     MergeSections();
     FindFrameGroups();
     Build();
+    StoreHypotheses();
 }
 
-// A page that is not analysed takes part with no sections.
+// A page that is not analysed takes part with what it stored, which has no elements: a page never analysed has no
+// sections.
 void CPageStructureFinder::Generate()
 {
     for (CBriefPage* page : pages) {
         CPageStructureHypotheses& pageHypotheses = hypotheses.AddNew();
-        pageHypotheses.page = page;
         if (page->IsBuiltFromLoadedPage()) {
+            pageHypotheses.page = page;
             CPageSectionHypothesesFinder::Find(pageHypotheses);
+        } else {
+            CStructureHypotheses::CopyStoredForm(page->GetHostPageEntry().structureHypotheses, pageHypotheses);
+            pageHypotheses.page = page;
         }
     }
 }
@@ -92,6 +106,28 @@ void CPageStructureFinder::Build()
         if (pageHypotheses->page->IsBuiltFromLoadedPage()) {
             CLumoraStructureBuilder::Build(*pageHypotheses);
         }
+    }
+}
+
+// The stored copy keeps the first division of each section, with its text height measured while the columns still
+// hold their elements.
+void CPageStructureFinder::StoreHypotheses()
+{
+    for (CPageStructureHypotheses* pageHypotheses : hypotheses) {
+        TSL_ASSERT(pageHypotheses->page != nullptr);
+        if (!pageHypotheses->page->IsBuiltFromLoadedPage()) {
+            continue;
+        }
+        for (CSectionHypothesis* section : pageHypotheses->sections) {
+            TSL_ASSERT(!section->layouts.IsEmpty());
+            while (section->layouts.Size() > 1) {
+                section->layouts.DeleteAt(section->layouts.Size() - 1);
+            }
+            CColumnLayoutHypothesis& layout = *section->layouts.First();
+            layout.textHeight = CStructureHypotheses::GetTextHeight(layout);
+        }
+        CStructureHypotheses::CopyStoredForm(*pageHypotheses,
+                                             pageHypotheses->page->GetHostPageEntry().structureHypotheses);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout/hypotheses/PageStructureHypotheses.h"
+#include "pagemodel/results/PageStructureHypotheses.h"
 #include "tessil/Geometry.h"
 #include "tessil/PointerArray.h"
 
@@ -9,12 +9,15 @@
 namespace Lumora {
 
 class CBriefPage;
+struct CColumnBaseModifier;
 
 /// Decides the sections, columns and frames of every analysed page of a batch from competing hypotheses, and
-/// builds them into the pages' primary structures.
+/// builds them into the pages' primary structures. The pages that are not analysed take part with the hypotheses
+/// that they stored when they were; the analysed ones store theirs anew.
 class CPageStructureFinder {
 public:
-    explicit CPageStructureFinder(std::span<CBriefPage* const> pages);
+    /// `pages` holds every page of the batch, in page order; `modifiers` the numbered lists that run over its pages.
+    CPageStructureFinder(std::span<CBriefPage* const> pages, std::span<const CColumnBaseModifier* const> modifiers);
 
     void Find();
 
@@ -39,6 +42,7 @@ public:
 
 private:
     std::span<CBriefPage* const> pages;
+    std::span<const CColumnBaseModifier* const> modifiers;
     Tsl::CPointerArray<CPageStructureHypotheses> hypotheses;
 
     void Generate();
@@ -47,6 +51,7 @@ private:
     void ProcessSuspiciousSections();
     void FindFrameGroups();
     void Build();
+    void StoreHypotheses();
 };
 
 } // namespace Lumora

@@ -24,18 +24,6 @@ constexpr int ShortTextLetters = 25;
 // Columns of two sections match when each covers 95 hundredths of the other.
 constexpr int MatchHundredths = 95;
 
-const CColumnLayoutHypothesis& LayoutOf(const CSectionHypothesis& section)
-{
-    TSL_ASSERT(section.layouts.Size() == 1);
-    return *section.layouts.First();
-}
-
-CColumnLayoutHypothesis& LayoutOf(CSectionHypothesis& section)
-{
-    TSL_ASSERT(section.layouts.Size() == 1);
-    return *section.layouts.First();
-}
-
 bool IsShortText(const CBriefPageElement& element)
 {
     const CBriefText* text = element.GetText();
@@ -70,7 +58,7 @@ void CPageStructureFinder::ResolveSmallSectionsToIncuts()
         }
         const Tsl::CRect& pageRect = page->page->GetPageRect();
         for (CSectionHypothesis* section : page->sections) {
-            CColumnLayoutHypothesis& layout = LayoutOf(*section);
+            CColumnLayoutHypothesis& layout = CStructureHypotheses::LayoutOf(*section);
             long long width =
                 layout.columns.IsEmpty() ? 0 : layout.columns.Last()->right - layout.columns.First()->left;
             if (layout.columns.Size() == 1 && layout.columns.First()->isInRun) {
@@ -91,7 +79,7 @@ void CPageStructureFinder::ProcessSuspiciousTextNearFrames()
             continue;
         }
         for (CSectionHypothesis* section : page->sections) {
-            const CColumnLayoutHypothesis& layout = LayoutOf(*section);
+            const CColumnLayoutHypothesis& layout = CStructureHypotheses::LayoutOf(*section);
             // Elements that leave their columns meanwhile are visited too.
             for (int i = 0; i < layout.frameElements.Size(); ++i) {
                 ProcessSuspiciousTextNearFrame(*page, layout.frameElements[i]->GetRect());
@@ -103,7 +91,7 @@ void CPageStructureFinder::ProcessSuspiciousTextNearFrames()
 void CPageStructureFinder::ProcessSuspiciousTextNearFrame(CPageStructureHypotheses& page, const Tsl::CRect& rect)
 {
     for (CSectionHypothesis* section : page.sections) {
-        CColumnLayoutHypothesis& layout = LayoutOf(*section);
+        CColumnLayoutHypothesis& layout = CStructureHypotheses::LayoutOf(*section);
         for (int c = 0; c < layout.columns.Size();) {
             CColumnHypothesis& column = *layout.columns[c];
             for (int i = 0; i < column.elements.Size();) {
@@ -142,22 +130,23 @@ void CPageStructureFinder::MergePageSections(CPageStructureHypotheses& page)
             ++i;
             continue;
         }
-        const bool isUpperAbsorbing = CStructureHypotheses::GetColumnsArea(LayoutOf(*sections[i])) >
-                                      CStructureHypotheses::GetColumnsArea(LayoutOf(*sections[i + 1]));
+        const bool isUpperAbsorbing =
+            CStructureHypotheses::GetColumnsArea(CStructureHypotheses::LayoutOf(*sections[i])) >
+            CStructureHypotheses::GetColumnsArea(CStructureHypotheses::LayoutOf(*sections[i + 1]));
         const int absorbing = isUpperAbsorbing ? i : i + 1;
         const int absorbed = isUpperAbsorbing ? i + 1 : i;
         CStructureHypotheses::JoinSections(*sections[absorbing], *sections[absorbed]);
         sections.DeleteAt(absorbed);
     }
     for (CSectionHypothesis* section : sections) {
-        CStructureHypotheses::FindBaseLefts(LayoutOf(*section), page.page->GetResolution());
+        CStructureHypotheses::FindBaseLefts(CStructureHypotheses::LayoutOf(*section), page.page->GetResolution());
     }
 }
 
 bool CPageStructureFinder::CanMergeSections(const CSectionHypothesis& upper, const CSectionHypothesis& lower)
 {
-    const CColumnLayoutHypothesis& first = LayoutOf(upper);
-    const CColumnLayoutHypothesis& second = LayoutOf(lower);
+    const CColumnLayoutHypothesis& first = CStructureHypotheses::LayoutOf(upper);
+    const CColumnLayoutHypothesis& second = CStructureHypotheses::LayoutOf(lower);
     const int count = first.columns.Size();
     if (second.columns.IsEmpty() || count == 0 || count != second.columns.Size()) {
         return second.columns.IsEmpty() && count == 0;
@@ -192,7 +181,7 @@ void CPageStructureFinder::ResolveColumnPicturesToIncuts()
         }
         for (CSectionHypothesis* section : page->sections) {
             if (!section->isPictureOnly) {
-                ResolveSectionPicturesToIncuts(LayoutOf(*section));
+                ResolveSectionPicturesToIncuts(CStructureHypotheses::LayoutOf(*section));
             }
         }
     }
@@ -244,7 +233,7 @@ void CPageStructureFinder::ResolveBadUserNumeration()
 void CPageStructureFinder::ResolvePageBadUserNumeration(CPageStructureHypotheses& page)
 {
     for (CSectionHypothesis* section : page.sections) {
-        CColumnLayoutHypothesis& layout = LayoutOf(*section);
+        CColumnLayoutHypothesis& layout = CStructureHypotheses::LayoutOf(*section);
         int last = -1;
         bool isFirst = true;
         bool isBad = false;

@@ -247,12 +247,27 @@ int CStructureHypotheses::GetTextHeight(const CColumnLayoutHypothesis& layout)
         for (const CBriefPageElement* element : column->elements) {
             if (IsTextElement(*element)) {
                 const CBriefText& text = *element->GetText();
+                // Both measures, as the summary keeps them for the same letters.
                 summary.AddLetterRange(text.GetLetterSizes(), 0, text.GetLetterCount(), PreFontMeasure::Size);
+                summary.AddLetterRange(text.GetLetterThicknesses(), 0, text.GetLetterCount(),
+                                       PreFontMeasure::Thickness);
             }
         }
     }
     const CPreFontRecord& record = summary.GetSummary();
     return record.letterCount == 0 ? 0 : record.medianSize;
+}
+
+CColumnLayoutHypothesis& CStructureHypotheses::LayoutOf(CSectionHypothesis& section)
+{
+    TSL_ASSERT(section.layouts.Size() == 1);
+    return *section.layouts.First();
+}
+
+const CColumnLayoutHypothesis& CStructureHypotheses::LayoutOf(const CSectionHypothesis& section)
+{
+    TSL_ASSERT(section.layouts.Size() == 1);
+    return *section.layouts.First();
 }
 
 Tsl::CPtrOwner<CColumnLayoutHypothesis> CStructureHypotheses::Copy(const CColumnLayoutHypothesis& layout)
@@ -267,6 +282,33 @@ Tsl::CPtrOwner<CColumnLayoutHypothesis> CStructureHypotheses::Copy(const CColumn
         copy->columns.AddNew(*column);
     }
     return copy;
+}
+
+// Exactly what the stored form keeps, so that a page lent from memory and one read back from its archive are alike.
+void CStructureHypotheses::CopyStoredForm(const CPageStructureHypotheses& from, CPageStructureHypotheses& to)
+{
+    to.page = nullptr;
+    to.sections.DeleteAll();
+    for (const CSectionHypothesis* section : from.sections) {
+        CSectionHypothesis& copy = to.sections.AddNew();
+        copy.top = section->top;
+        copy.bottom = section->bottom;
+        copy.isRightToLeft = section->isRightToLeft;
+        copy.isPictureOnly = section->isPictureOnly;
+        for (const CColumnLayoutHypothesis* layout : section->layouts) {
+            CColumnLayoutHypothesis& layoutCopy = copy.layouts.AddNew();
+            layoutCopy.textHeight = layout->textHeight;
+            for (const CColumnHypothesis* column : layout->columns) {
+                CColumnHypothesis& columnCopy = layoutCopy.columns.AddNew();
+                columnCopy.left = column->left;
+                columnCopy.right = column->right;
+                columnCopy.top = column->top;
+                columnCopy.bottom = column->bottom;
+                columnCopy.baseLeft = column->baseLeft;
+                columnCopy.lineCount = column->lineCount;
+            }
+        }
+    }
 }
 
 bool CStructureHypotheses::ArePageSizesSimilar(const CBriefPage& first, const CBriefPage& second)

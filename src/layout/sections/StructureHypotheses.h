@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout/hypotheses/PageStructureHypotheses.h"
+#include "pagemodel/results/PageStructureHypotheses.h"
 #include "tessil/Ptr.h"
 
 namespace Lumora {
@@ -44,8 +44,16 @@ public:
     static int GetMeanInterlineGap(const CColumnLayoutHypothesis& layout);
     /// The kept text height, or the median letter size of the column texts (0 without letters).
     static int GetTextHeight(const CColumnLayoutHypothesis& layout);
+    /// The one division that a section keeps once the main hypotheses are chosen.
+    static CColumnLayoutHypothesis& LayoutOf(CSectionHypothesis& section);
+    static const CColumnLayoutHypothesis& LayoutOf(const CSectionHypothesis& section);
     /// A copy of the layout with the same columns, elements and frames.
     static Tsl::CPtrOwner<CColumnLayoutHypothesis> Copy(const CColumnLayoutHypothesis& layout);
+
+    /// What a page keeps of its hypotheses while it is away, as its stored form holds it: the sections with their
+    /// bands and their picture and direction flags, the divisions with their text heights, the columns with their
+    /// extents, base lefts and line counts, and no page, element, frame or mark. `to` loses what it held.
+    static void CopyStoredForm(const CPageStructureHypotheses& from, CPageStructureHypotheses& to);
 
     /// Pages of nearly the same size and shape.
     static bool ArePageSizesSimilar(const CBriefPage& first, const CBriefPage& second);

@@ -1,11 +1,11 @@
 #include "layout/sections/SuspiciousSectionsProcessor.h"
 
-#include "layout/hypotheses/PageStructureHypotheses.h"
 #include "layout/sections/StructureHypotheses.h"
 #include "pagemodel/BriefPage.h"
 #include "pagemodel/BriefPageElement.h"
 #include "pagemodel/BriefText.h"
 #include "pagemodel/results/ElementLayout.h"
+#include "pagemodel/results/PageStructureHypotheses.h"
 #include "tessil/Errors.h"
 #include "util/PiecewiseFunction.h"
 
@@ -43,12 +43,6 @@ bool HasFixedColumn(const CColumnLayoutHypothesis& layout)
                        [](const CColumnHypothesis* column) { return column->isFixed; });
 }
 
-const CColumnLayoutHypothesis& LayoutOf(const CSectionHypothesis& section)
-{
-    TSL_ASSERT(section.layouts.Size() == 1);
-    return *section.layouts.First();
-}
-
 int CountTextFrames(const CColumnLayoutHypothesis& layout)
 {
     return static_cast<int>(std::count_if(layout.frameElements.begin(), layout.frameElements.end(),
@@ -82,7 +76,8 @@ void CSuspiciousSectionsProcessor::Process(CPageStructureHypotheses& hypotheses)
             isLowerSuspicious = false;
             continue;
         }
-        const bool isSuspicious = !LayoutOf(section).columns.IsEmpty() && IsSuspicious(hypotheses, section);
+        const bool isSuspicious =
+            !CStructureHypotheses::LayoutOf(section).columns.IsEmpty() && IsSuspicious(hypotheses, section);
         if (isSuspicious) {
             DissolveSection(section);
             if (isLowerSuspicious) {
@@ -105,7 +100,7 @@ void CSuspiciousSectionsProcessor::DissolveSection(CSectionHypothesis& section)
 bool CSuspiciousSectionsProcessor::IsSuspicious(const CPageStructureHypotheses& hypotheses,
                                                 const CSectionHypothesis& section)
 {
-    const CColumnLayoutHypothesis& layout = LayoutOf(section);
+    const CColumnLayoutHypothesis& layout = CStructureHypotheses::LayoutOf(section);
     if (HasFixedColumn(layout)) {
         return false;
     }
@@ -194,12 +189,12 @@ bool CSuspiciousSectionsProcessor::HasFewLinesInColumns(const CColumnLayoutHypot
 void CSuspiciousSectionsProcessor::MergeWholePage(CPageStructureHypotheses& hypotheses)
 {
     Tsl::CPointerArray<CSectionHypothesis>& sections = hypotheses.sections;
-    if (!HasFixedColumn(LayoutOf(*sections.Last()))) {
+    if (!HasFixedColumn(CStructureHypotheses::LayoutOf(*sections.Last()))) {
         DissolveSection(*sections.Last());
     }
     for (int s = sections.Size() - 2; s >= 0; --s) {
         CSectionHypothesis& section = *sections[s];
-        if (HasFixedColumn(LayoutOf(section))) {
+        if (HasFixedColumn(CStructureHypotheses::LayoutOf(section))) {
             continue;
         }
         DissolveSection(section);

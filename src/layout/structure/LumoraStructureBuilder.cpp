@@ -1,9 +1,9 @@
 #include "layout/structure/LumoraStructureBuilder.h"
 
-#include "layout/hypotheses/PageStructureHypotheses.h"
 #include "pagemodel/BriefPage.h"
 #include "pagemodel/results/LumoraSection.h"
 #include "pagemodel/results/PagePrimaryStructure.h"
+#include "pagemodel/results/PageStructureHypotheses.h"
 
 namespace Lumora {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pagemodel/results/BoxedTextResults.h"
+#include "pagemodel/results/ColumnBaseModifier.h"
 #include "pagemodel/results/DocumentPrimarySection.h"
 #include "pagemodel/results/FootNote.h"
 #include "tessil/PointerArray.h"
@@ -22,6 +23,10 @@ public:
     CBoxedTextResults& GetBoxedTextResults() { return boxedTextResults; }
     const CBoxedTextResults& GetBoxedTextResults() const { return boxedTextResults; }
 
+    /// One for each numbered list that runs over several pages of the batch, in the order of their first items.
+    Tsl::CPointerArray<CColumnBaseModifier>& GetColumnBaseModifiers() { return columnBaseModifiers; }
+    const Tsl::CPointerArray<CColumnBaseModifier>& GetColumnBaseModifiers() const { return columnBaseModifiers; }
+
     /// In document order; the document sections builder makes them once per batch.
     Tsl::CPointerArray<CDocumentPrimarySection>& GetPrimarySections() { return primarySections; }
     const Tsl::CPointerArray<CDocumentPrimarySection>& GetPrimarySections() const { return primarySections; }
@@ -33,6 +38,7 @@ public:
 private:
     CBriefLineAllocator& owner;
     CBoxedTextResults boxedTextResults;
+    Tsl::CPointerArray<CColumnBaseModifier> columnBaseModifiers;
     Tsl::CPointerArray<CDocumentPrimarySection> primarySections;
     Tsl::CPointerArray<CFootNoteGroup> footNoteGroups;
 };

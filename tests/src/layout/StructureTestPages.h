@@ -1,12 +1,12 @@
 #pragma once
 
-#include "layout/hypotheses/PageStructureHypotheses.h"
 #include "pagemodel/BriefDaBlock.h"
 #include "pagemodel/BriefPage.h"
 #include "pagemodel/BriefPageElement.h"
 #include "pagemodel/BriefText.h"
 #include "pagemodel/results/FootNoteContent.h"
 #include "pagemodel/results/LumoraFrame.h"
+#include "pagemodel/results/PageStructureHypotheses.h"
 #include "tests/support/BriefDocument.h"
 #include "tools/typeset/PageBuilder.h"
 

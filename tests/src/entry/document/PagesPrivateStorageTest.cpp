@@ -96,7 +96,7 @@ TEST(PagePrivateStorage, ReadsTheOlderVersionWithoutThePlainStreamColors)
     record.textColors.Add(0x102030);
     record.plainStreamTextColors.Add(0x405060);
     record.bodyTextValue = 12;
-    const Tsl::CMemoryFile current = StoredRecord(record);
+    const Tsl::CMemoryFile current = StoredRecord(std::move(record));
     CPagePrivateStorage loaded;
     Tsl::CArchive::ForLoading(current).Serialize(loaded);
     EXPECT_EQ(loaded.PageId(), 4);
@@ -111,8 +111,16 @@ TEST(PagePrivateStorage, ReadsTheOlderVersionWithoutThePlainStreamColors)
         Tsl::CArchive::ForStoring(file).Serialize(empty);
         return file;
     }();
-    const auto older =
-        CHandMadeArchive().Bytes({15}).Ints({4}).Bytes({1}).Append(summary).Ints({1, 0x102030, 0}).Ints({12}).File();
+    const auto older = CHandMadeArchive()
+                           .Bytes({15})
+                           .Ints({4})
+                           .Bytes({1})
+                           .Append(summary)
+                           .Ints({1, 0x102030, 0})
+                           .Bytes({0})
+                           .Ints({0, 0})
+                           .Ints({12})
+                           .File();
     CPagePrivateStorage fromOlder;
     fromOlder.plainStreamTextColors.Add(1);
     Tsl::CArchive::ForLoading(older).Serialize(fromOlder);

@@ -99,10 +99,15 @@ TEST(PageElementInflator, GrowsUpToAPixelBeforeTheNeighbour)
     EXPECT_EQ(limitsBeside(1000), 63) << "1500/7200 inch at 300 dots per inch";
 }
 
+// Lines of a drawn page that fill it down to its foot.
+constexpr int FullPageLines = 50;
+
 TEST(PageBreakFinder, TheFirstPageBreaksAndRunningTextRunsOn)
 {
-    const auto document = DocumentFromText({{".|The harbour master keeps a record of", ".|every vessel that comes in."},
-                                            {".|Readings are taken twice a day."}});
+    // The first page is full, so that its text runs on to the next without a gap that would start a new section.
+    std::vector<std::string> firstPage(FullPageLines, ".|every vessel that comes in and goes out is written down");
+    firstPage.front() = ".|The harbour master keeps a record of";
+    const auto document = DocumentFromText({firstPage, {".|Readings are taken twice a day."}});
     const CAnalysedDocument analysed = AnalyseThrough(DocumentStep::PageBreaks, document);
     const CBriefLineAllocator& batch = analysed;
     EXPECT_TRUE(batch.GetPage(0).GetPrimaryStructure()->HasPageBreak());

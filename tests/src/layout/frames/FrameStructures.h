@@ -1,9 +1,9 @@
 #pragma once
 
-#include "layout/hypotheses/PageStructureHypotheses.h"
 #include "layout/structure/LumoraStructureBuilder.h"
 #include "pagemodel/results/LumoraSection.h"
 #include "pagemodel/results/PagePrimaryStructure.h"
+#include "pagemodel/results/PageStructureHypotheses.h"
 #include "tests/src/layout/StructureTestPages.h"
 
 #include <optional>

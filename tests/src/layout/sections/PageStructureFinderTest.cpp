@@ -1,5 +1,6 @@
 #include "layout/sections/PageStructureFinder.h"
 
+#include "entry/document/PagePrivateStorage.h"
 #include "layout/sections/ColumnLayoutBuilder.h"
 #include "layout/sections/PageColumnHypothesesFinder.h"
 #include "layout/sections/StructureHypotheses.h"
@@ -77,7 +78,7 @@ void FindStructure(const CBriefDocumentOfPages& document, CPageStructureFinder& 
 std::vector<CDrawnSection> FindSections(const Tsl::CPtr<Host::CPage>& page)
 {
     const CBriefDocumentOfPages document({page});
-    CPageStructureFinder finder(document.Batch().GetPages());
+    CPageStructureFinder finder(document.Batch().GetPages(), {});
     FindStructure(document, finder);
     return Sections(*finder.GetHypotheses().First());
 }
@@ -100,7 +101,7 @@ TEST(PageStructureFinder, BuildsTheChosenColumnsIntoThePage)
                                                        .Text({300, 400}, LeftColumn)
                                                        .Text({1300, 400}, RightColumn)
                                                        .Build())});
-    CPageStructureFinder finder(document.Batch().GetPages());
+    CPageStructureFinder finder(document.Batch().GetPages(), {});
     FindStructure(document, finder);
 
     const CPagePrimaryStructure& structure = *document.Page(0).GetPrimaryStructure();
@@ -120,7 +121,7 @@ TEST(PageStructureFinder, MakesOneWholePageSectionWhereNothingStandsSideBySide)
                                    .Picture({1500, 800, 1900, 1000})
                                    .Build());
     const CBriefDocumentOfPages document({page});
-    CPageStructureFinder finder(document.Batch().GetPages());
+    CPageStructureFinder finder(document.Batch().GetPages(), {});
     FindStructure(document, finder);
     const CPageStructureHypotheses& hypotheses = *finder.GetHypotheses().First();
     ASSERT_EQ(hypotheses.sections.Size(), 1);
@@ -150,6 +151,42 @@ TEST(PageStructureFinder, KeepsOnlyTheWiderOfTwoColumnsFarApart)
     ASSERT_EQ(sections.size(), 1U);
     EXPECT_THAT(sections[0].columns, ElementsAre(ElementsAre("Gamma")));
     EXPECT_THAT(sections[0].frames, ElementsAre("Alpha"));
+}
+
+TEST(PageStructureFinder, StoresTheChosenColumnsWithoutElementsForTheBatchesThatDoNotAnalyseThePage)
+{
+    const auto page = Analysed(Typeset::CPageBuilder()
+                                   .Text({300, 200}, {"Omega The harbour of the northern town and its ships"})
+                                   .Text({300, 400}, LeftColumn)
+                                   .Text({1300, 400}, RightColumn)
+                                   .Build());
+    CPageStructureHypotheses stored;
+    {
+        const CBriefDocumentOfPages document({page});
+        CPageStructureFinder finder(document.Batch().GetPages(), {});
+        FindStructure(document, finder);
+        CStructureHypotheses::CopyStoredForm(document.Page(0).GetHostPageEntry().structureHypotheses, stored);
+    }
+    ASSERT_EQ(stored.sections.Size(), 2);
+    const CColumnLayoutHypothesis& columns = *stored.sections[1]->layouts.First();
+    EXPECT_EQ(stored.sections[1]->layouts.Size(), 1);
+    ASSERT_EQ(columns.columns.Size(), 2);
+    EXPECT_GT(columns.textHeight, 0);
+    EXPECT_GT(columns.columns[1]->lineCount, 0);
+    EXPECT_TRUE(columns.columns[1]->elements.IsEmpty() && columns.frameElements.IsEmpty());
+
+    // A batch that does not load the page compares its neighbours with these, and builds and stores nothing.
+    const CBriefDocumentOfPages document({page}, {0});
+    CStructureHypotheses::CopyStoredForm(stored, document.Page(0).GetHostPageEntry().structureHypotheses);
+    CPageStructureFinder finder(document.Batch().GetPages(), {});
+    finder.Find();
+    const CPageStructureHypotheses& lent = *finder.GetHypotheses().First();
+    EXPECT_EQ(lent.page, &document.Page(0));
+    ASSERT_EQ(lent.sections.Size(), 2);
+    EXPECT_EQ(lent.sections[1]->layouts.First()->columns[1]->left, columns.columns[1]->left);
+    EXPECT_TRUE(document.Page(0).GetPrimaryStructure() == nullptr ||
+                document.Page(0).GetPrimaryStructure()->GetSections().IsEmpty());
+    EXPECT_EQ(document.Page(0).GetHostPageEntry().structureHypotheses.sections.Size(), 2);
 }
 
 TEST(ColumnLayoutBuilder, ConflictsOnlyWhereElementsOverlapInHeight)

@@ -1,7 +1,7 @@
 #include "layout/sections/SuspiciousSectionsProcessor.h"
 
-#include "layout/hypotheses/PageStructureHypotheses.h"
 #include "layout/sections/StructureHypotheses.h"
+#include "pagemodel/results/PageStructureHypotheses.h"
 #include "tests/src/layout/StructureTestPages.h"
 #include "tests/support/BriefDocument.h"
 

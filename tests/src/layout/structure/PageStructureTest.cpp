@@ -1,5 +1,4 @@
 #include "host/objects/blocks/Block.h"
-#include "layout/hypotheses/PageStructureHypotheses.h"
 #include "layout/structure/FakePageStructureBuilder.h"
 #include "layout/structure/LumoraStructureBuilder.h"
 #include "pagemodel/BriefDaBlock.h"
@@ -8,6 +7,7 @@
 #include "pagemodel/BriefText.h"
 #include "pagemodel/results/LumoraSection.h"
 #include "pagemodel/results/PagePrimaryStructure.h"
+#include "pagemodel/results/PageStructureHypotheses.h"
 #include "tests/src/layout/StructureTestPages.h"
 #include "tests/support/BriefDocument.h"
 #include "tools/typeset/PageBuilder.h"

@@ -1,6 +1,6 @@
-#include "layout/sections/HypothesesArchive.h"
+#include "pagemodel/results/HypothesesArchive.h"
 
-#include "layout/hypotheses/PageStructureHypotheses.h"
+#include "pagemodel/results/PageStructureHypotheses.h"
 #include "tessil/Archive.h"
 #include "tessil/Errors.h"
 
