@@ -9,6 +9,7 @@
 #include "pagemodel/BriefPage.h"
 #include "pagemodel/BriefText.h"
 #include "pagemodel/results/FSFormattings.h"
+#include "pagemodel/results/FSPdfFontStyle.h"
 #include "tessil/Errors.h"
 #include "tests/support/BriefDocument.h"
 #include "tools/typeset/PageFromText.h"
@@ -207,6 +208,45 @@ TEST_F(FSCluster, TheFirstPassWritesEveryCharacterOnceAndUnderlinesWhatIsUnderli
     CFSFirstPassFormattingWriter twice(batch, storage, table);
     storage.UnclusteredRanges().Add({0, 1, Line(0)});
     EXPECT_THROW(twice.Write(), Tsl::CInternalError);
+}
+
+TEST_F(FSCluster, ThePdfStyleOfMostSymbolsDominatesAndTheFirstOfEqualCountsStays)
+{
+    for (const int size : {1000, 1200}) {
+        batch.PdfFontStyles().AddNew().size = size;
+    }
+    // Four symbols of style 1, four of style 0, then none.
+    CFSLine& line = *Line(0);
+    line.pdfStyleRuns.DeleteAll();
+    line.pdfStyleRuns.Add({4, 1});
+    line.pdfStyleRuns.Add({4, 0});
+    line.pdfStyleRuns.Add({static_cast<std::uint32_t>(line.symbols.Size() - 8), CFSPdfStyleRun::NoStyle});
+    const CFSCluster& tied = Add(Ranges({{0, 8, Line(0)}}));
+    EXPECT_EQ(tied.pdfStyledSymbolCount, 8U);
+    EXPECT_EQ(tied.dominantPdfStyle, batch.PdfFontStyles()[static_cast<int>(tied.pdfStyleCounts.begin()->key)]);
+    EXPECT_TRUE(tied.IsPdfStyleDominant());
+    // The reference x of a size of 10 points.
+    const int expected = tied.dominantPdfStyle->size == 1000 ? 520 : 624;
+    EXPECT_EQ(tied.integralFeatures.pdfHeight, (CFSFeaturePair{expected, 8}));
+
+    const CFSCluster& mostlyPlain = Add(Ranges({{2, 24, Line(0)}}));
+    EXPECT_EQ(mostlyPlain.pdfStyledSymbolCount, 6U);
+    EXPECT_FALSE(mostlyPlain.IsPdfStyleDominant());
+    EXPECT_EQ(mostlyPlain.integralFeatures.pdfHeight, CFSFeaturePair{});
+}
+
+TEST_F(FSCluster, SymbolsThatAreNotPlainlyRecognizedCountAsDigitsButMakeNoRecord)
+{
+    CFSLine& line = *Line(0);
+    line.symbols[0].shapedCode = u'1';
+    line.symbols[0].flags |= FSSymbolFlag::Unreliable;
+    line.symbols[1].shapedCode = u'2';
+    line.symbols[1].flags |= FSSymbolFlag::ScriptShiftA | FSSymbolFlag::SmallDigit;
+    const CFSCluster& cluster = Add(Ranges({{0, 2, Line(0)}}));
+    EXPECT_TRUE(cluster.symbolStatistics.IsEmpty());
+    EXPECT_EQ(cluster.symbolStatistics.GetAmbiguousDigitCount(), 2);
+    EXPECT_EQ(cluster.symbolStatistics.GetSmallDigitCount(), 1);
+    EXPECT_EQ(cluster.charCounts.Get(u'1'), 1U);
 }
 
 } // namespace
