@@ -37,6 +37,7 @@ const CBatchAnalysis::CStep CBatchAnalysis::Steps[] = {
     {DocumentStep::ColumnBaseModifiers, &CBatchAnalysis::FindColumnBaseModifiers},
     {DocumentStep::PageStructures, &CBatchAnalysis::FindPageStructures},
     {DocumentStep::FrameBackgrounds, &CBatchAnalysis::FindFrameBackgrounds},
+    {DocumentStep::SeparatorStructure, &CBatchAnalysis::ClassifySeparatorsInStructure},
     {DocumentStep::DocumentSections, &CBatchAnalysis::BuildDocumentSections},
     {DocumentStep::FloatedFrames, &CBatchAnalysis::FindFloatedFrames},
     {DocumentStep::FramePlacements, &CBatchAnalysis::PlaceFrames},
@@ -139,6 +140,23 @@ bool CBatchAnalysis::FindPageStructures()
 bool CBatchAnalysis::FindFrameBackgrounds()
 {
     ForEachAnalysedPage([](CBriefPage& page) { CFramesBackgroundFinder::ProcessPage(page); });
+    return true;
+}
+
+// With the structure decided, the rules get the classes that it implies, and footnote groups learn of their rules.
+bool CBatchAnalysis::ClassifySeparatorsInStructure()
+{
+    if (!params.HasFlag(QF_ClassifySeparators)) {
+        return true;
+    }
+    CSeparatorClassifier::CContext context{batch.GetDocumentResults(), {}};
+    ForEachAnalysedPage([&context](CBriefPage& page) { CSeparatorClassifier::ClassifyPageStructure(context, page); });
+    for (const CFootNoteGroup* group : batch.GetDocumentResults().GetFootNoteGroups()) {
+        if (group != nullptr && CSeparatorClassifier::ClassifyAfterStructure(*group) &&
+            group->GetHostGroup() != nullptr) {
+            group->GetHostGroup()->SetSeparator(true);
+        }
+    }
     return true;
 }
 

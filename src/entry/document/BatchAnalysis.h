@@ -23,6 +23,7 @@ enum class DocumentStep {
     ColumnBaseModifiers,
     PageStructures,
     FrameBackgrounds,
+    SeparatorStructure,
     DocumentSections,
     FloatedFrames,
     FramePlacements,
@@ -65,6 +66,7 @@ private:
     bool FindColumnBaseModifiers();
     bool FindPageStructures();
     bool FindFrameBackgrounds();
+    bool ClassifySeparatorsInStructure();
     bool BuildDocumentSections();
     bool FindFloatedFrames();
     bool PlaceFrames();

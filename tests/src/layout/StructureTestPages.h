@@ -17,6 +17,36 @@
 
 namespace Lumora {
 
+// A section of the whole page with the given columns of elements, by index, and one frame of the rest.
+inline CPageStructureHypotheses OneSection(CBriefPage& page, const std::vector<std::vector<int>>& columns,
+                                           bool isRightToLeft = false)
+{
+    CPageStructureHypotheses hypotheses;
+    hypotheses.page = &page;
+    CSectionHypothesis& section = hypotheses.sections.AddNew();
+    section.isRightToLeft = isRightToLeft;
+    section.elements = Tsl::CArray<CBriefPageElement*>(page.GetElements());
+    CColumnLayoutHypothesis& layout = section.layouts.AddNew();
+    std::vector<bool> inColumn(page.GetElements().size());
+    for (const std::vector<int>& members : columns) {
+        CColumnHypothesis& column = layout.columns.AddNew();
+        Tsl::CRect rect;
+        for (const int index : members) {
+            column.elements.Add(page.GetElements()[index]);
+            rect |= page.GetElements()[index]->GetRect();
+            inColumn[index] = true;
+        }
+        column.left = rect.left, column.right = rect.right, column.top = rect.top, column.bottom = rect.bottom;
+    }
+    CFrameHypothesis& frame = layout.frames.AddNew();
+    for (std::size_t i = 0; i < inColumn.size(); ++i) {
+        if (!inColumn[i]) {
+            frame.elements.Add(page.GetElements()[i]);
+        }
+    }
+    return hypotheses;
+}
+
 /// Four paragraphs in two columns and a picture below the right one, after the page operation.
 inline Tsl::CPtr<Host::CPage> TwoColumnsAndAPicture()
 {

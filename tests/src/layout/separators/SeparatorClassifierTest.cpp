@@ -1,0 +1,133 @@
+#include "layout/separators/SeparatorClassifier.h"
+#include "host/objects/blocks/SeparatorBlocks.h"
+#include "layout/structure/LumoraStructureBuilder.h"
+#include "pagemodel/BriefLine.h"
+#include "pagemodel/BriefLineAllocator.h"
+#include "pagemodel/results/DocumentResults.h"
+#include "pagemodel/results/LumoraSection.h"
+#include "pagemodel/results/PagePrimaryStructure.h"
+#include "tests/src/layout/StructureTestPages.h"
+
+#include <gmock/gmock.h>
+
+namespace Lumora {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+// The page after the page operation, with one section whose columns hold the given elements, by index, and a frame
+// of the others, and its separators classified in that structure.
+class CClassifiedPage {
+public:
+    CClassifiedPage(Tsl::CPtr<Host::CPage> page, const std::vector<std::vector<int>>& columns)
+        : document({Analysed(std::move(page))})
+    {
+        CLumoraStructureBuilder::Build(OneSection(Page(), columns));
+        CSeparatorClassifier::CContext context{Results(), {}};
+        CSeparatorClassifier::ClassifyPageStructure(context, Page());
+    }
+
+    CBriefPage& Page() const { return document.Page(0); }
+    CDocumentResults& Results() const { return document.Batch().GetDocumentResults(); }
+    const CLumoraSection& Section() const { return *Page().GetPrimaryStructure()->GetSections()[0]; }
+    std::vector<int> Classes() const
+    {
+        std::vector<int> classes;
+        for (const CBriefSeparator* separator : Page().GetSeparators()) {
+            classes.push_back(separator->separatorClass);
+        }
+        return classes;
+    }
+
+private:
+    CBriefDocumentOfPages document;
+};
+
+Typeset::CPageBuilder TwoColumns()
+{
+    Typeset::CPageBuilder builder;
+    builder.Text({300, 300}, {"Alpha keeps a log"})
+        .Text({300, 500}, {"Beta reads it"})
+        .Text({1300, 300}, {"Gamma writes it"})
+        .Text({1300, 500}, {"Delta signs it"});
+    return builder;
+}
+
+TEST(SeparatorClassifier, RuleInTheGutterSeparatesTheColumns)
+{
+    Typeset::CPageBuilder builder = TwoColumns();
+    builder.Rule({1100, 300}, {1100, 560});
+    {
+        const CClassifiedPage page(builder.Build(), {{0, 1}, {2, 3}});
+        EXPECT_THAT(page.Classes(), ElementsAre(SC_ColumnSeparator));
+        const CBriefSeparator* rule = page.Page().GetSeparators()[0];
+        EXPECT_EQ(page.Section().GetColumns()[0]->GetRightSeparator(), rule);
+        EXPECT_EQ(page.Section().GetColumns()[1]->GetLeftSeparator(), rule);
+    }
+    const CClassifiedPage oneColumn(builder.Build(), {{0, 1, 2, 3}});
+    EXPECT_THAT(oneColumn.Classes(), ElementsAre(SC_None)) << "a column is needed on each side";
+}
+
+Tsl::CPtr<Host::CPage> BoxedPage(const Typeset::CTexts& lines, const Tsl::CRect& box)
+{
+    Tsl::CPtr<Host::CPage> page = Typeset::CPageBuilder().Text({300, 300}, lines).Build();
+    const Tsl::CPoint corners[] = {
+        {box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}};
+    Tsl::CObjectArray<Host::CSeparatorBlock> sides;
+    for (int side = 0; side < 4; ++side) {
+        sides.Add(Tsl::MakeObject<Host::CSeparatorBlock>(corners[side], corners[(side + 1) % 4], 3));
+    }
+    page->Add(Tsl::MakeObject<Host::CSeparatorsBoxBlock>(sides));
+    return page;
+}
+
+TEST(SeparatorClassifier, BoxRoundAParagraphBoxesItsLines)
+{
+    const Typeset::CTexts lines{"The harbour master keeps a"};
+    {
+        const CClassifiedPage boxed(BoxedPage(lines, {270, 280, 1140, 380}), {{0}});
+        EXPECT_THAT(boxed.Classes(), ElementsAre(SC_TextBox));
+        const auto& runs = boxed.Results().GetBoxedTextResults().boxedRuns;
+        ASSERT_THAT(runs, SizeIs(1));
+        EXPECT_EQ(runs[0].lineCount, 1);
+        EXPECT_EQ(runs[0].value, 0) << "of solid rules";
+    }
+
+    const CClassifiedPage cut(BoxedPage(lines, {270, 280, 700, 380}), {{0}});
+    EXPECT_THAT(cut.Classes(), ElementsAre(SC_TextBox));
+    EXPECT_TRUE(cut.Results().GetBoxedTextResults().boxedRuns.IsEmpty()) << "the box cuts the paragraph";
+}
+
+TEST(SeparatorClassifier, RuleUnderAParagraphUnderlinesOneLineAndBordersMore)
+{
+    const auto ruleUnder = [](const Typeset::CTexts& lines) {
+        Typeset::CPageBuilder builder;
+        builder.Text({300, 300}, lines);
+        const Tsl::CRect text = [&builder] {
+            const CBriefDocumentOfPages document({Analysed(builder.Build())});
+            return document.Page(0).GetTexts()[0]->GetRect();
+        }();
+        builder.Rule({text.left, text.bottom + 4}, {text.right, text.bottom + 4});
+        const CClassifiedPage page(builder.Build(), {{0}});
+        EXPECT_THAT(page.Classes(), ElementsAre(SC_ParagraphRule));
+        const CBoxedTextResults& results = page.Results().GetBoxedTextResults();
+        return std::pair{results.boxedCharLines.Size(), results.linesOfSecondKind.Size()};
+    };
+    EXPECT_EQ(ruleUnder({"The harbour master"}), std::pair(1, 0));
+    EXPECT_EQ(ruleUnder({"The harbour master keeps a", "record of every vessel"}), std::pair(0, 1));
+}
+
+TEST(SeparatorClassifier, FrameRuledAboveAndBelowKeepsBothBorders)
+{
+    Typeset::CPageBuilder builder;
+    builder.Text({300, 300}, {"The harbour master keeps a"}).Picture({300, 700, 1000, 1000});
+    builder.Rule({300, 690}, {1000, 690}).Rule({300, 1010}, {1000, 1010});
+    const CClassifiedPage page(builder.Build(), {{0}});
+    EXPECT_THAT(page.Classes(), ElementsAre(SC_FrameBorder, SC_FrameBorder));
+    ASSERT_THAT(page.Section().GetFrames(), SizeIs(1));
+    EXPECT_EQ(page.Section().GetFrames()[0]->GetBindings()[0]->GetBorderSides(), BS_Top | BS_Bottom);
+}
+
+} // namespace
+} // namespace Lumora
