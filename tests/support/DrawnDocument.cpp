@@ -20,6 +20,9 @@ namespace {
 /// Where the first block of a drawn page stands, and how far apart its lines are, in pixels at 300 dpi.
 constexpr Tsl::CPoint DrawingCorner(300, 300);
 constexpr int DrawnLineHeight = 60;
+/// A line of this letter draws a rule as long as the line, this many pixels a character.
+constexpr char RuleLetter = '-';
+constexpr int DrawnRuleStep = 20;
 /// The width of the found drawing in a failure message.
 constexpr int PrintedColumnWidth = 48;
 
@@ -62,6 +65,13 @@ Tsl::CPtr<Host::CPage> DrawPage(const std::vector<std::string>& lines, std::vect
         const std::string& line = lines[index];
         if (line.empty() || line.find_first_not_of(" |") == std::string::npos) {
             finishBlock(index);
+            continue;
+        }
+        if (line[0] == RuleLetter) {
+            finishBlock(index);
+            const int y = DrawingCorner.y + index * DrawnLineHeight + DrawnLineHeight / 2;
+            const int length = static_cast<int>(line.size() - 2) * DrawnRuleStep;
+            builder.Rule({DrawingCorner.x, y}, {DrawingCorner.x + length, y});
             continue;
         }
         TSL_ASSERT(line.size() >= 2 && line[1] == '|');

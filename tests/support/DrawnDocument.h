@@ -19,6 +19,8 @@ class CBriefLineAllocator;
 ///     R  a member of a frame               G  garbage
 ///     A  an artefact                       .  not yet decided
 ///
+/// A line "-|_____" is no text but a horizontal rule as long as the line, across the place of a line.
+///
 /// Two margins are equal when their letters are; a failure prints both drawings side by side.
 struct CMargin {
     struct CLine {

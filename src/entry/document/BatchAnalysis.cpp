@@ -16,6 +16,7 @@
 #include "layout/separators/SeparatorClassifier.h"
 #include "layout/structure/FakePageStructureBuilder.h"
 #include "lumora/LumoraParams.h"
+#include "notes/footnotes/FootNoteFinder.h"
 #include "output/document/DocumentSectionsBuilder.h"
 #include "pagemodel/BriefLineAllocator.h"
 #include "pagemodel/BriefPage.h"
@@ -37,6 +38,7 @@ const CBatchAnalysis::CStep CBatchAnalysis::Steps[] = {
     {DocumentStep::ColumnBaseModifiers, &CBatchAnalysis::FindColumnBaseModifiers},
     {DocumentStep::PageStructures, &CBatchAnalysis::FindPageStructures},
     {DocumentStep::FrameBackgrounds, &CBatchAnalysis::FindFrameBackgrounds},
+    {DocumentStep::Footnotes, &CBatchAnalysis::FindFootnotes},
     {DocumentStep::SeparatorStructure, &CBatchAnalysis::ClassifySeparatorsInStructure},
     {DocumentStep::DocumentSections, &CBatchAnalysis::BuildDocumentSections},
     {DocumentStep::FloatedFrames, &CBatchAnalysis::FindFloatedFrames},
@@ -140,6 +142,12 @@ bool CBatchAnalysis::FindPageStructures()
 bool CBatchAnalysis::FindFrameBackgrounds()
 {
     ForEachAnalysedPage([](CBriefPage& page) { CFramesBackgroundFinder::ProcessPage(page); });
+    return true;
+}
+
+bool CBatchAnalysis::FindFootnotes()
+{
+    FindFootnotesInDocument(batch);
     return true;
 }
 

@@ -23,6 +23,7 @@ enum class DocumentStep {
     ColumnBaseModifiers,
     PageStructures,
     FrameBackgrounds,
+    Footnotes,
     SeparatorStructure,
     DocumentSections,
     FloatedFrames,
@@ -66,6 +67,7 @@ private:
     bool FindColumnBaseModifiers();
     bool FindPageStructures();
     bool FindFrameBackgrounds();
+    bool FindFootnotes();
     bool ClassifySeparatorsInStructure();
     bool BuildDocumentSections();
     bool FindFloatedFrames();

@@ -58,8 +58,8 @@ CFootNoteGroup::CFootNoteGroup(int numberingKind, bool isContinuous, std::span<c
         for (const CFootNoteAnchorHypothesis* anchor : candidate.anchors) {
             footNote->AddAnchor(anchor);
         }
-        for (const CFootNoteContentPart& part : candidate.parts) {
-            footNote->AddContent(part);
+        for (const CFootNoteContentPart* part : candidate.parts) {
+            footNote->AddContent(*part);
         }
         byValue.Add(candidate.value, footNote.Get());
         made.push_back(std::move(footNote));

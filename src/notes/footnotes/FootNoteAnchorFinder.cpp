@@ -29,22 +29,6 @@ constexpr int MaxAnchorValue = 100000;
 // Wider gaps between two good values are not mended.
 constexpr int MaxRepairedGap = 7;
 
-bool IsAnchorSpace(char16_t code)
-{
-    return code == u' ' || code == u'\t' || code == u'\n' || code == u'\u2028';
-}
-
-std::u16string_view Trimmed(std::u16string_view text)
-{
-    while (!text.empty() && IsAnchorSpace(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsAnchorSpace(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 class CAnchorScanner {
 public:
     CAnchorScanner(const CFootNoteParsers& parsers, Tsl::CPointerArray<CFootNoteAnchorHypothesis>& hypotheses)
@@ -112,14 +96,14 @@ private:
     {
         const int length = static_cast<int>(chars.size());
         int start = position;
-        while (start < length && IsRaised(line, start) && IsAnchorSpace(chars[start])) {
+        while (start < length && IsRaised(line, start) && IsFootNoteSpace(chars[start])) {
             ++start;
         }
         if (start == length) {
             return length;
         }
         int end = start + 1;
-        while (end < length && IsRaised(line, end) && !IsAnchorSpace(chars[end])) {
+        while (end < length && IsRaised(line, end) && !IsFootNoteSpace(chars[end])) {
             ++end;
         }
         if (start >= 1) {
@@ -131,7 +115,7 @@ private:
     // One hypothesis for each parser that reads the whole run as a single value in range.
     void Read(CBriefLine& line, std::u16string_view chars, int start, int end)
     {
-        const std::u16string_view candidate = Trimmed(chars.substr(start, end - start));
+        const std::u16string_view candidate = TrimFootNoteSpaces(chars.substr(start, end - start));
         for (int index = 0; index < parsers.Size(); ++index) {
             const std::optional<CEnumerationMarker> marker =
                 parsers[index]->ParseMarker(candidate, MarkerBoundary::EndOfText);
@@ -219,6 +203,22 @@ void RepairWideGap(std::span<CFootNoteAnchorHypothesis* const> between, const CE
 }
 
 } // namespace
+
+bool IsFootNoteSpace(char16_t code)
+{
+    return code == u' ' || code == u'\t' || code == u'\n' || code == u'\u2028';
+}
+
+std::u16string_view TrimFootNoteSpaces(std::u16string_view text)
+{
+    while (!text.empty() && IsFootNoteSpace(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsFootNoteSpace(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
 
 void BuildFootNoteParsers(CFootNoteParsers& parsers)
 {

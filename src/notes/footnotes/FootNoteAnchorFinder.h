@@ -15,6 +15,10 @@ class CEnumerationParser;
 /// The characters that mark footnotes, the asterisk first.
 inline constexpr std::u16string_view FootNoteMarks = u"*\u2020\u2021\u00a7";
 
+/// The spaces that part an anchor or a body marker from the text: space, tab, line feed and line separator.
+bool IsFootNoteSpace(char16_t code);
+std::u16string_view TrimFootNoteSpaces(std::u16string_view text);
+
 /// The parsers that read footnote anchors and body markers. A parser's index in the list is the numbering kind of the
 /// footnotes that it numbers: arabic numbers, upper-case and lower-case roman numbers, upper-case and lower-case
 /// letters, asterisk marks and asterisks alone.

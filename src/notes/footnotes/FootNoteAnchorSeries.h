@@ -36,6 +36,8 @@ public:
     std::span<CBriefPage* const> GetPages() const { return pages.Span(); }
     int GetFirstPageIndex() const { return firstPageIndex; }
     int GetLastPageIndex() const { return lastPageIndex; }
+    /// Every anchor once.
+    int GetAnchorCount() const { return byValue.Size(); }
     Tsl::CArray<CFootNoteAnchorHypothesis*> GetAnchorsOfValue(int value) const { return byValue.GetAll(value); }
     Tsl::CArray<CFootNoteAnchorHypothesis*> GetAnchorsOnPage(const CBriefPage& page) const
     {

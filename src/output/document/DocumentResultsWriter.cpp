@@ -47,6 +47,11 @@ void WriteDocumentResults(const CDocumentResults& results)
         RemoveBookmarksByPrefix(*page, HeadingBookmarkPrefix);
     }
     results.GetBoxedTextResults().WriteToText();
+    for (const CFootNoteGroup* group : results.GetFootNoteGroups()) {
+        for (const CFootNote* footNote : group->GetFootNotes()) {
+            footNote->WriteToText();
+        }
+    }
 }
 
 } // namespace Lumora

@@ -3,6 +3,7 @@
 #include "hostapi/document/FootnoteGroups.h"
 #include "pagemodel/results/FootNoteContent.h"
 #include "tessil/Array.h"
+#include "tessil/Geometry.h"
 #include "tessil/Guid.h"
 #include "tessil/Map.h"
 #include "tessil/PointerArray.h"
@@ -12,35 +13,60 @@
 namespace Lumora {
 
 class CBriefLine;
+class CBriefPage;
 class CFootNote;
 class CFootNoteAnchorHypothesis;
 class CLumoraColumn;
 
 /// A place in the text elements of a column: the element's index in the column, the paragraph's index in that
-/// element's text and the line's index within that paragraph.
+/// element's text, the line's index within that paragraph, and the line's ordinal counted from the start of the
+/// footnote region.
 struct CFootNoteTextPosition {
     int element = 0;
     int paragraph = 0;
     int line = 0;
+    int ordinal = 0;
+
+    /// Of a position that has not been set.
+    static constexpr CFootNoteTextPosition Unset() { return {-1, -1, -1, -1}; }
+    friend bool operator==(const CFootNoteTextPosition&, const CFootNoteTextPosition&) = default;
 };
 
-/// A run of footnote body lines in one column, from its start up to, but not including, its end. The marker that
-/// opens the body takes the first `markerLength` characters; when it stands apart in a short line of its own, the
-/// body bears no mark.
+/// A run of footnote body lines in one column, from its start up to, but not including, its end: one body, or a
+/// piece of one. The marker that opens the body takes the first `markerLength` characters; when it stands apart in
+/// a short line of its own, the body bears no mark. The footnote finder owns the parts; footnotes keep only the
+/// lines that they cover.
 struct CFootNoteContentPart {
+    const CBriefPage* page = nullptr;
     CLumoraColumn* column = nullptr;
     CFootNoteTextPosition start;
-    CFootNoteTextPosition end;
+    CFootNoteTextPosition end = CFootNoteTextPosition::Unset();
+    /// -1 for a body without a number.
+    int value = -1;
+    /// Of the anchor parser that read the marker; -1 for a part that no parser read.
+    int parserIndex = -1;
+    int grammar = -1;
     int markerLength = 0;
+    /// It has been taken on as the continuation of a body of the page before.
+    bool isUsed = false;
+    /// The host marked the region as footnote text.
+    bool isExplicit = false;
+    /// A footnote rule stands above the region.
+    bool hasSeparator = false;
     bool isMarkerApart = false;
+    /// In image pixels: the column's sides, from the first line's top down to the line before the end.
+    Tsl::CRect rect;
+
+    /// The lines from the start to the end; -1 while the end is not set.
+    int LineCount() const { return end.ordinal < 0 ? -1 : end.ordinal - start.ordinal; }
 };
 
 /// What the footnote finder decided about one footnote: its number, the anchors that refer to it and its body parts,
-/// in reading order.
+/// in reading order, the first being the one that starts the body. It borrows all of them.
 struct CFootNoteCandidate {
     int value = -1;
     Tsl::CArray<const CFootNoteAnchorHypothesis*> anchors;
-    Tsl::CArray<CFootNoteContentPart> parts;
+    Tsl::CArray<const CFootNoteContentPart*> parts;
 };
 
 /// The footnotes numbered by one series of anchors. The document results own the groups.

@@ -118,7 +118,7 @@ TEST_F(FootNote, ContentPartsBecomeOneRecordPerElement)
     for (const CCase& test : cases) {
         CFootNoteGroup group(0, true, {});
         CFootNote footNote(group, 2);
-        footNote.AddContent({column, test.start, test.end, 2, false});
+        footNote.AddContent({.column = column, .start = test.start, .end = test.end, .markerLength = 2});
         std::vector<std::vector<int>> records;
         for (const CFootNote::CContent* content : footNote.GetContentRecords()) {
             const CBriefLine& first = content->GetFirstLine();
@@ -135,7 +135,7 @@ TEST_F(FootNote, FirstContentBlockNeedsAWholeFootnoteText)
 {
     CFootNoteGroup group(0, true, {});
     CFootNote footNote(group, 2);
-    footNote.AddContent({column, {0, 1, 0}, {2, 0, 0}, 2, false});
+    footNote.AddContent({.column = column, .start = {0, 1, 0}, .end = {2, 0, 0}, .markerLength = 2});
     const CFootNote::CContent& rest = *footNote.GetContentRecords()[1];
     CBriefPageElement& element = Text(2).GetElement();
     // Still column text.
@@ -156,27 +156,30 @@ TEST_F(FootNote, WritesAnchorAndBodyMarksUnderOneName)
     std::vector<CFootNoteCandidate> candidates(2);
     candidates[0].value = 2;
     candidates[0].anchors.Add(&anchor);
-    candidates[0].parts.Add({column, {0, 1, 0}, {2, 0, 0}, 1, false});
+    const CFootNoteContentPart second{.column = column, .start = {0, 1, 0}, .end = {2, 0, 0}, .markerLength = 1};
+    candidates[0].parts.Add(&second);
     // The first note's marker stood apart: its body bears no mark, but its text is still a footnote text.
     candidates[1].value = 1;
-    candidates[1].parts.Add({column, {0, 0, 0}, {0, 1, 0}, 1, true});
+    const CFootNoteContentPart first{
+        .column = column, .start = {0, 0, 0}, .end = {0, 1, 0}, .markerLength = 1, .isMarkerApart = true};
+    candidates[1].parts.Add(&first);
     const CFootNoteGroup group(0, true, candidates);
     for (const CFootNote* footNote : group.GetFootNotes()) {
         footNote->WriteToText();
     }
 
-    const CFootNote& second = *group.GetFootNotes()[1];
+    const CFootNote& secondNote = *group.GetFootNotes()[1];
     const TextLayout::IParagraph& running = Text(0).GetHostText()->GetParagraph(0);
     const TextLayout::CTextMark anchorMark = running.GetTextMark(anchorStart);
     EXPECT_EQ(anchorMark.kind, TextLayout::TextMarkKind::FootnoteAnchor);
-    EXPECT_EQ(anchorMark.name.View(), second.GetName());
+    EXPECT_EQ(anchorMark.name.View(), secondNote.GetName());
     EXPECT_EQ(anchorMark.range.start, anchorStart);
     EXPECT_EQ(anchorMark.range.length, 1);
 
     const TextLayout::IText& notes = *Text(1).GetHostText();
     const TextLayout::CTextMark label = notes.GetParagraph(1).GetTextMark(Offset(1, 1, u"2"));
     EXPECT_EQ(label.kind, TextLayout::TextMarkKind::FootnoteLabel);
-    EXPECT_EQ(label.name.View(), second.GetName());
+    EXPECT_EQ(label.name.View(), secondNote.GetName());
     EXPECT_EQ(label.range.length, 1);
     EXPECT_EQ(notes.GetParagraph(0).GetTextMark(0).kind, TextLayout::TextMarkKind::None);
     EXPECT_EQ(notes.GetRole(), TextLayout::TextRole::Footnote);
@@ -191,7 +194,8 @@ TEST_F(FootNote, SkipsMarksOnPagesThatAreNotLoaded)
     std::vector<CFootNoteCandidate> candidates(1);
     candidates[0].value = 1;
     candidates[0].anchors.Add(&anchor);
-    candidates[0].parts.Add({column, {0, 0, 0}, {0, 1, 0}, 1, false});
+    const CFootNoteContentPart part{.column = column, .start = {0, 0, 0}, .end = {0, 1, 0}, .markerLength = 1};
+    candidates[0].parts.Add(&part);
     const CFootNoteGroup group(0, true, candidates);
     const Tsl::CPtr<TextLayout::IText> running(Text(0).GetHostText());
     const Tsl::CPtr<TextLayout::IText> notes(Text(1).GetHostText());
