@@ -19,6 +19,7 @@
 #include <vector>
 
 using testing::Each;
+using testing::ElementsAre;
 
 namespace Lumora {
 namespace {
@@ -174,6 +175,44 @@ TEST_F(DocumentParagraphs, GiveBodyTextOneStyleOverBatchesAndCalls)
     loaded->GetStructure().UnloadPage(loaded->AddPage(WithFonts(Analyse(PageOfHeadingAndBody("Ships")))));
     library.ProcessDocument(*loaded, *params, nullptr);
     EXPECT_EQ(StylesOf(*loaded, 2), first);
+    Tsl::ResetSettings();
+}
+
+// Four blocks of one width, one under the other: left, centred, right and justified.
+TEST_F(DocumentParagraphs, AlignParagraphsByTheRulesOfTheOldPath)
+{
+    Tsl::ResetSettings();
+    Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"UseOldParagraphAlignmentFinder", u"true");
+    const std::string prose = "The harbour master keeps a record of every vessel that enters the port, and the "
+                              "readings are taken twice a day and written down in the same book by the gate.";
+    using Typeset::Alignment;
+    Typeset::CPageBuilder builder;
+    int top = 300;
+    for (const Alignment alignment : {Alignment::Start, Alignment::Center, Alignment::End, Alignment::Justified}) {
+        builder.Paragraphs({300, top}, {prose}, {.width = 1500, .alignment = alignment});
+        top += 400;
+    }
+    auto analysed = Analyse(builder.Build());
+    // What the page operation decided is forgotten, so that only the document operation decides.
+    for (int block = 0; block < 4; ++block) {
+        TextLayout::CParagraphParams& params = TextOf(*analysed, block).GetParagraph(0).GetParams();
+        params.alignment = TextLayout::ParagraphAlignment::Left;
+        params.justification = TextLayout::Justification::None;
+    }
+    const auto document = Process({analysed});
+    Host::CDocumentPage& page = document->GetPage(0);
+    document->GetStructure().LoadPage(page);
+    std::vector<std::pair<TextLayout::ParagraphAlignment, TextLayout::Justification>> found;
+    for (int block = 0; block < 4; ++block) {
+        const TextLayout::CParagraphParams& params = TextOf(page.GetContent(), block).GetParagraph(0).GetParams();
+        found.emplace_back(params.alignment, params.justification);
+    }
+    using TextLayout::Justification;
+    using TextLayout::ParagraphAlignment;
+    EXPECT_THAT(found, ElementsAre(std::pair(ParagraphAlignment::Left, Justification::None),
+                                   std::pair(ParagraphAlignment::Center, Justification::None),
+                                   std::pair(ParagraphAlignment::Right, Justification::None),
+                                   std::pair(ParagraphAlignment::Left, Justification::BetweenWords)));
     Tsl::ResetSettings();
 }
 

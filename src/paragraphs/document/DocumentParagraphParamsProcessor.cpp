@@ -1,12 +1,16 @@
 #include "paragraphs/document/DocumentParagraphParamsProcessor.h"
 
+#include "entry/settings/DebugOptions.h"
+#include "entry/settings/TaskOptions.h"
 #include "lumora/LumoraParams.h"
 #include "pagemodel/BriefLineAllocator.h"
 #include "pagemodel/BriefPage.h"
 #include "paragraphs/document/ParagraphColorParamsProcessor.h"
 #include "paragraphs/document/ParagraphSpaceAfterBeforeProcessor.h"
+#include "paragraphs/horizontal/OldParagraphHorizontalParamsProcessor.h"
 #include "paragraphs/stream/TextStreamItemsCollector.h"
 #include "tabs/positions/TabPosClusters.h"
+#include "tessil/Errors.h"
 
 namespace Lumora {
 
@@ -16,6 +20,7 @@ void CDocumentParagraphParamsProcessor::Process()
 {
     CollectItems();
     SetSpaces();
+    ProcessHorizontalParams();
     CTabPosClusters::Process(items.Span());
     SetColors();
 }
@@ -35,6 +40,52 @@ void CDocumentParagraphParamsProcessor::SetSpaces() const
     for (const CTextStreamItem* item : items) {
         CParagraphSpaceAfterBeforeProcessor(*item, isExactMode).Process();
     }
+}
+
+// Only the rules of the old path decide here; the trained models of the other are not part of this system yet.
+void CDocumentParagraphParamsProcessor::ProcessHorizontalParams()
+{
+    if (!DebugOptions::UseOldParagraphAlignmentFinder.GetValue() &&
+        !TaskOptions::UseOldParagraphAlignmentFinder.Get()) {
+        return;
+    }
+    const Tsl::CPointerArray<CTextStreamItem> cells = JoinTableCellItems();
+    for (const CTextStreamItem* item : items) {
+        if (!item->IsTableCell()) {
+            COldParagraphHorizontalParamsProcessor::Process(*item);
+        }
+    }
+    for (const CTextStreamItem* cell : cells) {
+        TSL_ASSERT(cell->IsTableCell());
+        COldParagraphHorizontalParamsProcessor::Process(*cell);
+    }
+}
+
+Tsl::CPointerArray<CTextStreamItem> CDocumentParagraphParamsProcessor::JoinTableCellItems() const
+{
+    Tsl::CArray<const CTextStreamItem*> cells;
+    for (const CTextStreamItem* item : items) {
+        if (item->IsTableCell()) {
+            cells.Add(item);
+        }
+    }
+    Tsl::CPointerArray<CTextStreamItem> joined;
+    while (!cells.IsEmpty()) {
+        Tsl::CArray<const CTextStreamItem*> group;
+        group.Add(cells[0]);
+        cells.DeleteAt(0);
+        for (int index = 0; index < cells.Size();) {
+            if (group[0]->CanJoin(*cells[index])) {
+                group.Add(cells[index]);
+                cells.DeleteAt(index);
+            } else {
+                ++index;
+            }
+        }
+        const CTextStreamItem& item = *joined.Add(Tsl::MakeOwner<CTextStreamItem>(group.Span()));
+        TSL_ASSERT(item.IsTableCell() && !item.IsSpaceBeforeFromTop());
+    }
+    return joined;
 }
 
 void CDocumentParagraphParamsProcessor::SetColors() const

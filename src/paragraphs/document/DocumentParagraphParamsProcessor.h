@@ -7,9 +7,9 @@ namespace Lumora {
 
 class CBriefLineAllocator;
 
-/// Gives every paragraph of the loaded pages of a batch its space before and after, its tab stops and its shading,
-/// in the host paragraphs, after the output wrote the pages' structure. It owns the text stream of the batch for
-/// as long as it lives.
+/// Gives every paragraph of the loaded pages of a batch its space before and after, its alignment and indents when
+/// the rules decide them, its tab stops and its shading, in the host paragraphs, after the output wrote the pages'
+/// structure. It owns the text stream of the batch for as long as it lives.
 class CDocumentParagraphParamsProcessor {
 public:
     explicit CDocumentParagraphParamsProcessor(const CBriefLineAllocator& batch);
@@ -24,6 +24,9 @@ private:
 
     void CollectItems();
     void SetSpaces() const;
+    void ProcessHorizontalParams();
+    /// The cells that stand exactly above one another, each group as one item.
+    Tsl::CPointerArray<CTextStreamItem> JoinTableCellItems() const;
     void SetColors() const;
 };
 
