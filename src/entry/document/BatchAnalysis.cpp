@@ -45,6 +45,8 @@ const CBatchAnalysis::CStep CBatchAnalysis::Steps[] = {
     {DocumentStep::FramePlacements, &CBatchAnalysis::PlaceFrames},
     {DocumentStep::FrameMargins, &CBatchAnalysis::CalcFrameMargins},
     {DocumentStep::PageBreaks, &CBatchAnalysis::FindPageBreaks},
+    {DocumentStep::UniformColumns, &CBatchAnalysis::FindUniformColumns},
+    {DocumentStep::SectionSpaces, &CBatchAnalysis::CalcSectionSpaces},
 };
 
 CBatchAnalysis::CBatchAnalysis(CBriefLineAllocator& batch, CLumoraProgressRange& range)
@@ -198,6 +200,18 @@ bool CBatchAnalysis::FindPageBreaks()
     ForEachAnalysedPage(
         [](CBriefPage& page) { page.GetPrimaryStructure()->SetPageBreak(CPageBreakFinder::Find(page)); });
     CPageBreakFinder::FindColumnBreaks(batch);
+    return true;
+}
+
+bool CBatchAnalysis::FindUniformColumns()
+{
+    CDocumentSectionsBuilder::SetUniformColumns(batch);
+    return true;
+}
+
+bool CBatchAnalysis::CalcSectionSpaces()
+{
+    CDocumentSectionsBuilder::SetSpacesAbove(batch);
     return true;
 }
 

@@ -29,7 +29,9 @@ enum class DocumentStep {
     FloatedFrames,
     FramePlacements,
     FrameMargins,
-    PageBreaks
+    PageBreaks,
+    UniformColumns,
+    SectionSpaces
 };
 
 /// The document-level analysis of one batch, in the fixed order in which each step reads what the steps before it
@@ -74,6 +76,8 @@ private:
     bool PlaceFrames();
     bool CalcFrameMargins();
     bool FindPageBreaks();
+    bool FindUniformColumns();
+    bool CalcSectionSpaces();
 
     // The pages whose content was read in this batch.
     template<class Action>

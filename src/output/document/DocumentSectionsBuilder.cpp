@@ -82,10 +82,6 @@ void CDocumentSectionsBuilder::Build(CBriefLineAllocator& document)
     }
     CPageSizeClusterizer(pages.Span(), primary.Span(), document.GetParams()).Clusterize();
     WritePagePapers(pages.Span());
-    if (document.GetParams().HasFlag(QF_NeedDetectLogicalStructure)) {
-        SetUniformColumns(pages.Span(), primary.Span());
-        SetSpacesAbove(document);
-    }
 }
 
 // Measured once the pages have their margins: the first section's space is taken from the top margin down.
@@ -134,14 +130,15 @@ void CDocumentSectionsBuilder::WritePagePapers(std::span<CPageSectionsGeometry* 
 }
 
 // The height that the columns may take is the page's less its margins at the top and the bottom.
-void CDocumentSectionsBuilder::SetUniformColumns(std::span<CPageSectionsGeometry* const> pages,
-                                                 std::span<CDocumentPrimarySection* const> sections)
+void CDocumentSectionsBuilder::SetUniformColumns(CBriefLineAllocator& document)
 {
-    for (CDocumentPrimarySection* section : sections) {
+    const std::span<CBriefPage* const> pages = document.GetPages();
+    for (CDocumentPrimarySection* section : document.GetDocumentResults().GetPrimarySections()) {
         bool isUniform = false;
         if (!section->pages.IsEmpty()) {
             const CSectionPageReference& last = section->pages.Last();
-            const CPagePrimaryStructure* primary = pages[last.pageIndex]->briefPage->GetPrimaryStructure();
+            TSL_ASSERT(last.pageIndex >= 0 && last.pageIndex < static_cast<int>(pages.size()));
+            const CPagePrimaryStructure* primary = pages[last.pageIndex]->GetPrimaryStructure();
             if (primary != nullptr && primary->GetSections().IsValidIndex(last.sectionIndex)) {
                 Tsl::CArray<int> heights;
                 for (const CLumoraColumn* column : primary->GetSections()[last.sectionIndex]->GetColumns()) {

@@ -17,9 +17,13 @@ class CBriefLineAllocator;
 class CDocumentSectionsBuilder {
 public:
     /// Makes the primary sections of the batch once, after every analysed page has its structure, and gives them and
-    /// the pages their paper. The sections go to the batch's document results. With the logical structure, each
-    /// section also learns whether its columns are of one height.
+    /// the pages their paper. The sections go to the batch's document results.
     static void Build(CBriefLineAllocator& document);
+    /// With the logical structure, once the frames and breaks are final: whether the columns of each primary section
+    /// are of one height on its last page.
+    static void SetUniformColumns(CBriefLineAllocator& document);
+    /// The space above every section of every analysed page, once the pages have their margins.
+    static void SetSpacesAbove(CBriefLineAllocator& document);
 
     /// `pages` holds the page records of the whole document, by page index, with their section infos.
     CDocumentSectionsBuilder(std::span<CPageSectionsGeometry* const> pages, const ILumoraParams& params,
@@ -83,9 +87,6 @@ private:
 
     static Tsl::CPointerArray<CPageSectionsGeometry> CollectPageSections(CBriefLineAllocator& document);
     static void WritePagePapers(std::span<CPageSectionsGeometry* const> pages);
-    static void SetUniformColumns(std::span<CPageSectionsGeometry* const> pages,
-                                  std::span<CDocumentPrimarySection* const> sections);
-    static void SetSpacesAbove(CBriefLineAllocator& document);
 };
 
 /// Whether the columns of a primary section are of one height on its last page, and take most of that page.
