@@ -3,6 +3,7 @@
 #include "host/objects/document/Document.h"
 #include "host/objects/document/DocumentStructure.h"
 #include "hostapi/textlayout/TextTable.h"
+#include "tessil/SettingsStore.h"
 #include "tests/system/LibraryTest.h"
 
 #include <gmock/gmock.h>
@@ -79,6 +80,64 @@ TEST_F(PageStructureWithoutLogicalStructure, ReadsAHebrewPageAndItsTableFromTheR
         }
     }
     EXPECT_EQ(tableCount, 1);
+}
+
+// The document operation with the logical structure, through the loaded library.
+class PageStructureWithLogicalStructure : public CLibraryTest {
+protected:
+    PageStructureWithLogicalStructure() { Tsl::ResetSettings(); }
+    ~PageStructureWithLogicalStructure() override { Tsl::ResetSettings(); }
+
+    // The number of columns of each section of every page, after the document operation over the pages.
+    std::vector<std::vector<int>> ColumnCounts(std::vector<Tsl::CPtr<Host::CPage>> pages)
+    {
+        const auto document = Tsl::MakeObject<Host::CDocument>();
+        for (Tsl::CPtr<Host::CPage>& page : pages) {
+            document->GetStructure().UnloadPage(document->AddPage(Analyse(std::move(page))));
+        }
+        library.ProcessDocument(*document, *params, nullptr);
+        std::vector<std::vector<int>> counts;
+        for (int i = 0; i < document->GetPageCount(); ++i) {
+            std::vector<int>& page = counts.emplace_back();
+            for (const auto& section : document->GetPage(i).GetStructure().GetSections()) {
+                page.push_back(static_cast<int>(section->GetColumns().size()));
+            }
+        }
+        return counts;
+    }
+
+    // A title over two columns of text.
+    static Tsl::CPtr<Host::CPage> TitleOverTwoColumns()
+    {
+        const Typeset::CTexts left = {"Alpha keeps the harbour", "log of every ship that", "comes in or goes out",
+                                      "and of the tides."};
+        const Typeset::CTexts right = {"Gamma reads the log each", "morning and writes the", "numbers into the book",
+                                       "of the harbour."};
+        return Typeset::CPageBuilder()
+            .Text({300, 200}, {"Omega The harbour of the northern town and its ships"})
+            .Text({300, 400}, left)
+            .Text({1300, 400}, right)
+            .Build();
+    }
+};
+
+TEST_F(PageStructureWithLogicalStructure, PutsAWideTitleOverTwoColumnsInASectionOfItsOwn)
+{
+    EXPECT_EQ(ColumnCounts({TitleOverTwoColumns()}), (std::vector<std::vector<int>>{{1, 2}}));
+}
+
+TEST_F(PageStructureWithLogicalStructure, MakesOnlyFramesWithoutColumns)
+{
+    params->SetFlag(QF_DetectColumns, false);
+    EXPECT_EQ(ColumnCounts({TitleOverTwoColumns()}), (std::vector<std::vector<int>>{{0}}));
+}
+
+TEST_F(PageStructureWithLogicalStructure, FindsTheSameSectionsInBatchesOfOnePage)
+{
+    const std::vector<std::vector<int>> inOneBatch =
+        ColumnCounts({TitleOverTwoColumns(), TitleOverTwoColumns(), TitleOverTwoColumns()});
+    Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"BriefPagesCountLimit", u"1");
+    EXPECT_EQ(ColumnCounts({TitleOverTwoColumns(), TitleOverTwoColumns(), TitleOverTwoColumns()}), inOneBatch);
 }
 
 } // namespace

@@ -104,8 +104,6 @@ void AnalyseDocument(const COptions& options, const CConsole& console, std::ostr
     // The pages come to hold objects of the library, so it must be the last to go.
     const Host::CLibrary library;
     const Tsl::CPtr<Lumora::ILumoraParams> params = library.CreateParams();
-    // The document gets the trivial structure of one frame a page, unless a settings file asks for the logical one.
-    params->SetFlag(Lumora::QF_NeedDetectLogicalStructure, false);
     const CWarnings warnings(console, options.isStrict);
     ReportUnusableSettings(warnings);
     std::vector<std::unique_ptr<CPageFile>> files;
