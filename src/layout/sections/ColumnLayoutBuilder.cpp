@@ -81,9 +81,9 @@ void CColumnLayoutBuilder::AddElement(CBriefPageElement& element)
         return;
     }
     if (seed != nullptr) {
-        for (const CBriefPageElement* other : columnElements) {
+        for (const CBriefPageElement* other : columnTexts) {
             const Tsl::CRect& otherRect = other->GetLayout().groupRect;
-            if (IsText(*other) && rect.Intersects(otherRect) && AreElementsInConflict(element, *other)) {
+            if (rect.Intersects(otherRect) && AreElementsInConflict(element, *other)) {
                 CStructureHypotheses::AddFrameElement(layout, element);
                 return;
             }
@@ -113,16 +113,17 @@ void CColumnLayoutBuilder::CreateColumns()
 
 void CColumnLayoutBuilder::PlaceElements()
 {
+    // Each pass keeps the order of the elements that it leaves, in one walk over them.
     const auto placeWhere = [this](auto condition) {
-        for (int i = 0; i < elementsToPlace.Size();) {
-            CBriefPageElement& element = *elementsToPlace[i];
-            if (condition(element)) {
-                elementsToPlace.DeleteAt(i);
-                PlaceElement(element);
+        Tsl::CArray<CBriefPageElement*> left;
+        for (CBriefPageElement* element : elementsToPlace) {
+            if (condition(*element)) {
+                PlaceElement(*element);
             } else {
-                ++i;
+                left.Add(element);
             }
         }
+        elementsToPlace = std::move(left);
     };
     placeWhere([](const CBriefPageElement& element) { return CStructureHypotheses::IsMainText(element); });
     placeWhere([](const CBriefPageElement& element) { return !IsPicture(element); });
@@ -155,7 +156,9 @@ void CColumnLayoutBuilder::AddCoverage(const CBriefPageElement& element, int sig
 void CColumnLayoutBuilder::Take(CBriefPageElement& element)
 {
     elementsToPlace.Add(&element);
-    columnElements.Add(&element);
+    if (IsText(element)) {
+        columnTexts.Add(&element);
+    }
 }
 
 bool CColumnLayoutBuilder::IsCoverageConsistent() const

@@ -27,7 +27,8 @@ private:
     CColumnLayoutHypothesis& layout;
     int seedWidth = -1;
     Tsl::CArray<CBriefPageElement*> elementsToPlace;
-    Tsl::CArray<CBriefPageElement*> columnElements;
+    /// The texts among the elements that form the columns.
+    Tsl::CArray<CBriefPageElement*> columnTexts;
     CPiecewiseFunction coverage;
 
     void AddCoverage(const CBriefPageElement& element, int sign);
