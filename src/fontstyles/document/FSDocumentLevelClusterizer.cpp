@@ -25,10 +25,12 @@ void CFSDocumentLevelClusterizer::AddPage(const CBriefPage& page)
     if (batch == nullptr) {
         batch = Tsl::MakeOwner<CFSTextsBatch>(document.GetDocumentStructure());
     }
-    if (page.IsBuiltFromLoadedPage()) {
+    // A page without text adds nothing, but may still be the last one.
+    if (page.IsBuiltFromLoadedPage() && !page.GetTexts().empty()) {
         batch->AddPage(page);
     }
-    const bool isLastPage = document.GetPageCount() >= static_cast<int>(batch->Entries().size());
+    // The pass builds the brief pages in order, so the page with the last index is the last one built.
+    const bool isLastPage = page.GetPageIndex() + 1 >= static_cast<int>(batch->Entries().size());
     if (!isLastPage && batch->CountBuiltEntries() < PagesPerBatch) {
         return;
     }
