@@ -167,6 +167,11 @@ public:
     }
     void InsertArrayAt(std::span<const T> values, int index)
     {
+        if constexpr (std::is_trivially_copyable_v<T>) {
+            // Archives are written through here a few bytes at a time.
+            InsertCopies(values, index);
+            return;
+        }
         CArray ownElements;
         if (Holds(values.data())) {
             ownElements.Assign(values);
@@ -352,6 +357,24 @@ private:
             Relocate(buffer + index + count, buffer + index, elementCount - index);
             throw;
         }
+        elementCount += count;
+    }
+    void InsertCopies(std::span<const T> values, int index)
+    {
+        CheckedRange(index, 0);
+        const int count = static_cast<int>(values.size());
+        if (count <= 0) {
+            return;
+        }
+        // Growing may free the values when they are this array's own.
+        const std::ptrdiff_t ownOffset = Holds(values.data()) ? values.data() - buffer : -1;
+        Grow(static_cast<long long>(elementCount) + count);
+        Relocate(buffer + index, buffer + index + count, elementCount - index);
+        const T* source = values.data();
+        if (ownOffset >= 0) {
+            source = buffer + ownOffset + (ownOffset >= index ? count : 0);
+        }
+        std::memmove(static_cast<void*>(buffer + index), source, static_cast<std::size_t>(count) * sizeof(T));
         elementCount += count;
     }
     void Assign(std::span<const T> values)

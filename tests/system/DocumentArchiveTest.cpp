@@ -137,6 +137,14 @@ TEST_F(DocumentArchive, ASavedAndLoadedDocumentGivesTheSameOutputByteForByte)
         library.ProcessDocument(*document, *params);
     }
     EXPECT_EQ(JsonOf(*loaded), JsonOf(*original));
+
+    // The identities are out of order now, and each page still gets its own back.
+    const auto reloaded =
+        Host::LoadDocument(Host::StoreDocument(*loaded), Tsl::MakeObject<Host::CArchivingPageStore>());
+    ASSERT_EQ(reloaded->GetPageIds(), loaded->GetPageIds());
+    for (int index = 0; index < reloaded->GetPageCount(); ++index) {
+        EXPECT_EQ(reloaded->FindPage(reloaded->GetPageIds()[index]), &reloaded->GetPage(index));
+    }
 }
 
 TEST_F(DocumentArchive, ADamagedDocumentIsRefusedWithoutAnyOtherError)

@@ -9,6 +9,7 @@
 #include "host/objects/structure/PageInfo.h"
 #include "tessil/PropertySetImpl.h"
 
+#include <limits>
 #include <vector>
 
 namespace Host {
@@ -147,6 +148,9 @@ Tsl::CPtr<CDocument> CDocumentArchiver::Load(Tsl::CPtr<IPageStore> pageStore)
     });
 
     const int pageCount = archive.SerializeSmallCount(0, sizeof(PageId));
+    // Pages come in with identities from beyond every stored one, so that none of them is taken before its page.
+    archive.Check(nextPageId <= std::numeric_limits<PageId>::max() - pageCount);
+    CArchiveAccess::NextPageIdOf(*document) = nextPageId;
     for (int i = 0; i < pageCount; ++i) {
         const auto id = archive.Read<PageId>();
         archive.Check(id != DocumentProcessing::NoPageId && id < nextPageId && document->FindPage(id) == nullptr);
@@ -156,7 +160,7 @@ Tsl::CPtr<CDocument> CDocumentArchiver::Load(Tsl::CPtr<IPageStore> pageStore)
         Tsl::CPtr<CPage> content =
             LoadPart(objects, archive, [](CPageArchiver& archiver, Tsl::CArchive&) { return archiver.LoadPage(); });
         CDocumentPage& page = document->AddPage(content);
-        CArchiveAccess::IdOf(page) = id;
+        document->RenumberPage(page, id);
         content->JoinDocument(id, &structure.GetStyles());
         page.SetTakesPart(takesPart);
         page.GetStoredPageInfo().CopyFrom(storedInfo);

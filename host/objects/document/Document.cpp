@@ -153,12 +153,8 @@ CDocumentPage& CDocument::GetPage(int index) const
 
 CDocumentPage* CDocument::FindPage(PageId id) const
 {
-    for (const auto& page : pages) {
-        if (page->GetId() == id) {
-            return page.Get();
-        }
-    }
-    return nullptr;
+    const auto found = pagesById.find(id);
+    return found != pagesById.end() ? found->second : nullptr;
 }
 
 int CDocument::IndexOf(const CDocumentPage& page) const
@@ -177,6 +173,7 @@ CDocumentPage& CDocument::AddPage(Tsl::CPtr<CPage> content, int index)
     TSL_ASSERT(at <= pages.Size());
     const PageId id = nextPageId++;
     pages.InsertAt(Tsl::MakeObject<CDocumentPage>(*this, id, std::move(content)), at);
+    pagesById.emplace(id, pages[at].Get());
     MarkChanged(id);
     return *pages[at];
 }
@@ -200,6 +197,7 @@ void CDocument::RemovePage(int index)
     CDocumentPage& page = GetPage(index);
     page.LeaveDocument();
     changedPages.DeleteIf([id = page.GetId()](PageId changed) { return changed == id; });
+    pagesById.erase(page.GetId());
     pages.DeleteAt(index);
 }
 
@@ -218,6 +216,15 @@ void CDocument::UnloadAllPages()
             page->Unload();
         }
     }
+}
+
+void CDocument::RenumberPage(CDocumentPage& page, PageId id)
+{
+    TSL_ASSERT(FindPage(page.GetId()) == &page && (id == page.GetId() || FindPage(id) == nullptr));
+    pagesById.erase(page.GetId());
+    changedPages.DeleteIf([old = page.GetId()](PageId changed) { return changed == old; });
+    page.id = id;
+    pagesById.emplace(id, &page);
 }
 
 void CDocument::MarkChanged(PageId id)

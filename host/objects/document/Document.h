@@ -7,6 +7,8 @@
 #include "tessil/Array.h"
 #include "tessil/Geometry.h"
 
+#include <unordered_map>
+
 namespace Tsl {
 class IPropertySet;
 }
@@ -62,6 +64,7 @@ public:
 
 private:
     friend struct CArchiveAccess;
+    friend class CDocument;
 
     CDocument& owner;
     PageId id;
@@ -115,6 +118,8 @@ public:
     void MovePage(int from, int to);
 
     void MarkChanged(PageId id);
+    /// A page read back from a saved document takes the identity that it had there.
+    void RenumberPage(CDocumentPage& page, PageId id);
     /// Before a document operation: it expects to load every page that it reads.
     void UnloadAllPages();
     /// The document operation has completed the output of the pages that it wrote since the last time: they no
@@ -129,6 +134,8 @@ private:
 
     Tsl::CPtr<Tsl::IPropertySet> namedObjects;
     Tsl::CObjectArray<CDocumentPage> pages;
+    /// The same pages by identity, for the lookups that every batch makes; never walked.
+    std::unordered_map<PageId, CDocumentPage*> pagesById;
     Tsl::CArray<PageId> changedPages;
     PageId nextPageId = 1;
     Tsl::CPtr<IPageStore> pageStore;

@@ -35,14 +35,14 @@ void CompareWithVector(MakeValue makeValue)
             array.InsertAt(value, index, count);
             expected.insert(place, count, value);
             break;
-        case 2:
-            array.InsertArrayAt(array.Span(index, count), 0);
-            expected = [&] {
-                decltype(expected) joined(place, place + count);
-                joined.insert(joined.end(), expected.begin(), expected.end());
-                return joined;
-            }();
+        case 2: {
+            // The array's own elements, put anywhere, also inside the range that they come from.
+            const int at = upTo(array.Size());
+            array.InsertArrayAt(array.Span(index, count), at);
+            const decltype(expected) copies(place, place + count);
+            expected.insert(expected.begin() + at, copies.begin(), copies.end());
             break;
+        }
         case 3:
             array.DeleteAt(index, count);
             expected.erase(place, place + count);
