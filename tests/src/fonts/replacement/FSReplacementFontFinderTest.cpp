@@ -1,0 +1,106 @@
+#include "fonts/replacement/FSReplacementFontFinder.h"
+
+#include "fontstyles/clusters/FSClustersStorage.h"
+#include "fontstyles/text/FSText.h"
+#include "fontstyles/text/FSTextsBatch.h"
+#include "host/fonts/CachedFontServices.h"
+#include "host/fonts/FontClasses.h"
+#include "tessil/Registry.h"
+#include "tests/support/BriefDocument.h"
+#include "tools/typeset/PageFromText.h"
+
+#include <gmock/gmock.h>
+
+namespace Lumora {
+namespace {
+
+using testing::ElementsAre;
+
+// One cluster of all the text of a page, in a formatting of the given family and size, over the host's fonts.
+class FSReplacementFontFinder : public testing::Test {
+protected:
+    FSReplacementFontFinder()
+    {
+        Host::RegisterFontClasses();
+        auto factories = Tsl::CreateObject<ILumoraFontFactories>(ILumoraFontFactories::ClassName);
+        factories->SetNormalFontFactory(Host::CCachedFontServices().GetFontFactory(Fonts::FontKind::Installed));
+        fontsManager = std::make_unique<CFSFontsManager>(factories.Get(), heap);
+    }
+
+    // The exception, drawn as its family, its size and the characters that it covers.
+    std::string Replace(const Typeset::CTexts& lines, std::u16string_view family, int size = 1100,
+                        FSFormattingFlags style = {})
+    {
+        // Only one batch of the page model can be built at a time.
+        cluster.reset();
+        storage.reset();
+        batch.reset();
+        document.reset();
+        document = std::make_unique<CBriefDocumentOfPages>(std::vector{Analysed(Typeset::PageFromText(lines))});
+        batch = std::make_unique<CFSTextsBatch>(document->Batch().GetDocumentStructure());
+        batch->AddPage(document->Page(0));
+        storage = std::make_unique<CFSClustersStorage>(*batch);
+        cluster = std::make_unique<CFSCluster>(*storage, 0, Tsl::CFlags<FSClusterStyleFlag>{}, 1,
+                                               CFSTextRanges::AllText(batch->Lines()));
+        cluster->formatting = Tsl::MakeOwner<CFSClusterFormatting>();
+        CFSFormatting& formatting = cluster->formatting->formatting;
+        formatting.formatFlags = style;
+        formatting.families[0].name = family;
+        formatting.families[0].size = size;
+        formatting.families[2].name = family;
+
+        const auto symbolCode = [](const CFSTextRange& range, int index) {
+            return range.line->symbols[index].shapedCode;
+        };
+        const auto variant = CFSReplacementFontFinder(*fontsManager, *cluster, symbolCode).FindReplacements();
+        if (!variant) {
+            return "none";
+        }
+        std::u16string covered;
+        for (const CFSTextRange& range : variant->ranges) {
+            for (int index = range.begin; index < range.end; index++) {
+                covered += range.line->symbols[index].code;
+            }
+            covered += u'|';
+        }
+        const auto& families = variant->formatting.families;
+        EXPECT_EQ(families[1], families[0]);
+        EXPECT_EQ(families[2].name, families[0].name) << "the PDF family was that of the others";
+        return Tsl::ToUtf8(families[0].name) + " " + std::to_string(families[0].size) + " " + Tsl::ToUtf8(covered);
+    }
+
+    Tsl::CHeapManager heap;
+    std::unique_ptr<CFSFontsManager> fontsManager;
+    std::unique_ptr<CBriefDocumentOfPages> document;
+    std::unique_ptr<CFSTextsBatch> batch;
+    std::unique_ptr<CFSClustersStorage> storage;
+    std::unique_ptr<CFSCluster> cluster;
+};
+
+TEST_F(FSReplacementFontFinder, GivesTheLettersThatTheFamilyLacksADefaultFamilyOfItsDesign)
+{
+    // Cambria's stand-in has no Greek; Times New Roman's has.
+    EXPECT_EQ(Replace({"The angle \xCE\xB1\xCE\xB2 and the ratio \xCF\x80 hold."}, u"Cambria"),
+              "Times New Roman 1100 \xCE\xB1\xCE\xB2|\xCF\x80|");
+    EXPECT_EQ(Replace({"The angle \xCE\xB1\xCE\xB2 and the ratio \xCF\x80 hold."}, u"Times New Roman"), "none");
+}
+
+TEST_F(FSReplacementFontFinder, MatchesTheSizeToTheXHeightInHalfPointsBelowTenPointsAndWholePointsAbove)
+{
+    const CFSFontList& list = fontsManager->GetFontList(false);
+    const int own = list.FindEntry(u"Cambria")->Regular()->XHeight();
+    const int best = list.FindEntry(u"Times New Roman")->Regular()->XHeight();
+    ASSERT_EQ(std::pair(own, best), std::pair(467, 458));
+    for (const auto& [size, matched] : {std::pair{1100, 1100}, {980, 1000}, {900, 900}, {300, 400}, {20000, 10000}}) {
+        EXPECT_EQ(Replace({"\xCE\xB1"}, u"Cambria", size), "Times New Roman " + std::to_string(matched) + " \xCE\xB1|")
+            << own * size / best;
+    }
+}
+
+TEST_F(FSReplacementFontFinder, GivesEveryDrawnCharacterTheFirstDefaultFamilyThatHasThemAllWhenItsFamilyIsMissing)
+{
+    EXPECT_EQ(Replace({"Plain words."}, u"No Such Family", 1234), "Arial 1234 Plain|words.|");
+}
+
+} // namespace
+} // namespace Lumora
