@@ -1,10 +1,14 @@
 #include "layout/flows/FlowedPageElementsSplitter.h"
+#include "layout/flows/PageBreakFinder.h"
 #include "layout/flows/PageElementInflator.h"
+#include "layout/structure/LumoraStructureBuilder.h"
 #include "pagemodel/BriefLine.h"
 #include "pagemodel/BriefPage.h"
 #include "pagemodel/BriefPageElement.h"
+#include "pagemodel/BriefPreFontFinder.h"
 #include "pagemodel/BriefText.h"
 #include "pagemodel/results/PagePrimaryStructure.h"
+#include "tests/src/layout/StructureTestPages.h"
 #include "tests/support/AnalyseThrough.h"
 #include "tests/support/BriefDocument.h"
 #include "tools/typeset/PageBuilder.h"
@@ -112,6 +116,36 @@ TEST(PageBreakFinder, TheFirstPageBreaksAndRunningTextRunsOn)
     const CBriefLineAllocator& batch = analysed;
     EXPECT_TRUE(batch.GetPage(0).GetPrimaryStructure()->HasPageBreak());
     EXPECT_FALSE(batch.GetPage(1).GetPrimaryStructure()->HasPageBreak());
+}
+
+} // namespace
+} // namespace Lumora
+
+namespace Lumora {
+namespace {
+
+// Two columns of two blocks each, the right one set in the given size; the column breaks as the page alone decides.
+bool HasColumnBreaks(double rightSize)
+{
+    Typeset::CPageBuilder builder;
+    builder.Text({300, 300}, {"Alpha keeps a log"}, {.size = 10})
+        .Text({300, 500}, {"Beta reads it"}, {.size = 10})
+        .Text({1300, 300}, {"Gamma writes it"}, {.size = rightSize})
+        .Text({1300, 500}, {"Delta signs it"}, {.size = rightSize});
+    const CBriefDocumentOfPages document({Analysed(builder.Build())});
+    CBriefPreFontFinder sizes(document.Batch(), false);
+    sizes.FindCandidates(document.Page(0));
+    sizes.BuildSummaries();
+    CLumoraStructureBuilder::Build(OneSection(document.Page(0), {{0, 1}, {2, 3}}));
+    CPageBreakFinder::FindColumnBreaks(document.Batch());
+    EXPECT_EQ(document.Page(0).GetPrimaryStructure()->HasColumnBreaks(), HasFontBreakBetweenColumns(document.Page(0)));
+    return document.Page(0).GetPrimaryStructure()->HasColumnBreaks();
+}
+
+TEST(PageBreakFinder, ColumnsOfDifferentFontSizesBreakHard)
+{
+    EXPECT_TRUE(HasColumnBreaks(12)) << "16 x 2 > 22";
+    EXPECT_FALSE(HasColumnBreaks(10));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "layout/separators/SeparatorClassifier.h"
+#include "entry/params/LumoraParams.h"
 #include "host/objects/blocks/SeparatorBlocks.h"
 #include "layout/structure/LumoraStructureBuilder.h"
 #include "pagemodel/BriefLine.h"
@@ -7,12 +8,14 @@
 #include "pagemodel/results/LumoraSection.h"
 #include "pagemodel/results/PagePrimaryStructure.h"
 #include "tests/src/layout/StructureTestPages.h"
+#include "tests/support/AnalyseThrough.h"
 
 #include <gmock/gmock.h>
 
 namespace Lumora {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::SizeIs;
 
@@ -127,6 +130,46 @@ TEST(SeparatorClassifier, FrameRuledAboveAndBelowKeepsBothBorders)
     EXPECT_THAT(page.Classes(), ElementsAre(SC_FrameBorder, SC_FrameBorder));
     ASSERT_THAT(page.Section().GetFrames(), SizeIs(1));
     EXPECT_EQ(page.Section().GetFrames()[0]->GetBindings()[0]->GetBorderSides(), BS_Top | BS_Bottom);
+}
+
+} // namespace
+} // namespace Lumora
+
+namespace Lumora {
+namespace {
+
+// Four pages with one footnote each; the rules above the footnotes are drawn on the pages listed.
+std::vector<int> FootnoteRuleClasses(const std::vector<int>& ruledPages)
+{
+    std::vector<std::vector<std::string>> pages;
+    for (int page = 1; page <= 4; ++page) {
+        const std::string number = std::to_string(page);
+        pages.push_back({"B|The harbour master keeps a record of",
+                         "B|every vessel<sup>" + number + "</sup> that enters", "B|the port, and of the cargo that it",
+                         "B|brings in, with the names of the crew", "B|and the day on which it leaves again.",
+                         "B|The record goes back a long way.", "", "N|" + number + " Since the year 1902."});
+    }
+    auto document = DocumentFromText({pages[0], pages[1], pages[2], pages[3]});
+    for (const int page : ruledPages) {
+        document.pages[page]->Add(
+            Tsl::MakeObject<Host::CSeparatorBlock>(Tsl::CPoint{300, 705}, Tsl::CPoint{800, 705}, 3));
+    }
+    const CAnalysedDocument analysed = AnalyseThrough(DocumentStep::SeparatorStructure, document);
+    std::vector<int> classes;
+    for (const CBriefPage* page : static_cast<const CBriefLineAllocator&>(analysed).GetPages()) {
+        for (const CBriefSeparator* separator : page->GetSeparators()) {
+            classes.push_back(separator->separatorClass);
+        }
+    }
+    return classes;
+}
+
+TEST(SeparatorClassifier, RulesAboveTheFootnotesOfMostPagesSeparateThem)
+{
+    EXPECT_THAT(FootnoteRuleClasses({0, 1, 3}),
+                ElementsAre(SC_FootnoteSeparator, SC_FootnoteSeparator, SC_FootnoteSeparator));
+    EXPECT_THAT(FootnoteRuleClasses({0, 2}), testing::AllOf(SizeIs(2), Each(testing::Ne(SC_FootnoteSeparator))))
+        << "two pages of four are not more than half";
 }
 
 } // namespace
