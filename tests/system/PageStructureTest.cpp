@@ -88,14 +88,20 @@ protected:
     PageStructureWithLogicalStructure() { Tsl::ResetSettings(); }
     ~PageStructureWithLogicalStructure() override { Tsl::ResetSettings(); }
 
-    // The number of columns of each section of every page, after the document operation over the pages.
-    std::vector<std::vector<int>> ColumnCounts(std::vector<Tsl::CPtr<Host::CPage>> pages)
+    Tsl::CPtr<Host::CDocument> Processed(std::vector<Tsl::CPtr<Host::CPage>> pages)
     {
         const auto document = Tsl::MakeObject<Host::CDocument>();
         for (Tsl::CPtr<Host::CPage>& page : pages) {
             document->GetStructure().UnloadPage(document->AddPage(Analyse(std::move(page))));
         }
         library.ProcessDocument(*document, *params, nullptr);
+        return document;
+    }
+
+    // The number of columns of each section of every page, after the document operation over the pages.
+    std::vector<std::vector<int>> ColumnCounts(std::vector<Tsl::CPtr<Host::CPage>> pages)
+    {
+        const Tsl::CPtr<Host::CDocument> document = Processed(std::move(pages));
         std::vector<std::vector<int>> counts;
         for (int i = 0; i < document->GetPageCount(); ++i) {
             std::vector<int>& page = counts.emplace_back();
@@ -104,6 +110,23 @@ protected:
             }
         }
         return counts;
+    }
+
+    // The left and right side of the first column of each page, in 1/7200 inch.
+    std::vector<std::pair<int, int>> FirstColumns(std::vector<Tsl::CPtr<Host::CPage>> pages)
+    {
+        const Tsl::CPtr<Host::CDocument> document = Processed(std::move(pages));
+        std::vector<std::pair<int, int>> columns;
+        for (int i = 0; i < document->GetPageCount(); ++i) {
+            const auto& sections = document->GetPage(i).GetStructure().GetSections();
+            if (sections.empty() || sections[0]->GetColumns().empty()) {
+                columns.emplace_back(-1, -1);
+                continue;
+            }
+            const Tsl::CRect& column = sections[0]->GetColumns()[0];
+            columns.emplace_back(column.left, column.right);
+        }
+        return columns;
     }
 
     // A title over two columns of text.
@@ -120,6 +143,25 @@ protected:
             .Build();
     }
 };
+
+TEST_F(PageStructureWithLogicalStructure, GivesALastPageOfShortLinesTheColumnWidthOfThePageBefore)
+{
+    const Typeset::CTexts full = {"The harbour master keeps a record of every vessel that comes in",
+                                  "or goes out, with its name, its flag, its cargo and the hour at",
+                                  "which it passed the light at the end of the long northern pier,",
+                                  "and he reads the tide tables twice a day to the waiting pilots."};
+    const auto pages = [&] {
+        return std::vector{Typeset::CPageBuilder().Text({300, 300}, full).Build(),
+                           Typeset::CPageBuilder().Text({300, 300}, {"The end.", "Of the log."}).Build()};
+    };
+    const std::vector<std::pair<int, int>> inOneBatch = FirstColumns(pages());
+    ASSERT_EQ(inOneBatch.size(), 2U);
+    EXPECT_GT(inOneBatch[0].second - inOneBatch[0].first, 40000);
+    EXPECT_EQ(inOneBatch[1], inOneBatch[0]);
+    // A batch of the last page alone takes the width from what the first page stored.
+    Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"BriefPagesCountLimit", u"1");
+    EXPECT_EQ(FirstColumns(pages()), inOneBatch);
+}
 
 TEST_F(PageStructureWithLogicalStructure, PutsAWideTitleOverTwoColumnsInASectionOfItsOwn)
 {
