@@ -178,6 +178,31 @@ TEST_F(DocumentParagraphs, GiveBodyTextOneStyleOverBatchesAndCalls)
     Tsl::ResetSettings();
 }
 
+// Body text of 10 points and of 10.4 points is one style; of 12 points, another.
+TEST_F(DocumentParagraphs, GiveBodyTextOfNearSizesOneStyle)
+{
+    auto page = Analyse(Typeset::CPageBuilder()
+                            .Text({300, 300}, {"   The harbour master keeps a record."})
+                            .Text({300, 700}, {"   Readings are taken twice a day."})
+                            .Text({300, 1100}, {"   The book is kept by the gate."})
+                            .Build());
+    const int sizes[] = {200, 208, 240};
+    for (int block = 0; block < 3; ++block) {
+        SetFont(*page, block, u"Times New Roman", sizes[block]);
+    }
+    auto document = Tsl::MakeObject<Host::CDocument>();
+    document->AddPage(page);
+    params->SetFlag(QF_NeedDetectLogicalStructure, false);
+    library.ProcessDocument(*document, *params, nullptr);
+    document->GetStructure().LoadPage(document->GetPage(0));
+    std::vector<const TextLayout::IParagraphStyle*> styles;
+    for (int block = 0; block < 3; ++block) {
+        styles.push_back(TextOf(document->GetPage(0).GetContent(), block).GetParagraph(0).GetStyle());
+    }
+    EXPECT_EQ(styles[0], styles[1]);
+    EXPECT_NE(styles[1], styles[2]);
+}
+
 // Four blocks of one width, one under the other: left, centred, right and justified.
 TEST_F(DocumentParagraphs, AlignParagraphsByTheRulesOfTheOldPath)
 {
