@@ -70,6 +70,32 @@ TEST(FrameMargins, StretchesAnOrdinaryFrameBetweenColumnsToTheSectionsTopAndTake
     EXPECT_EQ(margins.bottom % 100, 0);
 }
 
+TEST(FrameMargins, ReachesDownIntoThePageMarginOnlyFromTheLastSection)
+{
+    for (const bool isLast : {true, false}) {
+        Typeset::CPageBuilder builder;
+        builder
+            .Text({300, 300}, {"Alpha keeps the logs", "of every ship that", "comes into port and", "of every one that",
+                               "leaves it at dusk,", "and he signs them", "every night."})
+            .Text({1300, 300}, {"Gamma reads them", "twice a day."})
+            .Picture({1000, 500, 1400, 600});
+        if (!isLast) {
+            builder.Text({300, 2000}, {"Delta signs the log."});
+        }
+        const CBriefDocumentOfPages document({Analysed(builder.Build())});
+        const CLumoraSection& section = AddFrameSection(document.Page(0), {{"Alpha"}, {"Gamma"}}, {{"picture"}});
+        if (!isLast) {
+            AddFrameSection(document.Page(0), {{"Delta"}}, {});
+        }
+        FloatAndPlace(document);
+        CFrameMarginsInfo::Calculate(section);
+
+        const int box = FirstFrame(section).GetRegion7200().GetBoundingRect().bottom;
+        const int edge = section.GetRect7200().bottom + (isLast ? 2000 : -200);
+        EXPECT_EQ(FirstFrame(section).GetMargins().bottom, (edge - box) / 100 * 100) << isLast;
+    }
+}
+
 TEST(FrameMargins, LeavesAFrameOfPicturesSetIntoTheColumnWithoutMargins)
 {
     const CBriefDocumentOfPages document({Analysed(Typeset::CPageBuilder()
