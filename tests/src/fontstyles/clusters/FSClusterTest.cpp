@@ -249,5 +249,25 @@ TEST_F(FSCluster, SymbolsThatAreNotPlainlyRecognizedCountAsDigitsButMakeNoRecord
     EXPECT_EQ(cluster.charCounts.Get(u'1'), 1U);
 }
 
+TEST_F(FSCluster, StorageRefusesToStoreClustersThatShareOrMissSymbols)
+{
+    CFSCluster& first = Add(Ranges({{0, 6, Line(0)}}));
+    CFSCluster& second = Add(Ranges({{5, 9, Line(0)}}));
+    first.formatting = Formatting(500);
+    second.formatting = Formatting(500);
+    const auto stored = Tsl::MakeObject<CFSSerializedClustersStorage>();
+    EXPECT_THROW(storage.WriteToStored(*stored), Tsl::CInternalError);
+
+    CFSClustersStorage apart(batch);
+    CFSCluster& alone = apart.AddCluster(Tsl::MakeOwner<CFSCluster>(
+        apart, apart.TakeNextId(), Tsl::CFlags<FSClusterStyleFlag>{}, 1, Ranges({{0, 6, Line(0)}})));
+    alone.formatting = Formatting(500);
+    EXPECT_THROW(apart.WriteToStored(*stored), Tsl::CInternalError);
+    apart.UnclusteredRanges().Add(CFSTextRanges::AllText(batch.Lines()));
+    apart.UnclusteredRanges().Remove({0, 6, Line(0)});
+    EXPECT_NO_THROW(apart.WriteToStored(*stored));
+    EXPECT_EQ(stored->Clusters().Size(), 1);
+}
+
 } // namespace
 } // namespace Lumora
