@@ -1,6 +1,6 @@
 // An input is a letter that says what is stored, and then the stored form: 'P' a property set, 'F' a font summary,
-// 'D' a distribution, 'H' the structure hypotheses of a page, 'A' a page, 'S' a saved document, and any other letter
-// an object behind its class name.
+// 'D' a distribution, 'H' the structure hypotheses of a page, 'B' the body-text records of a page, 'A' a page,
+// 'S' a saved document, and any other letter an object behind its class name.
 
 #include "fuzz/Fuzzer.h"
 #include "host/objects/HostClasses.h"
@@ -9,6 +9,7 @@
 #include "host/objects/archive/PageArchive.h"
 #include "pagemodel/results/HypothesesArchive.h"
 #include "pagemodel/results/PageStructureHypotheses.h"
+#include "pagemodel/results/PreBodyClusterStatistics.h"
 #include "tessil/PropertySetImpl.h"
 #include "tessil/Registry.h"
 #include "textmodel/letters/PreFontSummary.h"
@@ -28,6 +29,13 @@ struct CStoredHypotheses {
     Lumora::CPageStructureHypotheses hypotheses;
 
     void Serialize(Tsl::CArchive& archive) { Lumora::CHypothesesArchive::Serialize(archive, hypotheses); }
+};
+
+// The records that a page keeps of its share of the body text.
+struct CBodyStatistics {
+    Tsl::CArray<Lumora::CPreBodyClusterStatistics> records;
+
+    void Serialize(Tsl::CArchive& archive) { Lumora::SerializeBodyStatistics(archive, records); }
 };
 
 template<class Value>
@@ -85,6 +93,9 @@ int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
         break;
     case 'H':
         Load<CStoredHypotheses>(bytes);
+        break;
+    case 'B':
+        Load<CBodyStatistics>(bytes);
         break;
     case 'A':
         LoadPage(bytes);

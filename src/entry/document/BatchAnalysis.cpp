@@ -23,6 +23,8 @@
 #include "pagemodel/results/DocumentResults.h"
 #include "pagemodel/results/PagePrimaryStructure.h"
 #include "paragraphs/spacing/DocumentLineSpacing.h"
+#include "runningtitles/bodytext/PreBodyClusterizer.h"
+#include "runningtitles/bodytext/PreBodyFinder.h"
 
 namespace Lumora {
 
@@ -33,6 +35,7 @@ const CBatchAnalysis::CStep CBatchAnalysis::Steps[] = {
     {DocumentStep::FlowedElements, &CBatchAnalysis::SplitFlowedElements},
     {DocumentStep::ElementInflation, &CBatchAnalysis::InflateElements},
     {DocumentStep::TrivialStructures, &CBatchAnalysis::BuildTrivialStructures},
+    {DocumentStep::BodyText, &CBatchAnalysis::FindBodyText},
     {DocumentStep::Captions, &CBatchAnalysis::FindCaptions},
     {DocumentStep::GarbageBlocks, &CBatchAnalysis::FilterGarbageBlocks},
     {DocumentStep::ColumnBaseModifiers, &CBatchAnalysis::FindColumnBaseModifiers},
@@ -108,6 +111,14 @@ bool CBatchAnalysis::BuildTrivialStructures()
     ForEachAnalysedPage([](CBriefPage& page) { CFakePageStructureBuilder::Build(page); });
     CDocumentSectionsBuilder::Build(batch);
     return false;
+}
+
+bool CBatchAnalysis::FindBodyText()
+{
+    CPreBodyClusterArray clusters;
+    CPreBodyClusterizer(batch).Clusterize(clusters);
+    CPreBodyFinder(batch, clusters).Find();
+    return true;
 }
 
 bool CBatchAnalysis::FindCaptions()

@@ -18,6 +18,7 @@ enum class DocumentStep {
     FlowedElements,
     ElementInflation,
     TrivialStructures,
+    BodyText,
     Captions,
     GarbageBlocks,
     ColumnBaseModifiers,
@@ -64,6 +65,7 @@ private:
     bool SplitFlowedElements();
     bool InflateElements();
     bool BuildTrivialStructures();
+    bool FindBodyText();
     bool FindCaptions();
     bool FilterGarbageBlocks();
     bool FindColumnBaseModifiers();

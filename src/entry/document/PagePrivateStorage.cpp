@@ -32,6 +32,7 @@ void CPagePrivateStorage::Serialize(Tsl::CArchive& archive)
     TSL_ASSERT(structureHypotheses.page == nullptr);
     archive.SerializeVersion(StructureHypothesesVersion);
     CHypothesesArchive::Serialize(archive, structureHypotheses);
+    SerializeBodyStatistics(archive, bodyStatistics);
     archive.Serialize(bodyTextValue);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pagemodel/results/PageStructureHypotheses.h"
+#include "pagemodel/results/PreBodyClusterStatistics.h"
 #include "tessil/Array.h"
 #include "textmodel/letters/PreFontSummary.h"
 
@@ -33,7 +34,10 @@ public:
     /// The sections and columns chosen when the page was last analysed, which later batches read while the page is
     /// away; empty until then. They hold no page and no element.
     CPageStructureHypotheses structureHypotheses;
-    /// The page's share of the document's body text.
+    /// The records of the page's shares of the document's body-text clusters, as the last batch that had the page
+    /// loaded found them.
+    Tsl::CArray<CPreBodyClusterStatistics> bodyStatistics;
+    /// The number of lines of the page's text elements, which the body-text search counts while the page is loaded.
     std::uint32_t bodyTextValue = 0;
 
     void Serialize(Tsl::CArchive& archive);

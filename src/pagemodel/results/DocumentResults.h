@@ -4,7 +4,9 @@
 #include "pagemodel/results/ColumnBaseModifier.h"
 #include "pagemodel/results/DocumentPrimarySection.h"
 #include "pagemodel/results/FootNote.h"
+#include "pagemodel/results/PreBodyText.h"
 #include "tessil/PointerArray.h"
+#include "tessil/Ptr.h"
 
 namespace Lumora {
 
@@ -35,12 +37,21 @@ public:
     Tsl::CPointerArray<CFootNoteGroup>& GetFootNoteGroups() { return footNoteGroups; }
     const Tsl::CPointerArray<CFootNoteGroup>& GetFootNoteGroups() const { return footNoteGroups; }
 
+    /// The body-text finder sets it once per batch; reading it before is an internal error.
+    const CPreBodyText& GetPreBodyText() const
+    {
+        TSL_ASSERT(preBodyText.Get() != nullptr);
+        return *preBodyText;
+    }
+    void SetPreBodyText(Tsl::CPtrOwner<CPreBodyText> text) { preBodyText = std::move(text); }
+
 private:
     CBriefLineAllocator& owner;
     CBoxedTextResults boxedTextResults;
     Tsl::CPointerArray<CColumnBaseModifier> columnBaseModifiers;
     Tsl::CPointerArray<CDocumentPrimarySection> primarySections;
     Tsl::CPointerArray<CFootNoteGroup> footNoteGroups;
+    Tsl::CPtrOwner<CPreBodyText> preBodyText;
 };
 
 } // namespace Lumora

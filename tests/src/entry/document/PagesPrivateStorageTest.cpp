@@ -96,6 +96,9 @@ TEST(PagePrivateStorage, ReadsTheOlderVersionWithoutThePlainStreamColors)
     record.textColors.Add(0x102030);
     record.plainStreamTextColors.Add(0x405060);
     record.bodyTextValue = 12;
+    const CPreBodyClusterStatistics bodyRecord{
+        .isRegular = true, .lineCount = 9, .gapCount = 8, .charCount = 500, .pageId = 4};
+    record.bodyStatistics.Add(bodyRecord);
     const Tsl::CMemoryFile current = StoredRecord(std::move(record));
     CPagePrivateStorage loaded;
     Tsl::CArchive::ForLoading(current).Serialize(loaded);
@@ -103,6 +106,7 @@ TEST(PagePrivateStorage, ReadsTheOlderVersionWithoutThePlainStreamColors)
     EXPECT_TRUE(loaded.hasStructure);
     EXPECT_THAT(loaded.plainStreamTextColors, ElementsAre(0x405060));
     EXPECT_EQ(loaded.bodyTextValue, 12U);
+    EXPECT_THAT(loaded.bodyStatistics, ElementsAre(bodyRecord));
 
     // Version 15: no third colour list.
     const Tsl::CMemoryFile summary = [] {
@@ -119,13 +123,16 @@ TEST(PagePrivateStorage, ReadsTheOlderVersionWithoutThePlainStreamColors)
                            .Ints({1, 0x102030, 0})
                            .Bytes({0})
                            .Ints({0, 0})
+                           .Ints({0})
                            .Ints({12})
                            .File();
     CPagePrivateStorage fromOlder;
     fromOlder.plainStreamTextColors.Add(1);
+    fromOlder.bodyStatistics.AddNew();
     Tsl::CArchive::ForLoading(older).Serialize(fromOlder);
     EXPECT_THAT(fromOlder.textColors, ElementsAre(0x102030));
     EXPECT_TRUE(fromOlder.plainStreamTextColors.IsEmpty());
+    EXPECT_TRUE(fromOlder.bodyStatistics.IsEmpty());
     EXPECT_EQ(fromOlder.bodyTextValue, 12U);
 }
 
