@@ -13,6 +13,12 @@ constexpr int RoundDiv(std::int64_t dividend, std::int64_t divisor)
     return static_cast<int>(Tsl::DivideRoundAwayFromZero(dividend, divisor));
 }
 
+/// The largest multiple of the step that is not above the value. The step must be positive.
+constexpr int FloorToMultiple(int value, int step)
+{
+    return value >= 0 ? value / step * step : -((-value + step - 1) / step * step);
+}
+
 /// The quotient in single precision; a whole below 1 counts as 1.
 constexpr float ShareOf(int part, int whole)
 {

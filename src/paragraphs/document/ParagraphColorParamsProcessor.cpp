@@ -4,11 +4,10 @@
 #include "hostapi/image/Region.h"
 #include "hostapi/textlayout/PageStructure.h"
 #include "hostapi/textlayout/Paragraph.h"
-#include "hostapi/textlayout/Units.h"
 #include "pagemodel/BriefPage.h"
 #include "paragraphs/stream/TextStreamItem.h"
-#include "tessil/Arithmetic.h"
 #include "tessil/Errors.h"
+#include "util/RectScaling.h"
 
 #include <algorithm>
 

@@ -3,6 +3,7 @@
 #include "hostapi/textlayout/PageStructure.h"
 #include "paragraphs/stream/TextStreamItem.h"
 #include "tessil/Errors.h"
+#include "util/NumberTools.h"
 
 #include <algorithm>
 
@@ -23,11 +24,6 @@ void CParagraphSpaceAfterBeforeProcessor::Process()
     SetSpacesBetweenParagraphs();
     SetSpaceAboveFirst();
     SetSpaceAfterLast();
-}
-
-int CParagraphSpaceAfterBeforeProcessor::FloorToStep(int value)
-{
-    return value >= 0 ? value / SpaceStep * SpaceStep : -((-value + SpaceStep - 1) / SpaceStep * SpaceStep);
 }
 
 int CParagraphSpaceAfterBeforeProcessor::GetGap(int index) const
@@ -78,7 +74,7 @@ void CParagraphSpaceAfterBeforeProcessor::SetSpacesBetweenParagraphs() const
             if (gap > 0 && !gaps.IsEmpty()) {
                 gap = SnapToTypicalGap(gap);
             }
-            gap = gap >= MinSpaceBetween ? FloorToStep(gap) : 0;
+            gap = gap >= MinSpaceBetween ? FloorToMultiple(gap, SpaceStep) : 0;
         }
         paragraphs[index]->SetSpaceAfter(gap);
         if (paragraphs[index]->IsPlaceholder()) {
@@ -100,7 +96,7 @@ void CParagraphSpaceAfterBeforeProcessor::SetSpaceAboveFirst() const
     if (isExactMode) {
         first.SetSpaceBefore(distance);
     } else if (distance >= MinSpaceAbove) {
-        first.SetSpaceBefore(FloorToStep(distance));
+        first.SetSpaceBefore(FloorToMultiple(distance, SpaceStep));
     }
 }
 
@@ -126,7 +122,7 @@ void CParagraphSpaceAfterBeforeProcessor::SetSpaceAfterLast() const
     if (isExactMode) {
         last.SetSpaceAfter(typical);
     } else {
-        last.SetSpaceAfter(typical >= MinSpaceBetween ? FloorToStep(typical) : 0);
+        last.SetSpaceAfter(typical >= MinSpaceBetween ? FloorToMultiple(typical, SpaceStep) : 0);
     }
 }
 

@@ -36,7 +36,6 @@ private:
     int GetGap(int index) const;
     /// The nearest typical gap; of two equally near, the larger.
     int SnapToTypicalGap(int gap) const;
-    static int FloorToStep(int value);
 };
 
 } // namespace Lumora

@@ -460,11 +460,6 @@ void COldParagraphAlignmentInfo::TakeFirstLine(const COldParagraphAlignmentInfo&
     }
 }
 
-int COldParagraphAlignmentInfo::FloorToStep(int value)
-{
-    return value >= 0 ? value / IndentStep * IndentStep : -((-value + IndentStep - 1) / IndentStep * IndentStep);
-}
-
 void COldParagraphAlignmentInfo::WriteToHost()
 {
     TextLayout::IParagraph& host = *paragraph.GetHostParagraph();
@@ -511,9 +506,9 @@ void COldParagraphAlignmentInfo::WriteCentreIndents() const
     }
     if (shift < 0) {
         params.leftIndent = 0;
-        params.rightIndent = FloorToStep(std::min(-shift, itemRight - rightEdge));
+        params.rightIndent = FloorToMultiple(std::min(-shift, itemRight - rightEdge), IndentStep);
     } else {
-        params.leftIndent = FloorToStep(std::min(shift, leftEdge - itemLeft));
+        params.leftIndent = FloorToMultiple(std::min(shift, leftEdge - itemLeft), IndentStep);
         params.rightIndent = 0;
     }
     params.firstLineIndent = 0;
@@ -546,7 +541,7 @@ int COldParagraphAlignmentInfo::CalcIndent(int distance, bool isAlignedSide) con
         return 0;
     }
     const int slack = isAlignedSide ? std::min(std::max(distance, 0), MaxIndentSlack) : 0;
-    return FloorToStep(distance - slack);
+    return FloorToMultiple(distance - slack, IndentStep);
 }
 
 void COldParagraphAlignmentInfo::WriteSideIndents()
@@ -563,7 +558,9 @@ void COldParagraphAlignmentInfo::WriteSideIndents()
     if (firstLineCluster == NoCluster) {
         return;
     }
-    const auto wholePoints = [](int indent) { return std::abs(indent) >= MinIndent ? FloorToStep(indent) : 0; };
+    const auto wholePoints = [](int indent) {
+        return std::abs(indent) >= MinIndent ? FloorToMultiple(indent, IndentStep) : 0;
+    };
     if (!isRightToLeft && alignment != Right && bodyLeft != NoCluster) {
         params.firstLineIndent = wholePoints(Mean(clusters.left, firstLineCluster) - itemLeft) - left;
     } else if (isRightToLeft && alignment != Left && bodyRight != NoCluster) {

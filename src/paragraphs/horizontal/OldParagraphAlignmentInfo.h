@@ -102,7 +102,6 @@ private:
     void ChooseWrittenBodies();
     int CalcIndent(int distance, bool isAlignedSide) const;
     void WriteSideIndents();
-    static int FloorToStep(int value);
 };
 
 } // namespace Lumora

@@ -6,22 +6,13 @@
 #include "hostapi/textlayout/Text.h"
 #include "hostapi/textlayout/Units.h"
 #include "pagemodel/BriefPage.h"
-#include "tessil/Arithmetic.h"
 #include "tessil/Errors.h"
 #include "tessil/Sort.h"
+#include "util/RectScaling.h"
 
 #include <algorithm>
 
 namespace Lumora {
-
-namespace {
-
-int ToUnits(int pixels, int resolution)
-{
-    return Tsl::MulDiv(pixels, TextLayout::UnitsPerInch, resolution);
-}
-
-} // namespace
 
 CTextStreamItem::CTextStreamItem(const CBriefPage& page, const Tsl::CRect& pageRect, const Tsl::CRect& rect,
                                  const TextLayout::IElementStream& stream, const CPlace& place)
@@ -108,9 +99,7 @@ void CTextStreamItem::InsertParagraph(int index, Tsl::CPtrOwner<CTextStreamParag
 
 Tsl::CRect CTextStreamItem::PixelRectToItem(const Tsl::CRect& pixels) const
 {
-    const int resolution = page.GetResolution();
-    Tsl::CRect units(ToUnits(pixels.left, resolution), ToUnits(pixels.top, resolution),
-                     ToUnits(pixels.right, resolution), ToUnits(pixels.bottom, resolution));
+    Tsl::CRect units = ScaleRectTo7200(pixels, page.GetResolution());
     units.Offset(-pageRect.left, -pageRect.top);
     return imageToText.ConvertRect(units);
 }
@@ -130,7 +119,7 @@ int CTextStreamItem::PixelYToItem(int y) const
     if (y == 0) {
         return 0;
     }
-    const int units = ToUnits(y, page.GetResolution());
+    const int units = TextLayout::PixelsToUnits(y, page.GetResolution());
     switch (imageToText.GetRotation()) {
     case DocumentProcessing::Rotation::None:
         return units - pageRect.top;

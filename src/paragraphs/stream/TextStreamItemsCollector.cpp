@@ -7,12 +7,11 @@
 #include "hostapi/textlayout/Paragraph.h"
 #include "hostapi/textlayout/Text.h"
 #include "hostapi/textlayout/TextTable.h"
-#include "hostapi/textlayout/Units.h"
 #include "pagemodel/BriefLineAllocator.h"
 #include "pagemodel/BriefPage.h"
 #include "paragraphs/stream/ParagraphObstaclesProcessor.h"
-#include "tessil/Arithmetic.h"
 #include "tessil/Errors.h"
+#include "util/RectScaling.h"
 
 namespace Lumora {
 
