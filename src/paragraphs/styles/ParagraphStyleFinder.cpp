@@ -6,6 +6,7 @@
 #include "hostapi/textlayout/Text.h"
 #include "pagemodel/BriefLineAllocator.h"
 #include "pagemodel/BriefPage.h"
+#include "pagemodel/BriefPageElement.h"
 #include "pagemodel/BriefText.h"
 #include "paragraphs/styles/ParagraphStylesPrivateInfoStorage.h"
 #include "tessil/Errors.h"
@@ -51,8 +52,9 @@ void CParagraphStyleFinder::CollectParagraphs()
         if (!page->IsLoaded()) {
             continue;
         }
-        for (const CBriefText* text : page->GetTexts()) {
-            TextLayout::IText* hostText = text->GetHostText();
+        // The texts of the page's elements; those of table cells keep the styles that they have.
+        for (const CBriefPageElement* element : page->GetElements()) {
+            TextLayout::IText* hostText = element->GetText() != nullptr ? element->GetText()->GetHostText() : nullptr;
             if (hostText == nullptr) {
                 continue;
             }
