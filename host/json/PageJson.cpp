@@ -83,12 +83,29 @@ const char* CElementRoles::RoleOf(const IPageElement& element) const
     return found != roles.end() ? found->second : nullptr;
 }
 
+// The captions of a picture or a table, which stand in no stream of their own.
+std::span<const TextLayout::CCaption> CaptionsOf(const IPageElement& element)
+{
+    if (const auto* picture = dynamic_cast<const ITextPicture*>(&element)) {
+        return picture->GetCaptions();
+    }
+    if (const auto* table = dynamic_cast<const TextLayout::ITextTable*>(&element)) {
+        return table->GetCaptions();
+    }
+    return {};
+}
+
 // An element that two streams show, such as a block cut by a column break, stands once, where it is first met.
 void CElementRoles::AddStream(std::span<const Tsl::CPtr<IPageElement>> elements, const char* role)
 {
     for (const Tsl::CPtr<IPageElement>& element : elements) {
         if (RoleOf(*element) == nullptr) {
             roles.emplace_back(element.Get(), role);
+        }
+        for (const TextLayout::CCaption& caption : CaptionsOf(*element)) {
+            if (RoleOf(*caption.text) == nullptr) {
+                roles.emplace_back(caption.text.Get(), "caption");
+            }
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "host/ocr/HostPageBuilder.h"
 #include "hostapi/services/ProgressCallback.h"
 #include "hostapi/textlayout/PageStructure.h"
+#include "hostapi/textlayout/TextPicture.h"
 #include "tests/system/LibraryTest.h"
 
 #include <gmock/gmock.h>
@@ -103,6 +104,12 @@ TEST_F(PageElements, ANumberedFirstParagraphUnderAPictureBecomesABlockOfItsOwn)
     }
     ASSERT_EQ(blocks.size(), 3U);
     EXPECT_THAT(Structure(0).GetReadingOrder(), ElementsAre(blocks[0], blocks[1], blocks[2]));
+    // The picture holds the caption below it, whose text is told that it is one.
+    const auto& picture = ElementOf<TextLayout::ITextPicture>(Page(0), 0);
+    ASSERT_EQ(picture.GetCaptions().size(), 1U);
+    EXPECT_EQ(picture.GetCaptions()[0].position, 1);
+    EXPECT_EQ(picture.GetCaptions()[0].text.Get(), &TextOf(Page(0), 1));
+    EXPECT_EQ(TextOf(Page(0), 1).GetRole(), TextLayout::TextRole::Caption);
 }
 
 TEST_F(PageElements, AMarkedCaptionWithoutPictureOrTableIsReportedWithItsPage)

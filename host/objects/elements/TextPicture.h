@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/objects/elements/Captions.h"
 #include "host/objects/elements/PageElement.h"
 #include "hostapi/textlayout/TextPicture.h"
 
@@ -14,6 +15,13 @@ public:
     Image::CColor GetBackgroundColor() const override { return backgroundColor; }
     void SetBackgroundColor(Image::CColor color) override { backgroundColor = color; }
 
+    std::span<const TextLayout::CCaption> GetCaptions() const override { return captions.Get(); }
+    void ClearCaptions() override { captions.Clear(); }
+    TextLayout::CCaption& AddCaption(int position, TextLayout::IText& text) override
+    {
+        return captions.Add(position, text);
+    }
+
     void Reset() override
     {
         isInline = false;
@@ -21,6 +29,7 @@ public:
     }
 
 private:
+    CCaptionList captions;
     bool isInline = false;
     Image::CColor backgroundColor;
 };

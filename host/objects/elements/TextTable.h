@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/objects/elements/Captions.h"
 #include "host/objects/elements/PageElement.h"
 #include "hostapi/textlayout/TextTable.h"
 #include "tessil/Array.h"
@@ -25,10 +26,18 @@ public:
     const CTableBorder& GetHorizontalBorder(int rowBoundary, int column) const override;
     void SetHorizontalBorder(int rowBoundary, int column, const CTableBorder& border) override;
 
+    std::span<const TextLayout::CCaption> GetCaptions() const override { return captions.Get(); }
+    void ClearCaptions() override { captions.Clear(); }
+    TextLayout::CCaption& AddCaption(int position, TextLayout::IText& text) override
+    {
+        return captions.Add(position, text);
+    }
+
     bool IsRightToLeft() const override { return isRightToLeft; }
     void SetRightToLeft(bool value) override { isRightToLeft = value; }
 
 private:
+    CCaptionList captions;
     /// A value for each place of a rectangular grid.
     template<class T>
     class CGrid {

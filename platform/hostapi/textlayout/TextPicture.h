@@ -1,12 +1,13 @@
 #pragma once
 
 #include "hostapi/image/Color.h"
+#include "hostapi/textlayout/Captions.h"
 #include "hostapi/textlayout/PageElement.h"
 
 namespace TextLayout {
 
 /// A picture of the document: the part of the page image under its region.
-class ITextPicture : public IPageElement {
+class ITextPicture : public IPageElement, public ICaptionContainer {
 public:
     /// An object character of some paragraph stands for the picture, so it has no place of its own on the page.
     virtual bool IsInline() const = 0;

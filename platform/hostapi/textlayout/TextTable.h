@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hostapi/image/Color.h"
+#include "hostapi/textlayout/Captions.h"
 #include "hostapi/textlayout/PageElement.h"
 #include "tessil/Geometry.h"
 
@@ -48,7 +49,7 @@ public:
 
 /// A table of the document. Columns are numbered from the left, in a right-to-left table too.
 /// A place outside the grid is an internal error.
-class ITextTable : public IPageElement {
+class ITextTable : public IPageElement, public ICaptionContainer {
 public:
     /// Starts the table anew, without cells or borders. The sizes are in 1/7200 inch.
     virtual void SetGrid(std::span<const int> columnWidths, std::span<const int> rowHeights) = 0;

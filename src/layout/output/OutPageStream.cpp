@@ -4,6 +4,7 @@
 #include "hostapi/image/Region.h"
 #include "hostapi/textlayout/PageStructure.h"
 #include "hostapi/textlayout/Text.h"
+#include "hostapi/textlayout/TextPicture.h"
 #include "hostapi/textlayout/TextTable.h"
 #include "layout/output/OutPageStructure.h"
 #include "pagemodel/BriefDaBlock.h"
@@ -63,10 +64,33 @@ void COutPageStream::WriteItems(int left, int right, TextLayout::IElementStream&
                 }
             }
         }
+        WriteCaptions(*item);
         FitTextShape(left, right, *item);
         stream.AddElement(*host);
     }
     hostStream = &stream;
+}
+
+void COutPageStream::WriteCaptions(const COutPageStreamItem& item)
+{
+    TextLayout::IPageElement* host = item.element->GetHostElement();
+    TextLayout::ICaptionContainer* captions = nullptr;
+    if (auto* picture = dynamic_cast<TextLayout::ITextPicture*>(host)) {
+        captions = picture;
+    } else if (auto* table = dynamic_cast<TextLayout::ITextTable*>(host)) {
+        captions = table;
+    } else {
+        return;
+    }
+    captions->ClearCaptions();
+    const Tsl::CRect& owner = item.element->GetRect7200();
+    for (const CBriefPageElement* member : item.element->GetLayout().members) {
+        auto* text = dynamic_cast<TextLayout::IText*>(member->GetHostElement());
+        TSL_ASSERT(text != nullptr);
+        text->SetRole(TextLayout::TextRole::Caption);
+        TextLayout::CCaption& caption = captions->AddCaption(member->GetLayout().captionPosition, *text);
+        caption.shape = member->GetRect7200().Translated(-owner.left, -owner.top);
+    }
 }
 
 bool COutPageStream::IsPlainText(const COutPageStreamItem& item)

@@ -70,6 +70,8 @@ private:
     COutPageStructure& structure;
 
     void FitTextShape(int left, int right, const COutPageStreamItem& item) const;
+    /// Hands the captions of a picture or a table to its host element, each with its place and its shape.
+    static void WriteCaptions(const COutPageStreamItem& item);
     static bool IsPlainText(const COutPageStreamItem& item);
 };
 

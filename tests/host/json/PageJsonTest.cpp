@@ -102,5 +102,20 @@ TEST_F(PageJson, WritesCellsAndInlinePicturesOnceEach)
               R"([{"start": 0, "length": 1, "type": "picture", "box": [10, 10, 30, 30]}])"_json);
 }
 
+TEST_F(PageJson, WritesTheCaptionOfAPictureAsAnElementOfItsOwn)
+{
+    const CRasterPictureBlock& pictureBlock = page->AddPicture({10, 10, 300, 200});
+    ITextPicture& picture = store.CreatePicture(pictureBlock.GetId());
+    picture.SetRegion(pictureBlock.GetRegion());
+    IText& caption = MakeText(u"Figure 3");
+    picture.AddCaption(1, caption);
+    column.AddElement(picture);
+
+    ASSERT_EQ(Elements().size(), 2);
+    EXPECT_EQ(Elements()[0]["type"], "picture");
+    EXPECT_EQ(Elements()[1]["role"], "caption");
+    EXPECT_EQ(Elements()[1]["paragraphs"][0]["text"], "Figure 3");
+}
+
 } // namespace
 } // namespace Host
