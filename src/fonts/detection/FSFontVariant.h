@@ -6,6 +6,8 @@
 
 namespace Lumora {
 
+class CFSCluster;
+
 /// The vote counters of a candidate font, each written by one assessment.
 enum class FSFontVote {
     Scripts = 0,
@@ -43,6 +45,9 @@ struct CFSFontVariant {
     int& Vote(FSFontVote vote) { return votes[static_cast<int>(vote)]; }
     int GetVote(FSFontVote vote) const { return votes[static_cast<int>(vote)]; }
     int GetVoteSum() const;
+    /// Sets the scale from the mean heights of the cluster's characters against the heights of the font's glyphs.
+    /// Only glyphs that reach above half the x-height count, and a mean outside all reason gives 0.
+    void CalcScale(const CFSCluster& cluster);
 };
 
 } // namespace Lumora

@@ -1,13 +1,9 @@
 #include "fonts/replacement/FSReplacementFontFinder.h"
 
-#include "fontstyles/clusters/FSClustersStorage.h"
-#include "fontstyles/text/FSText.h"
-#include "fontstyles/text/FSTextsBatch.h"
 #include "host/fonts/CachedFontServices.h"
 #include "host/fonts/FontClasses.h"
 #include "tessil/Registry.h"
-#include "tests/support/BriefDocument.h"
-#include "tools/typeset/PageFromText.h"
+#include "tests/src/fonts/ClusterOfPage.h"
 
 #include <gmock/gmock.h>
 
@@ -28,31 +24,12 @@ protected:
     }
 
     // The exception, drawn as its family, its size and the characters that it covers.
-    std::string Replace(const Typeset::CTexts& lines, std::u16string_view family, int size = 1100,
-                        FSFormattingFlags style = {})
+    std::string Replace(const Typeset::CTexts& lines, std::u16string_view family, int size = 1100)
     {
-        // Only one batch of the page model can be built at a time.
-        cluster.reset();
-        storage.reset();
-        batch.reset();
-        document.reset();
-        document = std::make_unique<CBriefDocumentOfPages>(std::vector{Analysed(Typeset::PageFromText(lines))});
-        batch = std::make_unique<CFSTextsBatch>(document->Batch().GetDocumentStructure());
-        batch->AddPage(document->Page(0));
-        storage = std::make_unique<CFSClustersStorage>(*batch);
-        cluster = std::make_unique<CFSCluster>(*storage, 0, Tsl::CFlags<FSClusterStyleFlag>{}, 1,
-                                               CFSTextRanges::AllText(batch->Lines()));
-        cluster->formatting = Tsl::MakeOwner<CFSClusterFormatting>();
-        CFSFormatting& formatting = cluster->formatting->formatting;
-        formatting.formatFlags = style;
-        formatting.families[0].name = family;
-        formatting.families[0].size = size;
-        formatting.families[2].name = family;
-
-        const auto symbolCode = [](const CFSTextRange& range, int index) {
-            return range.line->symbols[index].shapedCode;
-        };
-        const auto variant = CFSReplacementFontFinder(*fontsManager, *cluster, symbolCode).FindReplacements();
+        page.reset();
+        page = std::make_unique<CClusterOfPage>(lines, family, size);
+        const auto variant =
+            CFSReplacementFontFinder(*fontsManager, page->Cluster(), CClusterOfPage::SymbolCode).FindReplacements();
         if (!variant) {
             return "none";
         }
@@ -71,10 +48,7 @@ protected:
 
     Tsl::CHeapManager heap;
     std::unique_ptr<CFSFontsManager> fontsManager;
-    std::unique_ptr<CBriefDocumentOfPages> document;
-    std::unique_ptr<CFSTextsBatch> batch;
-    std::unique_ptr<CFSClustersStorage> storage;
-    std::unique_ptr<CFSCluster> cluster;
+    std::unique_ptr<CClusterOfPage> page;
 };
 
 TEST_F(FSReplacementFontFinder, GivesTheLettersThatTheFamilyLacksADefaultFamilyOfItsDesign)
