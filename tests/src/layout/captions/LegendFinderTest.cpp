@@ -41,11 +41,13 @@ TEST(LegendPattern, ReadsTheNumberAfterAKeywordAsWrittenOrInCapitals)
 }
 
 // The roles of the text lines of the only page, from top to bottom, after the captions are found.
-std::string CaptionRoles(const Typeset::CPageBuilder& builder)
+std::string CaptionRoles(const Typeset::CPageBuilder& builder, bool keepsBlocksOrder = false)
 {
     CDrawnDocument drawn;
     drawn.pages.push_back(builder.Build());
-    const CMargin margin = RolesOf(AnalyseThrough(DocumentStep::Captions, drawn));
+    const auto params = Tsl::MakeObject<CLumoraParams>();
+    params->SetFlag(QF_KeepBlocksOrder, keepsBlocksOrder);
+    const CMargin margin = RolesOf(AnalyseThrough(DocumentStep::Captions, drawn, *params));
     std::string roles;
     for (const CMargin::CLine& line : margin.pages[0]) {
         roles += line.role;
@@ -81,6 +83,18 @@ TEST(LegendFinder, NumberedFirstParagraphUnderAPictureIsItsCaption)
     EXPECT_THAT(caption.GetLayout().captionOwner->GetLayout().members, ElementsAre(&caption));
     EXPECT_EQ(caption.GetLayout().captionOwner->GetLayout().groupRect,
               caption.GetRect() | caption.GetLayout().captionOwner->GetRect());
+}
+
+TEST(LegendFinder, ACaptionBelowItsPictureFollowsItInTheHostsOrder)
+{
+    const Typeset::CTexts caption = CaptionAndBody("Figure 3. The harbour at dawn");
+    Typeset::CPageBuilder pictureFirst;
+    pictureFirst.Picture({300, 300, 1500, 900}).Text({300, 930}, caption);
+    EXPECT_EQ(CaptionRoles(pictureFirst, true), "C...");
+
+    Typeset::CPageBuilder textFirst;
+    textFirst.Text({300, 930}, caption).Picture({300, 300, 1500, 900});
+    EXPECT_EQ(CaptionRoles(textFirst, true), "....");
 }
 
 TEST(LegendFinder, PlainTextFarFromAPictureIsNoCaption)

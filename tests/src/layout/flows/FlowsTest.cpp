@@ -106,6 +106,17 @@ TEST(PageElementInflator, GrowsUpToAPixelBeforeTheNeighbour)
 // Lines of a drawn page that fill it down to its foot.
 constexpr int FullPageLines = 50;
 
+TEST(PageElementInflator, TextReachesBeyondItsLettersExceptInPdfEditMode)
+{
+    const CBriefDocumentOfPages document({Analysed(Typeset::CPageBuilder().Text({300, 300}, {"The harbour"}).Build())});
+    CBriefPageElement& element = document.Page(0).GetTexts()[0]->GetElement();
+    const Tsl::CRect scanned = CPageElementInflator::GetTextExtent({element, document.Page(0), false});
+    const Tsl::CRect exact = CPageElementInflator::GetTextExtent({element, document.Page(0), true});
+    ASSERT_FALSE(exact.IsEmpty());
+    EXPECT_EQ(scanned, (Tsl::CRect{exact.left, exact.top, exact.right + 4, exact.bottom + 4}))
+        << "100/7200 inch at 300 dots per inch";
+}
+
 TEST(PageBreakFinder, TheFirstPageBreaksAndRunningTextRunsOn)
 {
     // The first page is full, so that its text runs on to the next without a gap that would start a new section.
