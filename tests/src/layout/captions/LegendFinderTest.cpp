@@ -1,5 +1,6 @@
 #include "layout/captions/LegendFinder.h"
 #include "entry/params/LumoraParams.h"
+#include "host/objects/blocks/TextBlock.h"
 #include "layout/captions/LegendPattern.h"
 #include "pagemodel/BriefDaBlock.h"
 #include "pagemodel/BriefPage.h"
@@ -118,6 +119,18 @@ TEST(LegendFinder, ATextBetweenTwoPicturesCaptionsOne)
         members += element->GetLayout().members.Size();
     }
     EXPECT_EQ(members, 1);
+}
+
+TEST(LegendFinder, AMarkedCaptionWithoutOwnerNeedsNoCallback)
+{
+    Tsl::CPtr<Host::CPage> page = Typeset::CPageBuilder().Text({300, 300}, {"Figure 3. The harbour"}).Build();
+    auto& block = dynamic_cast<Host::CTextBlock&>(*page->ListBlocks()[0]);
+    DocumentProcessing::CTextBlockProperties properties = block.GetProperties();
+    properties.role = DocumentProcessing::TextBlockRole::Caption;
+    block.SetProperties(properties);
+    CDrawnDocument drawn;
+    drawn.pages.push_back(page);
+    EXPECT_EQ(RolesOf(AnalyseThrough(DocumentStep::Captions, drawn)).pages[0][0].role, '.');
 }
 
 } // namespace
