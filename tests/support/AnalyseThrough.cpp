@@ -29,11 +29,13 @@ std::span<CPagePrivateStorage* const> PreparedPageRecords(CDocumentPrivateStorag
 
 } // namespace
 
-CAnalysedDocument::CAnalysedDocument(DocumentStep last, const CDrawnDocument& drawn, const ILumoraParams& params)
+CAnalysedDocument::CAnalysedDocument(DocumentStep last, const CDrawnDocument& drawn, const ILumoraParams& params,
+                                     DocumentProcessing::IProgressCallback* callback)
     : document(DocumentOfAnalysedPages(drawn, params)),
       params(&params),
       storage(*document),
       loader(document->GetStructure(), params),
+      monitor(callback),
       batch(document->GetStructure(), params, nullptr, PreparedPageRecords(storage, params))
 {
     CLumoraProgressRange range = monitor.WholeRange();

@@ -16,7 +16,9 @@ namespace Lumora {
 ///     EXPECT_EQ(RolesOf(AnalyseThrough(DocumentStep::TrivialStructures, document)), MarginOf(document));
 class CAnalysedDocument {
 public:
-    CAnalysedDocument(DocumentStep last, const CDrawnDocument& drawn, const ILumoraParams& params);
+    /// The progress of the analysis goes to `callback`, when there is one.
+    CAnalysedDocument(DocumentStep last, const CDrawnDocument& drawn, const ILumoraParams& params,
+                      DocumentProcessing::IProgressCallback* callback = nullptr);
     CAnalysedDocument(const CAnalysedDocument&) = delete;
     CAnalysedDocument& operator=(const CAnalysedDocument&) = delete;
 
@@ -29,7 +31,7 @@ private:
     Tsl::CPtr<const ILumoraParams> params;
     CDocumentPrivateStorage storage;
     CPagesLoader loader;
-    CLumoraProgressMonitor monitor{nullptr};
+    CLumoraProgressMonitor monitor;
     CBriefLineAllocator batch;
 };
 

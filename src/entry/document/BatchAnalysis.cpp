@@ -28,6 +28,13 @@
 
 namespace Lumora {
 
+namespace {
+
+// The share of the batch's analysis that is done once its running titles and body text are known.
+constexpr int AfterBodyText = 20;
+
+} // namespace
+
 const CBatchAnalysis::CStep CBatchAnalysis::Steps[] = {
     {DocumentStep::RightToLeft, &CBatchAnalysis::DetectRightToLeft},
     {DocumentStep::SeparatorClasses, &CBatchAnalysis::ClassifySeparators},
@@ -118,7 +125,7 @@ bool CBatchAnalysis::FindBodyText()
     CPreBodyClusterArray clusters;
     CPreBodyClusterizer(batch).Clusterize(clusters);
     CPreBodyFinder(batch, clusters).Find();
-    return true;
+    return range.SetProgress(AfterBodyText);
 }
 
 bool CBatchAnalysis::FindCaptions()
