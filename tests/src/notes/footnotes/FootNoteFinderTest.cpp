@@ -25,24 +25,6 @@ namespace {
 
 using testing::ElementsAre;
 
-// Until the page structure finder runs in the pass, each analysed page gets one section of one column that holds
-// all of its elements.
-void BuildOneColumnStructures(CBriefLineAllocator& batch)
-{
-    for (CBriefPage* page : batch.GetPages()) {
-        if (!page->IsBuiltFromLoadedPage()) {
-            continue;
-        }
-        CLumoraSection& section = page->GetPrimaryStructure()->GetSections().AddNew(*page, page->GetElements(), false);
-        Tsl::CRect rect;
-        for (const CBriefPageElement* element : page->GetElements()) {
-            rect |= element->GetRect();
-        }
-        section.GetColumns().AddNew(section, 0, page->GetElements(), rect);
-        section.RecalcRect();
-    }
-}
-
 // The elements below the page's first rule make a section of their own.
 void BuildSectionsParted(CBriefLineAllocator& batch)
 {
@@ -65,11 +47,15 @@ void BuildSectionsParted(CBriefLineAllocator& batch)
     }
 }
 
-std::unique_ptr<CAnalysedDocument>
-FindFootnotes(const CDrawnDocument& drawn, void (*buildStructures)(CBriefLineAllocator&) = BuildOneColumnStructures)
+// Through the pass, or on structures built in the test.
+std::unique_ptr<CAnalysedDocument> FindFootnotes(const CDrawnDocument& drawn,
+                                                 void (*buildStructures)(CBriefLineAllocator&) = nullptr)
 {
-    auto analysed =
-        std::make_unique<CAnalysedDocument>(DocumentStep::RightToLeft, drawn, *Tsl::MakeObject<CLumoraParams>());
+    const auto params = Tsl::MakeObject<CLumoraParams>();
+    if (buildStructures == nullptr) {
+        return std::make_unique<CAnalysedDocument>(DocumentStep::Footnotes, drawn, *params);
+    }
+    auto analysed = std::make_unique<CAnalysedDocument>(DocumentStep::RightToLeft, drawn, *params);
     buildStructures(analysed->Batch());
     FindFootnotesInDocument(analysed->Batch());
     return analysed;
@@ -175,9 +161,7 @@ TEST(FootNoteFinder, LeavesEverythingAsItIsWhenFootnotesAreNotAsked)
     }});
     const auto params = Tsl::MakeObject<CLumoraParams>();
     params->SetFlags(QF_DetectFootnotes, {});
-    CAnalysedDocument analysed(DocumentStep::RightToLeft, document, *params);
-    BuildOneColumnStructures(analysed.Batch());
-    FindFootnotesInDocument(analysed.Batch());
+    CAnalysedDocument analysed(DocumentStep::Footnotes, document, *params);
     EXPECT_EQ(RolesOf(analysed), MarginOf(document));
     EXPECT_TRUE(analysed.Batch().GetDocumentResults().GetFootNoteGroups().IsEmpty());
 }
