@@ -7,6 +7,7 @@
 #include "host/objects/archive/ArchivingPageStore.h"
 #include "host/objects/archive/DocumentArchive.h"
 #include "host/objects/archive/PageArchive.h"
+#include "notes/footnotes/FootNoteArchive.h"
 #include "pagemodel/results/HypothesesArchive.h"
 #include "pagemodel/results/PageStructureHypotheses.h"
 #include "pagemodel/results/PreBodyClusterStatistics.h"
@@ -102,6 +103,9 @@ int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
         break;
     case 'S':
         LoadDocument(bytes);
+        break;
+    case 'N':
+        Load<Lumora::CStoredFootNotes>(bytes);
         break;
     default:
         Load<CAnyObject>(bytes);

@@ -72,7 +72,20 @@ CFootNoteGroup::CFootNoteGroup(int numberingKind, bool isContinuous, std::span<c
     }
 }
 
+CFootNoteGroup::CFootNoteGroup(int numberingKind, bool isContinuous)
+    : numberingKind(numberingKind), isContinuous(isContinuous)
+{
+}
+
 CFootNoteGroup::~CFootNoteGroup() = default;
+
+CFootNote& CFootNoteGroup::AddStoredFootNote(int value, const Tsl::CGuid& id)
+{
+    TSL_ASSERT(footNotes.IsEmpty() || footNotes.Last()->GetValue() <= value);
+    CFootNote& footNote = footNotes.AddNew(*this, value, id);
+    byValue.Add(value, &footNote);
+    return footNote;
+}
 
 void CFootNoteGroup::SetHostGroup(Tsl::CPtr<TextLayout::IFootnoteGroup> group)
 {
@@ -101,8 +114,10 @@ CBriefPageElement& CFootNote::CContent::GetFirstContentBlock() const
     return element;
 }
 
-CFootNote::CFootNote(CFootNoteGroup& owner, int value)
-    : owner(&owner), value(value), id(Tsl::CGuid::Create()), name(id.ToString())
+CFootNote::CFootNote(CFootNoteGroup& owner, int value) : CFootNote(owner, value, Tsl::CGuid::Create()) {}
+
+CFootNote::CFootNote(CFootNoteGroup& owner, int value, const Tsl::CGuid& id)
+    : owner(&owner), value(value), id(id), name(id.ToString())
 {
 }
 
@@ -115,6 +130,20 @@ void CFootNote::AddAnchor(const CFootNoteAnchorHypothesis* hypothesis)
     TSL_ASSERT(length >= 1);
     TSL_ASSERT(start >= 0 && start + length <= hypothesis->GetLine().GetLetterCount());
     anchors.Add(Tsl::MakeOwner<CAnchor>(CAnchor{this, &hypothesis->GetLine(), start, length}));
+}
+
+void CFootNote::AddAnchorRecord(CBriefLine& line, int start, int length)
+{
+    TSL_ASSERT(length >= 1 && start >= 0 && start + length <= line.GetLetterCount());
+    anchors.Add(Tsl::MakeOwner<CAnchor>(CAnchor{this, &line, start, length}));
+}
+
+void CFootNote::AddContentRecord(CBriefLine& firstLine, int lineCount, int markLength, bool isMarkerApart)
+{
+    TSL_ASSERT(lineCount >= 1 && firstLine.GetIndex() + lineCount <= firstLine.GetText().GetLineCount());
+    TSL_ASSERT(markLength >= 0 && markLength <= firstLine.GetLetterCount());
+    CContent& content = contents.AddNew(*this, firstLine, lineCount, markLength, isMarkerApart);
+    contentViews.Add(&content);
 }
 
 void CFootNote::AddContent(const CFootNoteContentPart& part)

@@ -74,6 +74,8 @@ class CFootNoteGroup {
 public:
     /// The kind is the index of the anchor parser whose markers number the group.
     CFootNoteGroup(int numberingKind, bool isContinuous, std::span<const CFootNoteCandidate> candidates);
+    /// Without footnotes yet, for footnotes read back from their stored form.
+    CFootNoteGroup(int numberingKind, bool isContinuous);
     CFootNoteGroup(const CFootNoteGroup&) = delete;
     CFootNoteGroup& operator=(const CFootNoteGroup&) = delete;
     ~CFootNoteGroup();
@@ -87,6 +89,9 @@ public:
     /// Null until the results are stored.
     TextLayout::IFootnoteGroup* GetHostGroup() const { return hostGroup.Get(); }
     void SetHostGroup(Tsl::CPtr<TextLayout::IFootnoteGroup> group);
+
+    /// Appends a footnote of its stored identity; its value must not be below the last one's.
+    CFootNote& AddStoredFootNote(int value, const Tsl::CGuid& id);
 
 private:
     int numberingKind;
@@ -133,6 +138,7 @@ public:
     };
 
     CFootNote(CFootNoteGroup& owner, int value);
+    CFootNote(CFootNoteGroup& owner, int value, const Tsl::CGuid& id);
 
     CFootNoteGroup& GetOwner() const { return *owner; }
     std::span<CAnchor* const> GetAnchors() const { return anchors.Span(); }
@@ -142,6 +148,9 @@ public:
 
     void AddAnchor(const CFootNoteAnchorHypothesis* hypothesis);
     void AddContent(const CFootNoteContentPart& part);
+    /// The same records as they were stored; the lines must hold them.
+    void AddAnchorRecord(CBriefLine& line, int start, int length);
+    void AddContentRecord(CBriefLine& firstLine, int lineCount, int markLength, bool isMarkerApart);
     /// Marks the anchors and the start of the body in the host paragraphs of the loaded pages, and makes the body's
     /// texts footnote texts.
     void WriteToText() const;
