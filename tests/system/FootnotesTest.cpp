@@ -1,0 +1,134 @@
+#include "host/objects/document/Document.h"
+#include "host/objects/document/DocumentStructure.h"
+#include "hostapi/document/FootnoteGroups.h"
+#include "hostapi/textlayout/PageStructure.h"
+#include "tests/support/WrittenText.h"
+#include "tests/system/LibraryTest.h"
+
+#include <gmock/gmock.h>
+
+namespace Lumora {
+namespace {
+
+// The footnotes that the document operation finds and writes into its pages.
+class Footnotes : public CLibraryTest {
+protected:
+    void ProcessDocument(std::vector<Tsl::CPtr<Host::CPage>> pages)
+    {
+        for (Tsl::CPtr<Host::CPage>& page : pages) {
+            document->GetStructure().UnloadPage(document->AddPage(Analyse(std::move(page))));
+        }
+        library.ProcessDocument(*document, *params, nullptr);
+    }
+
+    const Host::CPage& Page(int index) const
+    {
+        document->GetStructure().LoadPage(document->GetPage(index));
+        return document->GetPage(index).GetContent();
+    }
+
+    // The footnote parts of the page's sections, each with its own stream.
+    std::vector<const TextLayout::IPageFootnote*> FootnotesOf(int page) const
+    {
+        std::vector<const TextLayout::IPageFootnote*> footnotes;
+        for (const auto& section : document->GetPage(page).GetStructure().GetSections()) {
+            for (const auto& footnote : section->GetFootnotes()) {
+                footnotes.push_back(footnote.Get());
+            }
+        }
+        return footnotes;
+    }
+
+    const Tsl::CPtr<Host::CDocument> document = Tsl::MakeObject<Host::CDocument>();
+};
+
+// Every mark of the kind in the text's paragraphs, by name.
+std::vector<std::u16string> MarksOf(const TextLayout::IText& text, TextLayout::TextMarkKind kind)
+{
+    std::vector<std::u16string> names;
+    for (int index = 0; index < text.GetParagraphCount(); ++index) {
+        const TextLayout::IParagraph& paragraph = text.GetParagraph(index);
+        for (int position = 0; position < paragraph.GetLength(); ++position) {
+            const TextLayout::CTextMark mark = paragraph.GetTextMark(position);
+            if (mark.kind == kind && mark.range.start == position) {
+                names.emplace_back(mark.name.View());
+            }
+        }
+    }
+    return names;
+}
+
+const Typeset::CTexts Body = {"The harbour master keeps a record of",
+                              "every vessel<sup>1</sup> that enters the port and",
+                              "of the cargo that it brings in, with",
+                              "the names of the crew<sup>2</sup> and the day on", "which it leaves again for the sea."};
+
+TEST_F(Footnotes, RaisedNumbersAndSmallBodiesUnderARuleBecomeFootnotes)
+{
+    ProcessDocument({Typeset::CPageBuilder()
+                         .Text({300, 300}, Body)
+                         .Rule({300, 2700}, {900, 2700})
+                         .Text({300, 2800}, {"1 Since the year 1902."}, {.size = 8})
+                         .Text({300, 2900}, {"2 As far as they are known."}, {.size = 8})
+                         .Build()});
+    const auto& groups = document->GetStructure().GetFootnoteGroups().GetGroups();
+    ASSERT_EQ(groups.size(), 1U);
+    EXPECT_EQ(groups[0]->GetNumbering(), TextLayout::FootnoteNumbering::Decimal);
+    EXPECT_EQ(FootnotesOf(0).size(), 2U);
+
+    const std::vector<std::u16string> anchors = MarksOf(TextOf(Page(0), 0), TextLayout::TextMarkKind::FootnoteAnchor);
+    ASSERT_EQ(anchors.size(), 2U);
+    for (const int block : {2, 3}) {
+        const TextLayout::IText& note = TextOf(Page(0), block);
+        EXPECT_EQ(note.GetRole(), TextLayout::TextRole::Footnote);
+        EXPECT_THAT(MarksOf(note, TextLayout::TextMarkKind::FootnoteLabel), testing::ElementsAre(anchors[block - 2]));
+    }
+}
+
+TEST_F(Footnotes, ABodyThatRunsOnToTheNextPageIsOneFootnote)
+{
+    ProcessDocument(
+        {Typeset::CPageBuilder()
+             .Text({300, 300},
+                   {"The harbour master keeps a record<sup>1</sup> of",
+                    "every vessel<sup>2</sup> that enters the port and", "of the cargo that it brings<sup>3</sup> in."})
+             .Rule({300, 2700}, {900, 2700})
+             .Text({300, 2800}, {"1 Since 1902.", "2 As far as known.", "3 Some leave at night, and the"}, {.size = 8})
+             .Build(),
+         Typeset::CPageBuilder()
+             .Text({300, 300}, {"Readings are taken twice a day, at", "dawn and at dusk<sup>4</sup>, by the keeper."})
+             .Rule({300, 2700}, {900, 2700})
+             .Text({300, 2800}, {"record is made in the morning.", "4 Weather allowing."}, {.size = 8})
+             .Build()});
+    const auto& groups = document->GetStructure().GetFootnoteGroups().GetGroups();
+    ASSERT_EQ(groups.size(), 1U);
+    EXPECT_TRUE(groups[0]->IsContinuous());
+    // The third note has a part on each page, under one number.
+    std::vector<int> numbers;
+    for (const int page : {0, 1}) {
+        for (const TextLayout::IPageFootnote* footnote : FootnotesOf(page)) {
+            numbers.push_back(footnote->GetNumber());
+        }
+    }
+    EXPECT_THAT(numbers, testing::ElementsAre(1, 2, 3, 3, 4));
+}
+
+TEST_F(Footnotes, AsterisksThatStartAnewOnEveryPageMakeAnAsteriskGroup)
+{
+    const auto page = [](const Typeset::CTexts& notes) {
+        return Typeset::CPageBuilder()
+            .Text({300, 300}, {"The harbour master keeps a record of", "every vessel* that enters the port and",
+                               "of the cargo** that it brings in."})
+            .Rule({300, 2700}, {900, 2700})
+            .Text({300, 2800}, notes, {.size = 8})
+            .Build();
+    };
+    ProcessDocument({page({"* Since 1902.", "** As far as known."}), page({"* Weather allowing.", "** Mostly."})});
+    const auto& groups = document->GetStructure().GetFootnoteGroups().GetGroups();
+    ASSERT_EQ(groups.size(), 1U);
+    EXPECT_FALSE(groups[0]->IsContinuous());
+    EXPECT_GE(static_cast<int>(groups[0]->GetNumbering()), static_cast<int>(TextLayout::FootnoteNumbering::Asterisks));
+}
+
+} // namespace
+} // namespace Lumora
