@@ -47,8 +47,9 @@ int CPiecewiseFunction::MinimumInRange(int from, int to) const
     return minimum;
 }
 
-void CPiecewiseFunction::SetSegment(int threshold, Tsl::CArray<CInterval>& intervals) const
+Tsl::CArray<CPiecewiseFunction::CInterval> CPiecewiseFunction::GetIntervalsAtLeast(int threshold) const
 {
+    Tsl::CArray<CInterval> intervals;
     int value = 0;
     int start = MinusInfinity;
     for (const CPoint& point : points) {
@@ -65,6 +66,7 @@ void CPiecewiseFunction::SetSegment(int threshold, Tsl::CArray<CInterval>& inter
     if (threshold <= 0) {
         intervals.Add(CInterval{start, PlusInfinity});
     }
+    return intervals;
 }
 
 Tsl::CArray<CPiecewiseFunction::CInterval> CPiecewiseFunction::GetTrimmedIntervals(int threshold) const
@@ -73,9 +75,7 @@ Tsl::CArray<CPiecewiseFunction::CInterval> CPiecewiseFunction::GetTrimmedInterva
     if (IsEmpty()) {
         return trimmed;
     }
-    Tsl::CArray<CInterval> intervals;
-    SetSegment(threshold, intervals);
-    for (const CInterval& interval : intervals) {
+    for (const CInterval& interval : GetIntervalsAtLeast(threshold)) {
         const CInterval part{std::max(interval.from, points.First().key), std::min(interval.to, points.Last().key)};
         if (part.from < part.to) {
             trimmed.Add(part);

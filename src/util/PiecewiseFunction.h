@@ -31,9 +31,9 @@ public:
     /// The smallest value over [from, to); 0 when that reaches beyond the first or the last key.
     int MinimumInRange(int from, int to) const;
 
-    /// Appends the maximal intervals where the function is at least the threshold. With a threshold that is not
+    /// The maximal intervals where the function is at least the threshold, in order. With a threshold that is not
     /// positive, the outer ones reach to infinity.
-    void SetSegment(int threshold, Tsl::CArray<CInterval>& intervals) const;
+    Tsl::CArray<CInterval> GetIntervalsAtLeast(int threshold) const;
     /// The same intervals, cut to the stretch between the first and the last key.
     Tsl::CArray<CInterval> GetTrimmedIntervals(int threshold) const;
 

@@ -168,7 +168,7 @@ int CFrameMarginsInvisibleBorderFinder::ScoreCloseItems(const Tsl::CRect& grown,
             const int gap = std::max(item.rect.left - grown.right, grown.left - item.rect.right);
             if (gap <= CloseItemGap) {
                 score += CloseItemScore;
-            } else if (gap <= MaxBorderDistance && item.rect.right <= grown.left) {
+            } else if (gap <= FarLeftItemGap && item.rect.right <= grown.left) {
                 score += LeftItemScore;
             }
         }

@@ -35,6 +35,7 @@ private:
     /// Within this distance of the frame grown by the border, a level item is close to it; up to the farther one,
     /// an item on its left still counts a little.
     static constexpr int CloseItemGap = 500;
+    static constexpr int FarLeftItemGap = 2000;
     static constexpr int CloseItemScore = 3;
     static constexpr int LeftItemScore = 1;
     /// Items within this distance above or below the grown frame are compared in height.

@@ -14,6 +14,7 @@ namespace Lumora {
 
 namespace {
 
+// How well two frames fill the box around them is counted in thousandths of the box, so that close fits differ.
 constexpr long long Thousandths = 1000;
 
 struct CNumberRange {

@@ -34,7 +34,7 @@ void CPageSectionHypothesesFinder::Find(CPageStructureHypotheses& hypotheses)
     Tsl::CArray<CPiecewiseFunction::CInterval> intervals;
     const bool isWholePage = coverage.Maximum() <= 1;
     if (!isWholePage) {
-        coverage.SetSegment(1, intervals);
+        intervals = coverage.GetIntervalsAtLeast(1);
         for (int gap = intervals.Size() - 2; gap >= 0; --gap) {
             if (!KeepsBoundary(hypotheses, intervals[gap], intervals[gap + 1])) {
                 intervals[gap].to = intervals[gap + 1].to;
@@ -89,8 +89,8 @@ bool CPageSectionHypothesesFinder::KeepsBoundary(const CPageStructureHypotheses&
             minBelow = minBelow == -1 ? number : std::min(minBelow, number);
         }
     }
-    const bool isNumberedAcross = maxAbove == -1 || minBelow == -1 || minBelow >= maxAbove;
-    return isNumberedAcross && HasProperElement(hypotheses, upper) && HasProperElement(hypotheses, lower);
+    const bool isInNumberOrder = maxAbove == -1 || minBelow == -1 || minBelow >= maxAbove;
+    return isInNumberOrder && HasProperElement(hypotheses, upper) && HasProperElement(hypotheses, lower);
 }
 
 } // namespace Lumora

@@ -109,12 +109,11 @@ TEST(PiecewiseFunction, FindsTheIntervalsThatReachAThreshold)
     EXPECT_THAT(function.GetTrimmedIntervals(6), ElementsAre(CInterval{15, 20}));
     EXPECT_THAT(function.GetTrimmedIntervals(0), ElementsAre(CInterval{10, 40}));
 
-    Tsl::CArray<CInterval> intervals;
-    function.SetSegment(0, intervals);
-    EXPECT_THAT(intervals, ElementsAre(CInterval{CPiecewiseFunction::MinusInfinity, CPiecewiseFunction::PlusInfinity}));
+    EXPECT_THAT(function.GetIntervalsAtLeast(0),
+                ElementsAre(CInterval{CPiecewiseFunction::MinusInfinity, CPiecewiseFunction::PlusInfinity}));
 
     function.AddPoint(10, -5);
-    EXPECT_THROW(function.SetSegment(1, intervals), Tsl::CInternalError) << "the jumps do not add up to zero";
+    EXPECT_THROW(function.GetIntervalsAtLeast(1), Tsl::CInternalError) << "the jumps do not add up to zero";
     function.AddPoint(20, 5);
     EXPECT_THAT(function.GetTrimmedIntervals(0), ElementsAre(CInterval{15, 40}));
 }
