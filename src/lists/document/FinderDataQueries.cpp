@@ -1,0 +1,198 @@
+#include "lists/document/FinderDataQueries.h"
+
+#include "tessil/Errors.h"
+#include "tessil/UnicodeString.h"
+
+#include <algorithm>
+
+namespace Lumora {
+
+namespace {
+
+using TextLayout::IListMarkerEntry;
+using TextLayout::ISimpleListFinderData;
+
+int MarkerCount(const ISimpleListFinderData* data)
+{
+    return data == nullptr ? 0 : data->GetMarkerCount();
+}
+
+const IListMarkerEntry& MarkerAt(const ISimpleListFinderData& data, int index)
+{
+    return data.GetMarker(index);
+}
+
+template<class Predicate>
+float ShareOf(const ISimpleListFinderData* data, Predicate predicate)
+{
+    const int count = MarkerCount(data);
+    if (count == 0) {
+        return 0;
+    }
+    int matching = 0;
+    for (int index = 0; index < count; ++index) {
+        matching += predicate(GetMarkerParserType(&MarkerAt(*data, index))) ? 1 : 0;
+    }
+    return static_cast<float>(matching) / static_cast<float>(count);
+}
+
+// Entries with the property count for it, entries with the opposite against it; a mixture says nothing.
+float Agreement(int withProperty, int withOpposite, int denominator)
+{
+    if (withProperty != 0 && withOpposite != 0) {
+        return 0;
+    }
+    if (withOpposite != 0) {
+        return -static_cast<float>(withOpposite) / static_cast<float>(denominator);
+    }
+    return static_cast<float>(withProperty) / static_cast<float>(denominator);
+}
+
+// `classify` answers 1 for an entry with the property, -1 for one with its opposite, and 0 for neither.
+template<class Classify>
+float AgreementOverEntries(const ISimpleListFinderData* data, Classify classify)
+{
+    const int count = MarkerCount(data);
+    if (count == 0) {
+        return 0;
+    }
+    int withProperty = 0;
+    int withOpposite = 0;
+    for (int index = 0; index < count; ++index) {
+        const int answer = classify(MarkerAt(*data, index));
+        withProperty += answer > 0 ? 1 : 0;
+        withOpposite += answer < 0 ? 1 : 0;
+    }
+    return Agreement(withProperty, withOpposite, count);
+}
+
+int FirstNumberClass(int component)
+{
+    if (component == 1) {
+        return 1;
+    }
+    return component > 1 ? -1 : 0;
+}
+
+std::u16string_view TextOf(const IListMarkerEntry& entry, MarkerText text)
+{
+    switch (text) {
+    case MarkerText::Prefix:
+        return entry.GetPrefix();
+    case MarkerText::NumeratorPrefix:
+        return entry.GetNumeratorPrefix();
+    case MarkerText::NumeratorSuffix:
+        return entry.GetNumeratorSuffix();
+    }
+    TSL_ASSERT(false);
+    return {};
+}
+
+} // namespace
+
+TEnumerationParserType GetMarkerParserType(const IListMarkerEntry* entry)
+{
+    TSL_ASSERT(entry != nullptr);
+    for (const CParserTypeName& name : GetParserTypeNames()) {
+        if (Tsl::EqualsNoCase(name.name, entry->GetParserName())) {
+            return name.type;
+        }
+    }
+    return EP_Unknown;
+}
+
+float ShareOfBulletMarkers(const ISimpleListFinderData* data)
+{
+    return ShareOf(data, [](TEnumerationParserType type) { return type == EP_Bullet; });
+}
+
+float ShareOfNumberMarkers(const ISimpleListFinderData* data)
+{
+    return ShareOf(data, [](TEnumerationParserType type) { return type != EP_Unknown && type < EP_abc; });
+}
+
+float ShareOfChapterMarkers(const ISimpleListFinderData* data)
+{
+    return ShareOf(data, [](TEnumerationParserType type) { return IsChapterType(type); });
+}
+
+float MaxComponentCount(const ISimpleListFinderData* data)
+{
+    TSL_ASSERT(data != nullptr);
+    std::size_t most = 0;
+    for (int index = 0; index < data->GetMarkerCount(); ++index) {
+        most = std::max(most, MarkerAt(*data, index).GetComponents().size());
+    }
+    return static_cast<float>(most);
+}
+
+float MarkerTextAgreement(const ISimpleListFinderData* data, MarkerText text)
+{
+    return AgreementOverEntries(data,
+                                [text](const IListMarkerEntry& entry) { return TextOf(entry, text).empty() ? -1 : 1; });
+}
+
+float LastComponentFirstNumber(const ISimpleListFinderData* data)
+{
+    return AgreementOverEntries(data, [](const IListMarkerEntry& entry) {
+        const auto components = entry.GetComponents();
+        return components.empty() ? 0 : FirstNumberClass(components.back());
+    });
+}
+
+float PreLastComponentFirstNumber(const ISimpleListFinderData* data)
+{
+    return AgreementOverEntries(data, [](const IListMarkerEntry& entry) {
+        const auto components = entry.GetComponents();
+        return components.size() < 2 ? 0 : FirstNumberClass(components[components.size() - 2]);
+    });
+}
+
+float AllComponentsFirstNumber(const ISimpleListFinderData* data)
+{
+    return AgreementOverEntries(data, [](const IListMarkerEntry& entry) {
+        const auto components = entry.GetComponents();
+        if (std::any_of(components.begin(), components.end(), [](int value) { return value > 1; })) {
+            return -1;
+        }
+        return std::find(components.begin(), components.end(), 1) != components.end() ? 1 : 0;
+    });
+}
+
+CParserTypeSet ParserTypesOf(const ISimpleListFinderData* data)
+{
+    CParserTypeSet types;
+    for (int index = 0; index < MarkerCount(data); ++index) {
+        const TEnumerationParserType type = GetMarkerParserType(&MarkerAt(*data, index));
+        if (type != EP_Unknown) {
+            types.set(type);
+        }
+    }
+    return types;
+}
+
+CParserTypeSet CommonParserTypes(const ISimpleListFinderData* first, const ISimpleListFinderData* second)
+{
+    TSL_ASSERT(first != nullptr && second != nullptr);
+    return ParserTypesOf(first) & ParserTypesOf(second);
+}
+
+CParserTypeSet AllParserTypes(const ISimpleListFinderData* first, const ISimpleListFinderData* second)
+{
+    TSL_ASSERT(first != nullptr && second != nullptr);
+    return ParserTypesOf(first) | ParserTypesOf(second);
+}
+
+const IListMarkerEntry* FindMarkerOfType(const ISimpleListFinderData* data, TEnumerationParserType type)
+{
+    TSL_ASSERT(data != nullptr);
+    for (int index = 0; index < data->GetMarkerCount(); ++index) {
+        const IListMarkerEntry& entry = MarkerAt(*data, index);
+        if (GetMarkerParserType(&entry) == type) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace Lumora
