@@ -13,12 +13,21 @@ bool IsTextElement(const CBriefPageElement& element)
     return element.GetType() == TextLayout::PageElementType::Text && element.GetText() != nullptr;
 }
 
+bool HasParagraphs(const CBriefPageElement& element)
+{
+    return IsTextElement(element) && element.GetText()->GetParagraphCount() > 0;
+}
+
+bool IsUpright(const CBriefText& text)
+{
+    return text.GetOrientation().rotation == DocumentProcessing::Rotation::None && !text.GetOrientation().isMirrored;
+}
+
 const CBriefText& GetUprightText(const CBriefPageElement& element)
 {
     TSL_ASSERT(IsTextElement(element));
     const CBriefText& text = *element.GetText();
-    TSL_ASSERT(text.GetOrientation().rotation == DocumentProcessing::Rotation::None &&
-               !text.GetOrientation().isMirrored);
+    TSL_ASSERT(IsUpright(text));
     return text;
 }
 

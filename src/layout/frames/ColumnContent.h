@@ -11,6 +11,12 @@ class CBriefText;
 /// An element of text type that has its brief text.
 bool IsTextElement(const CBriefPageElement& element);
 
+/// A text element whose text has at least one paragraph.
+bool HasParagraphs(const CBriefPageElement& element);
+
+/// Neither turned nor mirrored.
+bool IsUpright(const CBriefText& text);
+
 /// The text of a text element, which must stand upright: the structure finder keeps turned and mirrored text out of
 /// the columns, so anything else is an internal error.
 const CBriefText& GetUprightText(const CBriefPageElement& element);

@@ -17,11 +17,6 @@ namespace Lumora {
 
 namespace {
 
-bool HasParagraphs(const CBriefPageElement& element)
-{
-    return IsTextElement(element) && element.GetText()->GetParagraphCount() > 0;
-}
-
 int HorizontalGap(const Tsl::CRect& first, const Tsl::CRect& second)
 {
     return std::max(first.left - second.right, second.left - first.right);

@@ -1,5 +1,6 @@
 #include "layout/sections/ColumnLayoutBuilder.h"
 
+#include "layout/frames/ColumnContent.h"
 #include "layout/sections/StructureHypotheses.h"
 #include "pagemodel/BriefDaBlock.h"
 #include "pagemodel/BriefLine.h"
@@ -29,21 +30,6 @@ bool IsPicture(const CBriefPageElement& element)
     return element.GetType() == TextLayout::PageElementType::Picture;
 }
 
-bool IsText(const CBriefPageElement& element)
-{
-    return element.GetType() == TextLayout::PageElementType::Text && element.GetText() != nullptr;
-}
-
-bool IsUpright(const CBriefText& text)
-{
-    return text.GetOrientation().rotation == DocumentProcessing::Rotation::None && !text.GetOrientation().isMirrored;
-}
-
-bool HasParagraphs(const CBriefPageElement& element)
-{
-    return IsText(element) && element.GetText()->GetParagraphCount() > 0;
-}
-
 } // namespace
 
 CColumnLayoutBuilder::CColumnLayoutBuilder(const CSectionHypothesis& section, CBriefPageElement* seed,
@@ -68,7 +54,7 @@ void CColumnLayoutBuilder::AddElement(CBriefPageElement& element)
         return;
     }
     const bool isColumnMaterial = section.isPictureOnly || !IsPicture(element);
-    if (isColumnMaterial && IsText(element) && element.GetLayout().role != ElementRole::Unassigned) {
+    if (isColumnMaterial && IsTextElement(element) && element.GetLayout().role != ElementRole::Unassigned) {
         return;
     }
     const Tsl::CRect& rect = element.GetLayout().groupRect;
@@ -156,7 +142,7 @@ void CColumnLayoutBuilder::AddCoverage(const CBriefPageElement& element, int sig
 void CColumnLayoutBuilder::Take(CBriefPageElement& element)
 {
     elementsToPlace.Add(&element);
-    if (IsText(element)) {
+    if (IsTextElement(element)) {
         columnTexts.Add(&element);
     }
 }
