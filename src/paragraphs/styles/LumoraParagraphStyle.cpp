@@ -90,17 +90,17 @@ void CLumoraParagraphStyle::CollectFormattings(const TextLayout::IParagraph& par
 
 void CLumoraParagraphStyle::AddFormattingCount(int id, int count)
 {
-    if (formattingCounts.Size() <= id) {
-        formattingCounts.SetSize(id + 1);
+    while (formattingCounts.Size() <= id) {
+        formattingCounts.Add(AbsentFormatting);
     }
-    formattingCounts[id] += count;
+    formattingCounts[id] = std::max(formattingCounts[id], 0) + count;
 }
 
 void CLumoraParagraphStyle::UpdateMainFormatting()
 {
     mainFormatting = NoFormatting;
     for (int id = 0; id < formattingCounts.Size(); ++id) {
-        if (formattingCounts[id] > 0 &&
+        if (formattingCounts[id] != AbsentFormatting &&
             (mainFormatting == NoFormatting || formattingCounts[id] > formattingCounts[mainFormatting])) {
             mainFormatting = id;
         }
@@ -139,7 +139,9 @@ void CLumoraParagraphStyle::Merge(const CLumoraParagraphStyle& other)
     lineCount += other.lineCount;
     charCount += other.charCount;
     for (int id = 0; id < other.formattingCounts.Size(); ++id) {
-        AddFormattingCount(id, other.formattingCounts[id]);
+        if (other.formattingCounts[id] != AbsentFormatting) {
+            AddFormattingCount(id, other.formattingCounts[id]);
+        }
     }
     UpdateMainFormatting();
 }

@@ -86,6 +86,9 @@ private:
     static constexpr int MaxBodyPercent = 200;
     /// The font sizes of two styles that merge differ by at most a twentieth of their sum.
     static constexpr int MergeSizeRatio = 20;
+    /// A formatting that the style never met; a stored style's font counts even when none of its text is left on
+    /// the kept pages.
+    static constexpr int AbsentFormatting = -1;
 
     Tsl::CPtr<TextLayout::IParagraphStyle> hostStyle;
     Tsl::CArray<TextLayout::IParagraph*> paragraphs;
@@ -94,7 +97,7 @@ private:
     Tsl::CHashTable<int> pageIds;
     int lineCount = 0;
     int charCount = 0;
-    /// Characters for each formatting id.
+    /// Characters for each formatting id, or `AbsentFormatting`.
     Tsl::CArray<int> formattingCounts;
     int mainFormatting = NoFormatting;
     bool isDefault = false;

@@ -12,6 +12,8 @@
 #include "tessil/Errors.h"
 #include "tessil/Sort.h"
 
+#include <algorithm>
+
 namespace Lumora {
 
 namespace {
@@ -141,11 +143,16 @@ int CParagraphStyleFinder::IndexOf(const CLumoraParagraphStyle& style) const
     return Tsl::NotFound;
 }
 
+// The sort does not keep the order of equals, so sorted styles are left as they are: the default marks go to the
+// styles that come first, and they must stay first when the styles are written.
 void CParagraphStyleFinder::SortByCharCount()
 {
-    Tsl::QuickSort(styles, [](const CLumoraParagraphStyle* first, const CLumoraParagraphStyle* second) {
+    const auto isLarger = [](const CLumoraParagraphStyle* first, const CLumoraParagraphStyle* second) {
         return first->GetCharCount() > second->GetCharCount();
-    });
+    };
+    if (!std::is_sorted(styles.begin(), styles.end(), isLarger)) {
+        Tsl::QuickSort(styles, isLarger);
+    }
 }
 
 // The largest style of each kind and level is the one that the host gives to new text of that kind.
