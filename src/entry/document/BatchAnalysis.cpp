@@ -30,8 +30,11 @@ namespace Lumora {
 
 namespace {
 
-// The share of the batch's analysis that is done once its running titles and body text are known.
+// The shares of the batch's analysis that are done once its running titles and body text are known, once captions and
+// garbage are out of the way, and once every analysed page has its structure.
 constexpr int AfterBodyText = 20;
+constexpr int BeforeStructure = 30;
+constexpr int AfterStructure = 60;
 
 } // namespace
 
@@ -142,7 +145,7 @@ bool CBatchAnalysis::FilterGarbageBlocks()
     if (params.HasFlag(QF_DetectGarbageBlocks)) {
         ForEachAnalysedPage([](CBriefPage& page) { CGarbageBlocksFilter::Filter(page); });
     }
-    return true;
+    return range.SetProgress(BeforeStructure);
 }
 
 bool CBatchAnalysis::FindColumnBaseModifiers()
@@ -162,7 +165,7 @@ bool CBatchAnalysis::FindPageStructures()
 bool CBatchAnalysis::FindFrameBackgrounds()
 {
     ForEachAnalysedPage([](CBriefPage& page) { CFramesBackgroundFinder::ProcessPage(page); });
-    return true;
+    return range.SetProgress(AfterStructure);
 }
 
 bool CBatchAnalysis::FindFootnotes()

@@ -28,12 +28,16 @@ CMargin MarginAfterStopAt(int limit)
     return RolesOf(document.Batch());
 }
 
-TEST(BatchAnalysisProgress, StopAfterTheBodyTextLeavesTheStructureUnfound)
+// The analysis reports 20, 30 and 60 per cent of its half: after the body text, before the structure and after it.
+TEST(BatchAnalysisProgress, AStopLeavesTheStructureUnfoundUntilItsReportIsPassed)
 {
-    const CMargin stopped = MarginAfterStopAt(60);
-    EXPECT_EQ(stopped.pages[0][0].role, '.');
-    const CMargin finished = MarginAfterStopAt(101);
-    EXPECT_EQ(finished.pages[0][0].role, 'B');
+    const struct {
+        int limit;
+        char role;
+    } cases[] = {{60, '.'}, {63, '.'}, {66, 'B'}, {101, 'B'}};
+    for (const auto& [limit, role] : cases) {
+        EXPECT_EQ(MarginAfterStopAt(limit).pages[0][0].role, role) << "stopped at " << limit;
+    }
 }
 
 } // namespace
