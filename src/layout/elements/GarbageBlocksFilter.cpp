@@ -141,7 +141,12 @@ int CGarbageBlocksFilter::GetGarbageScore(const CRecognitionResult& text)
     if (cleanLineCount * LinesPerCleanLine > text.lines.Size()) {
         return 0;
     }
-    return total.letterCount == 0 ? MaxGarbageScore : total.Mean();
+    if (total.letterCount == 0) {
+        return MaxGarbageScore;
+    }
+    const int score = total.Mean();
+    TSL_ASSERT(score <= MaxGarbageScore);
+    return score;
 }
 
 } // namespace Lumora

@@ -263,7 +263,7 @@ bool CSeparatorClassifier::ClassifyVerticalBorder(const CLumoraSection& section,
                                                   const Tsl::CRect& element, std::uint32_t& side)
 {
     const Tsl::CRect& rule = separator.rect;
-    if (Quarters * rule.VerticalOverlap(element) < BorderQuarters * std::max(rule.Height(), element.Height())) {
+    if (rule.VerticalOverlap(element) < BorderQuarters * std::max(rule.Height(), element.Height()) / Quarters) {
         return false;
     }
     const CLumoraColumn* right = FindColumnItemNextToSeparator(section, separator, false);
@@ -295,7 +295,7 @@ bool CSeparatorClassifier::ClassifyHorizontalBorder(const CLumoraSection& sectio
     if (separator.separatorClass == SC_Underline && rule.VerticalOverlap(element) == rule.Height()) {
         return false;
     }
-    if (Quarters * rule.HorizontalOverlap(element) < BorderQuarters * std::max(rule.Width(), element.Width())) {
+    if (rule.HorizontalOverlap(element) < BorderQuarters * std::max(rule.Width(), element.Width()) / Quarters) {
         return false;
     }
     const auto columns = section.GetColumns().Span();
@@ -501,7 +501,7 @@ CLumoraColumn* FindColumnItemNextToSeparator(const CLumoraSection& section, cons
 {
     const Tsl::CRect& rule = separator.rect;
     const Tsl::CRect shared = section.GetRect() & rule;
-    if (Quarters * shared.Height() < NextColumnQuarters * rule.Height() ||
+    if (shared.Height() < NextColumnQuarters * rule.Height() / Quarters ||
         Quarters * rule.Height() > TallColumnQuarters * section.GetRect().Height()) {
         return nullptr;
     }

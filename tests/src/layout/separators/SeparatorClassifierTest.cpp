@@ -132,6 +132,19 @@ TEST(SeparatorClassifier, FrameRuledAboveAndBelowKeepsBothBorders)
     EXPECT_EQ(page.Section().GetFrames()[0]->GetBindings()[0]->GetBorderSides(), BS_Top | BS_Bottom);
 }
 
+TEST(SeparatorClassifier, FrameBorderRunsAlongThreeQuartersOfTheElement)
+{
+    // The picture is 701 pixels wide; three quarters of that, truncated, are 525.
+    const auto classOfRuleAbove = [](int ruleWidth) {
+        Typeset::CPageBuilder builder;
+        builder.Text({300, 300}, {"The harbour master keeps a"}).Picture({300, 700, 1001, 1000});
+        builder.Rule({300, 690}, {300 + ruleWidth, 690});
+        return CClassifiedPage(builder.Build(), {{0}}).Classes();
+    };
+    EXPECT_THAT(classOfRuleAbove(525), ElementsAre(SC_FrameBorder));
+    EXPECT_THAT(classOfRuleAbove(524), ElementsAre(testing::Ne(SC_FrameBorder)));
+}
+
 } // namespace
 } // namespace Lumora
 
