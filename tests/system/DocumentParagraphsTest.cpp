@@ -203,6 +203,39 @@ TEST_F(DocumentParagraphs, GiveBodyTextOfNearSizesOneStyle)
     EXPECT_NE(styles[1], styles[2]);
 }
 
+// Seven blocks of body text, each in a font of its own: the three large ones keep their styles, and the four
+// small ones below the drop from four lines to one become one style of other text.
+TEST_F(DocumentParagraphs, FoldManySmallBodyStylesIntoOne)
+{
+    const std::string line = "The harbour master keeps a record.";
+    const int lineCounts[] = {6, 5, 4, 1, 1, 1, 1};
+    Typeset::CPageBuilder builder;
+    int top = 200;
+    for (const int lineCount : lineCounts) {
+        builder.Text({300, top}, Typeset::CTexts(lineCount, line));
+        top += 60 * lineCount + 100;
+    }
+    auto page = Analyse(builder.Build());
+    const std::u16string families[] = {u"Arial",   u"Times New Roman", u"Courier New", u"Georgia",
+                                       u"Verdana", u"Tahoma",          u"Garamond"};
+    for (int block = 0; block < 7; ++block) {
+        SetFont(*page, block, families[block], 200);
+    }
+    const auto document = Process({page});
+    document->GetStructure().LoadPage(document->GetPage(0));
+    std::vector<const TextLayout::IParagraphStyle*> styles;
+    for (int block = 0; block < 7; ++block) {
+        styles.push_back(TextOf(document->GetPage(0).GetContent(), block).GetParagraph(0).GetStyle());
+    }
+    ASSERT_THAT(styles, Each(testing::NotNull()));
+    EXPECT_NE(styles[0], styles[1]);
+    EXPECT_NE(styles[1], styles[2]);
+    EXPECT_NE(styles[2], styles[3]);
+    EXPECT_THAT(std::vector(styles.begin() + 3, styles.end()), Each(styles[3]));
+    EXPECT_EQ(styles[0]->GetKind(), TextLayout::ParagraphStyleKind::Body);
+    EXPECT_EQ(styles[3]->GetKind(), TextLayout::ParagraphStyleKind::OtherText);
+}
+
 // Four blocks of one width, one under the other: left, centred, right and justified.
 TEST_F(DocumentParagraphs, AlignParagraphsByTheRulesOfTheOldPath)
 {
