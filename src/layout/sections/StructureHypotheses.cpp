@@ -50,7 +50,8 @@ bool IsTextElement(const CBriefPageElement& element)
 CSectionHypothesis& CStructureHypotheses::AddSection(CPageStructureHypotheses& hypotheses, int top, int bottom,
                                                      bool isWholePage)
 {
-    TSL_ASSERT(hypotheses.page != nullptr);
+    // Only a page analysed in this batch has elements to gather; the others lend what they stored.
+    TSL_ASSERT(hypotheses.page != nullptr && hypotheses.page->IsBuiltFromLoadedPage());
     CSectionHypothesis& section = hypotheses.sections.AddNew();
     section.top = top;
     section.bottom = bottom;

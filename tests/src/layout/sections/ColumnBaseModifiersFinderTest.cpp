@@ -56,6 +56,12 @@ TEST(ColumnBaseModifiersFinder, LeavesOutListsOfOnePageAndListsWhoseFirstPageHol
     for (const CDrawnDocument& document : documents) {
         EXPECT_THAT(ModifierPagesOf(document), IsEmpty());
     }
+    // A list whose next item lies two pages on is two lists, each on one page.
+    const auto apart =
+        DocumentFromText({{".|1. Every ship reports at the gate.", "", ".|2. Every crew signs the book."},
+                          {".|The harbour keeps these rules."},
+                          {".|3. The master keeps the log.", "", ".|4. The log is read at noon."}});
+    EXPECT_THAT(ModifierPagesOf(apart), IsEmpty());
     const auto near = DocumentFromText({{".|1. Every ship reports at the gate.", "", ".|2. Every crew signs."},
                                         {".|3. The master keeps the log.", "", ".|4. The log is read at noon."}});
     EXPECT_THAT(ModifierPagesOf(near), ElementsAre(ElementsAre(0, 1)));

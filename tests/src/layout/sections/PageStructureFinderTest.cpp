@@ -177,6 +177,9 @@ TEST(PageStructureFinder, StoresTheChosenColumnsWithoutElementsForTheBatchesThat
 
     // A batch that does not load the page compares its neighbours with these, and builds and stores nothing.
     const CBriefDocumentOfPages document({page}, {0});
+    CPageStructureHypotheses unloaded;
+    unloaded.page = &document.Page(0);
+    EXPECT_THROW(CStructureHypotheses::AddSection(unloaded, 0, 1000, false), Tsl::CInternalError);
     CStructureHypotheses::CopyStoredForm(stored, document.Page(0).GetHostPageEntry().structureHypotheses);
     CPageStructureFinder finder(document.Batch().GetPages(), {});
     finder.Find();
