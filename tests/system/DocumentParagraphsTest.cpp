@@ -46,6 +46,7 @@ protected:
         Host::CDocumentPage& page = document.GetPage(pageIndex);
         document.GetStructure().LoadPage(page);
         const TextLayout::IText& text = TextOf(page.GetContent());
+        result.reserve(text.GetParagraphCount());
         for (int index = 0; index < text.GetParagraphCount(); ++index) {
             result.push_back(text.GetParagraph(index).GetParams());
         }
@@ -196,6 +197,7 @@ TEST_F(DocumentParagraphs, GiveBodyTextOfNearSizesOneStyle)
     library.ProcessDocument(*document, *params, nullptr);
     document->GetStructure().LoadPage(document->GetPage(0));
     std::vector<const TextLayout::IParagraphStyle*> styles;
+    styles.reserve(3);
     for (int block = 0; block < 3; ++block) {
         styles.push_back(TextOf(document->GetPage(0).GetContent(), block).GetParagraph(0).GetStyle());
     }
@@ -218,14 +220,14 @@ TEST_F(DocumentParagraphs, FoldManySmallBodyStylesIntoOne)
     auto page = Analyse(builder.Build());
     const std::u16string families[] = {u"Arial",   u"Times New Roman", u"Courier New", u"Georgia",
                                        u"Verdana", u"Tahoma",          u"Garamond"};
-    for (int block = 0; block < 7; ++block) {
+    for (int block = 0; block < static_cast<int>(std::size(families)); ++block) {
         SetFont(*page, block, families[block], 200);
     }
     const auto document = Process({page});
     document->GetStructure().LoadPage(document->GetPage(0));
-    std::vector<const TextLayout::IParagraphStyle*> styles;
-    for (int block = 0; block < 7; ++block) {
-        styles.push_back(TextOf(document->GetPage(0).GetContent(), block).GetParagraph(0).GetStyle());
+    std::vector<const TextLayout::IParagraphStyle*> styles(std::size(lineCounts));
+    for (int block = 0; block < static_cast<int>(styles.size()); ++block) {
+        styles[block] = TextOf(document->GetPage(0).GetContent(), block).GetParagraph(0).GetStyle();
     }
     ASSERT_THAT(styles, Each(testing::NotNull()));
     EXPECT_NE(styles[0], styles[1]);
