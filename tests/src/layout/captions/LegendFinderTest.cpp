@@ -17,7 +17,6 @@ namespace Lumora {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 TEST(LegendPattern, ReadsTheNumberAfterAKeywordAsWrittenOrInCapitals)
 {
@@ -131,6 +130,96 @@ TEST(LegendFinder, AMarkedCaptionWithoutOwnerNeedsNoCallback)
     CDrawnDocument drawn;
     drawn.pages.push_back(page);
     EXPECT_EQ(RolesOf(AnalyseThrough(DocumentStep::Captions, drawn)).pages[0][0].role, '.');
+}
+
+// A picture and, beside it, texts of 1 to 16 short lines, for judging hypotheses made up by hand.
+class CCaptionCandidates {
+public:
+    CCaptionCandidates()
+        : document(DocumentStep::BodyText, Built(), *Tsl::MakeObject<CLumoraParams>()),
+          finder(document.Batch().GetPage(0), nullptr)
+    {
+    }
+
+    // True when the finder removes a hypothesis over the whole text of `lines` lines.
+    bool IsBad(CaptionKind kind, int lines, const CLegendHypothesis& ratios) const
+    {
+        CLegendHypothesis hypothesis = ratios;
+        hypothesis.kind = kind;
+        hypothesis.owner = &Element(0);
+        hypothesis.caption = &Element(lines);
+        hypothesis.endParagraph = hypothesis.caption->GetText()->GetParagraphCount();
+        EXPECT_EQ(hypothesis.GetLineCount(), lines);
+        return finder.IsBadHypothesis(hypothesis);
+    }
+
+    static constexpr int MostLines = 16;
+
+private:
+    CAnalysedDocument document;
+    CLegendFinder finder;
+
+    // The picture first, then the text of each line count.
+    static CDrawnDocument Built()
+    {
+        Typeset::CPageBuilder builder;
+        builder.Picture({300, 300, 1500, 900});
+        for (int lines = 1; lines <= MostLines; ++lines) {
+            builder.Text({100 + 140 * lines, 1000}, Typeset::CTexts(lines, "dock"));
+        }
+        CDrawnDocument drawn;
+        drawn.pages.push_back(builder.Build());
+        return drawn;
+    }
+    CBriefPageElement& Element(int index) const
+    {
+        return *static_cast<const CBriefLineAllocator&>(document).GetPage(0).GetElements()[index];
+    }
+};
+
+TEST(LegendFinder, RemovesHypothesesByTheirLinesFontNumberGapAndOverlap)
+{
+    using enum CaptionKind;
+    const CLegendHypothesis numbered{.gap = 1, .overlap = 1, .number = u"3"};
+    const CLegendHypothesis small{.isSmallFont = true, .gap = 1, .overlap = 1};
+    const CLegendHypothesis mainClose{.isMainFont = true, .gap = 0.5, .overlap = 1};
+    const CLegendHypothesis mainCloseAskew{.isMainFont = true, .gap = 0.5, .overlap = 0.9};
+    const CLegendHypothesis mainMiddle{.isMainFont = true, .gap = 1, .overlap = 1};
+    const CLegendHypothesis mainFar{.isMainFont = true, .gap = 2.5, .overlap = 1};
+    const CLegendHypothesis plainTouching{.gap = 0, .overlap = 1};
+    const CLegendHypothesis plainApart{.gap = 0.5, .overlap = 1};
+    const CLegendHypothesis askew{.isSmallFont = true, .gap = 1, .overlap = 0.5};
+    const CLegendHypothesis askewNumbered{.gap = 1, .overlap = 0.5, .number = u"3"};
+    const CLegendHypothesis farNumbered{.gap = 3.5, .overlap = 1, .number = u"3"};
+    const CLegendHypothesis besideNumbered{.gap = 1, .overlap = 0.8, .number = u"3"};
+    const CLegendHypothesis besideHalfFacing{.gap = 1, .overlap = 0.75, .number = u"3"};
+    const CLegendHypothesis besideFar{.gap = 2, .overlap = 1, .number = u"3"};
+    const CLegendHypothesis besideSmall{.isSmallFont = true, .gap = 1, .overlap = 1};
+    const CLegendHypothesis besideMain{.isMainFont = true, .gap = 1, .overlap = 1};
+    struct CCase {
+        CaptionKind kind;
+        int lines;
+        const CLegendHypothesis& ratios;
+        bool isBad;
+    };
+    const CCase cases[] = {
+        {Below, 15, numbered, false},      {Below, 16, numbered, true},       {Above, 10, numbered, false},
+        {Above, 11, numbered, true},       {Below, 15, small, false},         {Below, 16, small, true},
+        {Above, 5, small, false},          {Above, 6, small, true},           {Below, 5, mainClose, false},
+        {Below, 6, mainClose, true},       {Below, 2, mainCloseAskew, false}, {Below, 3, mainCloseAskew, true},
+        {Below, 1, mainMiddle, false},     {Below, 2, mainMiddle, true},      {Below, 1, mainFar, true},
+        {Below, 1, plainTouching, false},  {Below, 2, plainTouching, true},   {Below, 1, plainApart, true},
+        {Below, 1, askew, true},           {Below, 1, askewNumbered, false},  {Below, 1, farNumbered, false},
+        {Left, 15, besideNumbered, false}, {Right, 16, besideNumbered, true}, {Left, 1, besideHalfFacing, true},
+        {Right, 1, besideFar, true},       {Left, 10, besideSmall, false},    {Left, 11, besideSmall, true},
+        {Right, 5, besideMain, false},     {Right, 6, besideMain, true},      {Inside, 16, plainApart, false},
+    };
+    const CCaptionCandidates candidates;
+    for (const CCase& test : cases) {
+        EXPECT_EQ(candidates.IsBad(test.kind, test.lines, test.ratios), test.isBad)
+            << "kind " << static_cast<int>(test.kind) << ", " << test.lines << " lines, gap " << test.ratios.gap
+            << ", overlap " << test.ratios.overlap;
+    }
 }
 
 } // namespace
