@@ -76,6 +76,27 @@ TEST(SectionCorrections, MergesSectionsOfMatchingColumnsAndSectionsWithoutColumn
     EXPECT_FALSE(CPageStructureFinder::CanMergeSections(upper, lower));
 }
 
+TEST(SectionCorrections, TheSectionOfMoreColumnTextAbsorbsTheOtherAndTheLowerOneOnATie)
+{
+    const CBriefDocumentOfPages document({TwoColumnsAndAPicture()});
+    CPageStructureHypotheses hypotheses;
+    hypotheses.page = &document.Page(0);
+    AddSection(hypotheses, {}, {"Alpha"});
+    AddSection(hypotheses, {}, {"Beta"});
+    CPageStructureFinder::MergePageSections(hypotheses);
+    ASSERT_EQ(hypotheses.sections.Size(), 1);
+    EXPECT_THAT(Words(hypotheses.sections[0]->elements.Span()), testing::ElementsAre("Beta", "Alpha"));
+
+    hypotheses.sections.DeleteAll();
+    AddSection(hypotheses, {{"Alpha", "Beta"}});
+    AddSection(hypotheses, {{"Gamma"}});
+    hypotheses.sections[0]->layouts[0]->columns[0]->right = hypotheses.sections[1]->layouts[0]->columns[0]->right;
+    hypotheses.sections[0]->layouts[0]->columns[0]->left = hypotheses.sections[1]->layouts[0]->columns[0]->left;
+    CPageStructureFinder::MergePageSections(hypotheses);
+    ASSERT_EQ(hypotheses.sections.Size(), 1);
+    EXPECT_THAT(Words(hypotheses.sections[0]->elements.Span()), testing::ElementsAre("Alpha", "Beta", "Gamma"));
+}
+
 TEST(SectionCorrections, TakesShortTextsBesideAFrameOutOfTheirColumns)
 {
     const CBriefDocumentOfPages document({TwoColumnsAndAPicture()});
