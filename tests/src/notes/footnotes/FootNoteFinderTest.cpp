@@ -149,6 +149,26 @@ TEST(FootNoteFinder, AsterisksThatStartAnewOnEveryPage)
     EXPECT_EQ(groups[0]->GetFootNotes().size(), 3U);
 }
 
+// The batch's first group, when it is a single body found at a line gap alone, numbers nothing; under a rule it does.
+TEST(FootNoteFinder, LoneBodyAtAGapOnTheFirstPageIsNoFootnote)
+{
+    for (const bool hasRule : {false, true}) {
+        const char role = hasRule ? 'N' : 'B';
+        const auto document = DocumentFromText({{
+            "B|The harbour master keeps a record of",
+            "B|every vessel<sup>1</sup> that enters the port and",
+            "B|of the cargo that it brings in, with",
+            "B|which it leaves again for the sea.",
+            "B|The record goes back a long way.",
+            hasRule ? "-|______" : "",
+            std::string(1, role) + "|1 Since the year 1902.",
+        }});
+        const auto analysed = FindFootnotes(document);
+        EXPECT_EQ(RolesOf(*analysed), MarginOf(document)) << hasRule;
+        EXPECT_EQ(analysed->Batch().GetDocumentResults().GetFootNoteGroups().Size(), hasRule ? 1 : 0) << hasRule;
+    }
+}
+
 TEST(FootNoteFinder, LeavesEverythingAsItIsWhenFootnotesAreNotAsked)
 {
     const auto document = DocumentFromText({{
@@ -232,6 +252,7 @@ TEST(FootNoteFinder, OverlappingGroupsOfOneSeriesStillEnd)
     // No anchor but the one of value 1 refers to them, which is enough for a footnote.
     const std::vector<CFootNoteCandidate> candidates = assembly.MatchSeries(series);
     std::vector<int> values;
+    values.reserve(candidates.size());
     for (const CFootNoteCandidate& candidate : candidates) {
         values.push_back(candidate.value);
     }
