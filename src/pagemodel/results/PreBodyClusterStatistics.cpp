@@ -122,6 +122,8 @@ void SerializeBodyStatistics(Tsl::CArchive& archive, Tsl::CArray<CPreBodyCluster
     }
     for (CPreBodyClusterStatistics& record : records) {
         record.Serialize(archive);
+        // A page keeps only its own shares, each of which lies on that page alone.
+        archive.Check(archive.IsStoring() || record.pageId != CPreBodyClusterStatistics::NoPageId);
     }
 }
 

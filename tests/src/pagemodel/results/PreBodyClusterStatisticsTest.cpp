@@ -103,12 +103,12 @@ TEST(BodyTextStatistics, StoredRecordsLoadAsTheyWereWithoutEmphasis)
 }
 
 // A record: version, regularity, then the counts and measures of which the first two are the line and gap counts.
-CHandMadeArchive StoredRecord(int version, int isRegular, int lineCount, int gapCount)
+CHandMadeArchive StoredRecord(int version, int isRegular, int lineCount, int gapCount, int pageId = 1)
 {
     return CHandMadeArchive()
         .Ints({1})
         .Bytes({version, isRegular})
-        .Ints({lineCount, gapCount, 400, 100, 12, 240, 300, 9000, 0, 0, 1, 1000, 10000, 1200});
+        .Ints({lineCount, gapCount, 400, 100, 12, 240, 300, 9000, 0, 0, pageId, 1000, 10000, 1200});
 }
 
 TEST(BodyTextStatistics, DamagedRecordsAreRefused)
@@ -123,6 +123,7 @@ TEST(BodyTextStatistics, DamagedRecordsAreRefused)
         {StoredRecord(1, 1, 0, 0), Tsl::ERR_BAD_ARCHIVE},
         {StoredRecord(1, 1, 10, 10), Tsl::ERR_BAD_ARCHIVE},
         {StoredRecord(1, 1, 10, -1), Tsl::ERR_BAD_ARCHIVE},
+        {StoredRecord(1, 1, 10, 9, CPreBodyClusterStatistics::NoPageId), Tsl::ERR_BAD_ARCHIVE},
     };
     for (const auto& [archive, error] : damaged) {
         EXPECT_THAT([&] { LoadedRecords(archive.File()); }, Raises(error));
