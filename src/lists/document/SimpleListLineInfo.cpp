@@ -122,10 +122,15 @@ void CSimpleListLineInfo::FillFinderData(const CSimpleListLineInfo& record, cons
     MeasureIndents(line, columns, data);
     data.SetParagraphLineCount(line.GetParagraph()->GetLineCount());
     data.SetLastLetterColon(text.EndsWith(u":"));
+    AddMarkerEntries(text, data);
+}
+
+void CSimpleListLineInfo::AddMarkerEntries(std::u16string_view lineText, TextLayout::ISimpleListFinderData& data)
+{
     for (const TEnumerationParserType type : LineMarkerTypes) {
         const CEnumerationParser& parser = GetEnumerationParsers().Get(type);
-        if (parser.ParseMarker(text, MarkerBoundary::Separator)) {
-            FillMarkerEntry(text, &parser, &data.AddMarker());
+        if (parser.ParseMarker(lineText, MarkerBoundary::Separator)) {
+            FillMarkerEntry(lineText, &parser, &data.AddMarker());
         }
     }
 }

@@ -43,6 +43,8 @@ struct CSimpleListLineInfo {
     static CSimpleListLineInfo FromSavedItem(const TextLayout::IListItem* item);
     /// Measures the record's model line into its finder data and reads the markers at the start of the line.
     static void FillFinderData(const CSimpleListLineInfo& record, const CTextColumnRects& columns);
+    /// Adds an entry for every marker type, number words aside, that reads a marker at the start of the line text.
+    static void AddMarkerEntries(std::u16string_view lineText, TextLayout::ISimpleListFinderData& data);
     /// Records in the entry how the parser reads the marker at the start of the line text.
     static void FillMarkerEntry(std::u16string_view lineText, const CEnumerationParser* parser,
                                 TextLayout::IListMarkerEntry* entry);

@@ -1,0 +1,46 @@
+#include "lists/document/SimpleListNodeHypothesis.h"
+
+#include "tessil/Errors.h"
+
+namespace Lumora {
+
+CSimpleListNodeHypothesis::CSimpleListNodeHypothesis(bool isRoot, const CSimpleListLineInfo* lineInfo)
+    : isRoot(isRoot), lineInfo(lineInfo)
+{
+    TSL_ASSERT(!isRoot || lineInfo == nullptr);
+}
+
+CSimpleListNodeHypothesis::CSimpleListNodeHypothesis(const CSimpleListNodeHypothesis& other)
+    : Tsl::CFastObject(other), isRoot(other.isRoot), lineInfo(other.lineInfo)
+{
+    for (const Tsl::CPtr<CSimpleListNodeHypothesis>& child : other.children) {
+        TSL_ASSERT(child != nullptr);
+        Attach(Tsl::MakeObject<CSimpleListNodeHypothesis>(*child));
+    }
+}
+
+CSimpleListNodeHypothesis& CSimpleListNodeHypothesis::GetLastChild() const
+{
+    TSL_ASSERT(!children.IsEmpty() && children.Last() != nullptr);
+    return *children.Last();
+}
+
+CSimpleListNodeHypothesis& CSimpleListNodeHypothesis::AddChild(const CSimpleListLineInfo* line)
+{
+    TSL_ASSERT(line != nullptr);
+    return Attach(Tsl::MakeObject<CSimpleListNodeHypothesis>(false, line));
+}
+
+CSimpleListNodeHypothesis& CSimpleListNodeHypothesis::AddEmptyChild()
+{
+    return Attach(Tsl::MakeObject<CSimpleListNodeHypothesis>());
+}
+
+CSimpleListNodeHypothesis& CSimpleListNodeHypothesis::Attach(const Tsl::CPtr<CSimpleListNodeHypothesis>& child)
+{
+    child->parent = this;
+    children.Add(child);
+    return *children.Last();
+}
+
+} // namespace Lumora

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "lists/document/SimpleListNodeHypothesis.h"
+
+#include "hostapi/document/Lists.h"
+
+namespace Lumora {
+
+class CBriefLineAllocator;
+
+/// One reading of the candidate lines of a sequence that the list search keeps: the lists closed so far, the list that
+/// later lines may still join, and the sum of the scores of the moves that led here. Copies share the closed lists,
+/// which never change again, and own a copy of the open one.
+class CSimpleListStructureHypothesis {
+public:
+    /// The batch is borrowed, for the features' page lookups.
+    explicit CSimpleListStructureHypothesis(const CBriefLineAllocator* context) : context(context) {}
+    CSimpleListStructureHypothesis(const CSimpleListStructureHypothesis& other);
+    CSimpleListStructureHypothesis& operator=(const CSimpleListStructureHypothesis&) = delete;
+
+    const CBriefLineAllocator* GetContext() const { return context; }
+    /// Null when no list is open.
+    CSimpleListNodeHypothesis* GetOpenList() const { return openList.Get(); }
+    void SetOpenList(Tsl::CPtr<CSimpleListNodeHypothesis> root) { openList = std::move(root); }
+    const Tsl::CArray<Tsl::CPtr<CSimpleListNodeHypothesis>>& GetCompletedLists() const { return completedLists; }
+    /// Closes the open list, if there is one.
+    void CloseOpenList();
+    float GetScore() const { return score; }
+    void AddScore(float term) { score += term; }
+
+    /// The closed lists first, the open one last.
+    int GetListCount() const { return completedLists.Size() + (openList != nullptr ? 1 : 0); }
+    CSimpleListNodeHypothesis& GetList(int index) const;
+
+    /// The items under the node, counted only until there are two.
+    static int CountItems(const CSimpleListNodeHypothesis& node);
+    /// Whether the children of the node show too little numbering or bullets to make a list.
+    static bool IsDoubtfulList(const CSimpleListNodeHypothesis& node);
+    /// Whether the current line's marker follows the previous one's in a type that both have: directly (`isNext`)
+    /// or with some larger number (`isIncreasing`).
+    static void CompareNeighbourItems(const TextLayout::ISimpleListFinderData* previous,
+                                      const TextLayout::ISimpleListFinderData* current, bool& isNext,
+                                      bool& isIncreasing);
+    /// Whether a child of the item is numbered as its sub-item, as "2.1" is of "2.".
+    static bool HasNestedContinuation(const TextLayout::ISimpleListFinderData* item,
+                                      const CSimpleListNodeHypothesis& node);
+
+    /// Drops the lists that are not acceptable.
+    void DropUnacceptableLists();
+
+private:
+    const CBriefLineAllocator* context;
+    Tsl::CPtr<CSimpleListNodeHypothesis> openList;
+    Tsl::CArray<Tsl::CPtr<CSimpleListNodeHypothesis>> completedLists;
+    float score = 0;
+};
+
+/// A list needs two items; a list of up to four must not be doubtful either.
+bool IsAcceptableList(const CSimpleListStructureHypothesis& hypothesis, const CSimpleListNodeHypothesis& root);
+
+} // namespace Lumora

@@ -1,0 +1,121 @@
+#include "lists/document/SimpleListStructureHypothesis.h"
+
+#include "lists/document/SimpleListLineInfo.h"
+
+#include "host/objects/HostClasses.h"
+#include "tessil/Registry.h"
+
+#include <gmock/gmock.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace Lumora {
+namespace {
+
+using Node = CSimpleListNodeHypothesis;
+using Hypothesis = CSimpleListStructureHypothesis;
+
+class SimpleListStructureHypothesis : public testing::Test {
+protected:
+    SimpleListStructureHypothesis() { Host::RegisterHostClasses(); }
+
+    // A record whose finder data holds the markers of the line text.
+    const CSimpleListLineInfo* Line(std::u16string_view text)
+    {
+        CSimpleListLineInfo& record = records.emplace_back();
+        record.isFromModel = true;
+        record.finderData =
+            Tsl::CreateObject<TextLayout::ISimpleListFinderData>(TextLayout::ISimpleListFinderData::ClassName);
+        CSimpleListLineInfo::AddMarkerEntries(text, *record.finderData);
+        return &record;
+    }
+
+    // A flat list of the line texts.
+    Tsl::CPtr<Node> Flat(const std::vector<std::u16string>& texts)
+    {
+        auto root = Tsl::MakeObject<Node>(true);
+        for (const std::u16string& text : texts) {
+            root->AddChild(Line(text));
+        }
+        return root;
+    }
+
+private:
+    std::deque<CSimpleListLineInfo> records;
+};
+
+TEST_F(SimpleListStructureHypothesis, AcceptsFlatListsByTheirNumberingOrBullets)
+{
+    const struct {
+        std::vector<std::u16string> items;
+        bool isAcceptable;
+    } cases[] = {
+        {{u"1. One"}, false},
+        {{u"\u2022 One", u"\u2022 Two", u"\u2022 Three", u"\u2022 Four"}, true},
+        {{u"\u2022 One", u"x) Two", u"\u2022 Three", u"q) Four"}, false},
+        {{u"1. One", u"2. Two", u"3. Three"}, true},
+        {{u"a) One", u"c) Two", u"b) Three"}, true},
+        {{u"5. One", u"9. Two", u"14. Three", u"x) Four", u"q) Five", u"7) Six"}, false},
+    };
+    for (const auto& [items, isAcceptable] : cases) {
+        const Hypothesis hypothesis(nullptr);
+        const auto root = Flat(items);
+        EXPECT_EQ(IsAcceptableList(hypothesis, *root), isAcceptable) << items.size() << " items";
+    }
+    EXPECT_EQ(Hypothesis::CountItems(*Flat({u"1. a", u"2. b", u"3. c", u"4. d"})), 2);
+}
+
+TEST_F(SimpleListStructureHypothesis, TrustsAWellNumberedSubList)
+{
+    auto root = Flat({u"\u2022 One", u"x) Two"});
+    Node& second = *root->GetChildren()[1];
+    for (const char16_t* text : {u"1. a", u"2. b", u"3. c"}) {
+        second.AddChild(Line(text));
+    }
+    EXPECT_FALSE(Hypothesis::IsDoubtfulList(*root));
+    EXPECT_TRUE(Hypothesis::IsDoubtfulList(*Flat({u"\u2022 One", u"x) Two"})));
+}
+
+TEST_F(SimpleListStructureHypothesis, ComparesNeighboursAndNestedNumbers)
+{
+    bool isNext = false;
+    bool isIncreasing = false;
+    Hypothesis::CompareNeighbourItems(Line(u"2.1 a")->finderData.Get(), Line(u"2.2 b")->finderData.Get(), isNext,
+                                      isIncreasing);
+    EXPECT_TRUE(isNext && isIncreasing);
+    Hypothesis::CompareNeighbourItems(Line(u"2.1 a")->finderData.Get(), Line(u"3.4 b")->finderData.Get(), isNext,
+                                      isIncreasing);
+    EXPECT_FALSE(isNext || isIncreasing);
+
+    auto item = Tsl::MakeObject<Node>(false, Line(u"2. Two"));
+    EXPECT_FALSE(Hypothesis::HasNestedContinuation(item->GetLineInfo()->finderData.Get(), *item));
+    item->AddChild(Line(u"2.1 Sub"));
+    EXPECT_TRUE(Hypothesis::HasNestedContinuation(item->GetLineInfo()->finderData.Get(), *item));
+}
+
+TEST_F(SimpleListStructureHypothesis, SharesClosedListsAndCopiesTheOpenOne)
+{
+    Hypothesis hypothesis(nullptr);
+    hypothesis.SetOpenList(Flat({u"1. a"}));
+    hypothesis.CloseOpenList();
+    hypothesis.SetOpenList(Flat({u"1. a", u"2. b"}));
+    hypothesis.AddScore(0.5F);
+
+    const Hypothesis copy(hypothesis);
+    EXPECT_EQ(copy.GetListCount(), 2);
+    EXPECT_EQ(&copy.GetList(0), &hypothesis.GetList(0));
+    EXPECT_NE(&copy.GetList(1), &hypothesis.GetList(1));
+    EXPECT_EQ(copy.GetList(1).GetChildren()[1]->GetParent(), &copy.GetList(1));
+    EXPECT_EQ(copy.GetList(1).GetChildren()[1]->GetLineInfo(), hypothesis.GetList(1).GetChildren()[1]->GetLineInfo());
+    EXPECT_FLOAT_EQ(copy.GetScore(), 0.5F);
+
+    hypothesis.DropUnacceptableLists();
+    EXPECT_EQ(hypothesis.GetListCount(), 1);
+    EXPECT_EQ(hypothesis.GetCompletedLists().Size(), 0);
+    EXPECT_EQ(Hypothesis::CountItems(hypothesis.GetList(0)), 2);
+}
+
+} // namespace
+} // namespace Lumora
