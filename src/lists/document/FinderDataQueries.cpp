@@ -36,18 +36,6 @@ float ShareOf(const ISimpleListFinderData* data, Predicate predicate)
     return static_cast<float>(matching) / static_cast<float>(count);
 }
 
-// Entries with the property count for it, entries with the opposite against it; a mixture says nothing.
-float Agreement(int withProperty, int withOpposite, int denominator)
-{
-    if (withProperty != 0 && withOpposite != 0) {
-        return 0;
-    }
-    if (withOpposite != 0) {
-        return -static_cast<float>(withOpposite) / static_cast<float>(denominator);
-    }
-    return static_cast<float>(withProperty) / static_cast<float>(denominator);
-}
-
 // `classify` answers 1 for an entry with the property, -1 for one with its opposite, and 0 for neither.
 template<class Classify>
 float AgreementOverEntries(const ISimpleListFinderData* data, Classify classify)
@@ -63,7 +51,7 @@ float AgreementOverEntries(const ISimpleListFinderData* data, Classify classify)
         withProperty += answer > 0 ? 1 : 0;
         withOpposite += answer < 0 ? 1 : 0;
     }
-    return Agreement(withProperty, withOpposite, count);
+    return AgreementOf(withProperty, withOpposite, count);
 }
 
 int FirstNumberClass(int component)
@@ -74,7 +62,9 @@ int FirstNumberClass(int component)
     return component > 1 ? -1 : 0;
 }
 
-std::u16string_view TextOf(const IListMarkerEntry& entry, MarkerText text)
+} // namespace
+
+std::u16string_view MarkerTextOf(const IListMarkerEntry& entry, MarkerText text)
 {
     switch (text) {
     case MarkerText::Prefix:
@@ -88,7 +78,17 @@ std::u16string_view TextOf(const IListMarkerEntry& entry, MarkerText text)
     return {};
 }
 
-} // namespace
+// Entries with the property count for it, entries with the opposite against it; a mixture says nothing.
+float AgreementOf(int withProperty, int withOpposite, int denominator)
+{
+    if (withProperty != 0 && withOpposite != 0) {
+        return 0;
+    }
+    if (withOpposite != 0) {
+        return -static_cast<float>(withOpposite) / static_cast<float>(denominator);
+    }
+    return static_cast<float>(withProperty) / static_cast<float>(denominator);
+}
 
 TEnumerationParserType GetMarkerParserType(const IListMarkerEntry* entry)
 {
@@ -128,8 +128,8 @@ float MaxComponentCount(const ISimpleListFinderData* data)
 
 float MarkerTextAgreement(const ISimpleListFinderData* data, MarkerText text)
 {
-    return AgreementOverEntries(data,
-                                [text](const IListMarkerEntry& entry) { return TextOf(entry, text).empty() ? -1 : 1; });
+    return AgreementOverEntries(
+        data, [text](const IListMarkerEntry& entry) { return MarkerTextOf(entry, text).empty() ? -1 : 1; });
 }
 
 float LastComponentFirstNumber(const ISimpleListFinderData* data)

@@ -26,8 +26,13 @@ float MaxComponentCount(const TextLayout::ISimpleListFinderData* data);
 /// Which part of an entry's text a question is about.
 enum class MarkerText { Prefix, NumeratorPrefix, NumeratorSuffix };
 
+std::u16string_view MarkerTextOf(const TextLayout::IListMarkerEntry& entry, MarkerText text);
+
 // The agreements below answer from 1 (every entry has the property) to -1 (every entry has its opposite), and 0 when
 // the entries disagree or there are none.
+
+/// The agreement of `withProperty` entries for and `withOpposite` entries against, out of `denominator`.
+float AgreementOf(int withProperty, int withOpposite, int denominator);
 
 /// Whether the entries have the text.
 float MarkerTextAgreement(const TextLayout::ISimpleListFinderData* data, MarkerText text);

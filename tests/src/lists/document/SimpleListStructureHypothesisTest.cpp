@@ -1,13 +1,9 @@
 #include "lists/document/SimpleListStructureHypothesis.h"
 
-#include "lists/document/SimpleListLineInfo.h"
-
-#include "host/objects/HostClasses.h"
-#include "tessil/Registry.h"
+#include "tests/src/lists/document/ListLines.h"
 
 #include <gmock/gmock.h>
 
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -17,34 +13,7 @@ namespace {
 using Node = CSimpleListNodeHypothesis;
 using Hypothesis = CSimpleListStructureHypothesis;
 
-class SimpleListStructureHypothesis : public testing::Test {
-protected:
-    SimpleListStructureHypothesis() { Host::RegisterHostClasses(); }
-
-    // A record whose finder data holds the markers of the line text.
-    const CSimpleListLineInfo* Line(std::u16string_view text)
-    {
-        CSimpleListLineInfo& record = records.emplace_back();
-        record.isFromModel = true;
-        record.finderData =
-            Tsl::CreateObject<TextLayout::ISimpleListFinderData>(TextLayout::ISimpleListFinderData::ClassName);
-        CSimpleListLineInfo::AddMarkerEntries(text, *record.finderData);
-        return &record;
-    }
-
-    // A flat list of the line texts.
-    Tsl::CPtr<Node> Flat(const std::vector<std::u16string>& texts)
-    {
-        auto root = Tsl::MakeObject<Node>(true);
-        for (const std::u16string& text : texts) {
-            root->AddChild(Line(text));
-        }
-        return root;
-    }
-
-private:
-    std::deque<CSimpleListLineInfo> records;
-};
+class SimpleListStructureHypothesis : public testing::Test, protected CListLines {};
 
 TEST_F(SimpleListStructureHypothesis, AcceptsFlatListsByTheirNumberingOrBullets)
 {
