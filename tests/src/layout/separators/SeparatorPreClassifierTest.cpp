@@ -45,6 +45,22 @@ TEST(SeparatorPreClassifier, RulesInPicturesAndTablesBelongToThem)
         << "a picture wins over a table that overlaps it";
 }
 
+TEST(SeparatorPreClassifier, RulesDrawnInAPictureBehindTextBelongToIt)
+{
+    // The text runs into the picture and out of it again, so that the picture is the page's background rather than
+    // an element of it.
+    Typeset::CPageBuilder builder;
+    builder.Picture({300, 300, 1500, 900}).Text({1000, 400}, {"THE HARBOUR MASTER KEEPS A RECORD OF EVERY VESSEL"});
+    builder.Rule({400, 700}, {1400, 700});
+    builder.Rule({296, 800}, {1504, 800});
+    builder.Rule({294, 850}, {1400, 850});
+    builder.Rule({1450, 320}, {1450, 880});
+    builder.Rule({400, 950}, {1400, 950});
+
+    EXPECT_THAT(ClassesAfterFirstPass(builder), ElementsAre(SC_InPicture, SC_InPicture, SC_None, SC_InPicture, SC_None))
+        << "a rule may reach beyond the picture by its tolerance only";
+}
+
 TEST(SeparatorPreClassifier, RuleUnderMostOfItsLengthOfALineIsItsUnderline)
 {
     Typeset::CPageBuilder builder;
