@@ -6,6 +6,8 @@
 #include "entry/document/PagePrivateStorage.h"
 #include "pagemodel/BriefLineAllocator.h"
 #include "pagemodel/BriefPage.h"
+#include "pagemodel/BriefPageElement.h"
+#include "pagemodel/BriefText.h"
 #include "tests/support/BriefDocument.h"
 #include "tools/typeset/PageBuilder.h"
 
@@ -162,6 +164,34 @@ TEST(BodyTextFinder, StoredShareIsOneColumnWhenItSpansTheBodyWidth)
     EXPECT_TRUE(FoundBodyText(document, 80, 20).GetPageInfo(0).paragraphs.IsEmpty());
     // A share whose span is not the width of the body is no full column.
     EXPECT_FALSE(FoundBodyText(document, 80, 20, 20000).GetPageInfo(0).isSingleColumn);
+}
+
+// Eight lines of the body, and under them a few more that start right of the first quarter of the body's span.
+TEST(BodyTextFinder, ShareWithAnEighthOfItsLinesIndentedFarIsNoColumn)
+{
+    const Typeset::CTexts body(8, "The harbour master keeps a record of all");
+    for (const auto& [indentedLines, isSingleColumn] : {std::pair{2, false}, std::pair{1, true}}) {
+        const Typeset::CTexts indented(indentedLines, "the hour of arrival");
+        const CBriefDocumentOfPages document(
+            {Analysed(Typeset::CPageBuilder().Text({150, 300}, body).Text({600, 1000}, indented).Build())});
+        CPreBodyClusterArray paragraphs;
+        for (const CBriefPageElement* element : document.Page(0).GetElements()) {
+            for (const CBriefParagraph* paragraph : element->GetText()->GetParagraphs()) {
+                paragraphs.AddNew(document.Batch(), *paragraph);
+            }
+        }
+        Tsl::CArray<const CPreBodyCluster*> members;
+        for (const CPreBodyCluster* paragraph : paragraphs) {
+            members.Add(paragraph);
+        }
+        CPreBodyClusterArray clusters;
+        clusters.AddNew(document.Batch(), members.Span());
+        ASSERT_EQ(clusters[0]->GetStatistics().lineCount, 8 + indentedLines);
+        CPreBodyFinder(document.Batch(), clusters).Find();
+        const CPreBodyPageInfo& page = document.Batch().GetDocumentResults().GetPreBodyText().GetPageInfo(0);
+        EXPECT_EQ(page.isSingleColumn, isSingleColumn) << indentedLines;
+        EXPECT_EQ(page.paragraphs.Size(), paragraphs.Size());
+    }
 }
 
 } // namespace
