@@ -120,6 +120,26 @@ TEST(LegendFinder, ATextBetweenTwoPicturesCaptionsOne)
     EXPECT_EQ(members, 1);
 }
 
+TEST(LegendFinder, ALongRuleUnderAPictureCutsTheSearchBelowIt)
+{
+    Typeset::CPageBuilder builder;
+    builder.Picture({300, 300, 1500, 900}).Text({300, 2000}, Body);
+    builder.Rule({200, 950}, {1700, 950});
+    builder.Rule({350, 250}, {1450, 250});
+    CDrawnDocument drawn;
+    drawn.pages.push_back(builder.Build());
+    const CAnalysedDocument analysed = AnalyseThrough(DocumentStep::BodyText, drawn);
+    CBriefPage& page = static_cast<const CBriefLineAllocator&>(analysed).GetPage(0);
+    const CLegendFinder finder(page, nullptr);
+    const CLegendFinder::CMargins margins = finder.LimitSearchMargins(*page.GetElements()[0]);
+
+    const int rule = page.GetSeparators()[0]->rect.top;
+    EXPECT_EQ(margins.below, rule - 900) << "to the rule's near edge";
+    EXPECT_GT(margins.above, 50) << "a rule shorter than the picture cuts nothing";
+    EXPECT_EQ(margins.above, margins.left);
+    EXPECT_EQ(margins.left, margins.right);
+}
+
 TEST(LegendFinder, AMarkedCaptionWithoutOwnerNeedsNoCallback)
 {
     Tsl::CPtr<Host::CPage> page = Typeset::CPageBuilder().Text({300, 300}, {"Figure 3. The harbour"}).Build();
