@@ -36,6 +36,16 @@ CSimpleListNodeHypothesis& CSimpleListNodeHypothesis::AddEmptyChild()
     return Attach(Tsl::MakeObject<CSimpleListNodeHypothesis>());
 }
 
+Tsl::CPtr<CSimpleListNodeHypothesis>
+CSimpleListNodeHypothesis::WrapInRoot(const Tsl::CPtr<CSimpleListNodeHypothesis>& root)
+{
+    TSL_ASSERT(root != nullptr && root->isRoot && root->parent == nullptr);
+    root->isRoot = false;
+    auto wrapper = Tsl::MakeObject<CSimpleListNodeHypothesis>(true);
+    wrapper->Attach(root);
+    return wrapper;
+}
+
 CSimpleListNodeHypothesis& CSimpleListNodeHypothesis::Attach(const Tsl::CPtr<CSimpleListNodeHypothesis>& child)
 {
     child->parent = this;

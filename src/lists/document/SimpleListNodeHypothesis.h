@@ -32,6 +32,8 @@ public:
     CSimpleListNodeHypothesis& AddChild(const CSimpleListLineInfo* line);
     /// Appends a node without a line as the last child.
     CSimpleListNodeHypothesis& AddEmptyChild();
+    /// A new root whose only child is the given root, which becomes an empty node.
+    static Tsl::CPtr<CSimpleListNodeHypothesis> WrapInRoot(const Tsl::CPtr<CSimpleListNodeHypothesis>& root);
 
 private:
     bool isRoot;

@@ -4,9 +4,12 @@
 
 #include "hostapi/document/Lists.h"
 
+#include <vector>
+
 namespace Lumora {
 
 class CBriefLineAllocator;
+class ISimpleListJoinJudge;
 
 /// One reading of the candidate lines of a sequence that the list search keeps: the lists closed so far, the list that
 /// later lines may still join, and the sum of the scores of the moves that led here. Copies share the closed lists,
@@ -45,6 +48,24 @@ public:
     static bool HasNestedContinuation(const TextLayout::ISimpleListFinderData* item,
                                       const CSimpleListNodeHypothesis& node);
 
+    // The moves of the search. Each one places the line and adds its score; the joins return the judge's probability.
+
+    /// The depth of the last node on the last branch of the open list; the root stands at depth 0.
+    int GetOpenDepth() const;
+    /// The line as the next child of the node at that depth of the last branch; level -1 is AttachAboveList.
+    float AttachAtLevel(const ISimpleListJoinJudge& judge, const CSimpleListLineInfo& line, int level);
+    /// The items so far become a group under a new root, and the line follows that group.
+    float AttachAboveList(const ISimpleListJoinJudge& judge, const CSimpleListLineInfo& line);
+    /// The line as the first item under a new empty node at that depth, whose own item is missing.
+    float AttachUnderEmptyNode(const ISimpleListJoinJudge& judge, const CSimpleListLineInfo& line, int level);
+    /// Closes the open list, which must be acceptable, and opens one with the line; `bestJoin` is the best
+    /// probability of a join of the line.
+    void StartNewList(const CSimpleListLineInfo& line, float bestJoin);
+    /// Appends a copy of the hypothesis for every join of the line to the open list; returns the best probability.
+    static float AddAttachments(const CSimpleListStructureHypothesis& hypothesis, const ISimpleListJoinJudge& judge,
+                                const CSimpleListLineInfo& line,
+                                std::vector<Tsl::CPtrOwner<CSimpleListStructureHypothesis>>& successors);
+
     /// Drops the lists that are not acceptable.
     void DropUnacceptableLists();
 
@@ -53,6 +74,8 @@ private:
     Tsl::CPtr<CSimpleListNodeHypothesis> openList;
     Tsl::CArray<Tsl::CPtr<CSimpleListNodeHypothesis>> completedLists;
     float score = 0;
+
+    CSimpleListNodeHypothesis& NodeAtDepth(int depth) const;
 };
 
 /// A list needs two items; a list of up to four must not be doubtful either.
