@@ -121,6 +121,30 @@ TEST(SeparatorClassifier, RuleUnderAParagraphUnderlinesOneLineAndBordersMore)
     EXPECT_EQ(ruleUnder({"The harbour master keeps a", "record of every vessel"}), std::pair(0, 1));
 }
 
+TEST(SeparatorClassifier, RuleBetweenTwoSectionsSeparatesThem)
+{
+    Typeset::CPageBuilder builder;
+    builder.Text({300, 300}, {"Alpha keeps a log"}).Text({300, 900}, {"Gamma writes it"});
+    builder.Rule({300, 600}, {1000, 600}).Rule({300, 1200}, {1000, 1200});
+    const CBriefDocumentOfPages document({Analysed(builder.Build())});
+    CBriefPage& page = document.Page(0);
+    CPageStructureHypotheses hypotheses;
+    hypotheses.page = &page;
+    AddSection(hypotheses, {{"Alpha"}});
+    AddSection(hypotheses, {{"Gamma"}});
+    CLumoraStructureBuilder::Build(hypotheses);
+    CSeparatorClassifier::CContext context{document.Batch().GetDocumentResults(), {}};
+    CSeparatorClassifier::ClassifyPageStructure(context, page);
+
+    const CBriefSeparator* between = page.GetSeparators()[0];
+    EXPECT_EQ(between->separatorClass, SC_SectionSeparator);
+    EXPECT_EQ(page.GetSeparators()[1]->separatorClass, SC_None) << "below the last section";
+    const auto& sections = page.GetPrimaryStructure()->GetSections();
+    ASSERT_THAT(sections, SizeIs(2));
+    EXPECT_EQ(sections[0]->GetSeparatorBelow(), between);
+    EXPECT_EQ(sections[1]->GetSeparatorAbove(), between);
+}
+
 TEST(SeparatorClassifier, FrameRuledAboveAndBelowKeepsBothBorders)
 {
     Typeset::CPageBuilder builder;
