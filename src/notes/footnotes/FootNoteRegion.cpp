@@ -99,15 +99,10 @@ int ContentHeight(const CBriefPage& page)
     return page.GetContentRect().Height();
 }
 
-std::optional<CFootNoteTextPosition> FirstLineBelow(const CBriefPageElement& element, int elementIndex, int top,
-                                                    const std::optional<CFootNoteTextPosition>& start)
+std::optional<CFootNoteTextPosition> FirstLineBelow(const CBriefPageElement& element, int elementIndex, int top)
 {
     const CBriefText& text = *element.GetText();
-    const bool isStartElement = start && start->element == elementIndex;
     for (const CBriefParagraph* paragraph : text.GetParagraphs()) {
-        if (isStartElement && paragraph->GetIndex() < start->paragraph) {
-            break;
-        }
         if (paragraph->GetRect().bottom <= top) {
             continue;
         }
@@ -308,13 +303,15 @@ std::optional<CFootNoteTextPosition> CFootNoteRegion::StartBelowSeparator(const 
             if ((start && index < start->element) || !AreAllTextFrom(column, index)) {
                 break;
             }
-            const auto candidate = FirstLineBelow(*elements[index], index, top, start);
+            const auto candidate = FirstLineBelow(*elements[index], index, top);
             if (!candidate) {
                 continue;
             }
-            const bool isBeforeStartLine = start && candidate->element == start->element &&
-                                           candidate->paragraph == start->paragraph && candidate->line < start->line;
-            if (!isBeforeStartLine) {
+            // A rule above the start found so far leaves it where it is, even within the start's element.
+            const bool isBeforeStart = start && candidate->element == start->element &&
+                                       (candidate->paragraph < start->paragraph ||
+                                        (candidate->paragraph == start->paragraph && candidate->line < start->line));
+            if (!isBeforeStart) {
                 start = candidate;
             }
             break;

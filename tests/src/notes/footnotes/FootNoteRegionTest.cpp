@@ -67,6 +67,27 @@ TEST(FootNoteRegion, RuleUnderTheTextWhereTheColumnStarts)
     }
 }
 
+// Of two footnote rules between the paragraphs of one block, the lower one opens the region.
+TEST(FootNoteRegion, LowerOfTwoRulesInOneBlockOpensTheRegion)
+{
+    for (const bool isLowerFirst : {false, true}) {
+        const Tsl::CPoint upper[] = {{300, 2090}, {900, 2090}};
+        const Tsl::CPoint lower[] = {{300, 2210}, {900, 2210}};
+        const Tsl::CPoint* first = isLowerFirst ? lower : upper;
+        const Tsl::CPoint* second = isLowerFirst ? upper : lower;
+        const CRegionPage page(Typeset::CPageBuilder()
+                                   .Paragraphs({300, 2000},
+                                               {"The harbour master keeps a record of it all.",
+                                                "1 Since the year 1902.", "2 As far as they are known."},
+                                               {.paragraphGap = 60})
+                                   .Rule(first[0], first[1])
+                                   .Rule(second[0], second[1])
+                                   .Build());
+        EXPECT_EQ(CFootNoteRegion::StartBelowSeparator(page.Section(), 0, 0), (CFootNoteTextPosition{0, 2, 0, 0}))
+            << isLowerFirst;
+    }
+}
+
 // A block that the host marked as footnote text opens the region, unless a table or picture stands below it.
 TEST(FootNoteRegion, HostMarkedBlockStartsTheRegionWhenOnlyTextFollows)
 {
