@@ -28,12 +28,17 @@ std::string Paragraph(int sentences)
     return text;
 }
 
-// How many paragraphs each cluster of the page holds, in the order of the clusters.
-std::vector<int> ClusterSizes(const Tsl::CPtr<Host::CPage>& page)
+// How many paragraphs each cluster of the page holds, in the order of the clusters; the elements listed in
+// `runningTitles` are taken for running titles first.
+std::vector<int> ClusterSizes(const Tsl::CPtr<Host::CPage>& page, std::initializer_list<int> runningTitles = {})
 {
     const CAnalysedDocument document = AnalyseThrough(DocumentStep::RightToLeft, {{page}, {}});
+    const CBriefPage& briefPage = static_cast<const CBriefLineAllocator&>(document).GetPage(0);
+    for (const int element : runningTitles) {
+        briefPage.GetElements()[element]->GetLayout().role = ElementRole::RunningTitle;
+    }
     CPreBodyClusterArray clusters;
-    CPreBodyClusterizerInPage(static_cast<const CBriefLineAllocator&>(document).GetPage(0)).Clusterize(clusters);
+    CPreBodyClusterizerInPage(briefPage).Clusterize(clusters);
     std::vector<int> sizes;
     for (const CPreBodyCluster* cluster : clusters) {
         sizes.push_back(static_cast<int>(cluster->GetParagraphs().size()));
@@ -79,6 +84,16 @@ TEST(BodyTextClusters, RotatedTextsTakeNoPart)
                                  .Paragraphs({300, 1500}, {Paragraph(3)}, turned)
                                  .Build()),
                 ElementsAre(1));
+}
+
+TEST(BodyTextClusters, RunningTitlesTakeNoPart)
+{
+    const auto page = Typeset::CPageBuilder()
+                          .Paragraphs({300, 300}, {Paragraph(3)}, Body)
+                          .Paragraphs({300, 1500}, {Paragraph(3)}, Body)
+                          .Build();
+    EXPECT_THAT(ClusterSizes(page), ElementsAre(2));
+    EXPECT_THAT(ClusterSizes(page, {1}), ElementsAre(1));
 }
 
 } // namespace
