@@ -3,6 +3,7 @@
 #include "entry/TextLumorizer.h"
 #include "entry/document/BatchBriefPages.h"
 #include "entry/params/LumoraParams.h"
+#include "host/fonts/FontClasses.h"
 #include "host/objects/document/DocumentStructure.h"
 
 namespace Lumora {
@@ -38,6 +39,8 @@ CAnalysedDocument::CAnalysedDocument(DocumentStep last, const CDrawnDocument& dr
       monitor(callback),
       batch(document->GetStructure(), params, nullptr, PreparedPageRecords(storage, params))
 {
+    // The document operation sets text in the host's fonts, which a host offers before it loads the library.
+    Host::RegisterFontClasses();
     CLumoraProgressRange range = monitor.WholeRange();
     CLumoraProgressRange pagesRange = range.TakeSubRange(1, 2);
     BuildBatchBriefPages(nullptr, batch, loader, pagesRange);

@@ -2,6 +2,7 @@
 
 #include "entry/TextLumorizer.h"
 #include "entry/params/LumoraParams.h"
+#include "host/fonts/FontClasses.h"
 #include "hostapi/textlayout/PageInfo.h"
 #include "tessil/Errors.h"
 #include "tessil/Registry.h"
@@ -44,6 +45,8 @@ CBriefDocumentOfPages::CBriefDocumentOfPages(const std::vector<Tsl::CPtr<Host::C
                                              const std::vector<int>& unloaded, ProcessingFlags flags)
     : params(Tsl::MakeObject<CLumoraParams>())
 {
+    // The document operation sets text in the host's fonts, which a host offers before it loads the library.
+    Host::RegisterFontClasses();
     params->SetFlags({}, flags);
     std::vector<CPagePrivateStorage*> storagePointers;
     for (const Tsl::CPtr<Host::CPage>& page : hostPages) {

@@ -1,18 +1,26 @@
 #include "fontstyles/document/FSDocumentLevelClusterizer.h"
 
+#include "fonts/services/FSFontsManager.h"
 #include "fontstyles/clusters/FSClustersStorage.h"
 #include "fontstyles/formatting/FSFirstPassFormattingWriter.h"
+#include "fontstyles/formatting/FSFormattingVariants.h"
 #include "fontstyles/text/FSTextsBatch.h"
 #include "lumora/LumoraParams.h"
 #include "pagemodel/BriefLineAllocator.h"
 #include "pagemodel/BriefPage.h"
+#include "pagemodel/results/FSCluster.h"
+#include "tessil/Errors.h"
 
 namespace Lumora {
 
-CFSDocumentLevelClusterizer::CFSDocumentLevelClusterizer(CBriefLineAllocator& document) : document(document)
+CFSDocumentLevelClusterizer::CFSDocumentLevelClusterizer(CBriefLineAllocator& document)
+    : document(document),
+      fontsManager(CFSFontsManager::CreateForBatch(document.GetParams(), document.GetFontFactories(),
+                                                   Tsl::GetCurrentMemoryManager()))
 {
     const FontDetectionMode mode = document.GetParams().GetFontDetectionMode();
     isActive = mode == FontDetectionMode::Full || mode == FontDetectionMode::ExactPdf;
+    TSL_ASSERT(isActive == (fontsManager != nullptr));
 }
 
 CFSDocumentLevelClusterizer::~CFSDocumentLevelClusterizer() = default;
@@ -44,7 +52,16 @@ void CFSDocumentLevelClusterizer::Run()
     // Until the lines are cut into clusters, all their text belongs to none, and each letter keeps the formatting
     // that the page operation gave it.
     storage.UnclusteredRanges().Add(CFSTextRanges::AllText(batch->Lines()));
-    CFSFirstPassFormattingWriter(*batch, storage, document.GetFormattingsTable()).Write();
+    AddReplacementFonts(storage);
+    CFSFirstPassFormattingWriter(*batch, storage, *fontsManager, document.GetFormattingsTable()).Write();
+}
+
+// Once every cluster has its formatting, the characters that its face cannot draw get a face that can.
+void CFSDocumentLevelClusterizer::AddReplacementFonts(const CFSClustersStorage& storage) const
+{
+    for (CFSCluster* cluster : storage.Clusters()) {
+        CFSFormattingVariants::AddReplacementFonts(*fontsManager, *cluster);
+    }
 }
 
 } // namespace Lumora

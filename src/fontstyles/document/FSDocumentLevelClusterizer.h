@@ -6,12 +6,15 @@ namespace Lumora {
 
 class CBriefLineAllocator;
 class CBriefPage;
+class CFSClustersStorage;
+class CFSFontsManager;
 class CFSTextsBatch;
 
 /// The entry of font-style clustering in the document pass: it turns each page that the pass builds into its
 /// font-style text, collects the texts in batches of up to 64 pages with text, and when a batch is full, or the
 /// last page has come, gives every character of the batch its formatting in the page model. It works only in the
-/// modes that find the fonts of the whole document. It borrows the page model's batch, which must outlive it.
+/// modes that find the fonts of the whole document, and then owns the document's fonts manager, which every batch
+/// reads. It borrows the page model's batch, which must outlive it.
 class CFSDocumentLevelClusterizer {
 public:
     explicit CFSDocumentLevelClusterizer(CBriefLineAllocator& document);
@@ -28,9 +31,12 @@ private:
 
     CBriefLineAllocator& document;
     bool isActive;
+    /// Null unless active.
+    Tsl::CPtrOwner<CFSFontsManager> fontsManager;
     Tsl::CPtrOwner<CFSTextsBatch> batch;
 
     void Run();
+    void AddReplacementFonts(const CFSClustersStorage& storage) const;
 };
 
 } // namespace Lumora

@@ -1,5 +1,6 @@
 #include "fontstyles/formatting/FSFirstPassFormattingWriter.h"
 
+#include "fonts/services/FSFontsManager.h"
 #include "fontstyles/clusters/FSClustersStorage.h"
 #include "fontstyles/formatting/FSFormattingVariants.h"
 #include "fontstyles/text/FSTextsBatch.h"
@@ -23,8 +24,9 @@ CBriefText& BriefTextOf(const CFSLine& line)
 
 CFSFirstPassFormattingWriter::CFSFirstPassFormattingWriter(const CFSTextsBatch& batch,
                                                            const CFSClustersStorage& storage,
+                                                           const CFSFontsManager& fontsManager,
                                                            CFSFormattingsTable& table)
-    : batch(batch), storage(storage), table(table)
+    : batch(batch), storage(storage), fontsManager(fontsManager), table(table)
 {
 }
 
@@ -109,7 +111,10 @@ void CFSFirstPassFormattingWriter::WriteRanges(const CFSTextRanges& ranges, cons
     if (ranges.IsEmpty()) {
         return;
     }
-    const int index = table.Add(formatting);
+    // A family that the fonts lack keeps the formatting without metrics.
+    CFSFormatting withMetrics = formatting;
+    fontsManager.GetFontMetrics(withMetrics);
+    const int index = table.Add(withMetrics);
     for (const CFSTextRange& range : ranges) {
         TSL_ASSERT(!range.IsEmpty() && range.line != nullptr);
         const CBriefLine& briefLine = *range.line->briefLine;

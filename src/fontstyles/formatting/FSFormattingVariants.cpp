@@ -1,5 +1,9 @@
 #include "fontstyles/formatting/FSFormattingVariants.h"
 
+#include "fonts/replacement/FSReplacementFontFinder.h"
+#include "fontstyles/text/FSText.h"
+#include "pagemodel/results/FSCluster.h"
+
 namespace Lumora {
 
 void CFSFormattingVariants::AddVariant(Tsl::CPointerArray<CFSFormattingVariant>& list,
@@ -26,6 +30,17 @@ void CFSFormattingVariants::Rebuild(const CFSClusterFormatting& formatting, cons
     }
     if (!rest.IsEmpty()) {
         parts.AddNew(CFSFormattingVariant{std::move(rest), formatting.formatting});
+    }
+}
+
+void CFSFormattingVariants::AddReplacementFonts(const CFSFontsManager& fontsManager, CFSCluster& cluster)
+{
+    // A face draws the presentation form of a letter, so that is what it must have.
+    const auto shapedCode = [](const CFSTextRange& range, int index) { return range.line->symbols[index].shapedCode; };
+    const std::optional<CFSFormattingVariant> replacement =
+        CFSReplacementFontFinder(fontsManager, cluster, shapedCode).FindReplacements();
+    if (replacement) {
+        AddVariant(cluster.formatting->variants, *replacement);
     }
 }
 

@@ -5,6 +5,9 @@
 
 namespace Lumora {
 
+class CFSFontsManager;
+class CFSCluster;
+
 /// The formattings of the parts of a cluster's text: its own formatting, and the variants that parts of it have.
 class CFSFormattingVariants {
 public:
@@ -14,6 +17,9 @@ public:
     /// own formatting elsewhere. The parts are disjoint, cover the ranges, and none is empty.
     static void Rebuild(const CFSClusterFormatting& formatting, const CFSTextRanges& ranges,
                         Tsl::CPointerArray<CFSFormattingVariant>& parts);
+    /// Gives the symbols of the cluster whose characters its face cannot draw, as a variant that takes precedence
+    /// over those before it, a default face that draws the most of them. The cluster must have its formatting.
+    static void AddReplacementFonts(const CFSFontsManager& fontsManager, CFSCluster& cluster);
 };
 
 } // namespace Lumora

@@ -1,28 +1,16 @@
 #include "fonts/replacement/FSReplacementFontFinder.h"
 
-#include "host/fonts/CachedFontServices.h"
-#include "host/fonts/FontClasses.h"
-#include "tessil/Registry.h"
 #include "tests/src/fonts/ClusterOfPage.h"
+#include "tests/src/fonts/InstalledFonts.h"
 
 #include <gmock/gmock.h>
 
 namespace Lumora {
 namespace {
 
-using testing::ElementsAre;
-
 // One cluster of all the text of a page, in a formatting of the given family and size, over the host's fonts.
 class FSReplacementFontFinder : public testing::Test {
 protected:
-    FSReplacementFontFinder()
-    {
-        Host::RegisterFontClasses();
-        auto factories = Tsl::CreateObject<ILumoraFontFactories>(ILumoraFontFactories::ClassName);
-        factories->SetNormalFontFactory(Host::CCachedFontServices().GetFontFactory(Fonts::FontKind::Installed));
-        fontsManager = std::make_unique<CFSFontsManager>(factories.Get(), heap);
-    }
-
     // The exception, drawn as its family, its size and the characters that it covers.
     std::string Replace(const Typeset::CTexts& lines, std::u16string_view family, int size = 1100)
     {
@@ -46,8 +34,8 @@ protected:
         return Tsl::ToUtf8(families[0].name) + " " + std::to_string(families[0].size) + " " + Tsl::ToUtf8(covered);
     }
 
-    Tsl::CHeapManager heap;
-    std::unique_ptr<CFSFontsManager> fontsManager;
+    CInstalledFonts fonts;
+    const CFSFontsManager* fontsManager = &fonts.Manager();
     std::unique_ptr<CClusterOfPage> page;
 };
 

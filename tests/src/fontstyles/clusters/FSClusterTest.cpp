@@ -11,11 +11,13 @@
 #include "pagemodel/results/FSFormattings.h"
 #include "pagemodel/results/FSPdfFontStyle.h"
 #include "tessil/Errors.h"
+#include "tests/src/fonts/InstalledFonts.h"
 #include "tests/support/BriefDocument.h"
 #include "tools/typeset/PageFromText.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace Lumora {
@@ -52,12 +54,26 @@ protected:
         return cluster;
     }
 
-    static Tsl::CPtrOwner<CFSClusterFormatting> Formatting(int size)
+    static Tsl::CPtrOwner<CFSClusterFormatting> Formatting(int size, std::u16string_view family = {})
     {
         auto formatting = Tsl::MakeOwner<CFSClusterFormatting>();
         formatting->formatting.formattingSize = size;
+        formatting->formatting.families[0].name = family;
+        formatting->formatting.families[0].size = size * 2;
         return formatting;
     }
+
+    // Built only by the tests that write formattings.
+    const CFSFontsManager& InstalledFonts()
+    {
+        if (fonts == nullptr) {
+            fonts = std::make_unique<CInstalledFonts>();
+        }
+        return fonts->Manager();
+    }
+
+private:
+    std::unique_ptr<CInstalledFonts> fonts;
 };
 
 TEST_F(FSCluster, CountsTheSymbolsOfItsRangesByCodePageAndLine)
@@ -194,7 +210,7 @@ TEST_F(FSCluster, TheFirstPassWritesEveryCharacterOnceAndUnderlinesWhatIsUnderli
     storage.UnclusteredRanges().Add({4, Line(1)->symbols.Size(), Line(1)});
     storage.UnclusteredRanges().Add(CFSTextRanges::AllText(std::span(batch.Lines()).subspan(2)));
 
-    CFSFirstPassFormattingWriter(batch, storage, table).Write();
+    CFSFirstPassFormattingWriter(batch, storage, InstalledFonts(), table).Write();
     const auto& written = text.GetFormattingRuns();
     EXPECT_EQ(table.Get(written[0]).formattingSize, 600);
     EXPECT_FALSE(table.Get(written[0]).formatFlags.Has(FSFormattingFlag::Underline));
@@ -205,9 +221,35 @@ TEST_F(FSCluster, TheFirstPassWritesEveryCharacterOnceAndUnderlinesWhatIsUnderli
     const int third = Line(2)->briefLine->GetFirstLetter();
     EXPECT_EQ(table.Get(written[third]), CFSFormatting());
 
-    CFSFirstPassFormattingWriter twice(batch, storage, table);
+    CFSFirstPassFormattingWriter twice(batch, storage, InstalledFonts(), table);
     storage.UnclusteredRanges().Add({0, 1, Line(0)});
     EXPECT_THROW(twice.Write(), Tsl::CInternalError);
+}
+
+TEST_F(FSCluster, TheFirstPassGivesTheFormattingOfAClusterTheMetricsOfItsFaceAtItsSize)
+{
+    const int firstLength = Line(0)->symbols.Size();
+    CFSCluster& small = Add(Ranges({{0, 10, Line(0)}}));
+    small.formatting = Formatting(500, u"Times New Roman");
+    CFSCluster& large = Add(Ranges({{10, firstLength, Line(0)}}));
+    large.formatting = Formatting(1000, u"Times New Roman");
+    CFSCluster& unknown = Add(Ranges({{0, Line(1)->symbols.Size(), Line(1)}}));
+    unknown.formatting = Formatting(500, u"No Such Family");
+    storage.UnclusteredRanges().Add(CFSTextRanges::AllText(std::span(batch.Lines()).subspan(2)));
+
+    CFSFormattingsTable& table = document.Batch().GetFormattingsTable();
+    CFSFirstPassFormattingWriter(batch, storage, InstalledFonts(), table).Write();
+    const CBriefText& text = *document.Page(0).GetTexts()[0];
+    const auto& written = text.GetFormattingRuns();
+    const CFSFormatting& smallFormatting = table.Get(written[0]);
+    const CFSFormatting& largeFormatting = table.Get(written[10]);
+    EXPECT_GT(smallFormatting.ascent, smallFormatting.descent);
+    EXPECT_GT(smallFormatting.descent, 0);
+    EXPECT_NEAR(largeFormatting.ascent, smallFormatting.ascent * 2, 1);
+    EXPECT_NEAR(largeFormatting.descent, smallFormatting.descent * 2, 1);
+    const CFSFormatting& unknownFormatting = table.Get(written[Line(1)->briefLine->GetFirstLetter()]);
+    EXPECT_EQ(unknownFormatting.ascent, 0);
+    EXPECT_EQ(unknownFormatting.descent, 0);
 }
 
 TEST_F(FSCluster, ThePdfStyleOfMostSymbolsDominatesAndTheFirstOfEqualCountsStays)

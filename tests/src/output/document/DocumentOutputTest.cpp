@@ -1,5 +1,6 @@
 #include "entry/TextLumorizer.h"
 #include "entry/params/LumoraParams.h"
+#include "host/fonts/FontClasses.h"
 #include "host/objects/document/Document.h"
 #include "host/objects/document/DocumentStructure.h"
 #include "hostapi/document/DocumentSection.h"
@@ -25,7 +26,12 @@ class DocumentOutput : public testing::Test {
 protected:
     void AddPage(Typeset::CPageBuilder builder) { document->AddPage(Analysed(builder.Build())); }
 
-    void Process() { CTextLumorizer().ProcessDocument(document.Get(), params.Get(), nullptr, nullptr); }
+    void Process()
+    {
+        // As the host's loader does.
+        Host::RegisterFontClasses();
+        CTextLumorizer().ProcessDocument(document.Get(), params.Get(), nullptr, nullptr);
+    }
 
     Host::CDocumentStructure& Structure() const { return document->GetStructure(); }
 

@@ -2,6 +2,7 @@
 #include "entry/document/PagePrivateStorage.h"
 #include "entry/params/LumoraParams.h"
 #include "fontstyles/document/FSDocumentLevelClusterizer.h"
+#include "host/fonts/FontClasses.h"
 #include "host/objects/document/Document.h"
 #include "host/objects/document/DocumentStructure.h"
 #include "hostapi/document/DocumentSection.h"
@@ -79,6 +80,8 @@ protected:
             pointers.Add(storages.back().get());
         }
         batch = std::make_unique<CBriefLineAllocator>(document->GetStructure(), *params, nullptr, pointers.Span());
+        // As the host's loader does, before the clusterizer asks for fonts.
+        Host::RegisterFontClasses();
         CBriefPreFontFinder preFontFinder(*batch, false);
         CFSDocumentLevelClusterizer clusterizer(*batch);
         for (int i = 0; i < document->GetPageCount(); ++i) {
