@@ -28,6 +28,7 @@ public:
     /// The page must have been analysed in this batch.
     void Find();
 
+    CBriefPage& GetPage() const { return page; }
     /// In the order of the page's elements; for each its headers, then its footers, from the edge inwards.
     Tsl::CPointerArray<CRtHypothesis>& GetHypotheses() { return hypotheses; }
     const Tsl::CArray<int>& GetTopSeparators() const { return topSeparators; }
