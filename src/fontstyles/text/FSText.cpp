@@ -148,16 +148,6 @@ void ReadRecognizedParams(const TextLayout::CRecognizedCharParams& params, const
 
 } // namespace
 
-void CFSLine::AddPdfStyle(std::uint32_t value)
-{
-    if (!pdfStyleRuns.IsEmpty() && pdfStyleRuns.Last().value == value) {
-        ++pdfStyleRuns.Last().count;
-    } else {
-        pdfStyleRuns.Add({1, value});
-    }
-    ++pdfStyleRunTotal;
-}
-
 CFSText::CFSText(CFSTextsBatch& batch, int pageIndex, int pageValue)
     : batch(&batch), pageIndex(pageIndex), pageValue(pageValue)
 {
