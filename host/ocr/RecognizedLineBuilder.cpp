@@ -7,6 +7,7 @@
 #include <unicode/uchar.h>
 
 #include <algorithm>
+#include <optional>
 #include <span>
 
 namespace Host {
@@ -18,6 +19,16 @@ using namespace DocumentProcessing;
 // Shorter runs are an ellipsis with a full stop, or a part of a name.
 constexpr int MinLeaderDots = 5;
 constexpr int MinLeaderUnderscores = 4;
+
+// Before a page number three marks already lead: contents entries are set close, and a recogniser breaks a long
+// leader into short pieces of marks mixed with the digits and round letters that a faint dot is read as.
+constexpr int MinContentsLeaderMarks = 3;
+constexpr std::u32string_view ContentsLeaderMarks = U".\u00B7\u2022-";
+constexpr std::u32string_view ContentsLeaderNoise = U".\u00B7\u2022-_+,:;'`%|]0123456789ecnts";
+// Longer runs of digits are a code or an amount, not a page.
+constexpr std::size_t MaxPageNumberDigits = 4;
+// As long as "xxxviii".
+constexpr std::size_t MaxPageNumberNumerals = 7;
 
 // In x-heights.
 constexpr float MinSuperscriptRise = 0.35F;
@@ -107,6 +118,70 @@ std::size_t MeasureLeader(PlacedLetters letters)
     const auto end = std::ranges::find_if(letters, [code](const CPlacedLetter& other) { return other.code != code; });
     const auto length = end - letters.begin();
     return length >= (code == U'.' ? MinLeaderDots : MinLeaderUnderscores) ? length : 0;
+}
+
+bool IsAnyOf(std::u32string_view codes, char32_t code)
+{
+    return codes.find(code) != std::u32string_view::npos;
+}
+
+bool IsPageNumber(PlacedLetters word)
+{
+    const auto isAll = [word](std::u32string_view codes) {
+        return std::ranges::all_of(word, [codes](const CPlacedLetter& placed) { return IsAnyOf(codes, placed.code); });
+    };
+    return (word.size() <= MaxPageNumberDigits && isAll(U"0123456789")) ||
+           (word.size() <= MaxPageNumberNumerals && (isAll(U"ivxlcdm") || isAll(U"IVXLCDM")));
+}
+
+// Where the first word of the line's end from the given letter on begins that holds nothing but leader marks.
+std::optional<std::size_t> FindFirstWordOfMarks(PlacedLetters line, std::size_t from)
+{
+    for (std::size_t begin = from; begin < line.size(); ++begin) {
+        const bool startsWord = begin == 0 || line[begin - 1].word != line[begin].word;
+        std::size_t end = begin;
+        while (end < line.size() && line[end].word == line[begin].word &&
+               IsAnyOf(ContentsLeaderMarks, line[end].code)) {
+            ++end;
+        }
+        if (startsWord && (end == line.size() || line[end].word != line[begin].word)) {
+            return begin;
+        }
+    }
+    return std::nullopt;
+}
+
+// The letters from a contents entry's leader to its page number, which ends the line; none when the line has none.
+// Right-to-left entries are left alone. The leader begins at the first run of marks in the noise before the number, or
+// at a word of marks alone before that run, so a number or word before it stays.
+std::optional<std::pair<std::size_t, std::size_t>> FindContentsLeader(PlacedLetters line)
+{
+    if (line.empty() ||
+        std::ranges::any_of(line, [](const CPlacedLetter& placed) { return IsRightToLeft(*placed.letter); })) {
+        return std::nullopt;
+    }
+    std::size_t numberBegin = line.size();
+    while (numberBegin > 0 && line[numberBegin - 1].word == line.back().word) {
+        --numberBegin;
+    }
+    if (!IsPageNumber(line.subspan(numberBegin))) {
+        return std::nullopt;
+    }
+    std::size_t noiseBegin = numberBegin;
+    while (noiseBegin > 0 && IsAnyOf(ContentsLeaderNoise, line[noiseBegin - 1].code)) {
+        --noiseBegin;
+    }
+    for (std::size_t begin = noiseBegin; begin < numberBegin; ++begin) {
+        std::size_t end = begin;
+        while (end < numberBegin && IsAnyOf(ContentsLeaderMarks, line[end].code)) {
+            ++end;
+        }
+        if (std::cmp_greater_equal(end - begin, MinContentsLeaderMarks)) {
+            return std::pair(FindFirstWordOfMarks(line.subspan(0, begin), noiseBegin).value_or(begin), numberBegin);
+        }
+        begin = end > begin ? end - 1 : begin;
+    }
+    return std::nullopt;
 }
 
 // How many letters at the start belong to one word and to no leader.
@@ -227,9 +302,15 @@ CRecognizedLine BuildRecognizedLine(const COcrLine& line, const CUprightFrame& f
     std::vector<CWordVariant> variants;
     variants.reserve(line.words.size());
     bool hasLeader = false;
+    const auto contentsLeader = FindContentsLeader(placed);
     for (std::size_t begin = 0; begin < placed.size();) {
-        const PlacedLetters rest = PlacedLetters(placed).subspan(begin);
-        const std::size_t leaderLength = MeasureLeader(rest);
+        // Words and other leaders end where the contents leader begins.
+        const std::size_t stop =
+            contentsLeader && begin < contentsLeader->first ? contentsLeader->first : placed.size();
+        const PlacedLetters rest = PlacedLetters(placed).subspan(begin, stop - begin);
+        const bool isContentsLeader = contentsLeader && begin == contentsLeader->first;
+        const std::size_t leaderLength =
+            isContentsLeader ? contentsLeader->second - contentsLeader->first : MeasureLeader(rest);
         const std::size_t length = leaderLength > 0 ? leaderLength : MeasureWord(rest);
         if (leaderLength > 0 && !variants.empty()) {
             variants.back().flags |= WordVariantFlag::NoSpaceAfter;

@@ -44,6 +44,11 @@ void CountRecognized(const CRecognitionResult& result, Counts& counts)
 {
     for (const CRecognizedLine& line : result.lines) {
         for (const auto& word : line.words) {
+            // A tab's characters are its leader, written as the one tab character, digits and letters misread in it
+            // too.
+            if (word->FirstVariant().flags.Has(WordVariantFlag::Tab)) {
+                continue;
+            }
             for (const CRecognizedChar& character : word->FirstVariant().chars) {
                 Count(character.code, 1, counts);
             }

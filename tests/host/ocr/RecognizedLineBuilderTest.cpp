@@ -1,5 +1,8 @@
 #include "host/ocr/RecognizedLineBuilder.h"
 
+#include "host/ocr/HocrReader.h"
+#include "tests/support/HocrText.h"
+
 #include <gmock/gmock.h>
 
 namespace Host {
@@ -54,6 +57,45 @@ TEST(RecognizedLineBuilder, MakesOneTabOfEachLeader)
     EXPECT_EQ(Show(MakeLine(U"Preface. . .. . . 7")), "Preface[......]7");
     EXPECT_EQ(Show(MakeLine(U"Name:______Age: ____")), "Name:[______]Age:[____]");
     EXPECT_EQ(Show(MakeLine(U"wait.... for __init__")), "wait.... for __init__");
+}
+
+// Short leaders, and leaders that a recogniser broke up into marks, digits and round letters.
+TEST(RecognizedLineBuilder, MakesOneTabOfALeaderBeforeAPageNumber)
+{
+    const std::vector<std::pair<std::u32string_view, std::string>> cases = {
+        {U"Introduction ... 7", "Introduction[...]7"},
+        {U"Scope\u00B7\u00B7\u00B7 xii", "Scope[\u00B7\u00B7\u00B7]xii"},
+        {U"Notes --- 12", "Notes[---]12"},
+        {U"Does Debian run? .. 2... 2. ee 2", "Does Debian run?[..2...2.ee]2"},
+        {U"Contents.....-.-0+.-0005 12", "Contents[.....-.-0+.-0005]12"},
+        {U"What is this? 2.0... 0... 1", "What is this? 2.0[...0...]1"},
+        {U"Chapter 2 ... 5", "Chapter 2[...]5"},
+        {U"is... what is it? ... 2", "is... what is it?[...]2"},
+        {U"wait... 12345", "wait... 12345"},
+        {U"see pages 2-3 and 4", "see pages 2-3 and 4"},
+        {U"so on... then 3", "so on... then 3"},
+    };
+    for (const auto& [text, shown] : cases) {
+        EXPECT_EQ(Show(MakeLine(text)), shown) << shown;
+    }
+}
+
+// A contents line as a recogniser reads it: the faint dots at the end of the leader come out as digits and letters.
+TEST(RecognizedLineBuilder, HandsOverAReadContentsLineAsTitleTabAndNumber)
+{
+    using namespace TestSupport;
+    const std::string words = HocrWord("100 100 400 130", "Introduction") + HocrWord("420 120 700 130", "........") +
+                              HocrWord("720 118 780 130", "2...") + HocrWord("800 118 840 130", "ee") +
+                              HocrWord("900 100 930 130", "7");
+    const std::vector<COcrPage> pages = ReadHocr(HocrDocument(HocrPage(HocrLine("100 100 930 130", words))));
+    const CRecognizedLine line = Build(pages.at(0).blocks.at(0).text.lines.at(0));
+
+    ASSERT_EQ(line.words.Size(), 3);
+    const CWordVariant& tab = line.words[1]->FirstVariant();
+    EXPECT_TRUE(tab.flags.Has(WordVariantFlag::Tab));
+    EXPECT_EQ(tab.chars.First().code, u'.');
+    EXPECT_EQ(tab.chars.Size(), 14);
+    EXPECT_EQ(line.words[2]->FirstVariant().chars.First().code, u'7');
 }
 
 TEST(RecognizedLineBuilder, StretchesATabFromNeighbourToNeighbour)
