@@ -70,6 +70,30 @@ std::vector<int> ValuesOf(const CFootNoteGroup& group)
     return values;
 }
 
+// A group of the series in the column, one part for each value, starting at the given lines of the column; the
+// last part reaches to the column's end.
+Tsl::CPtrOwner<CFootNoteContentGroup> MakeGroup(CLumoraColumn& column, const std::vector<CColumnLine>& lines,
+                                                CFootNoteAnchorSeries& series, const std::vector<int>& values,
+                                                const std::vector<int>& startLines)
+{
+    auto group = Tsl::MakeOwner<CFootNoteContentGroup>();
+    for (std::size_t index = 0; index < values.size(); ++index) {
+        CFootNoteContentPart& part = group->parts.AddNew();
+        part.page = &column.GetSection().GetPage();
+        part.column = &column;
+        part.value = values[index];
+        part.parserIndex = 0;
+        part.grammar = 0;
+        part.start = lines[startLines[index]].position;
+        part.end = index + 1 < values.size() ? lines[startLines[index + 1]].position
+                                             : ColumnEnd(column, static_cast<int>(lines.size()));
+    }
+    group->firstValue = group->lowestValue = values.front();
+    group->lastValue = group->highestValue = values.back();
+    group->score.series = &series;
+    return group;
+}
+
 TEST(FootNoteFinder, RaisedAnchorsFindTheirBodiesBelowAGap)
 {
     const auto document = DocumentFromText({{
@@ -227,25 +251,8 @@ TEST(FootNoteFinder, OverlappingGroupsOfOneSeriesStillEnd)
     ASSERT_EQ(lines.size(), 7U);
     CFootNoteAnchorHypothesis anchor(1, 0, 0, *lines[0].line, 1, 2);
     CFootNoteAnchorSeries series(anchor);
-    const auto makeGroup = [&](std::vector<int> values, int firstLine) {
-        auto group = Tsl::MakeOwner<CFootNoteContentGroup>();
-        for (std::size_t index = 0; index < values.size(); ++index) {
-            CFootNoteContentPart& part = group->parts.AddNew();
-            part.page = &batch.GetPage(0);
-            part.column = &column;
-            part.value = values[index];
-            part.parserIndex = 0;
-            part.grammar = 0;
-            part.start = lines[firstLine + index].position;
-            part.end = index + 1 < values.size() ? lines[firstLine + index + 1].position : ColumnEnd(column, 7);
-        }
-        group->firstValue = group->lowestValue = values.front();
-        group->lastValue = group->highestValue = values.back();
-        group->score.series = &series;
-        return group;
-    };
-    auto first = makeGroup({1, 2, 3}, 1);
-    auto second = makeGroup({2, 3}, 4);
+    auto first = MakeGroup(column, lines, series, {1, 2, 3}, {1, 2, 3});
+    auto second = MakeGroup(column, lines, series, {2, 3}, {4, 5});
     CFootNoteAssembly assembly(batch);
     assembly.Register(*first);
     assembly.Register(*second);
@@ -257,6 +264,38 @@ TEST(FootNoteFinder, OverlappingGroupsOfOneSeriesStillEnd)
         values.push_back(candidate.value);
     }
     EXPECT_THAT(values, ElementsAre(1, 2, 3, 2, 3));
+    EXPECT_EQ(candidates[0].anchors.Size(), 1);
+}
+
+// Parts of 1, 2 and 5 with a last value of 5: the part of 2 holds the bodies of 3 and 4 as well, one on each of its
+// three lines.
+TEST(FootNoteFinder, PartBeforeASkipIsSplitIntoTheValuesBetween)
+{
+    const auto document = DocumentFromText({{"B|one", "B|two", "B|three", "B|four", "B|five", "B|six", "B|seven"}});
+    const auto analysed = FindFootnotes(document);
+    CBriefLineAllocator& batch = analysed->Batch();
+    CLumoraColumn& column = *batch.GetPage(0).GetPrimaryStructure()->GetSections()[0]->GetColumns()[0];
+    const std::vector<CColumnLine> lines = CollectColumnLines(column, {0, 0, 0, 0});
+    ASSERT_EQ(lines.size(), 7U);
+    CFootNoteAnchorHypothesis anchor(1, 0, 0, *lines[0].line, 1, 2);
+    CFootNoteAnchorSeries series(anchor);
+    auto group = MakeGroup(column, lines, series, {1, 2, 5}, {1, 2, 5});
+    CFootNoteAssembly assembly(batch);
+    assembly.Register(*group);
+
+    const std::vector<CFootNoteCandidate> candidates = assembly.MatchSeries(series);
+    std::vector<int> values;
+    std::vector<int> startLines;
+    for (const CFootNoteCandidate& candidate : candidates) {
+        values.push_back(candidate.value);
+        ASSERT_EQ(candidate.parts.Size(), 1);
+        startLines.push_back(candidate.parts[0]->start.ordinal);
+    }
+    EXPECT_THAT(values, ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_THAT(startLines, ElementsAre(1, 2, 3, 4, 5));
+    ASSERT_EQ(group->parts.Size(), 5);
+    EXPECT_EQ(group->parts[3]->markerLength, 0);
+    EXPECT_EQ(group->parts[3]->LineCount(), 1);
     EXPECT_EQ(candidates[0].anchors.Size(), 1);
 }
 
