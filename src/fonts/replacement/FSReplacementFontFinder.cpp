@@ -2,6 +2,7 @@
 
 #include "fonts/families/FSFontWritingSystems.h"
 #include "glotta/Unicode.h"
+#include "pagemodel/results/FSLine.h"
 
 #include <algorithm>
 
@@ -41,9 +42,8 @@ int RoundToStep(int size)
 
 } // namespace
 
-CFSReplacementFontFinder::CFSReplacementFontFinder(const CFSFontsManager& fontsManager, const CFSCluster& cluster,
-                                                   CSymbolCodeReader symbolCode)
-    : fontsManager(fontsManager), cluster(cluster), symbolCode(std::move(symbolCode))
+CFSReplacementFontFinder::CFSReplacementFontFinder(const CFSFontsManager& fontsManager, const CFSCluster& cluster)
+    : fontsManager(fontsManager), cluster(cluster)
 {
 }
 
@@ -163,9 +163,10 @@ CFSFormattingVariant CFSReplacementFontFinder::MakeReplacementVariant(const CFSF
         }
     }
     variant.formatting.formatFlags.Set(FSFormattingFlag::Italic, best.Has(FSFontFlag::Italic));
+    // A face draws the presentation form of a letter, so that is what it must have.
     for (const CFSTextRange& range : cluster.ranges) {
         for (int index = range.begin; index < range.end; index++) {
-            if (missing.Has(symbolCode(range, index))) {
+            if (missing.Has(range.line->symbols[index].shapedCode)) {
                 variant.ranges.Add(CFSTextRange{index, index + 1, range.line});
             }
         }

@@ -4,7 +4,6 @@
 #include "pagemodel/results/FSCluster.h"
 #include "tessil/UnicodeSet.h"
 
-#include <functional>
 #include <optional>
 
 namespace Lumora {
@@ -15,11 +14,7 @@ namespace Lumora {
 /// the cluster's formatting, where it takes precedence over the exceptions before it.
 class CFSReplacementFontFinder {
 public:
-    /// The presentation form of the symbol at an index of the range's line; the font-style text holds the lines.
-    using CSymbolCodeReader = std::function<char16_t(const CFSTextRange& range, int symbolIndex)>;
-
-    CFSReplacementFontFinder(const CFSFontsManager& fontsManager, const CFSCluster& cluster,
-                             CSymbolCodeReader symbolCode);
+    CFSReplacementFontFinder(const CFSFontsManager& fontsManager, const CFSCluster& cluster);
 
     /// Nothing when the cluster's face draws all its characters, or no default face draws more of them. A cluster
     /// without a formatting is an internal error.
@@ -28,7 +23,6 @@ public:
 private:
     const CFSFontsManager& fontsManager;
     const CFSCluster& cluster;
-    CSymbolCodeReader symbolCode;
 
     const CFSFormatting& Formatting() const { return cluster.formatting->formatting; }
     CFSSymbolMetricsCache& CacheOf(const CFSFont& face) const;

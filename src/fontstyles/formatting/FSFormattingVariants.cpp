@@ -1,7 +1,6 @@
 #include "fontstyles/formatting/FSFormattingVariants.h"
 
 #include "fonts/replacement/FSReplacementFontFinder.h"
-#include "fontstyles/text/FSText.h"
 #include "pagemodel/results/FSCluster.h"
 
 namespace Lumora {
@@ -35,10 +34,8 @@ void CFSFormattingVariants::Rebuild(const CFSClusterFormatting& formatting, cons
 
 void CFSFormattingVariants::AddReplacementFonts(const CFSFontsManager& fontsManager, CFSCluster& cluster)
 {
-    // A face draws the presentation form of a letter, so that is what it must have.
-    const auto shapedCode = [](const CFSTextRange& range, int index) { return range.line->symbols[index].shapedCode; };
     const std::optional<CFSFormattingVariant> replacement =
-        CFSReplacementFontFinder(fontsManager, cluster, shapedCode).FindReplacements();
+        CFSReplacementFontFinder(fontsManager, cluster).FindReplacements();
     if (replacement) {
         AddVariant(cluster.formatting->variants, *replacement);
     }

@@ -34,9 +34,6 @@ public:
 
     CFSCluster& Cluster() const { return *cluster; }
 
-    /// The presentation form of a symbol of a range's line.
-    static char16_t SymbolCode(const CFSTextRange& range, int index) { return range.line->symbols[index].shapedCode; }
-
 private:
     CBriefDocumentOfPages document;
     CFSTextsBatch batch;

@@ -16,8 +16,7 @@ protected:
     {
         page.reset();
         page = std::make_unique<CClusterOfPage>(lines, family, size);
-        const auto variant =
-            CFSReplacementFontFinder(*fontsManager, page->Cluster(), CClusterOfPage::SymbolCode).FindReplacements();
+        const auto variant = CFSReplacementFontFinder(*fontsManager, page->Cluster()).FindReplacements();
         if (!variant) {
             return "none";
         }
