@@ -21,10 +21,12 @@ constexpr int MinLeaderDots = 5;
 constexpr int MinLeaderUnderscores = 4;
 
 // Before a page number three marks already lead: contents entries are set close, and a recogniser breaks a long
-// leader into short pieces of marks mixed with the digits and round letters that a faint dot is read as.
+// leader into short pieces of marks mixed with the commas and strokes that a faint dot is read as.
 constexpr int MinContentsLeaderMarks = 3;
 constexpr std::u32string_view ContentsLeaderMarks = U".\u00B7\u2022-";
-constexpr std::u32string_view ContentsLeaderNoise = U".\u00B7\u2022-_+,:;'`%|]0123456789ecnts";
+// Digits and letters stay out: a letter that the recogniser read must reach the library as a letter, even where it
+// may be a faint dot.
+constexpr std::u32string_view ContentsLeaderNoise = U".\u00B7\u2022-_+,:;'`%|]";
 // Longer runs of digits are a code or an amount, not a page.
 constexpr std::size_t MaxPageNumberDigits = 4;
 // As long as "xxxviii".

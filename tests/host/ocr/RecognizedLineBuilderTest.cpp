@@ -59,16 +59,17 @@ TEST(RecognizedLineBuilder, MakesOneTabOfEachLeader)
     EXPECT_EQ(Show(MakeLine(U"wait.... for __init__")), "wait.... for __init__");
 }
 
-// Short leaders, and leaders that a recogniser broke up into marks, digits and round letters.
+// Short leaders, and leaders that a recogniser broke up into marks; a digit or a letter read among the dots stays.
 TEST(RecognizedLineBuilder, MakesOneTabOfALeaderBeforeAPageNumber)
 {
     const std::vector<std::pair<std::u32string_view, std::string>> cases = {
         {U"Introduction ... 7", "Introduction[...]7"},
         {U"Scope\u00B7\u00B7\u00B7 xii", "Scope[\u00B7\u00B7\u00B7]xii"},
         {U"Notes --- 12", "Notes[---]12"},
-        {U"Does Debian run? .. 2... 2. ee 2", "Does Debian run?[..2...2.ee]2"},
-        {U"Contents.....-.-0+.-0005 12", "Contents[.....-.-0+.-0005]12"},
-        {U"What is this? 2.0... 0... 1", "What is this? 2.0[...0...]1"},
+        {U"Does Debian run? .. ,.. -. 2", "Does Debian run?[..,..-.]2"},
+        {U"Does Debian run? .. 2... 2. ee 2", "Does Debian run? .. 2... 2. ee 2"},
+        {U"Contents.....-.-0+.-0005 12", "Contents[.....]-.-0+.-0005 12"},
+        {U"What is this? 2.0... 0... 1", "What is this? 2.0... 0[...]1"},
         {U"Chapter 2 ... 5", "Chapter 2[...]5"},
         {U"is... what is it? ... 2", "is... what is it?[...]2"},
         {U"wait... 12345", "wait... 12345"},
@@ -80,12 +81,12 @@ TEST(RecognizedLineBuilder, MakesOneTabOfALeaderBeforeAPageNumber)
     }
 }
 
-// A contents line as a recogniser reads it: the faint dots at the end of the leader come out as digits and letters.
+// A contents line as a recogniser reads it, the leader broken into words of marks.
 TEST(RecognizedLineBuilder, HandsOverAReadContentsLineAsTitleTabAndNumber)
 {
     using namespace TestSupport;
-    const std::string words = HocrWord("100 100 400 130", "Introduction") + HocrWord("420 120 700 130", "........") +
-                              HocrWord("720 118 780 130", "2...") + HocrWord("800 118 840 130", "ee") +
+    const std::string words = HocrWord("100 100 400 130", "Introduction") + HocrWord("420 120 700 130", "...") +
+                              HocrWord("720 118 780 130", ",..") + HocrWord("800 118 840 130", "-.") +
                               HocrWord("900 100 930 130", "7");
     const std::vector<COcrPage> pages = ReadHocr(HocrDocument(HocrPage(HocrLine("100 100 930 130", words))));
     const CRecognizedLine line = Build(pages.at(0).blocks.at(0).text.lines.at(0));
@@ -94,7 +95,7 @@ TEST(RecognizedLineBuilder, HandsOverAReadContentsLineAsTitleTabAndNumber)
     const CWordVariant& tab = line.words[1]->FirstVariant();
     EXPECT_TRUE(tab.flags.Has(WordVariantFlag::Tab));
     EXPECT_EQ(tab.chars.First().code, u'.');
-    EXPECT_EQ(tab.chars.Size(), 14);
+    EXPECT_EQ(tab.chars.Size(), 8);
     EXPECT_EQ(line.words[2]->FirstVariant().chars.First().code, u'7');
 }
 
