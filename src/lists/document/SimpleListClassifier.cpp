@@ -2,8 +2,8 @@
 
 #include "entry/patterns/PatternsFolder.h"
 #include "lists/document/SimpleListHypothesisFeatures.h"
-#include "lists/document/SimpleListLineInfo.h"
 #include "pagemodel/BriefLine.h"
+#include "pagemodel/results/SimpleListLineInfo.h"
 #include "tessil/MemoryManager.h"
 
 namespace Lumora {

@@ -1,10 +1,10 @@
 #include "lists/document/SimpleListHypothesisFeatures.h"
 
 #include "lists/document/FinderDataQueries.h"
-#include "lists/document/SimpleListLineInfo.h"
 #include "lists/document/SimpleListNodeHypothesis.h"
 #include "pagemodel/BriefLineAllocator.h"
 #include "pagemodel/BriefPage.h"
+#include "pagemodel/results/SimpleListLineInfo.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "lists/document/SimpleListClassifier.h"
-#include "lists/document/SimpleListLineInfo.h"
 #include "lists/document/SimpleListStructureHypothesis.h"
+#include "pagemodel/results/SimpleListLineInfo.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "lists/document/SimpleListLineInfo.h"
+#include "pagemodel/results/SimpleListLineInfo.h"
 
 #include "lists/markers/EnumerationParsers.h"
 #include "pagemodel/BriefDaBlock.h"

@@ -1,6 +1,6 @@
 #include "lists/document/SimpleListSearch.h"
 
-#include "lists/document/SimpleListLineInfo.h"
+#include "pagemodel/results/SimpleListLineInfo.h"
 
 #include <algorithm>
 

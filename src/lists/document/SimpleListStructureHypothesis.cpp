@@ -1,7 +1,7 @@
 #include "lists/document/SimpleListStructureHypothesis.h"
 
 #include "lists/document/FinderDataQueries.h"
-#include "lists/document/SimpleListLineInfo.h"
+#include "pagemodel/results/SimpleListLineInfo.h"
 #include "tessil/Errors.h"
 
 namespace Lumora {

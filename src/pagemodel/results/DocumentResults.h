@@ -5,6 +5,7 @@
 #include "pagemodel/results/DocumentPrimarySection.h"
 #include "pagemodel/results/FootNote.h"
 #include "pagemodel/results/PreBodyText.h"
+#include "pagemodel/results/SimpleList.h"
 #include "tessil/PointerArray.h"
 #include "tessil/Ptr.h"
 
@@ -37,6 +38,10 @@ public:
     Tsl::CPointerArray<CFootNoteGroup>& GetFootNoteGroups() { return footNoteGroups; }
     const Tsl::CPointerArray<CFootNoteGroup>& GetFootNoteGroups() const { return footNoteGroups; }
 
+    /// The lists that the list step found, which the output writes into the host document.
+    Tsl::CPointerArray<CSimpleList>& GetSimpleLists() { return simpleLists; }
+    const Tsl::CPointerArray<CSimpleList>& GetSimpleLists() const { return simpleLists; }
+
     /// The body-text finder sets it once per batch; reading it before is an internal error.
     const CPreBodyText& GetPreBodyText() const
     {
@@ -52,6 +57,7 @@ private:
     Tsl::CPointerArray<CDocumentPrimarySection> primarySections;
     Tsl::CPointerArray<CFootNoteGroup> footNoteGroups;
     Tsl::CPtrOwner<CPreBodyText> preBodyText;
+    Tsl::CPointerArray<CSimpleList> simpleLists;
 };
 
 } // namespace Lumora

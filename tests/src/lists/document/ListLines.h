@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lists/document/SimpleListLineInfo.h"
+#include "pagemodel/results/SimpleListLineInfo.h"
 #include "lists/document/SimpleListNodeHypothesis.h"
 
 #include "host/objects/HostClasses.h"

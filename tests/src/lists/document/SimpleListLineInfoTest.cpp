@@ -1,4 +1,4 @@
-#include "lists/document/SimpleListLineInfo.h"
+#include "pagemodel/results/SimpleListLineInfo.h"
 
 #include "lists/document/FinderDataQueries.h"
 #include "lists/markers/EnumerationParsers.h"

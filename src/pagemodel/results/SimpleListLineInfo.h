@@ -36,6 +36,8 @@ struct CSimpleListLineInfo {
     /// The line belongs to a text of a page column, not to a frame or a table cell.
     bool isMainFlow = false;
 
+    // The operations belong to the list analysis, which alone reads markers.
+
     /// Appends a record for every line of the text, in paragraph and line order, whose list probability is high enough.
     static void AppendTextLines(const CTextColumnRects& columns, const CBriefText& text, bool isMainFlow,
                                 Tsl::CArray<CSimpleListLineInfo>& records);
