@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pagemodel/results/SimpleListLineInfo.h"
 #include "lists/document/SimpleListNodeHypothesis.h"
+#include "pagemodel/results/SimpleListLineInfo.h"
 
 #include "host/objects/HostClasses.h"
 #include "tessil/Registry.h"
