@@ -86,7 +86,9 @@ TEST_F(FSFont, TellsTheCjkStyleOfAFaceWithCjkGlyphsByTheWordsOfItsName)
           CCase{u"Plain", true, FSCjkStyle::None}, CCase{u"Gothic Sans", false, FSCjkStyle::None}}) {
         SCOPED_TRACE(Tsl::ToUtf8(test.name));
         Family(test.name, FontTrait::Handwritten, test.isCjk);
-        const CFSFont& font = *Entry(test.name).Regular();
+        // The entry owns its faces.
+        const CFSFontEntry entry = Entry(test.name);
+        const CFSFont& font = *entry.Regular();
         EXPECT_EQ(font.CjkStyle(), test.style);
         EXPECT_EQ(font.Has(FSFontFlag::Handwritten), test.style != FSCjkStyle::Kai);
     }
@@ -108,7 +110,8 @@ TEST_F(FSFont, MeasuresItsVerticalExtentAndTheXHeight)
                     .descender = -500,
                     .lineGap = 100};
     font.kind = Fonts::FontKind::PdfTextLayer;
-    const CFSFont& measured = *Entry(u"Measured").Regular();
+    const CFSFontEntry entry = Entry(u"Measured");
+    const CFSFont& measured = *entry.Regular();
     EXPECT_EQ(measured.Ascent(), 900);
     EXPECT_EQ(measured.LineHeight(), 1150);
     EXPECT_EQ(measured.XHeight(), 265);
