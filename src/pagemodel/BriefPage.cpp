@@ -257,7 +257,7 @@ void CBriefPage::CollectLanguages()
 
 void CBriefPage::RemoveCoveredBackgrounds()
 {
-    const std::int64_t side = Tsl::MulDiv(UncoveredSide7200, resolution, TextLayout::UnitsPerInch);
+    const std::int64_t side = ScaleFrom7200(UncoveredSide7200, resolution);
     for (int index = backgroundBlocks.Size() - 1; index >= 0; --index) {
         const CBriefBackgroundBlock& background = *backgroundBlocks[index];
         if (background.isPicture) {

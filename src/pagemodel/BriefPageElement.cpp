@@ -154,6 +154,11 @@ void CBriefPageElement::FitToLines(bool isUpperPart)
     AttachPreOutText(*fittedRegion);
 }
 
+bool IsTextElement(const CBriefPageElement& element)
+{
+    return element.GetType() == TextLayout::PageElementType::Text && element.GetText() != nullptr;
+}
+
 void UpdateGroupRect(CElementLayout& layout)
 {
     const CBriefPageElement& element = *layout.owner;

@@ -82,6 +82,9 @@ private:
     Tsl::CPtrOwner<CElementLayout> layout;
 };
 
+/// An element of text type that has its brief text.
+bool IsTextElement(const CBriefPageElement& element);
+
 /// The group rectangle of a layout record: the element's rectangle united with its members', in pixels and in
 /// 1/7200 inch.
 void UpdateGroupRect(CElementLayout& layout);

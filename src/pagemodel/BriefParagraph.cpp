@@ -113,11 +113,11 @@ Tsl::CRect CBriefParagraph::CalcIndentRect() const
         return ScaleRectTo7200(rect, resolution);
     }
     Tsl::CRect result = ScaleRectTo7200(text->GetImageToText().ConvertRect(rect), resolution);
-    const int top = Tsl::MulDiv(GetLine(0).GetMeanLetterMeasure(), TextLayout::UnitsPerInch, resolution);
+    const int top = ScaleTo7200(GetLine(0).GetMeanLetterMeasure(), resolution);
     if (top != 0) {
         result.top = std::min(result.top, top - params.extentAbove);
     }
-    const int bottom = Tsl::MulDiv(GetLine(lineCount - 1).GetMeanLetterMeasure(), TextLayout::UnitsPerInch, resolution);
+    const int bottom = ScaleTo7200(GetLine(lineCount - 1).GetMeanLetterMeasure(), resolution);
     if (bottom != 0) {
         result.bottom = std::max(result.bottom, bottom + params.extentBelow);
     }
@@ -125,8 +125,7 @@ Tsl::CRect CBriefParagraph::CalcIndentRect() const
         return result;
     }
     const Tsl::CSize imageSize = text->GetPage().GetImageSize();
-    const Tsl::CSize imageSize7200{Tsl::MulDiv(imageSize.width, TextLayout::UnitsPerInch, resolution),
-                                   Tsl::MulDiv(imageSize.height, TextLayout::UnitsPerInch, resolution)};
+    const Tsl::CSize imageSize7200{ScaleTo7200(imageSize.width, resolution), ScaleTo7200(imageSize.height, resolution)};
     return CCoordsConverter::InitFromOrientation(text->GetOrientation(), Conversion::TextToImage, imageSize7200)
         .ConvertRect(result);
 }
@@ -141,12 +140,11 @@ Tsl::CRect CBriefParagraph::GetConvertedRect(bool inTextCoordinates) const
     Tsl::CRect result = toText.ConvertRect(rect);
     const int top = GetLine(0).GetMeanLetterMeasure();
     if (top != 0) {
-        result.top = std::min(result.top, top - Tsl::MulDiv(params.extentAbove, resolution, TextLayout::UnitsPerInch));
+        result.top = std::min(result.top, top - ScaleFrom7200(params.extentAbove, resolution));
     }
     const int bottom = GetLine(lineCount - 1).GetMeanLetterMeasure();
     if (bottom != 0) {
-        result.bottom =
-            std::max(result.bottom, bottom + Tsl::MulDiv(params.extentBelow, resolution, TextLayout::UnitsPerInch));
+        result.bottom = std::max(result.bottom, bottom + ScaleFrom7200(params.extentBelow, resolution));
     }
     return inTextCoordinates ? result : text->GetTextToImage().ConvertRect(result);
 }

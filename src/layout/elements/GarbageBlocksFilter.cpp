@@ -82,11 +82,6 @@ CScoreSum ScoreLine(const CRecognizedLine& line)
     return sum;
 }
 
-bool IsTextElement(const CBriefPageElement& element)
-{
-    return element.GetType() == TextLayout::PageElementType::Text && element.GetText() != nullptr;
-}
-
 // The sums are 64-bit: the areas of a noisy page at 600 dots per inch, weighted by scores, pass 2^31.
 bool IsNoisyPage(const CBriefPage& page)
 {

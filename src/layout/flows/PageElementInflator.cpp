@@ -12,6 +12,7 @@
 #include "tessil/Arithmetic.h"
 #include "tessil/Errors.h"
 #include "util/ImageRegions.h"
+#include "util/RectScaling.h"
 
 #include <algorithm>
 
@@ -149,7 +150,7 @@ Tsl::CRect CPageElementInflator::GetTextExtent(const CContext& context)
         }
     }
     if (!extent.IsEmpty() && !context.isPdfEditMode) {
-        const int margin = Tsl::MulDiv(TextMarginUnits, context.page.GetResolution(), TextLayout::UnitsPerInch);
+        const int margin = ScaleFrom7200(TextMarginUnits, context.page.GetResolution());
         extent.right += margin;
         extent.bottom += margin;
     }
@@ -160,7 +161,7 @@ CPageElementInflator::CGrowth CPageElementInflator::GetGrowthLimits(const CConte
 {
     const Tsl::CRect& rect = context.element.GetRect();
     const Tsl::CSize page = context.page.GetImageSize();
-    const int most = Tsl::MulDiv(MaxGrowthUnits, context.page.GetResolution(), TextLayout::UnitsPerInch);
+    const int most = ScaleFrom7200(MaxGrowthUnits, context.page.GetResolution());
     const auto clamp = [most](int distance) { return std::clamp(distance, 0, std::max(most, 0)); };
     CGrowth limits{clamp(rect.left), clamp(rect.top), clamp(page.width - rect.right), clamp(page.height - rect.bottom)};
     for (const CBriefPageElement* other : context.page.GetElements()) {

@@ -8,11 +8,6 @@
 
 namespace Lumora {
 
-bool IsTextElement(const CBriefPageElement& element)
-{
-    return element.GetType() == TextLayout::PageElementType::Text && element.GetText() != nullptr;
-}
-
 bool HasParagraphs(const CBriefPageElement& element)
 {
     return IsTextElement(element) && element.GetText()->GetParagraphCount() > 0;

@@ -1,15 +1,12 @@
 #pragma once
 
+#include "pagemodel/BriefPageElement.h"
 #include "tessil/Geometry.h"
 
 namespace Lumora {
 
 class CBriefLine;
-class CBriefPageElement;
 class CBriefText;
-
-/// An element of text type that has its brief text.
-bool IsTextElement(const CBriefPageElement& element);
 
 /// A text element whose text has at least one paragraph.
 bool HasParagraphs(const CBriefPageElement& element);

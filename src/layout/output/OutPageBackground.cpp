@@ -5,6 +5,7 @@
 #include "hostapi/textlayout/Units.h"
 #include "pagemodel/BriefPage.h"
 #include "tessil/Arithmetic.h"
+#include "util/RectScaling.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -104,7 +105,7 @@ void COutPageBackground::WriteLine(const CBriefSeparator& separator, TextLayout:
     line.end = Convert(separator.end);
     line.isMarked = separator.isWhite;
     line.kind = GetLineKind(separator.separatorClass);
-    line.width = Tsl::MulDiv(separator.thickness, TextLayout::UnitsPerInch, page->GetResolution());
+    line.width = ScaleTo7200(separator.thickness, page->GetResolution());
     line.blockId = separator.id;
     line.style = static_cast<TextLayout::PageLineStyle>(separator.style);
 }
@@ -127,7 +128,7 @@ void COutPageBackground::WriteBox(const CBriefSeparator& separator, TextLayout::
         line.end = end;
         line.isMarked = separator.isWhite;
         line.kind = GetLineKind(separator.separatorClass);
-        line.width = Tsl::MulDiv(separator.thickness, TextLayout::UnitsPerInch, page->GetResolution());
+        line.width = ScaleTo7200(separator.thickness, page->GetResolution());
         line.blockId = separator.id;
         line.style = static_cast<TextLayout::PageLineStyle>(separator.style);
     }
@@ -151,9 +152,7 @@ void COutPageBackground::ClipLines(TextLayout::IPageStructure& pageInfo) const
 Tsl::CPoint COutPageBackground::Convert(Tsl::CPoint point) const
 {
     const int resolution = page->GetResolution();
-    return Tsl::CPoint(Tsl::MulDiv(point.x, TextLayout::UnitsPerInch, resolution),
-                       Tsl::MulDiv(point.y, TextLayout::UnitsPerInch, resolution)) -
-           rect.TopLeft();
+    return Tsl::CPoint(ScaleTo7200(point.x, resolution), ScaleTo7200(point.y, resolution)) - rect.TopLeft();
 }
 
 } // namespace Lumora

@@ -8,6 +8,7 @@
 #include "pagemodel/results/FootNoteContent.h"
 #include "pagemodel/results/LumoraSection.h"
 #include "tessil/Arithmetic.h"
+#include "util/RectScaling.h"
 
 namespace Lumora {
 
@@ -137,9 +138,7 @@ bool COutPageSection::WriteColumns(TextLayout::IElementStream& stream)
     TSL_ASSERT(page.IsLoaded());
     const int resolution = page.GetResolution();
     const int contentLeft = structure.GetContentRect().left;
-    const auto toPixels = [&](int bound) {
-        return Tsl::MulDiv(bound + contentLeft, resolution, TextLayout::UnitsPerInch);
-    };
+    const auto toPixels = [&](int bound) { return ScaleFrom7200(bound + contentLeft, resolution); };
     int votesFor = 0;
     int votesAgainst = 0;
     const auto vote = [&](bool hasSeparator) { ++(hasSeparator ? votesFor : votesAgainst); };

@@ -11,6 +11,7 @@
 #include "pagemodel/results/DocumentResults.h"
 #include "tessil/Arithmetic.h"
 #include "tessil/Errors.h"
+#include "util/RectScaling.h"
 
 #include <array>
 #include <cstdlib>
@@ -59,7 +60,7 @@ int LeftEdge(const CBriefParagraph& paragraph)
     TSL_ASSERT(paragraph.GetLineCount() > 0);
     const CBriefText& text = paragraph.GetText();
     const Tsl::CRect rect = text.GetTextToImage().ConvertRect(paragraph.GetLine(0).GetLetterRect());
-    return Tsl::MulDiv(rect.left, TextLayout::UnitsPerInch, text.GetPage().GetResolution());
+    return ScaleTo7200(rect.left, text.GetPage().GetResolution());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "pagemodel/results/PageStructureHypotheses.h"
 #include "tessil/Arithmetic.h"
 #include "tessil/Errors.h"
+#include "util/RectScaling.h"
 
 #include <algorithm>
 
@@ -22,12 +23,12 @@ using CSpan = CSingleColumnHypothesesCorrector::CSpan;
 
 int To7200(const CBriefPage& page, int pixels)
 {
-    return Tsl::MulDiv(pixels, TextLayout::UnitsPerInch, page.GetResolution());
+    return ScaleTo7200(pixels, page.GetResolution());
 }
 
 int ToPixels(const CBriefPage& page, int units)
 {
-    return Tsl::MulDiv(units, page.GetResolution(), TextLayout::UnitsPerInch);
+    return ScaleFrom7200(units, page.GetResolution());
 }
 
 int PageWidth7200(const CBriefPage& page)

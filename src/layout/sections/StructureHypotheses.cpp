@@ -40,11 +40,6 @@ int Overlap(int firstLeft, int firstRight, int secondLeft, int secondRight)
     return std::max(0, std::min(firstRight, secondRight) - std::max(firstLeft, secondLeft));
 }
 
-bool IsTextElement(const CBriefPageElement& element)
-{
-    return element.GetType() == TextLayout::PageElementType::Text && element.GetText() != nullptr;
-}
-
 } // namespace
 
 CSectionHypothesis& CStructureHypotheses::AddSection(CPageStructureHypotheses& hypotheses, int top, int bottom,
@@ -314,9 +309,7 @@ void CStructureHypotheses::CopyStoredForm(const CPageStructureHypotheses& from, 
 
 bool CStructureHypotheses::ArePageSizesSimilar(const CBriefPage& first, const CBriefPage& second)
 {
-    const auto to7200 = [](const CBriefPage& page, int value) {
-        return Tsl::MulDiv(value, TextLayout::UnitsPerInch, page.GetResolution());
-    };
+    const auto to7200 = [](const CBriefPage& page, int value) { return ScaleTo7200(value, page.GetResolution()); };
     const int firstWidth = to7200(first, first.GetImageSize().width);
     const int firstHeight = to7200(first, first.GetImageSize().height);
     const int secondWidth = to7200(second, second.GetImageSize().width);
@@ -446,7 +439,7 @@ void CStructureHypotheses::FindBaseLeft(CColumnHypothesis& column, int resolutio
     std::sort(lefts.begin(), lefts.end());
     const int value = lefts[lefts.Size() / 4 + 1];
     if (lefts.Last() - value < BaseLeftSpread && value - lefts.First() > BaseLeftIndent) {
-        column.baseLeft = Tsl::MulDiv(value, resolution, TextLayout::UnitsPerInch);
+        column.baseLeft = ScaleFrom7200(value, resolution);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "pagemodel/results/PagePrimaryStructure.h"
 #include "tessil/Arithmetic.h"
 #include "tessil/Errors.h"
+#include "util/RectScaling.h"
 
 #include <algorithm>
 #include <set>
@@ -450,7 +451,7 @@ bool CSeparatorClassifier::IsColumnSeparator(const CBriefPage& page, const CBrie
     const Tsl::CRect& rule = separator.rect;
     const Tsl::CRect& a = left->GetRect();
     const Tsl::CRect& b = right->GetRect();
-    const int gutter = Tsl::MulDiv(GutterUnits, resolution, TextLayout::UnitsPerInch);
+    const int gutter = ScaleFrom7200(GutterUnits, resolution);
     return rule.left > std::max(a.right - gutter, ((Eighths - 1) * a.right + a.left) / Eighths) &&
            rule.right < std::min(b.left + gutter, ((Eighths - 1) * b.left + b.right) / Eighths) &&
            Eighths * rule.VerticalOverlap(b) >= GutterOverlapEighths * std::min(rule.Height(), b.Height()) &&

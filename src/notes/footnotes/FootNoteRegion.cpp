@@ -71,16 +71,11 @@ Tsl::CRect NeighbourRect(const CLumoraSection& section, int index)
     return section.IsRightToLeft() ? Mirrored(rect, section.GetPage().GetImageSize().width) : rect;
 }
 
-bool IsText(const CBriefPageElement& element)
-{
-    return element.GetType() == TextLayout::PageElementType::Text && element.GetText() != nullptr;
-}
-
 bool AreAllTextFrom(const CLumoraColumn& column, int first)
 {
     const auto& elements = column.GetElements();
     return std::all_of(elements.begin() + first, elements.end(),
-                       [](const CBriefPageElement* element) { return IsText(*element); });
+                       [](const CBriefPageElement* element) { return IsTextElement(*element); });
 }
 
 const Tsl::CRect& LineRect(const CBriefLine& line)
@@ -129,7 +124,7 @@ CGapRun MeasureGaps(const CLumoraColumn& column)
     const auto& elements = column.GetElements();
     int first = 0;
     for (int index = 0; index < elements.Size(); ++index) {
-        if (!IsText(*elements[index])) {
+        if (!IsTextElement(*elements[index])) {
             first = index + 1;
         }
     }

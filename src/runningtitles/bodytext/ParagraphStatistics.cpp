@@ -23,11 +23,6 @@ constexpr int WidePitchDenominator = 2;
 // Neighbours whose letter heights differ by more than a tenth of the larger are of another kind of text.
 constexpr int SimilarLetterDivisor = 10;
 
-int ScaleTo7200(int value, int resolution)
-{
-    return Tsl::MulDiv(value, TextLayout::UnitsPerInch, resolution);
-}
-
 Tsl::CRect UprightRect7200(const CBriefText& text, const Tsl::CRect& imageRect)
 {
     return ScaleRectTo7200(text.GetImageToText().ConvertRect(imageRect), text.GetPage().GetResolution());
