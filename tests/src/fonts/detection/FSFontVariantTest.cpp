@@ -1,10 +1,7 @@
 #include "fonts/detection/FSFontVariant.h"
 
-#include "fonts/services/FSFontsManager.h"
-#include "host/fonts/CachedFontServices.h"
-#include "host/fonts/FontClasses.h"
-#include "tessil/Registry.h"
 #include "tests/src/fonts/ClusterOfPage.h"
+#include "tests/src/fonts/InstalledFonts.h"
 #include "tests/src/fonts/services/FakeFonts.h"
 
 #include <gmock/gmock.h>
@@ -13,20 +10,11 @@ namespace Lumora {
 namespace {
 
 struct FSFontVariant : testing::Test {
-    Tsl::CHeapManager heap;
-    std::unique_ptr<CFSFontsManager> fontsManager;
-
-    FSFontVariant()
-    {
-        Host::RegisterFontClasses();
-        auto factories = Tsl::CreateObject<ILumoraFontFactories>(ILumoraFontFactories::ClassName);
-        factories->SetNormalFontFactory(Host::CCachedFontServices().GetFontFactory(Fonts::FontKind::Installed));
-        fontsManager = std::make_unique<CFSFontsManager>(factories.Get(), heap);
-    }
+    CInstalledFonts installed;
 
     int ScaleOf(std::u16string_view family, const CFSCluster& cluster) const
     {
-        CFSFontVariant candidate{.font = fontsManager->GetFontList(false).FindEntry(family)->Regular()};
+        CFSFontVariant candidate{.font = installed.Manager().GetFontList(false).FindEntry(family)->Regular()};
         candidate.CalcScale(cluster);
         return candidate.scale;
     }
@@ -44,6 +32,7 @@ TEST_F(FSFontVariant, IsTheSizeAtWhichTheGlyphsAreAsHighAsTheLetters)
 TEST_F(FSFontVariant, IsZeroWhereTheFontDrawsNoneOfTheLetters)
 {
     const CClusterOfPage page({"Only letters here."}, u"Arial");
+    Tsl::CHeapManager heap;
     auto factory = Tsl::MakeObject<CFakeFontFactory>();
     factory->Add(u"Empty", {CFakeFontFactory::Regular});
     const CFSFontEntry empty(CFSNormalFontFactoryGuard(factory, heap), u"Empty", u"Empty");
