@@ -4,6 +4,9 @@
 #include "util/NumberTools.h"
 #include "util/ValueDistribution.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace Lumora {
 
 namespace {
@@ -11,6 +14,10 @@ namespace {
 constexpr int RecordVersion = 1;
 // The version in one byte, the regularity byte and fourteen 32-bit values.
 constexpr int MinRecordBytes = 1 + 1 + 14 * static_cast<int>(sizeof(std::int32_t));
+// A stored record is one page's share, and no page holds more lines or letters than these, even at 600 dots per
+// inch in 4-point type; larger counts come from damaged storage, and would overflow the weights of later merges.
+constexpr int MaxStoredLines = 10000;
+constexpr int MaxStoredChars = 2000000;
 
 // A member counts for the width and the bounds by its gaps, so that a long paragraph outweighs a heading, and
 // once more for itself, so that a one-line paragraph counts at all.
@@ -77,6 +84,8 @@ CPreBodyClusterStatistics CPreBodyClusterStatistics::Merge(std::span<const CPreB
     merged.pageId = members.front()->pageId;
     std::int64_t emphasizedChars = 0;
     std::int64_t heightSum = 0;
+    // The letters of a document's body can outnumber a 32-bit count; the merged count saturates.
+    std::int64_t charCount = 0;
     for (const CPreBodyClusterStatistics* member : members) {
         if (member->pageId != merged.pageId) {
             merged.pageId = NoPageId;
@@ -84,13 +93,14 @@ CPreBodyClusterStatistics CPreBodyClusterStatistics::Merge(std::span<const CPreB
         merged.isRegular = merged.isRegular || member->isRegular;
         merged.lineCount += member->lineCount;
         merged.gapCount += member->gapCount;
-        merged.charCount += member->charCount;
+        charCount += member->charCount;
         merged.paragraphGapCount += std::max(member->paragraphGapCount, 0);
         emphasizedChars += member->isEmphasized ? member->charCount : 0;
         heightSum += std::int64_t{member->lineCount} * member->lineHeight;
     }
     TSL_ASSERT(merged.lineCount >= 1);
-    merged.isEmphasized = 2 * emphasizedChars > merged.charCount;
+    merged.charCount = static_cast<std::int32_t>(std::min<std::int64_t>(charCount, INT32_MAX));
+    merged.isEmphasized = 2 * emphasizedChars > charCount;
     merged.lineHeight = RoundDiv(heightSum, merged.lineCount);
     MergeDistributions(members, merged);
     if (merged.pageId != NoPageId) {
@@ -109,7 +119,8 @@ void CPreBodyClusterStatistics::Serialize(Tsl::CArchive& archive)
     }
     if (archive.IsLoading()) {
         // The merges divide by the line count and weigh by the paragraph count.
-        archive.Check(lineCount >= 1 && gapCount >= 0 && gapCount <= lineCount - 1);
+        archive.Check(lineCount >= 1 && lineCount <= MaxStoredLines && gapCount >= 0 && gapCount <= lineCount - 1);
+        archive.Check(charCount >= 0 && charCount <= MaxStoredChars);
         isEmphasized = false;
     }
 }

@@ -214,8 +214,8 @@ Tsl::CArray<bool> CPreBodyClusterizer::FindStrongPages(const CPreBodyCluster& cl
         if (isStrongAlone[pageIndex] || cluster.GetPageCluster(pageIndex) == nullptr) {
             continue;
         }
-        int gaps = 0;
-        int chars = 0;
+        std::int64_t gaps = 0;
+        std::int64_t chars = 0;
         for (int offset = -NeighbourhoodReach; offset <= NeighbourhoodReach; ++offset) {
             const int near = std::clamp(pageIndex + offset, 0, pageCount - 1);
             if (const CPreBodyCluster* share = cluster.GetPageCluster(near)) {

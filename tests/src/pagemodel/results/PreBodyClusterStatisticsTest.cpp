@@ -6,6 +6,9 @@
 
 #include <gmock/gmock.h>
 
+#include <climits>
+#include <vector>
+
 namespace Lumora {
 namespace {
 
@@ -72,6 +75,18 @@ TEST(BodyTextStatistics, MergingARecordWithItselfDoublesOnlyItsCounts)
     EXPECT_EQ(merged, expected);
 }
 
+TEST(BodyTextStatistics, TheLettersOfManyPagesSaturateTheMergedCount)
+{
+    CPreBodyClusterStatistics page = Record(1, 10, 9, 9000);
+    page.charCount = 2000000;
+    page.isEmphasized = true;
+    const std::vector<const CPreBodyClusterStatistics*> pages(2000, &page);
+    const CPreBodyClusterStatistics merged = CPreBodyClusterStatistics::Merge(pages);
+    EXPECT_EQ(merged.charCount, INT32_MAX);
+    EXPECT_EQ(merged.lineCount, 20000);
+    EXPECT_TRUE(merged.isEmphasized);
+}
+
 TEST(BodyTextStatistics, EmphasisFollowsTheMajorityOfCharacters)
 {
     CPreBodyClusterStatistics italic = Record(1, 6, 5, 8000);
@@ -103,12 +118,13 @@ TEST(BodyTextStatistics, StoredRecordsLoadAsTheyWereWithoutEmphasis)
 }
 
 // A record: version, regularity, then the counts and measures of which the first two are the line and gap counts.
-CHandMadeArchive StoredRecord(int version, int isRegular, int lineCount, int gapCount, int pageId = 1)
+CHandMadeArchive StoredRecord(int version, int isRegular, int lineCount, int gapCount, int pageId = 1,
+                              int charCount = 400)
 {
     return CHandMadeArchive()
         .Ints({1})
         .Bytes({version, isRegular})
-        .Ints({lineCount, gapCount, 400, 100, 12, 240, 300, 9000, 0, 0, pageId, 1000, 10000, 1200});
+        .Ints({lineCount, gapCount, charCount, 100, 12, 240, 300, 9000, 0, 0, pageId, 1000, 10000, 1200});
 }
 
 TEST(BodyTextStatistics, DamagedRecordsAreRefused)
@@ -124,6 +140,10 @@ TEST(BodyTextStatistics, DamagedRecordsAreRefused)
         {StoredRecord(1, 1, 10, 10), Tsl::ERR_BAD_ARCHIVE},
         {StoredRecord(1, 1, 10, -1), Tsl::ERR_BAD_ARCHIVE},
         {StoredRecord(1, 1, 10, 9, CPreBodyClusterStatistics::NoPageId), Tsl::ERR_BAD_ARCHIVE},
+        // Counts that no page holds would overflow the sums and weights of the merges.
+        {StoredRecord(1, 1, 10, 9, 1, -1), Tsl::ERR_BAD_ARCHIVE},
+        {StoredRecord(1, 1, 10, 9, 1, INT32_MAX), Tsl::ERR_BAD_ARCHIVE},
+        {StoredRecord(1, 1, INT32_MAX, 9), Tsl::ERR_BAD_ARCHIVE},
     };
     for (const auto& [archive, error] : damaged) {
         EXPECT_THAT([&] { LoadedRecords(archive.File()); }, Raises(error));
