@@ -113,6 +113,27 @@ TEST_F(Footnotes, ABodyThatRunsOnToTheNextPageIsOneFootnote)
     EXPECT_THAT(numbers, testing::ElementsAre(1, 2, 3, 3, 4));
 }
 
+// The recogniser lost the second raised number; its note still gets an anchor, after the first one.
+TEST_F(Footnotes, ANoteWhoseAnchorWasLostIsAnchoredBesideItsNeighbour)
+{
+    ProcessDocument(
+        {Typeset::CPageBuilder()
+             .Text({300, 300},
+                   {"The harbour master keeps a record of", "every vessel<sup>1</sup> that enters the port and",
+                    "of the cargo that it brings in, with", "the names of the crew and the day on",
+                    "which it leaves again for the sea."})
+             .Rule({300, 2700}, {900, 2700})
+             .Text({300, 2800}, {"1 Since the year 1902."}, {.size = 8})
+             .Text({300, 2900}, {"2 As far as they are known."}, {.size = 8})
+             .Build()});
+    ASSERT_EQ(FootnotesOf(0).size(), 2U);
+    const TextLayout::IText& body = TextOf(Page(0), 0);
+    EXPECT_THAT(ParagraphsOf(body)[0], testing::HasSubstr("vessel1 2 that"));
+    const std::vector<std::u16string> anchors = MarksOf(body, TextLayout::TextMarkKind::FootnoteAnchor);
+    ASSERT_EQ(anchors.size(), 2U);
+    EXPECT_THAT(MarksOf(TextOf(Page(0), 3), TextLayout::TextMarkKind::FootnoteLabel), testing::ElementsAre(anchors[1]));
+}
+
 TEST_F(Footnotes, AsterisksThatStartAnewOnEveryPageMakeAnAsteriskGroup)
 {
     const auto page = [](const Typeset::CTexts& notes) {
