@@ -16,6 +16,7 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
 #include <vector>
 
 using testing::Each;
@@ -26,15 +27,16 @@ namespace {
 
 class DocumentParagraphs : public CLibraryTest {
 protected:
-    // The pages after the page operation, as one document written by the document operation.
-    Tsl::CPtr<Host::CDocument> Process(const std::vector<Tsl::CPtr<Host::CPage>>& pages) const
+    // The pages after the page operation, as one document written by the document operation. Without the logical
+    // structure each page is one frame, whatever its layout.
+    Tsl::CPtr<Host::CDocument> Process(const std::vector<Tsl::CPtr<Host::CPage>>& pages,
+                                       bool findsStructure = false) const
     {
         auto document = Tsl::MakeObject<Host::CDocument>();
         for (const auto& page : pages) {
             document->AddPage(page);
         }
-        // Each page is then one frame, whatever its layout.
-        params->SetFlag(QF_NeedDetectLogicalStructure, false);
+        params->SetFlag(QF_NeedDetectLogicalStructure, findsStructure);
         library.ProcessDocument(*document, *params, nullptr);
         return document;
     }
@@ -100,6 +102,29 @@ TEST_F(DocumentParagraphs, ShadeTheParagraphsOnATintedBand)
     EXPECT_GT(params.back().shadingMargins.bottom, 0);
     EXPECT_GE(params.front().shadingMargins.top, 0);
     EXPECT_TRUE(document->GetPage(0).GetContent().GetStructure().GetBackgrounds().empty());
+}
+
+// Stops that the page operation measured a few pixels apart, in three paragraphs of one column.
+TEST_F(DocumentParagraphs, MeetTabStopsAFewPixelsApartAtOnePosition)
+{
+    Typeset::CPageBuilder builder;
+    const Typeset::CTexts rows[] = {{"Ada Lovelace\tLondon"}, {"Kurt Goedel\tBrno"}, {"Emmy Noether\tErlangen"}};
+    for (int row = 0; row < 3; ++row) {
+        builder.Text({300, 300 + 200 * row}, rows[row], {.family = "Times New Roman", .tabs = {{900.0 + 4 * row}}});
+    }
+    const auto document = Process({Analyse(builder.Build())}, true);
+    Host::CDocumentPage& page = document->GetPage(0);
+    document->GetStructure().LoadPage(page);
+    std::set<int> positions;
+    for (int block = 0; block < static_cast<int>(page.GetContent().ListBlocks().size()); ++block) {
+        const TextLayout::IText& text = TextOf(page.GetContent(), block);
+        for (int index = 0; index < text.GetParagraphCount(); ++index) {
+            for (const TextLayout::CTabStop& stop : text.GetParagraph(index).GetTabStops()) {
+                positions.insert(stop.position);
+            }
+        }
+    }
+    EXPECT_EQ(positions.size(), 1U);
 }
 
 // Gives every character of the block the font, as the font analysis of the document does.
