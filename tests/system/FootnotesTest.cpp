@@ -1,3 +1,4 @@
+#include "host/json/PageJson.h"
 #include "host/objects/document/Document.h"
 #include "host/objects/document/DocumentStructure.h"
 #include "hostapi/document/FootnoteGroups.h"
@@ -111,6 +112,24 @@ TEST_F(Footnotes, ABodyThatRunsOnToTheNextPageIsOneFootnote)
         }
     }
     EXPECT_THAT(numbers, testing::ElementsAre(1, 2, 3, 3, 4));
+}
+
+// A reader of the runner's output meets each note after the text that it annotates.
+TEST_F(Footnotes, TheJsonOfThePageReadsTheNotesAfterTheirColumn)
+{
+    ProcessDocument({Typeset::CPageBuilder()
+                         .Text({300, 300}, Body)
+                         .Rule({300, 2700}, {900, 2700})
+                         .Text({300, 2800}, {"1 Since the year 1902."}, {.size = 8})
+                         .Text({300, 2900}, {"2 As far as they are known."}, {.size = 8})
+                         .Build()});
+    const Host::Json json = Host::PageToJson(Page(0), 0);
+    std::vector<std::string> read;
+    for (const auto& element : json["elements"]) {
+        read.push_back(element["role"].get<std::string>() + " " +
+                       element["paragraphs"][0]["text"].get<std::string>().substr(0, 6));
+    }
+    EXPECT_THAT(read, testing::ElementsAre("column The ha", "footnote 1 Sinc", "footnote 2 As f"));
 }
 
 // The recogniser lost the second raised number; its note still gets an anchor, after the first one.
