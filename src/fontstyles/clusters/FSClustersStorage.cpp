@@ -7,7 +7,12 @@
 
 namespace Lumora {
 
-CFSClustersStorage::CFSClustersStorage(CFSTextsBatch& owner) : owner(owner) {}
+CFSClustersStorage::CFSClustersStorage(CFSTextsBatch& owner) : owner(owner)
+{
+    for (int kind = 0; kind < FSRelationKindCount; ++kind) {
+        relations[static_cast<std::size_t>(kind)].Number(static_cast<FSRelationKind>(kind));
+    }
+}
 
 CFSClustersStorage::~CFSClustersStorage() = default;
 
@@ -51,15 +56,22 @@ void CFSClustersStorage::RemoveCluster(CFSCluster& cluster)
     TSL_FAIL();
 }
 
-void CFSClustersStorage::StoreFrom(CFSClustersStorage& source)
+void CFSClustersStorage::StoreFrom(CFSClustersStorage& source, bool withoutRelations)
 {
     TSL_ASSERT(&source.owner == &owner && source.stored == nullptr);
+    Tsl::CMap<std::uint32_t, std::uint32_t> newIds;
     for (const CFSCluster* cluster : source.clusters) {
         const CFSCluster* sources[] = {cluster};
         CFSCluster& added = AddCluster(Tsl::MakeOwner<CFSCluster>(*this, TakeNextId(), sources));
         placement.AddCluster(added);
+        newIds.Add(cluster->id, added.id);
     }
     unclusteredRanges.Add(source.unclusteredRanges);
+    if (!withoutRelations) {
+        for (std::size_t kind = 0; kind < relations.size(); ++kind) {
+            relations[kind].CopyTranslated(source.relations[kind], newIds);
+        }
+    }
     CheckConsistency();
 }
 
@@ -67,12 +79,27 @@ void CFSClustersStorage::OpenFromStored(CFSSerializedClustersStorage& storedClus
 {
     TSL_ASSERT(clusters.IsEmpty() && stored == nullptr);
     stored = &storedClusters;
+    Tsl::CMap<std::uint32_t, std::uint32_t> newIds;
     for (const CFSSerializedCluster* record : stored->Clusters()) {
         if (record == nullptr) {
             continue;
         }
         CFSCluster& added = AddCluster(Tsl::MakeOwner<CFSCluster>(*this, TakeNextId(), *record));
         placement.AddCluster(added);
+        newIds.Add(record->id, added.id);
+    }
+    for (CFSRelationTable& table : relations) {
+        table.Enable();
+        for (const CFSSerializedRelation& relation : stored->Relations()) {
+            if (relation.kind != table.Kind()) {
+                continue;
+            }
+            const std::uint32_t* firstId = newIds.Find(relation.clusterA);
+            const std::uint32_t* secondId = newIds.Find(relation.clusterB);
+            TSL_ASSERT(firstId != nullptr && secondId != nullptr);
+            table.Add({*firstId, *secondId, relation.weight});
+        }
+        table.CheckConsistency();
     }
     CheckConsistency();
 }
@@ -94,6 +121,9 @@ void CFSClustersStorage::WriteToStored(CFSSerializedClustersStorage& target) con
     target.DeleteAll();
     for (int index = 0; index < records.Size(); ++index) {
         target.Clusters().Add(records.ExtractAt(index));
+    }
+    for (const CFSRelationTable& table : relations) {
+        table.WriteSerialized(storedIds, target);
     }
 }
 

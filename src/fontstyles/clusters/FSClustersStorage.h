@@ -1,11 +1,13 @@
 #pragma once
 
 #include "fontstyles/clusters/FSClustersPlacement.h"
+#include "fontstyles/relations/FSRelationTable.h"
 #include "pagemodel/results/FSTextRanges.h"
 #include "tessil/Map.h"
 #include "tessil/PointerArray.h"
 #include "tessil/Ptr.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -35,13 +37,20 @@ public:
     const CFSTextRanges& UnclusteredRanges() const { return unclusteredRanges; }
     CFSClustersPlacement& Placement() { return placement; }
     const CFSClustersPlacement& Placement() const { return placement; }
+    /// The table of one kind of relations between the clusters.
+    CFSRelationTable& Relations(FSRelationKind kind) { return relations[static_cast<std::size_t>(kind)]; }
+    const CFSRelationTable& Relations(FSRelationKind kind) const { return relations[static_cast<std::size_t>(kind)]; }
+    /// Every table, in the order of their kinds.
+    std::span<CFSRelationTable> AllRelations() { return relations; }
+    std::span<const CFSRelationTable> AllRelations() const { return relations; }
 
     /// Inserts a cluster after every cluster of at least as many symbols. The caller enters it in the placement.
     CFSCluster& AddCluster(Tsl::CPtrOwner<CFSCluster> cluster);
     /// Deletes a cluster of the storage; the caller has taken it out of the placement.
     void RemoveCluster(CFSCluster& cluster);
-    /// Takes over every cluster of a storage of the same owner, as a new cluster of its own.
-    void StoreFrom(CFSClustersStorage& source);
+    /// Takes over every cluster of a storage of the same owner, as a new cluster of its own, and unless told not to,
+    /// the relations between them, enabling every kind of relation that the source has a table of.
+    void StoreFrom(CFSClustersStorage& source, bool withoutRelations);
 
     /// Opens an empty batch storage from the document's stored clusters, which it holds until it is destroyed.
     void OpenFromStored(CFSSerializedClustersStorage& stored);
@@ -60,6 +69,7 @@ private:
     Tsl::CMap<std::uint32_t, CFSCluster*> clustersById;
     CFSTextRanges unclusteredRanges;
     std::uint32_t nextId = 0;
+    std::array<CFSRelationTable, FSRelationKindCount> relations;
     CFSClustersPlacement placement;
 };
 

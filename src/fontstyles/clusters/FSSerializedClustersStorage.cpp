@@ -152,6 +152,7 @@ void CFSSerializedRelation::Serialize(Tsl::CArchive& archive)
     archive.Serialize(weight);
     if (archive.IsLoading()) {
         archive.Check(kind >= 0 && kind < KindCount);
+        archive.Check(weight >= 0 && weight <= 1);
     }
 }
 

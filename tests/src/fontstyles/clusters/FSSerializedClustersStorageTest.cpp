@@ -217,6 +217,14 @@ TEST(FSSerializedClustersStorage, DamagedArchivesAreRefused)
              archive.Write(1);
              CFSSerializedRelation{1, 2, 0, 1}.Serialize(archive);
          })},
+        {"a relation heavier than 1", Damaged([](Tsl::CArchive& archive) {
+             archive.Write(1);
+             archive.Write(0);
+             Cluster(1)->Serialize(archive);
+             archive.Write(1);
+             archive.Write(1);
+             CFSSerializedRelation{1, 1, 0, 2}.Serialize(archive);
+         })},
     };
     for (const auto& [name, file] : damages) {
         CFSSerializedClustersStorage loaded;
