@@ -168,6 +168,33 @@ TEST_F(PageStructureWithLogicalStructure, PutsAWideTitleOverTwoColumnsInASection
     EXPECT_EQ(ColumnCounts({TitleOverTwoColumns()}), (std::vector<std::vector<int>>{{1, 2}}));
 }
 
+// A story in a ruled box, set into the right column of a two-column page.
+TEST_F(PageStructureWithLogicalStructure, MakesABoxedSideStoryOneFrameGroupAndKeepsTheColumns)
+{
+    const Typeset::CTexts left = {"Alpha keeps the harbour", "log of every ship that", "comes in or goes out",
+                                  "and of the tides that",   "run along the northern", "pier in the spring and",
+                                  "in the autumn, and of",   "the winds that blow."};
+    const Typeset::CTexts right = {"Gamma reads the log each", "morning and writes the", "numbers into the book",
+                                   "of the harbour."};
+    const Tsl::CPtr<Host::CDocument> document =
+        Processed({Typeset::CPageBuilder()
+                       .Text({300, 300}, left)
+                       .Text({1300, 300}, right)
+                       .Rule({1280, 560}, {2000, 560})
+                       .Rule({1280, 760}, {2000, 760})
+                       .Rule({1280, 560}, {1280, 760})
+                       .Rule({2000, 560}, {2000, 760})
+                       .Text({1320, 600}, {"A tide table is", "kept by the gate."})
+                       .Build()});
+    const auto& sections = document->GetPage(0).GetStructure().GetSections();
+    ASSERT_EQ(sections.size(), 1U);
+    EXPECT_EQ(sections[0]->GetColumns().size(), 2U);
+    ASSERT_EQ(sections[0]->GetFrameGroups().size(), 1U);
+    const auto& frames = sections[0]->GetFrameGroups()[0]->GetFrames();
+    ASSERT_EQ(frames.size(), 1U);
+    EXPECT_EQ(frames[0]->GetStream().GetElements().size(), 1U);
+}
+
 TEST_F(PageStructureWithLogicalStructure, MakesOnlyFramesWithoutColumns)
 {
     params->SetFlag(QF_DetectColumns, false);
