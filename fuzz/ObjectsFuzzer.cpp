@@ -1,6 +1,7 @@
 // An input is a letter that says what is stored, and then the stored form: 'P' a property set, 'F' a font summary,
-// 'D' a distribution, 'H' the structure hypotheses of a page, 'B' the body-text records of a page, 'A' a page,
-// 'S' a saved document, and any other letter an object behind its class name.
+// 'D' a distribution, 'H' the structure hypotheses of a page, 'B' the body-text records of a page, 'E' the headings of
+// a page, 'T' its contents entries and targets, 'O' its outline items, 'A' a page, 'S' a saved document, and any other
+// letter an object behind its class name.
 
 #include "fuzz/Fuzzer.h"
 #include "host/objects/HostClasses.h"
@@ -8,9 +9,12 @@
 #include "host/objects/archive/DocumentArchive.h"
 #include "host/objects/archive/PageArchive.h"
 #include "notes/footnotes/FootNoteArchive.h"
+#include "pagemodel/results/HeadingHypothesis.h"
 #include "pagemodel/results/HypothesesArchive.h"
 #include "pagemodel/results/PageStructureHypotheses.h"
+#include "pagemodel/results/PdfOutline.h"
 #include "pagemodel/results/PreBodyClusterStatistics.h"
+#include "pagemodel/results/TocResults.h"
 #include "tessil/PropertySetImpl.h"
 #include "tessil/Registry.h"
 #include "textmodel/letters/PreFontSummary.h"
@@ -37,6 +41,32 @@ struct CBodyStatistics {
     Tsl::CArray<Lumora::CPreBodyClusterStatistics> records;
 
     void Serialize(Tsl::CArchive& archive) { Lumora::SerializeBodyStatistics(archive, records); }
+};
+
+// The decided headings that a page keeps.
+struct CStoredHeadings {
+    Lumora::CHeadingHypotheses headings;
+
+    void Serialize(Tsl::CArchive& archive) { Lumora::SerializeStoredHeadings(archive, headings); }
+};
+
+// The contents entries and their targets that a page keeps, in the order in which it keeps them.
+struct CStoredContents {
+    Tsl::CArray<Lumora::CTocItem> items;
+    Tsl::CArray<Lumora::CTocArea> areas;
+
+    void Serialize(Tsl::CArchive& archive)
+    {
+        Lumora::SerializeTocItems(archive, items);
+        Lumora::SerializeTocAreas(archive, areas);
+    }
+};
+
+// The outline items that a page keeps.
+struct CStoredOutline {
+    Tsl::CArray<Lumora::CPdfOutlineItem> items;
+
+    void Serialize(Tsl::CArchive& archive) { Lumora::SerializePdfOutline(archive, items); }
 };
 
 template<class Value>
@@ -97,6 +127,15 @@ int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
         break;
     case 'B':
         Load<CBodyStatistics>(bytes);
+        break;
+    case 'E':
+        Load<CStoredHeadings>(bytes);
+        break;
+    case 'T':
+        Load<CStoredContents>(bytes);
+        break;
+    case 'O':
+        Load<CStoredOutline>(bytes);
         break;
     case 'A':
         LoadPage(bytes);

@@ -29,6 +29,10 @@ void CPagePrivateStorage::Serialize(Tsl::CArchive& archive)
     } else {
         plainStreamTextColors.DeleteAll();
     }
+    SerializeTocItems(archive, tocItems);
+    SerializeTocAreas(archive, tocAreas);
+    SerializePdfOutline(archive, pdfOutline);
+    SerializeStoredHeadings(archive, headings);
     TSL_ASSERT(structureHypotheses.page == nullptr);
     archive.SerializeVersion(StructureHypothesesVersion);
     CHypothesesArchive::Serialize(archive, structureHypotheses);

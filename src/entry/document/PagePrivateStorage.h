@@ -1,7 +1,10 @@
 #pragma once
 
+#include "pagemodel/results/HeadingHypothesis.h"
 #include "pagemodel/results/PageStructureHypotheses.h"
+#include "pagemodel/results/PdfOutline.h"
 #include "pagemodel/results/PreBodyClusterStatistics.h"
+#include "pagemodel/results/TocResults.h"
 #include "tessil/Array.h"
 #include "textmodel/letters/PreFontSummary.h"
 
@@ -31,6 +34,13 @@ public:
     Tsl::CArray<std::int32_t> elementColors;
     /// The text colours of the streams that are neither running titles nor footnotes.
     Tsl::CArray<std::int32_t> plainStreamTextColors;
+    /// The contents entries and their targets that the page held when it was last analysed, without their lines.
+    Tsl::CArray<CTocItem> tocItems;
+    Tsl::CArray<CTocArea> tocAreas;
+    /// The items of the PDF outline that point at the page, as they were matched when it was last analysed.
+    Tsl::CArray<CPdfOutlineItem> pdfOutline;
+    /// The page's decided headings, unbound, with the index of their cluster in the batch that decided them.
+    CHeadingHypotheses headings;
     /// The sections and columns chosen when the page was last analysed, which later batches read while the page is
     /// away; empty until then. They hold no page and no element.
     CPageStructureHypotheses structureHypotheses;

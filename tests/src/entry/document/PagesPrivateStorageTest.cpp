@@ -89,7 +89,7 @@ TEST(PagesPrivateStorage, RefusesCountsAndIndexesThatTheBytesCannotHold)
     }
 }
 
-TEST(PagePrivateStorage, ReadsTheOlderVersionWithoutThePlainStreamColors)
+TEST(PagePrivateStorage, KeepsItsRecordsAndReadsTheOlderVersionWithoutThePlainStreamColors)
 {
     CPagePrivateStorage record(4);
     record.hasStructure = true;
@@ -99,6 +99,12 @@ TEST(PagePrivateStorage, ReadsTheOlderVersionWithoutThePlainStreamColors)
     const CPreBodyClusterStatistics bodyRecord{
         .isRegular = true, .lineCount = 9, .gapCount = 8, .charCount = 500, .pageId = 4};
     record.bodyStatistics.Add(bodyRecord);
+    record.tocItems.AddNew().label = u"Toc:{1}";
+    record.tocAreas.AddNew().text = u"INTRODUCTION";
+    record.pdfOutline.AddNew().title = u"Introduction";
+    auto heading = Tsl::MakeObject<CHeadingHypothesis>();
+    heading->Unbind(3);
+    record.headings.Add(heading);
     const Tsl::CMemoryFile current = StoredRecord(std::move(record));
     CPagePrivateStorage loaded;
     Tsl::CArchive::ForLoading(current).Serialize(loaded);
@@ -107,6 +113,14 @@ TEST(PagePrivateStorage, ReadsTheOlderVersionWithoutThePlainStreamColors)
     EXPECT_THAT(loaded.plainStreamTextColors, ElementsAre(0x405060));
     EXPECT_EQ(loaded.bodyTextValue, 12U);
     EXPECT_THAT(loaded.bodyStatistics, ElementsAre(bodyRecord));
+    ASSERT_EQ(loaded.tocItems.Size(), 1);
+    EXPECT_EQ(loaded.tocItems[0].label, u"Toc:{1}");
+    ASSERT_EQ(loaded.tocAreas.Size(), 1);
+    EXPECT_EQ(loaded.tocAreas[0].text, u"INTRODUCTION");
+    ASSERT_EQ(loaded.pdfOutline.Size(), 1);
+    EXPECT_EQ(loaded.pdfOutline[0].title, u"Introduction");
+    ASSERT_EQ(loaded.headings.Size(), 1);
+    EXPECT_EQ(loaded.headings[0]->GetClusterIndex(), 3);
 
     // Version 15: no third colour list.
     const Tsl::CMemoryFile summary = [] {
@@ -121,6 +135,7 @@ TEST(PagePrivateStorage, ReadsTheOlderVersionWithoutThePlainStreamColors)
                            .Bytes({1})
                            .Append(summary)
                            .Ints({1, 0x102030, 0})
+                           .Ints({0, 0, 0, 0})
                            .Bytes({0})
                            .Ints({0, 0})
                            .Ints({0})

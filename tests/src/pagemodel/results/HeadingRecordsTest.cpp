@@ -1,0 +1,162 @@
+#include "pagemodel/results/HeadingHypothesis.h"
+#include "pagemodel/results/PdfOutline.h"
+#include "pagemodel/results/TocResults.h"
+
+#include "tessil/Archive.h"
+#include "tests/support/Errors.h"
+#include "tests/support/HandMadeArchive.h"
+
+#include <gmock/gmock.h>
+
+namespace Lumora {
+namespace {
+
+using TestSupport::CHandMadeArchive;
+using TestSupport::Raises;
+
+template<class Records>
+Tsl::CMemoryFile Store(void (*serialize)(Tsl::CArchive&, Records&), Records& records)
+{
+    Tsl::CMemoryFile file;
+    Tsl::CArchive archive = Tsl::CArchive::ForStoring(file);
+    serialize(archive, records);
+    return file;
+}
+
+template<class Records>
+void Load(void (*serialize)(Tsl::CArchive&, Records&), const Tsl::CMemoryFile& file, Records& records)
+{
+    Tsl::CArchive archive = Tsl::CArchive::ForLoading(file);
+    serialize(archive, records);
+}
+
+CHandMadeArchive StoredStatistics(int version, int flagByte = 0)
+{
+    CHandMadeArchive archive;
+    archive.Bytes({version}).Ints({180, 20}).Bytes({flagByte, 0, 1, 0, 0});
+    archive.Ints({1, 1, 12, 0, 300, 0, 0, 100, 12, 100, 12, 0, 400});
+    return archive.Bytes({1}).Ints({-50, 40}).Bytes({0, 1}).Ints({2, -1}).Bytes({0}).Ints({-1});
+}
+
+TEST(HeadingRecords, AStoredHeadingComesBackUnboundWithItsClusterAndUnsetKeyword)
+{
+    auto heading = Tsl::MakeObject<CHeadingHypothesis>();
+    heading->GetStatistics().fontSize = 180;
+    heading->GetStatistics().numberingDepth = 2;
+    heading->Unbind(4);
+    CHeadingHypotheses stored{heading};
+    const Tsl::CMemoryFile file = Store(SerializeStoredHeadings, stored);
+
+    CHeadingHypotheses loaded{Tsl::MakeObject<CHeadingHypothesis>()};
+    Load(SerializeStoredHeadings, file, loaded);
+    ASSERT_EQ(loaded.Size(), 1);
+    EXPECT_EQ(loaded[0]->GetStatistics(), heading->GetStatistics());
+    EXPECT_EQ(loaded[0]->GetStatistics().keywordIndex, CHeadingStatistics::NoKeyword);
+    EXPECT_EQ(loaded[0]->GetStatistics().outlineLevel, CHeadingStatistics::NoOutlineLevel);
+    EXPECT_EQ(loaded[0]->GetClusterIndex(), 4);
+    EXPECT_EQ(loaded[0]->GetPageIndex(), CHeadingHypothesis::NoPage);
+    EXPECT_FALSE(loaded[0]->IsSet());
+}
+
+TEST(HeadingRecords, OnlyAnUnboundHeadingWithItsClusterIsStored)
+{
+    CHeadingHypotheses withoutCluster{Tsl::MakeObject<CHeadingHypothesis>()};
+    EXPECT_THROW(Store(SerializeStoredHeadings, withoutCluster), Tsl::CInternalError);
+
+    auto placed = Tsl::MakeObject<CHeadingHypothesis>();
+    placed->Unbind(1);
+    placed->BindStored(2, 0);
+    CHeadingHypotheses bound{placed};
+    EXPECT_THROW(Store(SerializeStoredHeadings, bound), Tsl::CInternalError);
+}
+
+TEST(HeadingRecords, ReadsHandMadeHeadingsAndRefusesDamagedOnes)
+{
+    const auto good = CHandMadeArchive().Ints({1}).Bytes({0}).Append(StoredStatistics(1).File()).Ints({7});
+    CHeadingHypotheses headings;
+    Load(SerializeStoredHeadings, good.File(), headings);
+    ASSERT_EQ(headings.Size(), 1);
+    EXPECT_EQ(headings[0]->GetStatistics().gapAfter, 400);
+    EXPECT_EQ(headings[0]->GetStatistics().numberingDepth, 2);
+    EXPECT_TRUE(headings[0]->GetStatistics().isOffCentre);
+    EXPECT_EQ(headings[0]->GetClusterIndex(), 7);
+
+    const std::vector<std::pair<CHandMadeArchive, Tsl::CErrorCode>> damaged{
+        {CHandMadeArchive().Ints({-1}), Tsl::ERR_BAD_ARCHIVE},
+        // A count far beyond the bytes that follow is refused before anything is made for it.
+        {CHandMadeArchive().Ints({0x10000000}).Bytes({0}).Append(StoredStatistics(1).File()).Ints({7}),
+         Tsl::ERR_BAD_ARCHIVE},
+        {CHandMadeArchive().Ints({1}).Bytes({0}).Append(StoredStatistics(0).File()).Ints({7}),
+         Tsl::ERR_BAD_ARCHIVE_VERSION},
+        {CHandMadeArchive().Ints({1}).Bytes({0}).Append(StoredStatistics(1, 2).File()).Ints({7}), Tsl::ERR_BAD_ARCHIVE},
+        {CHandMadeArchive().Ints({1}).Bytes({0}).Append(StoredStatistics(1).File()), Tsl::ERR_BAD_ARCHIVE},
+    };
+    for (const auto& [bytes, error] : damaged) {
+        CHeadingHypotheses loaded;
+        EXPECT_THAT([&] { Load(SerializeStoredHeadings, bytes.File(), loaded); }, Raises(error));
+    }
+}
+
+TEST(HeadingRecords, ContentsRecordsKeepOnlyWhatOutlivesTheBatch)
+{
+    Tsl::CArray<CTocItem> items;
+    const Tsl::CMemoryFile empty = Store(SerializeTocItems, items);
+    EXPECT_EQ(empty.bytes, CHandMadeArchive().Ints({0}).File().bytes);
+
+    CTocItem& item = items.AddNew();
+    item.title = u"INTRODUCTION";
+    item.pageNumber = 14;
+    item.pageNumberFormat = TocPageNumberFormat::LowerRoman;
+    item.label = u"Toc:{A}";
+    item.pageId = 3;
+    item.lineCount = 1;
+    EXPECT_THROW(Store(SerializeTocItems, items), Tsl::CInternalError);
+    item.ClearTransient();
+    const Tsl::CMemoryFile file = Store(SerializeTocItems, items);
+
+    Tsl::CArray<CTocItem> loaded(2);
+    Load(SerializeTocItems, file, loaded);
+    ASSERT_EQ(loaded.Size(), 1);
+    EXPECT_EQ(loaded[0].title, u"INTRODUCTION");
+    EXPECT_EQ(loaded[0].pageNumber, 14);
+    EXPECT_EQ(loaded[0].pageNumberFormat, TocPageNumberFormat::LowerRoman);
+    EXPECT_EQ(loaded[0].label, u"Toc:{A}");
+    EXPECT_EQ(loaded[0].pageId, 3);
+
+    Tsl::CArray<CTocArea> areas(1);
+    areas[0].lines.Add(nullptr);
+    EXPECT_THROW(Store(SerializeTocAreas, areas), Tsl::CInternalError);
+}
+
+TEST(HeadingRecords, RefusesStoredListsThatTheBytesCannotHold)
+{
+    const auto tooMany = CHandMadeArchive().Ints({1000}).Bytes({0}).Wide(u"A").Ints({1, 2}).File();
+    const auto badFormat = CHandMadeArchive().Ints({1}).Bytes({0}).Wide(u"A").Ints({1}).Bytes({9, 0}).Ints({2}).File();
+    Tsl::CArray<CTocItem> items;
+    Tsl::CArray<CTocArea> areas;
+    Tsl::CArray<CPdfOutlineItem> outline;
+    EXPECT_THAT([&] { Load(SerializeTocItems, tooMany, items); }, Raises(Tsl::ERR_BAD_ARCHIVE));
+    EXPECT_THAT([&] { Load(SerializeTocItems, badFormat, items); }, Raises(Tsl::ERR_BAD_ARCHIVE));
+    EXPECT_THAT([&] { Load(SerializeTocAreas, tooMany, areas); }, Raises(Tsl::ERR_BAD_ARCHIVE));
+    EXPECT_THAT([&] { Load(SerializePdfOutline, tooMany, outline); }, Raises(Tsl::ERR_BAD_ARCHIVE));
+}
+
+TEST(HeadingRecords, AnOutlineItemKeepsItsTitleDestinationAndMatch)
+{
+    const auto file = CHandMadeArchive().Ints({1}).Bytes({0}).Wide(u"Intro").Ints({2, 120, -1, 5}).Bytes({1}).File();
+    Tsl::CArray<CPdfOutlineItem> items;
+    Load(SerializePdfOutline, file, items);
+    ASSERT_EQ(items.Size(), 1);
+    EXPECT_EQ(items[0].title, u"Intro");
+    EXPECT_EQ(items[0].level, 2);
+    EXPECT_EQ(items[0].destination, Tsl::CPoint(120, -1));
+    EXPECT_EQ(items[0].similarity, 5);
+    EXPECT_TRUE(items[0].isMatched);
+    EXPECT_EQ(items[0].order, CPdfOutlineItem::NoOrder);
+
+    const Tsl::CMemoryFile stored = Store(SerializePdfOutline, items);
+    EXPECT_EQ(stored.bytes, file.bytes);
+}
+
+} // namespace
+} // namespace Lumora
