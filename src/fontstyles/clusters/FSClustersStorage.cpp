@@ -23,6 +23,12 @@ CFSCluster& CFSClustersStorage::GetCluster(std::uint32_t id) const
     return **cluster;
 }
 
+CFSCluster* CFSClustersStorage::FindCluster(std::uint32_t id) const
+{
+    CFSCluster* const* cluster = clustersById.Find(id);
+    return cluster != nullptr ? *cluster : nullptr;
+}
+
 CFSCluster& CFSClustersStorage::AddCluster(Tsl::CPtrOwner<CFSCluster> cluster)
 {
     TSL_ASSERT(cluster != nullptr && cluster->storage == this);
@@ -47,6 +53,7 @@ void CFSClustersStorage::RemoveCluster(CFSCluster& cluster)
 {
     TSL_ASSERT(clustersById.Has(cluster.id));
     clustersById.Delete(cluster.id);
+    pairFeatures.RemoveCluster(cluster.id);
     for (int index = 0; index < clusters.Size(); ++index) {
         if (clusters[index] == &cluster) {
             clusters.DeleteAt(index);
@@ -72,6 +79,7 @@ void CFSClustersStorage::StoreFrom(CFSClustersStorage& source, bool withoutRelat
             relations[kind].CopyTranslated(source.relations[kind], newIds);
         }
     }
+    pairFeatures.CopyTranslated(source.pairFeatures, newIds);
     CheckConsistency();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fontstyles/clusters/FSClustersPlacement.h"
+#include "fontstyles/merge/FSPairFeaturesCache.h"
 #include "fontstyles/relations/FSRelationTable.h"
 #include "pagemodel/results/FSTextRanges.h"
 #include "tessil/Map.h"
@@ -31,6 +32,8 @@ public:
     CFSTextsBatch& GetOwner() const { return owner; }
     std::span<CFSCluster* const> Clusters() const { return clusters.Span(); }
     CFSCluster& GetCluster(std::uint32_t id) const;
+    /// Null when no cluster of the storage has the id, as when it has been merged away.
+    CFSCluster* FindCluster(std::uint32_t id) const;
     /// An id that no cluster of the storage had.
     std::uint32_t TakeNextId() { return nextId++; }
     CFSTextRanges& UnclusteredRanges() { return unclusteredRanges; }
@@ -43,10 +46,14 @@ public:
     /// Every table, in the order of their kinds.
     std::span<CFSRelationTable> AllRelations() { return relations; }
     std::span<const CFSRelationTable> AllRelations() const { return relations; }
+    /// The features of the pairs of clusters that have been compared.
+    CFSPairFeaturesCache& PairFeatures() { return pairFeatures; }
+    const CFSPairFeaturesCache& PairFeatures() const { return pairFeatures; }
 
     /// Inserts a cluster after every cluster of at least as many symbols. The caller enters it in the placement.
     CFSCluster& AddCluster(Tsl::CPtrOwner<CFSCluster> cluster);
-    /// Deletes a cluster of the storage; the caller has taken it out of the placement.
+    /// Deletes a cluster of the storage with the features of its pairs; the caller has taken it out of the placement
+    /// and moved its relations.
     void RemoveCluster(CFSCluster& cluster);
     /// Takes over every cluster of a storage of the same owner, as a new cluster of its own, and unless told not to,
     /// the relations between them, enabling every kind of relation that the source has a table of.
@@ -71,6 +78,7 @@ private:
     std::uint32_t nextId = 0;
     std::array<CFSRelationTable, FSRelationKindCount> relations;
     CFSClustersPlacement placement;
+    CFSPairFeaturesCache pairFeatures;
 };
 
 } // namespace Lumora

@@ -42,7 +42,7 @@ public:
     void Merge();
 
     /// The new cluster that replaces a group, in the storage and its placement; the members are deleted.
-    static CFSCluster& MergeGroup(CFSClustersStorage& storage, std::span<const CFSCluster* const> group);
+    static CFSCluster& MergeGroup(CFSClustersStorage& storage, std::span<CFSCluster* const> group);
 
 private:
     /// A leader shorter than this merges each candidate at once, so that the next one meets the grown cluster.

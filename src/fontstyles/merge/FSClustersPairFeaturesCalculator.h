@@ -9,6 +9,7 @@ namespace Lumora {
 
 class CFSCluster;
 class CFSClustersStorage;
+class CFSRelationTable;
 struct CFSSymbolStatisticsRecord;
 
 /// Measures how alike two clusters of a storage are, as the merge models read it: their sizes and letters, the
@@ -48,15 +49,24 @@ private:
     void CalcDigits();
     void CalcPagesDistance();
     void CalcCommonSymbols();
+    double MeanXHeight() const;
     void CalcHeights();
     void CalcThickness();
     void CalcBinarization();
+    void CalcRelationFeatures();
     void CalcRelations();
     void CalcParagraphDominance();
     void CalcStructure();
+    void CalcDominance(const CFSRelationTable& dominants, int start);
     void CalcFamily();
     void CalcContextWriting();
+    float LargerWeight(const CFSRelationTable& relations) const;
+    static int PerMilleOf(int value, int other);
     void Set(int index, float value) { features[index] = value; }
+    void Set(int index, bool value) { features[index] = value ? 1.F : 0.F; }
+    /// A weight, and the same per symbol of the shorter cluster.
+    void SetWeights(int index, double weight);
+    /// The two members of a pair of features, which differ only in their defaults.
     void SetPair(int index, float value);
 };
 

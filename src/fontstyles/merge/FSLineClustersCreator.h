@@ -3,6 +3,8 @@
 #include "fontstyles/merge/FSStyleKey.h"
 #include "tessil/Array.h"
 
+#include <cstdint>
+
 namespace Lumora {
 
 class CFSCluster;
@@ -35,7 +37,7 @@ private:
     Tsl::CArray<CFSStyleRun> runs;
 
     bool IsRunBreak(int symbolIndex) const;
-    bool CanExtendRun(const CFSStyleRun& run, int symbolIndex) const;
+    bool CanExtendRun(const CFSStyleRun& run, const CFSStyleKey& key, int symbolIndex) const;
     bool IsWeakRun(const CFSStyleRun& run) const;
     static int ScoreJoin(const CFSStyleRun& weak, const CFSStyleRun& neighbour, bool isNext);
     static int ScoreDistance(const CFSStyleRun& weak, const CFSStyleRun& neighbour);

@@ -67,11 +67,6 @@ constexpr CFlagOfCharParams FlagsOfCharParams[] = {
     {TextLayout::CharFlag::Uncertain, FSSymbolFlag::Uncertain},
 };
 
-bool IsWhiteSpace(char16_t code)
-{
-    return code == u' ' || code == u'\t' || code == u'\n' || code == u'\u2028';
-}
-
 bool IsAmbiguousDigit(char16_t code)
 {
     return code == u'0' || code == u'1' || code == u'2';
@@ -130,7 +125,7 @@ void ReadRecognizedParams(const TextLayout::CRecognizedCharParams& params, const
             symbol.flags |= flag;
         }
     }
-    if (IsWhiteSpace(symbol.code)) {
+    if (IsFSWhiteSpace(symbol.code)) {
         symbol.flags |= FSSymbolFlag::Unreliable;
     }
     if (Glotta::LettersSets::LowercaseLetters().Has(symbol.code) &&
@@ -302,6 +297,11 @@ void CFSText::CollectLines()
             }
         }
     }
+}
+
+bool IsFSWhiteSpace(char16_t code)
+{
+    return code == u' ' || code == u'\t' || code == u'\n' || code == u'\u2028';
 }
 
 } // namespace Lumora

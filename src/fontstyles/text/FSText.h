@@ -87,4 +87,7 @@ private:
     void CollectLines();
 };
 
+/// Space, tab, line feed and line separator: the white space that font-style runs keep apart from text.
+bool IsFSWhiteSpace(char16_t code);
+
 } // namespace Lumora

@@ -21,6 +21,10 @@ struct CFSPdfFontStyle {
     /// Without the six letters and the plus sign of a subset.
     Tsl::CUnicodeString baseFontName;
     Tsl::CUnicodeString familyName;
+
+    /// The same face at the same size: sizes within 1% of their mean, second measures within a fifteenth of
+    /// theirs, and the same style bits and base name.
+    static bool IsSameFont(const CFSPdfFontStyle& a, const CFSPdfFontStyle& b);
 };
 
 } // namespace Lumora
