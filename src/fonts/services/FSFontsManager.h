@@ -26,6 +26,8 @@ public:
 
     /// The PDF list or the normal one; the list of the default face when that one is empty.
     const CFSFontList& GetFontList(bool isPdf) const;
+    /// The list of the default face alone, which is never empty.
+    const CFSFontList& GetSpecialFontList() const { return lists[Special]; }
     /// The ascent and descent, in 1/100 pt, of the formatting's first family in its size and style, and whether that
     /// face has vertical metrics. False, with the formatting untouched, when the normal list lacks the face.
     bool GetFontMetrics(CFSFormatting& formatting) const;

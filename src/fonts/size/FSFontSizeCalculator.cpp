@@ -1,0 +1,110 @@
+#include "fonts/size/FSFontSizeCalculator.h"
+
+#include "fonts/services/FSFont.h"
+#include "pagemodel/results/FSCluster.h"
+#include "pagemodel/results/FSLine.h"
+#include "tessil/Errors.h"
+#include "textmodel/letters/CharacterPredicates.h"
+#include "util/ValueDistribution.h"
+
+#include <algorithm>
+
+namespace Lumora {
+
+namespace {
+
+constexpr FSSymbolFlags ScriptShifts{FSSymbolFlag::ScriptShiftA, FSSymbolFlag::ScriptShiftB};
+
+bool IsShifted(const CFSSymbol& symbol)
+{
+    return symbol.flags.HasAny(ScriptShifts);
+}
+
+} // namespace
+
+CFSFontSizeCalculator::CFSFontSizeCalculator(const CFSCluster& cluster, const CFSFont& font, int scale)
+    : cluster(cluster), font(font), scale(scale)
+{
+}
+
+void CFSFontSizeCalculator::Calculate()
+{
+    TSL_ASSERT(cluster.storedRecord == nullptr);
+    mostlyScripts = 2 * CountSubSuperscripts(cluster) > cluster.length;
+    EstimateByLetterHeights();
+    RoundToGrid();
+}
+
+int CFSFontSizeCalculator::CountSubSuperscripts(const CFSCluster& cluster)
+{
+    int count = 0;
+    for (const CFSTextRange& range : cluster.ranges) {
+        for (int index = range.begin + 1; index < range.end; ++index) {
+            count += IsShifted(range.line->symbols[index]) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// Each letter's height against its glyph's gives a size; the weighted median of them holds.
+void CFSFontSizeCalculator::EstimateByLetterHeights()
+{
+    CValueDistribution sizes;
+    for (const CFSTextRange& range : cluster.ranges) {
+        for (int index = range.begin; index < range.end; ++index) {
+            AddLetterSize(range.line->symbols[index], sizes);
+        }
+    }
+    sizes.Normalise();
+    enoughSureLetters =
+        sizes.TotalCount() >= SureLetterWeight * std::max(cluster.length / SureLetterShareDivisor, MinSureLetters);
+    if (!sizes.IsEmpty()) {
+        size = sizes.Median();
+    }
+}
+
+void CFSFontSizeCalculator::AddLetterSize(const CFSSymbol& symbol, CValueDistribution& sizes) const
+{
+    if (!symbol.IsPlainlyRecognized()) {
+        return;
+    }
+    const bool isVertical = cluster.styleFlags.Has(FSClusterStyleFlag::ColumnsBased);
+    CFSSymbolMetricsCache& cache = font.GetSymbolMetricsCache(symbol.Has(FSSymbolFlag::SmallCaps), isVertical);
+    const CFSSymbolMetrics* glyph = cache.GetSymbolMetrics(symbol.shapedCode);
+    if (glyph == nullptr) {
+        return;
+    }
+    int glyphHeight = glyph->bottom - glyph->top;
+    int height = symbol.rect.Height();
+    if (isVertical) {
+        glyphHeight = std::max(glyphHeight, glyph->right - glyph->left);
+        height = std::max(height, symbol.rect.Width());
+    }
+    if (MinGlyphToXHeightDivisor * glyphHeight < font.XHeight()) {
+        return;
+    }
+    if (IsShifted(symbol)) {
+        glyphHeight = ScriptHeightNumerator * glyphHeight / ScriptHeightDenominator;
+    }
+    if (glyphHeight == 0) {
+        return;
+    }
+    const bool isSure = !symbol.Has(FSSymbolFlag::Uncertain) && !IsShifted(symbol) && IsLetterOrDigit(symbol.code);
+    sizes.AddUnsorted(static_cast<int>(std::int64_t{height} * PerMille / std::max(glyphHeight, 1)),
+                      isSure ? SureLetterWeight : 1);
+}
+
+// A size is rounded up only from about four fifths of a step, as type is rarely set between the steps.
+void CFSFontSizeCalculator::RoundToGrid()
+{
+    const int measured = size != 0 ? size : DefaultSize;
+    if (xHeight == 0) {
+        xHeight = measured * DefaultXHeightPerMille / PerMille;
+    }
+    const int step = measured < SmallSizeLimit ? SmallSizeStep : LargeSizeStep;
+    int shifted = measured - step / 3;
+    shifted = shifted > 0 ? shifted + step / 2 : shifted - step / 2;
+    size = std::max(shifted - shifted % step, MinSize);
+}
+
+} // namespace Lumora

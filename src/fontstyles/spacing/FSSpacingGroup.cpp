@@ -1,0 +1,54 @@
+#include "fontstyles/spacing/FSSpacingGroup.h"
+
+#include "pagemodel/results/FSLine.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Lumora {
+
+namespace {
+
+int RoundedMean(double sum, int count)
+{
+    return static_cast<int>(std::round(sum / std::max(count, 1)));
+}
+
+} // namespace
+
+const CFSParagraph* CFSSpacingRun::Paragraph() const
+{
+    return line->paragraph;
+}
+
+void CFSSpacingGroup::AddRun(int index, const CFSSpacingRun& run)
+{
+    runs.Set(index);
+    letterCount += run.Length();
+    pairCount += run.pairCount;
+    medianSum += run.median * run.pairCount;
+    deviationSum += run.deviation * run.pairCount;
+}
+
+void CFSSpacingGroup::Absorb(const CFSSpacingGroup& other)
+{
+    for (const int index : other.runs) {
+        runs.Set(index);
+    }
+    letterCount += other.letterCount;
+    pairCount += other.pairCount;
+    medianSum += other.medianSum;
+    deviationSum += other.deviationSum;
+}
+
+int CFSSpacingGroup::MeanSpacing() const
+{
+    return RoundedMean(medianSum, pairCount);
+}
+
+int CFSSpacingGroup::MeanDeviation() const
+{
+    return RoundedMean(deviationSum, pairCount);
+}
+
+} // namespace Lumora

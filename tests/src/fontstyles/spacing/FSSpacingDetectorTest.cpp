@@ -1,0 +1,134 @@
+#include "fontstyles/spacing/FSSpacingDetector.h"
+
+#include "fontstyles/formatting/FSClustersFormattingFinder.h"
+#include "fontstyles/spacing/FSSpacingFeatures.h"
+#include "fontstyles/spacing/FSSpacingModelCache.h"
+#include "tessil/Registry.h"
+#include "tests/src/fonts/InstalledFonts.h"
+#include "tests/src/fontstyles/formatting/ClustersOfPage.h"
+#include "tests/support/ClassifierSpy.h"
+#include "tools/typeset/PageFromText.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+
+namespace Lumora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Answers in the model's place, and notes the spacing of each group that it is asked about.
+class CSpacingJudge final : public IFSSpacingJudge {
+public:
+    bool answer = true;
+    mutable std::vector<float> askedSpacings;
+
+    bool IsLetterSpaced(const CFSSpacingFeatures& features, const Tsl::CRect& /*place*/) const override
+    {
+        askedSpacings.push_back(
+            NameFeatures([&](const CFeatureWriter& writer) { features.WriteFeatures(writer); }).at("Spacing"));
+        return answer;
+    }
+};
+
+class FSSpacingDetector : public testing::Test {
+protected:
+    // A paragraph of plain text with one phrase set three points apart.
+    static Tsl::CPtr<Host::CPage> PageWithSpacedPhrase()
+    {
+        return Typeset::PageFromText({"The harbour master keeps a record of every vessel",
+                                      "that comes in, and <spacing=3>never forgets</spacing> one of them, with",
+                                      "its cargo and the name of its master as he gives it."},
+                                     {.family = "Times New Roman", .size = 11});
+    }
+
+    // The characters of each variant of the cluster that has a spacing, and the spacing.
+    static std::string SpacedText(const CFSCluster& cluster)
+    {
+        std::string drawing;
+        for (const CFSFormattingVariant* variant : cluster.formatting->variants) {
+            if (variant->formatting.families[0].spacing == 0) {
+                continue;
+            }
+            std::u16string covered;
+            for (const CFSTextRange& range : variant->ranges) {
+                for (int index = range.begin; index < range.end; index++) {
+                    covered += range.line->symbols[index].code;
+                }
+            }
+            drawing += Tsl::ToUtf8(covered) + "=" + std::to_string(variant->formatting.families[0].spacing) + ";";
+        }
+        return drawing;
+    }
+
+    // Gives the clusters their formattings, with the letter spacing left out, and then looks for it in one.
+    void Detect(const CClustersOfPage& page, int index = 0) const
+    {
+        CFSClustersFormattingFinder(page.DocumentParams(), fonts.Manager(), page.Storage(), {}).Run();
+        CFSCluster& cluster = page.Cluster(index);
+        CFSSpacingDetector(fonts.Manager(), page.Storage(), cluster, cluster.formatting->formatting.formattingSize,
+                           judge)
+            .Detect();
+    }
+
+    CInstalledFonts fonts;
+    CSpacingJudge judge;
+};
+
+TEST_F(FSSpacingDetector, GivesTheSpacedPhraseItsSpacing)
+{
+    const CClustersOfPage page(PageWithSpacedPhrase(), {0});
+    Detect(page);
+    // Three points less the gap that letters always leave, a twentieth of the x-height, in steps of a tenth.
+    EXPECT_EQ(SpacedText(page.Cluster(0)), "never forgets=270;");
+    // Only groups spaced at least half a point are judged.
+    EXPECT_THAT(judge.askedSpacings, ElementsAre(testing::Ge(50)));
+}
+
+TEST_F(FSSpacingDetector, WritesNothingForGroupsThatTheJudgeTakesForPlainText)
+{
+    judge.answer = false;
+    const CClustersOfPage page(PageWithSpacedPhrase(), {0});
+    Detect(page);
+    EXPECT_EQ(SpacedText(page.Cluster(0)), "");
+    EXPECT_THAT(judge.askedSpacings, testing::SizeIs(1));
+}
+
+TEST_F(FSSpacingDetector, LeavesPlainTextUnjudged)
+{
+    const CClustersOfPage page(Typeset::PageFromText({"The harbour master keeps a record of every vessel",
+                                                      "that comes in, with its cargo and its master."},
+                                                     {.family = "Times New Roman", .size = 11}),
+                               {0});
+    Detect(page);
+    EXPECT_EQ(SpacedText(page.Cluster(0)), "");
+    EXPECT_THAT(judge.askedSpacings, IsEmpty());
+}
+
+TEST_F(FSSpacingDetector, RunsOnlyWhereTheParametersAskForIt)
+{
+    const Tsl::CPtr<ILumoraParams> params = Tsl::CreateObject<ILumoraParams>(ILumoraParams::ClassName);
+    EXPECT_EQ(params->GetFontDetectionAttributes().Bits(), 0x6FFU);
+    EXPECT_FALSE(CFSClustersFormattingFinder::IsSpacingEnabled(*params));
+    params->SetFontDetectionAttributes(params->GetFontDetectionAttributes() | FDA_DetectSpacing);
+    EXPECT_TRUE(CFSClustersFormattingFinder::IsSpacingEnabled(*params));
+}
+
+TEST_F(FSSpacingDetector, NamesSeventyThreeFeaturesThatStartAtZeroButTheSmallestLineSteps)
+{
+    const CFSSpacingFeatures features;
+    const CNamedFeatures named = NameFeatures([&](const CFeatureWriter& writer) { features.WriteFeatures(writer); });
+    EXPECT_EQ(named.size(), 73U);
+    int zeros = 0;
+    for (const auto& [name, value] : named) {
+        zeros += value == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(zeros, 71);
+    EXPECT_EQ(named.at("BriefLine_LineStepBeforeMin"), 100.0F);
+    EXPECT_EQ(named.at("BriefLine_LineStepAfterMin"), 100.0F);
+}
+
+} // namespace
+} // namespace Lumora
