@@ -43,7 +43,7 @@ CAnalysedDocument::CAnalysedDocument(DocumentStep last, const CDrawnDocument& dr
     Host::RegisterFontClasses();
     CLumoraProgressRange range = monitor.WholeRange();
     CLumoraProgressRange pagesRange = range.TakeSubRange(1, 2);
-    BuildBatchBriefPages(nullptr, batch, loader, pagesRange);
+    BuildBatchBriefPages(nullptr, batch, storage.FontStyles(), loader, pagesRange);
     CBatchAnalysis(batch, range).Run(last);
 }
 

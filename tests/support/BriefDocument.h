@@ -1,6 +1,9 @@
 #pragma once
 
 #include "entry/document/PagePrivateStorage.h"
+#include "fonts/pdf/FSSerializedPdfFontStylesStorage.h"
+#include "fontstyles/clusters/FSSerializedClustersStorage.h"
+#include "fontstyles/document/FSDocumentLevelClusterizer.h"
 #include "host/objects/Page.h"
 #include "hostapi/document/DocumentPage.h"
 #include "hostapi/document/DocumentStructure.h"
@@ -54,6 +57,8 @@ public:
     CHeldPage& HostPage(int index) const { return *pages[index]; }
     CBriefLineAllocator& Batch() const { return *batch; }
     CBriefPage& Page(int index) const { return batch->GetPage(index); }
+    /// What the document keeps of its font styles, empty at first.
+    CFSStoredFontStyles StoredFontStyles() const { return {*storedClusters, *storedPdfFontStyles}; }
 
 private:
     class CStructure;
@@ -63,6 +68,9 @@ private:
     Tsl::CPtr<CStructure> structure;
     Tsl::CPtr<ILumoraParams> params;
     std::unique_ptr<CBriefLineAllocator> batch;
+    Tsl::CPtr<CFSSerializedClustersStorage> storedClusters = Tsl::MakeObject<CFSSerializedClustersStorage>();
+    Tsl::CPtr<CFSSerializedPdfFontStylesStorage> storedPdfFontStyles =
+        Tsl::MakeObject<CFSSerializedPdfFontStylesStorage>();
 };
 
 /// Runs the page operation on every block of the page.

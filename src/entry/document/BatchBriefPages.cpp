@@ -31,13 +31,14 @@ bool IsFullFontMode(const ILumoraParams& params)
 
 class CBatchBriefPages {
 public:
-    CBatchBriefPages(CBriefLineAllocator& lineAllocator, CPagesLoader& loader, CLumoraProgressRange& range)
+    CBatchBriefPages(CBriefLineAllocator& lineAllocator, const CFSStoredFontStyles& storedFontStyles,
+                     CPagesLoader& loader, CLumoraProgressRange& range)
         : lineAllocator(lineAllocator),
           loader(loader),
           range(range),
           isFullFontMode(IsFullFontMode(lineAllocator.GetParams())),
           preFontFinder(lineAllocator, isFullFontMode),
-          clusterizer(lineAllocator)
+          clusterizer(lineAllocator, storedFontStyles)
     {
     }
 
@@ -110,9 +111,10 @@ private:
 } // namespace
 
 void BuildBatchBriefPages(const ILumoraFontFactories* /*fontFactories*/, CBriefLineAllocator& lineAllocator,
-                          CPagesLoader& loader, CLumoraProgressRange& range)
+                          const CFSStoredFontStyles& storedFontStyles, CPagesLoader& loader,
+                          CLumoraProgressRange& range)
 {
-    CBatchBriefPages(lineAllocator, loader, range).Build();
+    CBatchBriefPages(lineAllocator, storedFontStyles, loader, range).Build();
 }
 
 } // namespace Lumora

@@ -14,11 +14,13 @@ namespace Lumora {
 CBriefDocument::CBriefDocument(const ILumoraFontFactories* fontFactories, CPagesLoader& loader,
                                TextLayout::IDocumentStructure& structure, const ILumoraParams& params,
                                const CPagesPrivateStorage& pageStorages,
-                               CParagraphStylesPrivateInfoStorage& paragraphStyles, CLumoraProgressRange& range)
+                               CParagraphStylesPrivateInfoStorage& paragraphStyles,
+                               const CFSStoredFontStyles& storedFontStyles, CLumoraProgressRange& range)
     : fontFactories(fontFactories),
       loader(loader),
       lineAllocator(structure, params, fontFactories, pageStorages.Records()),
       paragraphStyles(paragraphStyles),
+      storedFontStyles(storedFontStyles),
       range(range)
 {
 }
@@ -39,7 +41,7 @@ void CBriefDocument::Process()
 void CBriefDocument::BuildBriefPages()
 {
     CLumoraProgressRange stepRange = range.TakeSubRange(BriefPagesShareNumerator, BriefPagesShareDenominator);
-    BuildBatchBriefPages(fontFactories, lineAllocator, loader, stepRange);
+    BuildBatchBriefPages(fontFactories, lineAllocator, storedFontStyles, loader, stepRange);
 }
 
 void CBriefDocument::Analyse()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entry/Progress.h"
+#include "fontstyles/document/FSDocumentLevelClusterizer.h"
 #include "pagemodel/BriefLineAllocator.h"
 
 namespace Lumora {
@@ -17,7 +18,7 @@ public:
     CBriefDocument(const ILumoraFontFactories* fontFactories, CPagesLoader& loader,
                    TextLayout::IDocumentStructure& structure, const ILumoraParams& params,
                    const CPagesPrivateStorage& pageStorages, CParagraphStylesPrivateInfoStorage& paragraphStyles,
-                   CLumoraProgressRange& range);
+                   const CFSStoredFontStyles& storedFontStyles, CLumoraProgressRange& range);
 
     void Process();
 
@@ -33,6 +34,7 @@ private:
     CPagesLoader& loader;
     CBriefLineAllocator lineAllocator;
     CParagraphStylesPrivateInfoStorage& paragraphStyles;
+    CFSStoredFontStyles storedFontStyles;
     CLumoraProgressRange& range;
 
     bool IsStopped() const { return range.Monitor().IsStopped(); }

@@ -21,7 +21,7 @@ bool RunBatch(CDocumentPassContext& context, TextLayout::IDocumentStructure& str
 {
     CLumoraProgressRange batchRange = context.progress.TakeSubRange(BatchShareNumerator, BatchShareDenominator);
     CBriefDocument batch(context.fontFactories.Get(), loader, structure, *context.params, storage.Pages(),
-                         storage.ParagraphStyles(), batchRange);
+                         storage.ParagraphStyles(), storage.FontStyles(), batchRange);
     batch.Process();
     if (batchRange.Monitor().IsStopped()) {
         loader.ReleaseAll();

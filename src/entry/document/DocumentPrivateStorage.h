@@ -3,6 +3,7 @@
 #include "entry/document/PagesPrivateStorage.h"
 #include "fonts/pdf/FSSerializedPdfFontStylesStorage.h"
 #include "fontstyles/clusters/FSSerializedClustersStorage.h"
+#include "fontstyles/document/FSDocumentLevelClusterizer.h"
 #include "paragraphs/styles/ParagraphStylesPrivateInfoStorage.h"
 #include "tessil/Array.h"
 #include "tessil/Map.h"
@@ -26,6 +27,7 @@ public:
 
     CFSSerializedPdfFontStylesStorage& PdfFontStyles() const { return *pdfFontStyles; }
     CFSSerializedClustersStorage& FontStyleClusters() const { return *fontStyleClusters; }
+    CFSStoredFontStyles FontStyles() const { return {*fontStyleClusters, *pdfFontStyles}; }
     CPagesPrivateStorage& Pages() const { return *pages; }
     CParagraphStylesPrivateInfoStorage& ParagraphStyles() const { return *paragraphStyles; }
 

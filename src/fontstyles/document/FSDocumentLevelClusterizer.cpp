@@ -1,5 +1,6 @@
 #include "fontstyles/document/FSDocumentLevelClusterizer.h"
 
+#include "fonts/pdf/FSSerializedPdfFontStylesStorage.h"
 #include "fonts/services/FSFontsManager.h"
 #include "fontstyles/clusters/FSClustersStorage.h"
 #include "fontstyles/formatting/FSFirstPassFormattingWriter.h"
@@ -13,13 +14,15 @@
 
 namespace Lumora {
 
-CFSDocumentLevelClusterizer::CFSDocumentLevelClusterizer(CBriefLineAllocator& document)
+CFSDocumentLevelClusterizer::CFSDocumentLevelClusterizer(CBriefLineAllocator& document,
+                                                         const CFSStoredFontStyles& stored)
     : document(document),
+      stored(stored),
+      mode(document.GetParams().GetFontDetectionMode()),
+      isActive(mode == FontDetectionMode::Full || mode == FontDetectionMode::ExactPdf),
       fontsManager(CFSFontsManager::CreateForBatch(document.GetParams(), document.GetFontFactories(),
                                                    Tsl::GetCurrentMemoryManager()))
 {
-    const FontDetectionMode mode = document.GetParams().GetFontDetectionMode();
-    isActive = mode == FontDetectionMode::Full || mode == FontDetectionMode::ExactPdf;
     TSL_ASSERT(isActive == (fontsManager != nullptr));
 }
 
@@ -31,7 +34,9 @@ void CFSDocumentLevelClusterizer::AddPage(const CBriefPage& page)
         return;
     }
     if (batch == nullptr) {
-        batch = Tsl::MakeOwner<CFSTextsBatch>(document.GetDocumentStructure());
+        const auto match = mode == FontDetectionMode::ExactPdf ? CFSTextsBatch::PdfStyleMatch::Exact
+                                                               : CFSTextsBatch::PdfStyleMatch::Basic;
+        batch = Tsl::MakeOwner<CFSTextsBatch>(document.GetDocumentStructure(), stored.pdfFontStyles, match);
     }
     // A page without text adds nothing, but may still be the last one.
     if (page.IsBuiltFromLoadedPage() && !page.GetTexts().empty()) {
@@ -54,6 +59,19 @@ void CFSDocumentLevelClusterizer::Run()
     storage.UnclusteredRanges().Add(CFSTextRanges::AllText(batch->Lines()));
     AddReplacementFonts(storage);
     CFSFirstPassFormattingWriter(*batch, storage, *fontsManager, document.GetFormattingsTable()).Write();
+    if (mode != FontDetectionMode::ExactPdf) {
+        StorePdfFontStyles();
+    }
+}
+
+// The next batch numbers its styles from these, so the indexes that this batch wrote stay valid.
+void CFSDocumentLevelClusterizer::StorePdfFontStyles() const
+{
+    const Tsl::CPtr<CFSSerializedPdfFontStylesStorage> styles = batch->SavePdfFontStyles();
+    stored.pdfFontStyles.DeleteAll();
+    for (const CFSSerializedPdfFontStyle& style : styles->Styles()) {
+        stored.pdfFontStyles.Add(style);
+    }
 }
 
 // Once every cluster has its formatting, the characters that its face cannot draw get a face that can.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lumora/LumoraParams.h"
 #include "tessil/Ptr.h"
 
 namespace Lumora {
@@ -8,16 +9,26 @@ class CBriefLineAllocator;
 class CBriefPage;
 class CFSClustersStorage;
 class CFSFontsManager;
+class CFSSerializedClustersStorage;
+class CFSSerializedPdfFontStylesStorage;
 class CFSTextsBatch;
+
+/// What the document keeps of its font styles from one batch and one call to the next: the clusters with their
+/// relations, and the PDF font styles that their characters refer to.
+struct CFSStoredFontStyles {
+    CFSSerializedClustersStorage& clusters;
+    CFSSerializedPdfFontStylesStorage& pdfFontStyles;
+};
 
 /// The entry of font-style clustering in the document pass: it turns each page that the pass builds into its
 /// font-style text, collects the texts in batches of up to 64 pages with text, and when a batch is full, or the
 /// last page has come, gives every character of the batch its formatting in the page model. It works only in the
 /// modes that find the fonts of the whole document, and then owns the document's fonts manager, which every batch
-/// reads. It borrows the page model's batch, which must outlive it.
+/// reads. Each batch starts from what the document stored of the batches before it and leaves its own clusters
+/// there. It borrows the page model's batch and the stored objects, which must outlive it.
 class CFSDocumentLevelClusterizer {
 public:
-    explicit CFSDocumentLevelClusterizer(CBriefLineAllocator& document);
+    CFSDocumentLevelClusterizer(CBriefLineAllocator& document, const CFSStoredFontStyles& stored);
     CFSDocumentLevelClusterizer(const CFSDocumentLevelClusterizer&) = delete;
     CFSDocumentLevelClusterizer& operator=(const CFSDocumentLevelClusterizer&) = delete;
     ~CFSDocumentLevelClusterizer();
@@ -30,12 +41,15 @@ private:
     static constexpr int PagesPerBatch = 64;
 
     CBriefLineAllocator& document;
+    CFSStoredFontStyles stored;
+    FontDetectionMode mode;
     bool isActive;
     /// Null unless active.
     Tsl::CPtrOwner<CFSFontsManager> fontsManager;
     Tsl::CPtrOwner<CFSTextsBatch> batch;
 
     void Run();
+    void StorePdfFontStyles() const;
     void AddReplacementFonts(const CFSClustersStorage& storage) const;
 };
 

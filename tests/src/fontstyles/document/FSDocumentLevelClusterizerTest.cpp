@@ -33,7 +33,7 @@ TEST(FSDocumentLevelClusterizer, WritesABatchOnceSixtyFourPagesHaveTextAndTheRes
     }
     const CBriefDocumentOfPages document(pages);
     ASSERT_FALSE(HasEveryFormatting(document.Page(0)));
-    CFSDocumentLevelClusterizer clusterizer(document.Batch());
+    CFSDocumentLevelClusterizer clusterizer(document.Batch(), document.StoredFontStyles());
     // The empty second page does not count.
     for (int index = 0; index < 64; ++index) {
         clusterizer.AddPage(document.Page(index));

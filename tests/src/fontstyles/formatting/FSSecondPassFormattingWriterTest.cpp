@@ -45,7 +45,7 @@ protected:
 
     FSSecondPassFormattingWriter()
     {
-        CFSDocumentLevelClusterizer(document.Batch()).AddPage(document.Page(0));
+        CFSDocumentLevelClusterizer(document.Batch(), document.StoredFontStyles()).AddPage(document.Page(0));
         CFSFormattingsTable& table = document.Batch().GetFormattingsTable();
         Tsl::CRleArray<int> runs(text.GetLetterCount(), table.Add(FormattingOfSize(240)));
         runs.RemoveRange(0, 1);

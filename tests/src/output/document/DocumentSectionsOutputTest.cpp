@@ -83,7 +83,7 @@ protected:
         // As the host's loader does, before the clusterizer asks for fonts.
         Host::RegisterFontClasses();
         CBriefPreFontFinder preFontFinder(*batch, false);
-        CFSDocumentLevelClusterizer clusterizer(*batch);
+        CFSDocumentLevelClusterizer clusterizer(*batch, {*storedClusters, *storedPdfFontStyles});
         for (int i = 0; i < document->GetPageCount(); ++i) {
             CBriefPage& page = batch->CreateBriefPage(document->GetPage(i));
             if (page.IsLoaded()) {
@@ -133,6 +133,9 @@ protected:
     const Tsl::CPtr<CLumoraParams> params = Tsl::MakeObject<CLumoraParams>();
     std::vector<std::unique_ptr<CPagePrivateStorage>> storages;
     std::unique_ptr<CBriefLineAllocator> batch;
+    const Tsl::CPtr<CFSSerializedClustersStorage> storedClusters = Tsl::MakeObject<CFSSerializedClustersStorage>();
+    const Tsl::CPtr<CFSSerializedPdfFontStylesStorage> storedPdfFontStyles =
+        Tsl::MakeObject<CFSSerializedPdfFontStylesStorage>();
 };
 
 /// Columns that reach down the page, so that the text runs on to the next one.
