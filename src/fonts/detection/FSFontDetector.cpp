@@ -3,6 +3,7 @@
 #include "fonts/CjkScripts.h"
 #include "fonts/detection/FSFontAssessorByCoverage.h"
 #include "fonts/detection/FSFontAssessorByFeatures.h"
+#include "fonts/detection/FSFontAssessorByLetterStep.h"
 #include "fonts/detection/FSFontAssessorByScripts.h"
 #include "fonts/detection/FSFontChoice.h"
 #include "pagemodel/results/FSCluster.h"
@@ -131,7 +132,7 @@ void CFSFontDetector::AddCandidates(const CFSFontList& list, CFSCluster& cluster
     }
 }
 
-// The assessments that exist vote here: features, missing glyphs, and scripts with design.
+// The assessments that exist vote here: features, missing glyphs, scripts with design, and the letter step.
 void CFSFontDetector::AssessCluster(CFSCluster& cluster) const
 {
     TSL_ASSERT(cluster.storedRecord == nullptr);
@@ -147,6 +148,7 @@ void CFSFontDetector::AssessCluster(CFSCluster& cluster) const
     for (CFSFontVariant* candidate : candidates) {
         scripts.AssessDesign(*candidate);
     }
+    CFSFontAssessorByLetterStep(cluster).Assess(candidates);
 }
 
 void CFSFontDetector::ChooseBest(CFSFontChoice& choice)

@@ -19,16 +19,17 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// Answers in the model's place, and notes the spacing of each group that it is asked about.
+// Answers in the model's place, and notes the features and the spacing of each group that it is asked about.
 class CSpacingJudge final : public IFSSpacingJudge {
 public:
     bool answer = true;
     mutable std::vector<float> askedSpacings;
+    mutable std::vector<CNamedFeatures> askedFeatures;
 
     bool IsLetterSpaced(const CFSSpacingFeatures& features, const Tsl::CRect& /*place*/) const override
     {
-        askedSpacings.push_back(
-            NameFeatures([&](const CFeatureWriter& writer) { features.WriteFeatures(writer); }).at("Spacing"));
+        askedFeatures.push_back(NameFeatures([&](const CFeatureWriter& writer) { features.WriteFeatures(writer); }));
+        askedSpacings.push_back(askedFeatures.back().at("Spacing"));
         return answer;
     }
 };
@@ -107,6 +108,25 @@ TEST_F(FSSpacingDetector, LeavesPlainTextUnjudged)
     EXPECT_THAT(judge.askedSpacings, IsEmpty());
 }
 
+TEST_F(FSSpacingDetector, LeavesVerticalAndOtherWritingsAlone)
+{
+    for (const bool isVertical : {true, false}) {
+        const CClustersOfPage page(PageWithSpacedPhrase(), {0});
+        CFSClustersFormattingFinder(page.DocumentParams(), fonts.Manager(), page.Storage(), {}).Run();
+        CFSCluster& cluster = page.Cluster(0);
+        if (isVertical) {
+            cluster.styleFlags |= FSClusterStyleFlag::ColumnsBased;
+        } else {
+            cluster.writing = static_cast<int>(FSWriting::Hebrew);
+        }
+        CFSSpacingDetector(fonts.Manager(), page.Storage(), cluster, cluster.formatting->formatting.formattingSize,
+                           judge)
+            .Detect();
+        EXPECT_EQ(SpacedText(cluster), "") << isVertical;
+    }
+    EXPECT_THAT(judge.askedSpacings, IsEmpty());
+}
+
 TEST_F(FSSpacingDetector, RunsOnlyWhereTheParametersAskForIt)
 {
     const Tsl::CPtr<ILumoraParams> params = Tsl::CreateObject<ILumoraParams>(ILumoraParams::ClassName);
@@ -114,6 +134,32 @@ TEST_F(FSSpacingDetector, RunsOnlyWhereTheParametersAskForIt)
     EXPECT_FALSE(CFSClustersFormattingFinder::IsSpacingEnabled(*params));
     params->SetFontDetectionAttributes(params->GetFontDetectionAttributes() | FDA_DetectSpacing);
     EXPECT_TRUE(CFSClustersFormattingFinder::IsSpacingEnabled(*params));
+}
+
+TEST_F(FSSpacingDetector, DescribesTheSpacedGroupToTheJudge)
+{
+    const CClustersOfPage page(PageWithSpacedPhrase(), {0});
+    Detect(page);
+    ASSERT_THAT(judge.askedFeatures, testing::SizeIs(1));
+    const CNamedFeatures& features = judge.askedFeatures[0];
+    const float height = features.at("FontHeight");
+    const float spacing = features.at("Spacing");
+    EXPECT_NEAR(height, 550, 20);
+    EXPECT_NEAR(spacing, 273, 10);
+    // Two words of one line, which holds plain words too, the group second in size after the plain text.
+    EXPECT_THAT(features, HasFeatures({{"WordCount", 2},
+                                       {"Length", 12},
+                                       {"IndexByLength", 1},
+                                       {"SpacingClusterCount", 2},
+                                       {"Line_LineCount", 1},
+                                       {"Line_HasClustersMix", 1},
+                                       {"ToHeight_Spacing", spacing / height},
+                                       {"BriefLine_LineStepBeforeMin", features.at("BriefLine_LineStepAfterMin")}}));
+    // The neighbours' spacing is weighed by nothing, so only the differences to it are left.
+    EXPECT_THAT(features, HasFeatures({{"NeighbourSpacing", 0},
+                                       {"NeighbourSpacing_ToThis", 0},
+                                       {"NeighbourSpacing_MinusThis", -spacing},
+                                       {"NeighbourSpacing_MinusThis_ToHeight", -spacing / height}}));
 }
 
 TEST_F(FSSpacingDetector, NamesSeventyThreeFeaturesThatStartAtZeroButTheSmallestLineSteps)
