@@ -2,6 +2,7 @@
 
 #include "pagemodel/BriefPageElement.h"
 #include "tessil/Geometry.h"
+#include "util/RectOverlap.h"
 
 namespace Lumora {
 
@@ -21,16 +22,5 @@ const CBriefText& GetUprightText(const CBriefPageElement& element);
 /// The rectangle of a line's letters on the page image, in pixels and in 1/7200 inch.
 Tsl::CRect GetLineImageRect(const CBriefLine& line);
 Tsl::CRect GetLineRect7200(const CBriefLine& line);
-
-/// The two spans share more than an edge along one axis; the rectangles need not be otherwise non-empty.
-constexpr bool OverlapHorizontally(const Tsl::CRect& first, const Tsl::CRect& second)
-{
-    return first.left < second.right && second.left < first.right;
-}
-
-constexpr bool OverlapVertically(const Tsl::CRect& first, const Tsl::CRect& second)
-{
-    return first.top < second.bottom && second.top < first.bottom;
-}
 
 } // namespace Lumora

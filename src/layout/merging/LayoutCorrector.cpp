@@ -11,6 +11,7 @@
 #include "textmodel/Traversal.h"
 #include "util/Histo.h"
 #include "util/ImageRegions.h"
+#include "util/RectOverlap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,11 +33,6 @@ bool AreOnSameRow(const IPreOutLine& first, const IPreOutLine& second)
 {
     return first.GetBaseline() != NoRow && second.GetBaseline() != NoRow &&
            std::abs(first.GetBaseline() - second.GetBaseline()) < MinDistanceBetweenRows;
-}
-
-bool OverlapHorizontally(const Tsl::CRect& first, const Tsl::CRect& second)
-{
-    return first.left < second.right && first.right > second.left;
 }
 
 int GapBetweenLines(const IPreOutLine& upper, const IPreOutLine& lower)

@@ -7,6 +7,7 @@
 #include "pagemodel/BriefPage.h"
 #include "paragraphs/stream/TextStreamItem.h"
 #include "tessil/Errors.h"
+#include "util/RectOverlap.h"
 #include "util/RectScaling.h"
 
 #include <algorithm>
@@ -18,16 +19,6 @@ namespace {
 int VerticalMiddle(const Tsl::CRect& rect)
 {
     return rect.bottom - rect.Height() / 2;
-}
-
-bool OverlapVertically(const Tsl::CRect& first, const Tsl::CRect& second)
-{
-    return first.top < second.bottom && first.bottom > second.top;
-}
-
-bool OverlapHorizontally(const Tsl::CRect& first, const Tsl::CRect& second)
-{
-    return first.left < second.right && first.right > second.left;
 }
 
 } // namespace
