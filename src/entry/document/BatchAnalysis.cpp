@@ -15,6 +15,7 @@
 #include "layout/sections/PageStructureFinder.h"
 #include "layout/separators/SeparatorClassifier.h"
 #include "layout/structure/FakePageStructureBuilder.h"
+#include "lists/document/SimpleListFinder.h"
 #include "lumora/LumoraParams.h"
 #include "notes/footnotes/FootNoteFinder.h"
 #include "output/document/DocumentSectionsBuilder.h"
@@ -60,6 +61,7 @@ const CBatchAnalysis::CStep CBatchAnalysis::Steps[] = {
     {DocumentStep::PageBreaks, &CBatchAnalysis::FindPageBreaks},
     {DocumentStep::UniformColumns, &CBatchAnalysis::FindUniformColumns},
     {DocumentStep::SectionSpaces, &CBatchAnalysis::CalcSectionSpaces},
+    {DocumentStep::Lists, &CBatchAnalysis::FindLists},
 };
 
 CBatchAnalysis::CBatchAnalysis(CBriefLineAllocator& batch, CLumoraProgressRange& range)
@@ -233,6 +235,13 @@ bool CBatchAnalysis::FindUniformColumns()
 bool CBatchAnalysis::CalcSectionSpaces()
 {
     CDocumentSectionsBuilder::SetSpacesAbove(batch);
+    return true;
+}
+
+// Last, so that a list may run over every column, frame and page break that the structure decided.
+bool CBatchAnalysis::FindLists()
+{
+    FindListsInDocument(batch);
     return true;
 }
 

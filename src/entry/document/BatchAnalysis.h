@@ -32,7 +32,8 @@ enum class DocumentStep {
     FrameMargins,
     PageBreaks,
     UniformColumns,
-    SectionSpaces
+    SectionSpaces,
+    Lists
 };
 
 /// The document-level analysis of one batch, in the fixed order in which each step reads what the steps before it
@@ -80,6 +81,7 @@ private:
     bool FindPageBreaks();
     bool FindUniformColumns();
     bool CalcSectionSpaces();
+    bool FindLists();
 
     // The pages whose content was read in this batch.
     template<class Action>

@@ -4,6 +4,7 @@
 #include "hostapi/document/DocumentStructure.h"
 #include "hostapi/textlayout/PageStructure.h"
 #include "layout/order/OrderFinderOnPage.h"
+#include "lists/document/SimpleListWriter.h"
 #include "lumora/LumoraParams.h"
 #include "output/document/DocumentResultsWriter.h"
 #include "output/document/DocumentStructureWriter.h"
@@ -42,9 +43,15 @@ void COutDocumentStructure::Write(CRecord& record)
     record.progress.SetProgress(CLumoraProgressMonitor::Complete);
 }
 
+// The lists come last: their bookmarks and labels go on paragraphs that the other results have already marked.
 void COutDocumentStructure::WriteResults(const CRecord& record)
 {
-    WriteDocumentResults(record.document.GetDocumentResults());
+    const CDocumentResults& results = record.document.GetDocumentResults();
+    WriteDocumentResults(results);
+    for (const CBriefPage* page : record.document.GetPages()) {
+        RemoveBookmarksByPrefix(*page, TextLayout::ISimpleListHelper::ItemNamePrefix);
+    }
+    WriteSimpleListBookmarks(results);
 }
 
 void COutDocumentStructure::WriteReadingOrder(const CRecord& record)

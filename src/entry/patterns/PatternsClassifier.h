@@ -26,6 +26,8 @@ public:
     const Tsl::CArray<Tsl::CUnicodeString>& FeatureNames() const { return featureNames; }
     /// Whether the caller's features include every input of the model.
     bool HasAllInputs() const { return !featuresMap.indexes.Has(Tsl::NotFound); }
+    /// Whether the collection held a model of the name.
+    bool HasModel() const { return patterns != nullptr && patterns->GetModel() != nullptr; }
 
     /// The values follow the names given to `Load`. `place` is where the judged thing lies, in image pixels; only a
     /// `CClassifierInterceptor` looks at it.

@@ -15,11 +15,6 @@ namespace Lumora {
 
 namespace {
 
-Tsl::CUnicodeString LineText(const CBriefLine& line)
-{
-    return line.GetText().GetChars().Mid(line.GetFirstLetter(), line.GetLetterCount());
-}
-
 int CountWords(std::u16string_view text)
 {
     if (text.empty()) {
@@ -108,6 +103,11 @@ CSimpleListLineInfo CSimpleListLineInfo::FromSavedItem(const TextLayout::IListIt
     record.isMainFlow = item->IsInMainFlow();
     record.pageIndex = item->GetPage();
     return record;
+}
+
+Tsl::CUnicodeString CSimpleListLineInfo::LineText(const CBriefLine& line)
+{
+    return line.GetText().GetChars().Mid(line.GetFirstLetter(), line.GetLetterCount());
 }
 
 void CSimpleListLineInfo::FillFinderData(const CSimpleListLineInfo& record, const CTextColumnRects& columns)

@@ -43,6 +43,8 @@ struct CSimpleListLineInfo {
                                 Tsl::CArray<CSimpleListLineInfo>& records);
     /// A record of an item saved in the host's lists, with a copy of its finder data.
     static CSimpleListLineInfo FromSavedItem(const TextLayout::IListItem* item);
+    /// The letters of the line, without the mark that may end it.
+    static Tsl::CUnicodeString LineText(const CBriefLine& line);
     /// Measures the record's model line into its finder data and reads the markers at the start of the line.
     static void FillFinderData(const CSimpleListLineInfo& record, const CTextColumnRects& columns);
     /// Adds an entry for every marker type, number words aside, that reads a marker at the start of the line text.
