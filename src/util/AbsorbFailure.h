@@ -32,4 +32,17 @@ auto AbsorbFailure(Step step)
     }
 }
 
+/// The same for a step that may also run out of memory without harm to what it has not touched, because it
+/// builds its result apart and hands it over only once it is complete.
+template<class Step>
+auto AbsorbFailureOrExhaustion(Step step)
+{
+    using CAbsorbed = decltype(AbsorbFailure(step));
+    try {
+        return AbsorbFailure(step);
+    } catch (const Tsl::CMemoryException&) {
+        return CAbsorbed{};
+    }
+}
+
 } // namespace Lumora

@@ -25,6 +25,13 @@ constexpr float ShareOf(int part, int whole)
     return static_cast<float>(part) / static_cast<float>(whole > 1 ? whole : 1);
 }
 
+/// Two non-negative measures agree within a share of their sum: `tolerance` times their difference is at most it.
+constexpr bool AgreeWithinShareOfSum(int first, int second, int tolerance)
+{
+    const std::int64_t difference = first > second ? std::int64_t{first} - second : std::int64_t{second} - first;
+    return difference * tolerance <= std::int64_t{first} + second;
+}
+
 /// The difference of two counts relative to their mean, from -2 to 2; 0 when both are 0.
 float SafeRatio(int first, int second);
 

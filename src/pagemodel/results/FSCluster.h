@@ -17,7 +17,7 @@ namespace Lumora {
 
 class CFSClustersStorage;
 class CFSFontChoice;
-struct CFSClusterFamily;
+struct CFSFamilyMembership;
 struct CFSPdfFontStyle;
 struct CFSSerializedCluster;
 
@@ -39,7 +39,7 @@ class CFSCluster {
 public:
     /// The owners of the records that the family step and the font detection give a cluster; each comes with the
     /// function that deletes it.
-    using CFamilyOwner = std::unique_ptr<CFSClusterFamily, void (*)(CFSClusterFamily*)>;
+    using CFamilyOwner = std::unique_ptr<CFSFamilyMembership, void (*)(CFSFamilyMembership*)>;
     using CFontChoiceOwner = std::unique_ptr<CFSFontChoice, void (*)(CFSFontChoice*)>;
 
     /// From a style run of a line.

@@ -25,6 +25,19 @@ struct CFSPdfFontStyle {
     /// The same face at the same size: sizes within 1% of their mean, second measures within a fifteenth of
     /// theirs, and the same style bits and base name.
     static bool IsSameFont(const CFSPdfFontStyle& a, const CFSPdfFontStyle& b);
+    /// Sizes within 1% of their mean and second measures within a fifteenth of theirs.
+    static bool HaveAlikeSizes(const CFSPdfFontStyle& a, const CFSPdfFontStyle& b);
+    /// Whether the two styles tell if the first is the bold variant of the second, and if so, the answer: no for
+    /// other sizes or slants, else by the style bits of one base name, else by the style words of two names.
+    static bool IsBoldVariantOf(const CFSPdfFontStyle& a, const CFSPdfFontStyle& b, bool& isBold);
+    /// Whether the base names are one name of at least five characters with a different part made of style words
+    /// alone, and the words of each part (the flags of CFSFontStyleWords).
+    static bool CompareNameParts(const CFSPdfFontStyle& a, const CFSPdfFontStyle& b, std::uint32_t& aWords,
+                                 std::uint32_t& bWords);
+
+private:
+    /// Two names shorter in common than this are of two families.
+    static constexpr std::size_t MinCommonNamePrefix = 5;
 };
 
 } // namespace Lumora

@@ -31,6 +31,14 @@ TEST(AbsorbFailure, EndsTheStepOnAForeignFailureOnly)
     EXPECT_THROW(AbsorbFailure([]() -> int { throw std::bad_alloc(); }), std::bad_alloc);
 }
 
+TEST(AbsorbFailure, AStepThatBuildsItsResultApartMayAlsoRunOutOfMemory)
+{
+    EXPECT_EQ(AbsorbFailureOrExhaustion([] { return 7; }), 7);
+    EXPECT_EQ(AbsorbFailureOrExhaustion([]() -> int { throw std::bad_alloc(); }), std::nullopt);
+    EXPECT_FALSE(AbsorbFailureOrExhaustion([] { Tsl::ThrowCheckError(Tsl::ERR_BAD_ARCHIVE); }));
+    EXPECT_THROW(AbsorbFailureOrExhaustion([] { TSL_FAIL(); }), Tsl::CInternalError);
+}
+
 TEST(ArabicJoining, FollowsTheNeighboursThatCanJoin)
 {
     using enum Glotta::WordPosition;

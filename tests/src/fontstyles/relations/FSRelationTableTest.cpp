@@ -2,6 +2,7 @@
 
 #include "fontstyles/clusters/FSClustersStorage.h"
 #include "fontstyles/clusters/FSSerializedClustersStorage.h"
+#include "fontstyles/relations/FSFoundRelations.h"
 #include "fontstyles/text/FSTextsBatch.h"
 #include "pagemodel/results/FSCluster.h"
 #include "tessil/Errors.h"
@@ -295,6 +296,38 @@ TEST_F(FSRelationTableOfClusters, RelationsTravelWithTheStoredClustersUnderTheir
     const std::uint32_t second = opened.Clusters()[1]->id;
     EXPECT_EQ(opened.Relations(FSRelationKind::InlineContactOnLeft).GetWeight(second, first), rational(1, 3));
     EXPECT_EQ(opened.Relations(FSRelationKind::PageDominant).GetWeight(first, first), 1);
+}
+
+TEST_F(FSRelationTableOfClusters, AComputationThatFailsLeavesNoRelationButItsKindsComputed)
+{
+    const FSRelationKind kinds[] = {FSRelationKind::CommonLine, FSRelationKind::CommonBlock};
+    const auto failing = [](auto failure) {
+        return [failure](CFSFoundRelations& found) {
+            found.Add(FSRelationKind::CommonLine, {1, 2, 1});
+            failure();
+        };
+    };
+    EXPECT_FALSE(CFSFoundRelations::Compute(storage, kinds, failing([] { throw std::bad_alloc(); })));
+    EXPECT_TRUE(storage.Relations(FSRelationKind::CommonLine).IsEmpty());
+    EXPECT_TRUE(storage.Relations(FSRelationKind::CommonBlock).IsEnabled());
+
+    storage.Relations(FSRelationKind::CommonLine).Clear();
+    storage.Relations(FSRelationKind::CommonBlock).Clear();
+    EXPECT_FALSE(
+        CFSFoundRelations::Compute(storage, kinds, failing([] { Tsl::ThrowCheckError(Tsl::ERR_BAD_ARCHIVE); })));
+    EXPECT_TRUE(storage.Relations(FSRelationKind::CommonLine).IsEmpty());
+
+    // A fault of the finder is never absorbed, nor a weight beyond 1.
+    EXPECT_THROW(CFSFoundRelations::Compute(storage, {}, failing([] { TSL_FAIL(); })), Tsl::CInternalError);
+    EXPECT_THROW(CFSFoundRelations::Compute(storage, {},
+                                            [](CFSFoundRelations& found) {
+                                                found.Add(FSRelationKind::CommonLine, {1, 2, 2});
+                                            }),
+                 Tsl::CInternalError);
+    EXPECT_TRUE(CFSFoundRelations::Compute(storage, {}, [](CFSFoundRelations& found) {
+        found.Add(FSRelationKind::CommonLine, {1, 2, 1});
+    }));
+    EXPECT_EQ(storage.Relations(FSRelationKind::CommonLine).GetWeight(1, 2), 1);
 }
 
 } // namespace
