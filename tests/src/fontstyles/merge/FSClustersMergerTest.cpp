@@ -172,6 +172,19 @@ TEST_F(FSClustersMerger, CarriesTheRelationsOfTheMergedClustersToTheNewOne)
     contacts.CheckConsistency();
 }
 
+// Runs before any test that installs the models, which the process loads once.
+TEST_F(FSClustersMerger, AMissingModelFileFailsTheFirstComparisonByAModelAsAnyModelFileWould)
+{
+    const CFSCluster& first = Add(Letters(0, 30));
+    const CFSCluster& second = Add(Letters(30, 20));
+    const TestSupport::CTemporaryFolder empty;
+    Tsl::SetSharedFilesFolder(PatternsFolderName, Tsl::FromUtf8(empty.PathOf("")));
+    const CFSClustersComparatorByClassifier byModel(storage, 9);
+    EXPECT_THAT([&] { byModel.Compare(first, second); },
+                testing::ThrowsMessage<Tsl::CException>(testing::HasSubstr("Lumora.FSEmergency.pat")));
+    Tsl::SetSharedFilesFolder(PatternsFolderName, u"");
+}
+
 class FSClustersCreator : public CClustersFixture {
 protected:
     FSClustersCreator() { InstallEmptyMergeModels(); }
