@@ -1,14 +1,16 @@
 #include "lists/document/SimpleListFinder.h"
 
 #include "entry/params/LumoraParams.h"
+#include "host/objects/document/Lists.h"
 #include "pagemodel/BriefLine.h"
 #include "pagemodel/BriefLineAllocator.h"
 #include "pagemodel/BriefPage.h"
 #include "pagemodel/BriefParagraph.h"
 #include "pagemodel/BriefText.h"
 #include "pagemodel/results/DocumentResults.h"
-#include "tests/src/lists/document/ListJoinTeacher.h"
+#include "tessil/Registry.h"
 #include "tests/support/AnalyseThrough.h"
+#include "tests/support/StandInListModel.h"
 
 #include <gmock/gmock.h>
 
@@ -65,7 +67,7 @@ std::vector<std::string> ParagraphStarts(const CBriefLineAllocator& batch)
 
 class SimpleListFinder : public testing::Test {
 protected:
-    CListJoinTeacher teacher;
+    TestSupport::CStandInListModel model;
 };
 
 TEST_F(SimpleListFinder, FindsNumberedListsWithTheirNestedLevels)
@@ -76,7 +78,6 @@ TEST_F(SimpleListFinder, FindsNumberedListsWithTheirNestedLevels)
           "B|   a) the early ones,", "B|   b) and the late ones.", "B|3. Plums from the east."}});
     const CAnalysedDocument analysed = AnalyseThrough(DocumentStep::Lists, document);
     EXPECT_THAT(ListsOf(analysed), ElementsAre("0: 1. 2.(4: a) b)) 3."));
-    EXPECT_GT(teacher.questions, 0);
 }
 
 TEST_F(SimpleListFinder, SplitsTheParagraphsSoThatEveryItemBeginsOne)
@@ -104,7 +105,70 @@ TEST_F(SimpleListFinder, FindsNothingWithoutListsInTheParameters)
     params->SetFlag(QF_DetectLists, false);
     const CAnalysedDocument analysed = AnalyseThrough(DocumentStep::Lists, document, *params);
     EXPECT_THAT(ListsOf(analysed), ElementsAre());
-    EXPECT_EQ(teacher.questions, 0);
+}
+
+TEST(SimpleListFinderWithoutModel, FindsNoListsWhenTheModelFileIsMissing)
+{
+    const auto document = DocumentFromText({{"B|The crew brings on board", "B|- ropes for the sails, and",
+                                             "B|- food for a week, and", "B|- water for ten days."}});
+    const std::vector<std::string> before = ParagraphStarts(AnalyseThrough(DocumentStep::SectionSpaces, document));
+    const CAnalysedDocument analysed = AnalyseThrough(DocumentStep::Lists, document);
+    EXPECT_THAT(ListsOf(analysed), ElementsAre());
+    EXPECT_EQ(ParagraphStarts(analysed), before);
+}
+
+// Saved lists as the list writer leaves them, read back for a page that the batch does not analyse.
+class SavedListLines : public testing::Test {
+protected:
+    TextLayout::IListItem& AddItem(TextLayout::ISimpleList& list, const char* name, bool isMainFlow)
+    {
+        TextLayout::IListItem& item = list.AddItem();
+        item.SetName(Tsl::FromUtf8(name));
+        item.SetPage(page.GetPageValue());
+        item.SetFinderData(
+            Tsl::CreateObject<TextLayout::ISimpleListFinderData>(TextLayout::ISimpleListFinderData::ClassName).Get());
+        item.SetInMainFlow(isMainFlow);
+        return item;
+    }
+    std::vector<std::string> NamesOf(const TextLayout::ISimpleList& list, bool isMainFlow) const
+    {
+        Tsl::CArray<CSimpleListLineInfo> records;
+        CSimpleListFinder::CollectSavedLines(page, &list, isMainFlow, records);
+        std::vector<std::string> names;
+        for (const CSimpleListLineInfo& record : records) {
+            names.push_back(Tsl::ToUtf8(record.bookmarkName));
+            EXPECT_EQ(record.isMainFlow, isMainFlow);
+            EXPECT_FALSE(record.isFromModel);
+        }
+        return names;
+    }
+
+    CAnalysedDocument analysed = AnalyseThrough(DocumentStep::RightToLeft, DocumentFromText({{"B|Text."}}));
+    const CBriefPage& page = *analysed.Batch().GetPages()[0];
+    const Tsl::CPtr<Host::CSimpleList> list = Tsl::MakeObject<Host::CSimpleList>();
+};
+
+TEST_F(SavedListLines, AnItemWithoutALineDoesNotEndTheWalkOfItsFlow)
+{
+    // An item that stands for a missing level has no finder data, and no flow of its own.
+    TextLayout::IListItem& group = list->AddItem();
+    AddItem(group.EditSubList(), "a", true);
+    AddItem(group.EditSubList(), "b", true);
+    AddItem(*list, "c", true);
+    EXPECT_THAT(NamesOf(*list, true), ElementsAre("a", "b", "c"));
+    EXPECT_THAT(NamesOf(*list, false), ElementsAre());
+}
+
+TEST_F(SavedListLines, AListStopsAtItsFirstItemOfTheOtherFlowAndItsParentGoesOn)
+{
+    TextLayout::IListItem& first = AddItem(*list, "a", true);
+    AddItem(first.EditSubList(), "b", true);
+    AddItem(first.EditSubList(), "x", false);
+    AddItem(first.EditSubList(), "y", true);
+    AddItem(*list, "c", true);
+    AddItem(*list, "z", false);
+    AddItem(*list, "w", true).SetPage(page.GetPageValue() + 1);
+    EXPECT_THAT(NamesOf(*list, true), ElementsAre("a", "b", "c"));
 }
 
 } // namespace

@@ -1,0 +1,178 @@
+#include "hostapi/document/Lists.h"
+#include "host/objects/document/Document.h"
+#include "host/objects/document/DocumentStructure.h"
+#include "host/objects/document/SimpleListHelper.h"
+#include "tessil/SettingsStore.h"
+#include "tests/support/StandInListModel.h"
+#include "tests/support/WrittenText.h"
+#include "tests/system/LibraryTest.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+
+namespace Lumora {
+namespace {
+
+using testing::ElementsAre;
+using TextLayout::ISimpleList;
+using Typeset::CPageBuilder;
+
+// The lists that the document operation finds and writes into the host document, with a few plain trees standing
+// for the trained model of list trees.
+class Lists : public CLibraryTest {
+protected:
+    void ProcessDocument(std::vector<Tsl::CPtr<Host::CPage>> pages)
+    {
+        for (Tsl::CPtr<Host::CPage>& page : pages) {
+            document->GetStructure().UnloadPage(document->AddPage(Analyse(std::move(page))));
+        }
+        library.ProcessDocument(*document, *params, nullptr);
+    }
+
+    const Host::CPage& Page(int index) const
+    {
+        document->GetStructure().LoadPage(document->GetPage(index));
+        return document->GetPage(index).GetContent();
+    }
+
+    std::span<const Tsl::CPtr<ISimpleList>> WrittenLists() const
+    {
+        return document->GetStructure().GetLists().GetLists();
+    }
+
+    // Each list as its numbering and the labels of its items, with the sub-lists in brackets: "0: 1. 2.(4: a) b))".
+    static std::string Describe(const ISimpleList& list)
+    {
+        std::string text = std::to_string(static_cast<int>(list.GetNumbering())) + ":";
+        for (const auto& item : list.GetItems()) {
+            text += " " + Tsl::ToUtf8(Host::CSimpleListHelper::RenderLabel(list, *item));
+            if (const ISimpleList* subList = item->GetSubList()) {
+                text += "(" + Describe(*subList) + ")";
+            }
+        }
+        return text;
+    }
+    std::vector<std::string> DescribeLists() const
+    {
+        std::vector<std::string> lists;
+        for (const auto& list : WrittenLists()) {
+            lists.push_back(Describe(*list));
+        }
+        return lists;
+    }
+
+    TestSupport::CStandInListModel model;
+    const Tsl::CPtr<Host::CDocument> document = Tsl::MakeObject<Host::CDocument>();
+};
+
+// What the paragraph shows of a list item: its text up to the first tab, whether it has a tab stop and what its
+// first characters are marked as.
+struct CItemParagraph {
+    std::string label;
+    bool hasBookmark = false;
+    bool hasTabStop = false;
+    bool isLabelMarked = false;
+
+    friend bool operator==(const CItemParagraph&, const CItemParagraph&) = default;
+    friend void PrintTo(const CItemParagraph& item, std::ostream* stream)
+    {
+        *stream << item.label << (item.hasBookmark ? " bookmark" : "") << (item.hasTabStop ? " stop" : "")
+                << (item.isLabelMarked ? " marked" : "");
+    }
+};
+
+std::vector<CItemParagraph> ItemParagraphs(const TextLayout::IText& text)
+{
+    std::vector<CItemParagraph> items;
+    for (int index = 0; index < text.GetParagraphCount(); ++index) {
+        const TextLayout::IParagraph& paragraph = text.GetParagraph(index);
+        const std::u16string_view chars = paragraph.GetChars();
+        const std::size_t tab = chars.find(u'\t');
+        if (tab == std::u16string_view::npos) {
+            continue;
+        }
+        const bool hasBookmark = paragraph.FindBookmarkAt(0, TextLayout::ISimpleListHelper::ItemNamePrefix) != nullptr;
+        const TextLayout::CTextMark mark = paragraph.GetTextMark(0);
+        items.push_back(
+            {Tsl::ToUtf8(Tsl::CUnicodeString(chars.substr(0, tab))), hasBookmark, !paragraph.GetTabStops().empty(),
+             mark.kind == TextLayout::TextMarkKind::ListLabel && mark.range.length == static_cast<int>(tab)});
+    }
+    return items;
+}
+
+TEST_F(Lists, ANumberedListWithLettersBelowAnItemIsOneListWithASubList)
+{
+    ProcessDocument({CPageBuilder()
+                         .Text({300, 300}, {"The fruit of the year came in three kinds,",
+                                            "from three sides of the valley:", "1. Apples from the north.",
+                                            "2. Pears from the south,", "    a) the early ones,",
+                                            "    b) and the late ones.", "3. Plums from the east."})
+                         .Build()});
+    EXPECT_THAT(DescribeLists(), ElementsAre("0: 1. 2.(4: a) b)) 3."));
+    EXPECT_THAT(ItemParagraphs(TextOf(Page(0))),
+                ElementsAre(CItemParagraph{"1.", true, true, true}, CItemParagraph{"2.", true, true, true},
+                            CItemParagraph{"a)", true, true, true}, CItemParagraph{"b)", true, true, true},
+                            CItemParagraph{"3.", true, true, true}));
+    const auto& items = WrittenLists()[0]->GetItems();
+    EXPECT_TRUE(items[0]->IsInMainFlow());
+    EXPECT_NE(items[0]->GetFinderData(), nullptr);
+    EXPECT_NE(items[0]->GetName(), items[1]->GetName());
+}
+
+// Each batch of the document operation analyses one page; the lists of the others are read back from the host.
+class ListsInBatches : public Lists {
+protected:
+    ListsInBatches() { Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"BriefPagesCountLimit", u"1"); }
+    ~ListsInBatches() override { Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"BriefPagesCountLimit", u""); }
+
+    static Tsl::CPtr<Host::CPage> Prose(const char* line)
+    {
+        return CPageBuilder().Text({300, 300}, {line, "and so the day went on."}).Build();
+    }
+};
+
+TEST_F(ListsInBatches, BulletsInATableCellStayAListOfTheirOwnInLaterBatches)
+{
+    ProcessDocument({CPageBuilder()
+                         .Text({300, 300}, {"The crew brings on board what the table tells:"})
+                         .Table({300, 500}, {900, 900},
+                                {{"Deck", "- ropes for the sails\n- tar for the hull\n- paint for the rails"},
+                                 {"Galley", "Food for a week"}})
+                         .Build(),
+                     Prose("The ship left at noon"), Prose("The wind turned at dusk")});
+    ASSERT_THAT(DescribeLists(), ElementsAre("23: - - -"));
+    const ISimpleList& list = *WrittenLists()[0];
+    EXPECT_EQ(list.GetBullet(), u'-');
+    for (const auto& item : list.GetItems()) {
+        EXPECT_FALSE(item->IsInMainFlow());
+        EXPECT_EQ(item->GetPage(), document->GetPageIds()[0]);
+    }
+}
+
+// The lists of a page are kept last to first; read back in that order, the second list would be torn from the items
+// that continue it on the next page.
+TEST_F(ListsInBatches, AListGoesOnInTheNextBatchAfterAnotherListOfItsPage)
+{
+    ProcessDocument({CPageBuilder()
+                         .Text({300, 300}, {"Before we leave the house we do two things:", "1. we pack the bags,",
+                                            "2. we lock the door.", "Then on the road we do four more:",
+                                            "1. we drive west,", "2. we rest at noon,"})
+                         .Build(),
+                     CPageBuilder().Text({300, 300}, {"3. we reach the coast,", "4. we unpack the car."}).Build()});
+    ASSERT_THAT(DescribeLists(), ElementsAre("0: 1. 2. 3. 4.", "0: 1. 2."));
+    // The long list begins with the items under the second heading line.
+    const TextLayout::IText& first = TextOf(Page(0));
+    const std::u16string_view name = WrittenLists()[0]->GetItems()[0]->GetName();
+    int paragraphOfName = -1;
+    for (int index = 0; index < first.GetParagraphCount(); ++index) {
+        if (const TextLayout::CBookmark* bookmark = first.GetParagraph(index).FindBookmarkAt(0, name)) {
+            paragraphOfName = bookmark->name.View() == name ? index : paragraphOfName;
+        }
+    }
+    ASSERT_GE(paragraphOfName, 0);
+    EXPECT_TRUE(first.GetParagraph(paragraphOfName).GetChars().starts_with(u"1.\twe drive"));
+}
+
+} // namespace
+} // namespace Lumora
