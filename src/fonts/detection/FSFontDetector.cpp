@@ -5,7 +5,9 @@
 #include "fonts/detection/FSFontAssessorByFeatures.h"
 #include "fonts/detection/FSFontAssessorByLetterStep.h"
 #include "fonts/detection/FSFontAssessorByScripts.h"
+#include "fonts/detection/FSFontAssessorByUniformFormatting.h"
 #include "fonts/detection/FSFontChoice.h"
+#include "fontstyles/clusters/FSClustersStorage.h"
 #include "pagemodel/results/FSCluster.h"
 #include "pagemodel/results/FSLine.h"
 #include "pagemodel/results/FSPdfFontStyle.h"
@@ -46,15 +48,16 @@ std::optional<CFSPdfFontNames> PdfNamesOf(const CFSCluster& cluster)
 
 } // namespace
 
-CFSFontDetector::CFSFontDetector(const CFSFontsManager& fontsManager, bool isPdfMode, FontDetectionAttributes detected)
-    : fontsManager(fontsManager), isPdfMode(isPdfMode), detected(detected)
+CFSFontDetector::CFSFontDetector(const CFSFontsManager& fontsManager, const CFSClustersStorage& storage, bool isPdfMode,
+                                 FontDetectionAttributes detected)
+    : fontsManager(fontsManager), storage(storage), isPdfMode(isPdfMode), detected(detected)
 {
 }
 
-void CFSFontDetector::Setup(std::span<CFSCluster* const> clusters, const CLeaderOf& leaderOf)
+void CFSFontDetector::Setup(const CLeaderOf& leaderOf)
 {
     this->leaderOf = leaderOf;
-    for (CFSCluster* cluster : clusters) {
+    for (CFSCluster* cluster : storage.Clusters()) {
         if (cluster->storedRecord != nullptr) {
             storedClusters.Add(cluster);
         } else if (&leaderOf(*cluster) == cluster) {
@@ -80,6 +83,7 @@ void CFSFontDetector::DetectFonts()
         }
         AssessCluster(*cluster);
     }
+    CFSFontAssessorByUniformFormatting(FontList(), storage, leaderClusters.Span(), leaderOf).Assess();
     for (CFSCluster* cluster : leaderClusters) {
         ChooseBest(*cluster->fontChoice);
     }

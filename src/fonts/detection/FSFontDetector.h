@@ -11,22 +11,24 @@
 namespace Lumora {
 
 class CFSCluster;
+class CFSClustersStorage;
 class CFSFontChoice;
 
 /// Chooses a font family for the font-style clusters of a batch in one pass over the normal or the PDF fonts: each
 /// family leader gets candidate faces of its weight and slant, which the assessments vote for, and the one with the
 /// most votes names the family of the leader's font choice, which the other members take over. Every cluster must
-/// have a fresh font choice. Lives for one pass; borrows the clusters and the fonts manager.
+/// have a fresh font choice. Lives for one pass; borrows the storage and the fonts manager.
 class CFSFontDetector {
 public:
     /// The leader of a cluster's family: its first member, or the cluster itself.
     using CLeaderOf = std::function<const CFSCluster&(const CFSCluster&)>;
 
-    CFSFontDetector(const CFSFontsManager& fontsManager, bool isPdfMode, FontDetectionAttributes detected);
+    CFSFontDetector(const CFSFontsManager& fontsManager, const CFSClustersStorage& storage, bool isPdfMode,
+                    FontDetectionAttributes detected);
 
-    /// Sorts the clusters, keeping their order, into those that stand for a stored record, the family leaders and the
-    /// other members.
-    void Setup(std::span<CFSCluster* const> clusters, const CLeaderOf& leaderOf);
+    /// Sorts the clusters of the storage, keeping their order, into those that stand for a stored record, the family
+    /// leaders and the other members.
+    void Setup(const CLeaderOf& leaderOf);
     /// Chooses the family of every leader's font choice, then gives each member the family of its leader.
     void DetectFonts();
 
@@ -35,6 +37,7 @@ public:
 
 private:
     const CFSFontsManager& fontsManager;
+    const CFSClustersStorage& storage;
     bool isPdfMode;
     FontDetectionAttributes detected;
     CLeaderOf leaderOf;

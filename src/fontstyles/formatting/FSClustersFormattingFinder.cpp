@@ -99,9 +99,8 @@ void CFSClustersFormattingFinder::InitFormattings() const
 void CFSClustersFormattingFinder::FindFonts(bool isPdf)
 {
     CreateChoices(isPdf);
-    CFSFontDetector detector(fontsManager, isPdf, params.GetFontDetectionAttributes());
-    detector.Setup(storage.Clusters(),
-                   [this](const CFSCluster& cluster) -> const CFSCluster& { return LeaderOf(cluster); });
+    CFSFontDetector detector(fontsManager, storage, isPdf, params.GetFontDetectionAttributes());
+    detector.Setup([this](const CFSCluster& cluster) -> const CFSCluster& { return LeaderOf(cluster); });
     detector.DetectFonts();
     FindSizes();
     WriteChoices(isPdf);
