@@ -91,14 +91,19 @@ private:
 CEvaluation EvaluateDocument(const CRecognizedDocument& document, const CModelSet& models)
 {
     CEvaluation evaluation;
-    const auto pages = Rehearse(document, models, [&](const CQuestion& question) {
+    std::vector<CRecipe> recipes;
+    for (const auto& [name, model] : models) {
+        recipes.push_back(GetRecipe(name));
+    }
+    const Operations operations = NeedsDocumentOperation(recipes) ? Operations::PageAndDocument : Operations::Page;
+    const CRehearsal rehearsal = Rehearse(document, operations, {models}, [&](const CQuestion& question) {
         const std::string name = Tsl::ToUtf8(question.recipe.name);
         evaluation.models[{name, document.source}].Add(question.label, question.answer > 0.5);
         evaluation.calibration[{name, BinOf(question.answer)}].Add({1, question.label, question.answer});
     });
-    for (int index = 0; index < std::ssize(pages); ++index) {
+    for (int index = 0; index < std::ssize(rehearsal.pages); ++index) {
         CPageJudge judge(document, index, evaluation);
-        for (const Json& element : Host::PageToJson(*pages[index], index).value("elements", Json::array())) {
+        for (const Json& element : rehearsal.pages[index].value("elements", Json::array())) {
             judge.JudgeElement(element);
         }
     }

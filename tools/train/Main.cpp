@@ -28,7 +28,7 @@ try {
     CLI11_PARSE(app, argc, argv);
 
     const auto [models, evaluation] = Train::TrainModels(options, std::cerr);
-    Train::SaveModels(models, outputFolder);
+    Train::SaveModels(models, outputFolder, false);
     if (printsMistakes) {
         std::ranges::copy(evaluation.mistakes, std::ostream_iterator<std::string>(std::cout, "\n"));
     }

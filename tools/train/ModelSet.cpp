@@ -2,13 +2,16 @@
 
 #include "entry/patterns/PatternsCollection.h"
 #include "lumora/ModelPatterns.h"
+#include "tessil/Archive.h"
+#include "tessil/MemoryFile.h"
 #include "tools/train/Recipes.h"
 
 namespace Train {
 
-void SaveModels(const CModelSet& models, const std::filesystem::path& folder)
+void SaveModels(const CModelSet& models, const std::filesystem::path& folder, bool writesEmptyFiles)
 {
     std::map<std::u16string_view, Lumora::CPatternsCollection> collections;
+    std::map<std::u16string_view, bool> hasModels;
     for (const CStage& stage : GetStages()) {
         for (const CRecipe& recipe : stage) {
             for (const std::u16string_view file : recipe.files) {
@@ -16,14 +19,56 @@ void SaveModels(const CModelSet& models, const std::filesystem::path& folder)
                 if (const auto model = models.find(recipe.name); model != models.end()) {
                     patterns.SetModel(model->second.trees);
                     patterns.SetFeatureNames(model->second.featureNames);
+                    hasModels[file] = true;
                 }
             }
         }
     }
     std::filesystem::create_directories(folder);
     for (const auto& [file, collection] : collections) {
-        collection.Save((folder / file).u16string());
+        if (writesEmptyFiles || hasModels[file]) {
+            collection.Save((folder / file).u16string());
+        }
     }
+}
+
+void StoreModelSet(const CModelSet& models, const std::filesystem::path& path)
+{
+    Tsl::CMemoryFile file;
+    Tsl::CArchive archive = Tsl::CArchive::ForStoring(file);
+    archive.SerializeCount(static_cast<int>(models.size()));
+    for (const auto& [name, model] : models) {
+        Tsl::CUnicodeString storedName(name);
+        int sampleCount = model.sampleCount;
+        auto featureNames = model.featureNames;
+        auto trees = Tsl::CPtr<Kelpa::IModel>(model.trees.Get());
+        archive.Serialize(storedName);
+        archive.Serialize(sampleCount);
+        archive.Serialize(featureNames);
+        Kelpa::SerializeModel(archive, trees);
+    }
+    Tsl::WriteFile(path.u16string(), file.bytes);
+}
+
+CModelSet LoadModelSet(const std::filesystem::path& path)
+{
+    const Tsl::CMemoryFile file = Tsl::ReadFile(path.u16string());
+    Tsl::CArchive archive = Tsl::CArchive::ForLoading(file);
+    CModelSet models;
+    const int count = archive.SerializeCount(0);
+    for (int index = 0; index < count; ++index) {
+        Tsl::CUnicodeString name;
+        CTrainedModel model;
+        Tsl::CPtr<Kelpa::IModel> trees;
+        archive.Serialize(name);
+        archive.Serialize(model.sampleCount);
+        archive.Serialize(model.featureNames);
+        Kelpa::SerializeModel(archive, trees);
+        model.trees = dynamic_cast<Kelpa::CGradientBoostModel*>(trees.Get());
+        archive.Check(model.trees != nullptr);
+        models[GetRecipe(name).name] = std::move(model);
+    }
+    return models;
 }
 
 } // namespace Train

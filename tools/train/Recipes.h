@@ -1,29 +1,47 @@
 #pragma once
 
 #include "tools/train/Booster.h"
-#include "tools/typeset/generator/Document.h"
+#include "tools/train/DocumentTruth.h"
 
 namespace Train {
 
-/// The class of a sample, from the truth about the line that was judged; nothing for one that should not be learnt.
+/// The class of a sample, from the truth about the line that the page operation judged; nothing for one that should
+/// not be learnt.
 using LabelRule = std::optional<bool> (*)(const Typeset::CLineTruth&);
+/// The same for a question of the document operation, from the truth about the things that it is about.
+using PartsLabelRule = std::optional<bool> (*)(const CPartsTruth&);
 
 /// All that the trainer has to know about a model. Its features come from the library.
 struct CRecipe {
     /// As the library asks for it; no two models have the same name.
     std::u16string_view name;
     std::vector<std::u16string_view> files;
-    LabelRule label;
+    /// One of the two, by the operation that asks the model.
+    LabelRule label = nullptr;
+    PartsLabelRule partsLabel = nullptr;
     CForestShape shape = {};
 };
 
 /// Models whose samples can be collected in one pass over the documents.
-using CStage = std::vector<CRecipe>;
+struct CStage {
+    std::vector<CRecipe> recipes;
+    /// Where a model's answers decide which questions come later, the models of the first round answer with the truth
+    /// and each later round is asked as its models of the round before answer.
+    int roundCount = 1;
 
-/// Every model of the system. The features of a stage depend only on the decisions of earlier stages and its own.
+    auto begin() const { return recipes.begin(); }
+    auto end() const { return recipes.end(); }
+    std::size_t size() const { return recipes.size(); }
+    const CRecipe& operator[](std::size_t index) const { return recipes[index]; }
+};
+
+/// Every model of the system, in the order of training. The features of a stage depend only on the decisions of
+/// earlier stages and its own.
 const std::vector<CStage>& GetStages();
 
 /// A name that has no recipe is an error.
 const CRecipe& GetRecipe(std::u16string_view modelName);
+/// The index of the stage that trains the model.
+int StageOf(std::u16string_view modelName);
 
 } // namespace Train

@@ -4,31 +4,67 @@
 #include "entry/params/LumoraParams.h"
 #include "entry/patterns/ClassifierInterceptor.h"
 #include "entry/patterns/PatternsClassifier.h"
+#include "host/fonts/CachedFontServices.h"
+#include "host/fonts/FontClasses.h"
+#include "host/objects/document/Document.h"
+#include "host/objects/document/DocumentStructure.h"
 #include "host/objects/services/PageContext.h"
 #include "host/ocr/HostPageBuilder.h"
+#include "lumora/LumoraFontFactories.h"
+#include "tessil/Registry.h"
+
+#include <algorithm>
+#include <mutex>
 
 namespace Train {
 
 namespace {
 
-// Answers for all models while one page is analysed.
+// Answers for all models while a document is analysed: the set's models for themselves, the others with the truth.
 class CPrompter final : public Lumora::CClassifierInterceptor {
 public:
-    CPrompter(Typeset::CPageTruth truth, const CModelSet& models,
-              const std::function<void(const CQuestion&)>& onQuestion)
-        : truth(std::move(truth)), models(models), onQuestion(onQuestion)
+    CPrompter(const CAnswerers& answerers, const std::function<void(const CQuestion&)>& onQuestion)
+        : answerers(answerers), onQuestion(onQuestion)
     {
     }
+
+    /// The page whose page operation runs.
+    void SetPage(const Typeset::CPageTruth* page) { currentPage = page; }
+    /// The document whose document operation runs.
+    void SetDocument(const CDocumentTruth* document) { currentDocument = document; }
 
     std::optional<Kelpa::CClassificationResult> OnClassify(const Lumora::CPatternsClassifier& classifier,
                                                            std::span<const float> features,
                                                            const Tsl::CRect& place) override
     {
         const CRecipe& recipe = GetRecipe(classifier.ModelName());
-        const std::optional<Typeset::CLineTruth> line = truth.At(place);
-        const std::optional<bool> label = line ? recipe.label(*line) : std::nullopt;
-        const auto model = models.find(recipe.name);
-        const Kelpa::CClassificationResult answer = model != models.end()
+        const std::optional<Typeset::CLineTruth> line = currentPage != nullptr ? currentPage->At(place) : std::nullopt;
+        const std::optional<bool> label = line && recipe.label != nullptr ? recipe.label(*line) : std::nullopt;
+        return Answer(recipe, classifier, features, label);
+    }
+
+    std::optional<Kelpa::CClassificationResult> OnClassifyParts(const Lumora::CPatternsClassifier& classifier,
+                                                                std::span<const float> features,
+                                                                const Lumora::IClassifiedParts& parts) override
+    {
+        const CRecipe& recipe = GetRecipe(classifier.ModelName());
+        const std::optional<bool> label = recipe.partsLabel != nullptr && currentDocument != nullptr
+                                              ? recipe.partsLabel(CPartsTruth(*currentDocument, parts))
+                                              : std::nullopt;
+        return Answer(recipe, classifier, features, label);
+    }
+
+private:
+    const CAnswerers& answerers;
+    const std::function<void(const CQuestion&)>& onQuestion;
+    const Typeset::CPageTruth* currentPage = nullptr;
+    const CDocumentTruth* currentDocument = nullptr;
+
+    Kelpa::CClassificationResult Answer(const CRecipe& recipe, const Lumora::CPatternsClassifier& classifier,
+                                        std::span<const float> features, std::optional<bool> label)
+    {
+        const auto model = answerers.models.find(recipe.name);
+        const Kelpa::CClassificationResult answer = model != answerers.models.end()
                                                         ? model->second.trees->Classify(features)
                                                         : Kelpa::CClassificationResult(label.value_or(false));
         if (label) {
@@ -36,27 +72,67 @@ public:
         }
         return answer;
     }
-
-private:
-    const Typeset::CPageTruth truth;
-    const CModelSet& models;
-    const std::function<void(const CQuestion&)>& onQuestion;
 };
+
+// The fonts that the runner offers, made once; a host registers their classes before it loads the library.
+const Lumora::ILumoraFontFactories* FontFactories()
+{
+    static const Tsl::CPtr<Lumora::ILumoraFontFactories> factories = [] {
+        Host::RegisterFontClasses();
+        auto made = Tsl::CreateObject<Lumora::ILumoraFontFactories>(Lumora::ILumoraFontFactories::ClassName);
+        const Host::CCachedFontServices services;
+        made->SetNormalFontFactory(services.GetFontFactory(Fonts::FontKind::Installed));
+        made->SetPdfFontFactory(services.GetFontFactory(Fonts::FontKind::PdfTextLayer));
+        return made;
+    }();
+    return factories.Get();
+}
+
+std::vector<std::int32_t> PageIdsOf(const Host::CDocument& document)
+{
+    std::vector<std::int32_t> ids;
+    ids.reserve(document.GetPageCount());
+    for (int index = 0; index < document.GetPageCount(); ++index) {
+        ids.push_back(document.GetPage(index).GetId());
+    }
+    return ids;
+}
 
 } // namespace
 
-std::vector<Tsl::CPtr<Host::CPage>> Rehearse(const CRecognizedDocument& document, const CModelSet& models,
-                                             const std::function<void(const CQuestion&)>& onQuestion)
+CRehearsal Rehearse(const CRecognizedDocument& document, Operations operations, const CAnswerers& answerers,
+                    const std::function<void(const CQuestion&)>& onQuestion)
 {
     const auto params = Tsl::MakeObject<Lumora::CLumoraParams>();
-    std::vector<Tsl::CPtr<Host::CPage>> pages;
+    CPrompter prompter(answerers, onQuestion);
+    CRehearsal rehearsal;
+    // The pages are put away as a host does before the document operation.
+    const auto hostDocument = Tsl::MakeObject<Host::CDocument>();
     for (int index = 0; index < std::ssize(document.pages); ++index) {
-        CPrompter prompter({document.truth, index}, models, onQuestion);
-        Host::CPage& page = *pages.emplace_back(Host::BuildHostPage(document.pages[index], index));
+        const Typeset::CPageTruth pageTruth(document.truth, index);
+        prompter.SetPage(&pageTruth);
+        const Tsl::CPtr<Host::CPage> page = Host::BuildHostPage(document.pages[index], index);
         const auto context = Tsl::MakeObject<Host::CPageContext>();
-        Lumora::CTextLumorizer().ProcessPage(&page, page.ListBlocks(), params.Get(), context.Get(), nullptr);
+        Lumora::CTextLumorizer().ProcessPage(page.Get(), page->ListBlocks(), params.Get(), context.Get(), nullptr);
+        rehearsal.pages.push_back(Host::PageToJson(*page, index));
+        hostDocument->GetStructure().UnloadPage(hostDocument->AddPage(page));
     }
-    return pages;
+    prompter.SetPage(nullptr);
+    if (operations == Operations::Page) {
+        return rehearsal;
+    }
+
+    const CDocumentTruth truth(document.truth, PageIdsOf(*hostDocument));
+    prompter.SetDocument(&truth);
+    static std::mutex documentOperation;
+    const std::scoped_lock lock(documentOperation);
+    Lumora::CTextLumorizer().ProcessDocument(hostDocument.Get(), params.Get(), FontFactories(), nullptr);
+    return rehearsal;
+}
+
+bool NeedsDocumentOperation(std::span<const CRecipe> recipes)
+{
+    return std::ranges::any_of(recipes, [](const CRecipe& recipe) { return recipe.partsLabel != nullptr; });
 }
 
 } // namespace Train

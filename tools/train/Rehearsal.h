@@ -1,13 +1,13 @@
 #pragma once
 
-#include "host/objects/Page.h"
+#include "host/json/PageJson.h"
 #include "tools/train/Corpus.h"
 #include "tools/train/ModelSet.h"
 #include "tools/train/Recipes.h"
 
 namespace Train {
 
-/// A question that the library has put to a model, about a line whose truth is known.
+/// A question that the library has put to a model, about something whose truth is known.
 struct CQuestion {
     const CRecipe& recipe;
     const Tsl::CArray<Tsl::CUnicodeString>& featureNames;
@@ -17,9 +17,31 @@ struct CQuestion {
     double answer;
 };
 
-/// Runs the library's own pipeline over a document, with the set's models in the place of the installed ones, and
-/// returns the analysed pages. A model that the set lacks is taken to be always right.
-std::vector<Tsl::CPtr<Host::CPage>> Rehearse(const CRecognizedDocument& document, const CModelSet& models,
-                                             const std::function<void(const CQuestion&)>& onQuestion);
+/// Who answers the questions of a rehearsal.
+struct CAnswerers {
+    /// They answer for themselves.
+    const CModelSet& models;
+    /// Models that the set lacks and that answer as a first round would have them answer; the others are always right.
+    std::vector<std::u16string_view> firstRound = {};
+};
+
+/// What the library has written into the pages of a document.
+struct CRehearsal {
+    /// Each page as the page operation left it, as the runner prints it.
+    std::vector<Host::Json> pages;
+};
+
+/// Which operations a rehearsal runs.
+enum class Operations { Page, PageAndDocument };
+
+/// Runs the library's own pipeline over a document, the page operation on each page and then, if asked, the document
+/// operation, with the set's models in the place of the installed ones. A model that the set lacks is taken to be
+/// always right. The library analyses one document at a time in a process, so document operations of several threads
+/// take turns.
+CRehearsal Rehearse(const CRecognizedDocument& document, Operations operations, const CAnswerers& answerers,
+                    const std::function<void(const CQuestion&)>& onQuestion);
+
+/// Whether any of the models is asked by the document operation.
+bool NeedsDocumentOperation(std::span<const CRecipe> recipes);
 
 } // namespace Train

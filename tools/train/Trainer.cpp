@@ -2,11 +2,16 @@
 
 #include "lumora/PatternsCollection.h"
 #include "tessil/FileSystem.h"
+#include "tessil/MemoryFile.h"
 #include "tools/lumora/ParallelFor.h"
 #include "tools/train/Rehearsal.h"
 #include "tools/typeset/Random.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <fstream>
 #include <ostream>
 
 namespace Train {
@@ -15,17 +20,19 @@ namespace {
 
 using CSamplesByModel = std::map<std::u16string_view, CSamples>;
 
-// The library insists on opening its model files, although a rehearsal never lets it ask them.
-void InstallEmptyModels(const std::filesystem::path& folder)
+// The library opens its model files once for the process, so a stage must run where they have never been opened.
+void InstallModels(const CModelSet& models, const std::filesystem::path& folder)
 {
-    SaveModels({}, folder);
+    SaveModels(models, folder);
     Tsl::SetSharedFilesFolder(Lumora::PatternsFolderName, folder.u16string());
 }
 
-CSamplesByModel CollectSamples(const CRecognizedDocument& document, const CStage& stage, const CModelSet& models)
+CSamplesByModel CollectSamples(const CRecognizedDocument& document, const CStage& stage, const CAnswerers& answerers)
 {
     CSamplesByModel samples;
-    Rehearse(document, models, [&](const CQuestion& question) {
+    const Operations operations =
+        NeedsDocumentOperation(stage.recipes) ? Operations::PageAndDocument : Operations::Page;
+    Rehearse(document, operations, answerers, [&](const CQuestion& question) {
         if (std::ranges::find(stage, question.recipe.name, &CRecipe::name) == stage.end()) {
             return;
         }
@@ -38,11 +45,11 @@ CSamplesByModel CollectSamples(const CRecognizedDocument& document, const CStage
     return samples;
 }
 
-CSamplesByModel CollectSamples(const CCorpus& corpus, const CStage& stage, const CModelSet& models)
+CSamplesByModel CollectSamples(const CCorpus& corpus, const CStage& stage, const CAnswerers& answerers)
 {
     std::vector<CSamplesByModel> parts(corpus.Size());
     corpus.ForEach([&](const CRecognizedDocument& document, int index) {
-        parts[index] = CollectSamples(document, stage, models);
+        parts[index] = CollectSamples(document, stage, answerers);
     });
 
     CSamplesByModel samples;
@@ -54,31 +61,73 @@ CSamplesByModel CollectSamples(const CCorpus& corpus, const CStage& stage, const
     return samples;
 }
 
-CTrainedModel TrainModel(const CRecipe& recipe, const CSamplesByModel& samples)
+// A model that is never asked stays out of the files until the step that asks it runs in the document operation.
+CModelSet TrainStage(const CCorpus& corpus, const CStage& stage, int round, const CModelSet& models, int jobCount,
+                     std::ostream& log)
 {
-    if (!samples.contains(recipe.name)) {
-        throw std::runtime_error("the documents give no sample for the model " + Tsl::ToUtf8(recipe.name));
+    CAnswerers answerers{models};
+    if (round == 0) {
+        std::ranges::transform(stage, std::back_inserter(answerers.firstRound), &CRecipe::name);
     }
-    const CSamples& own = samples.at(recipe.name);
-    return {CBooster(own, recipe.shape).ToModel(), own.featureNames, own.Count()};
+    const CSamplesByModel samples = CollectSamples(corpus, stage, answerers);
+    std::vector<std::optional<CTrainedModel>> trained(stage.size());
+    Runner::ParallelFor(static_cast<int>(stage.size()), jobCount, [&](int index) {
+        if (const auto own = samples.find(stage[index].name); own != samples.end()) {
+            trained[index] = {CBooster(own->second, stage[index].shape).ToModel(), own->second.featureNames,
+                              own->second.Count()};
+        }
+    });
+    CModelSet stageModels;
+    for (std::size_t index = 0; index < stage.size(); ++index) {
+        if (trained[index]) {
+            stageModels[stage[index].name] = std::move(*trained[index]);
+        } else {
+            log << "No sample for " << Tsl::ToUtf8(stage[index].name) << ": the model is left out\n";
+        }
+    }
+    return stageModels;
 }
 
-void TrainStage(const CCorpus& corpus, const CStage& stage, int jobCount, CModelSet& models)
+std::string ReadText(const std::filesystem::path& path)
 {
-    const CSamplesByModel samples = CollectSamples(corpus, stage, models);
-    std::vector<CTrainedModel> trained(stage.size());
-    Runner::ParallelFor(static_cast<int>(stage.size()), jobCount,
-                        [&](int index) { trained[index] = TrainModel(stage[index], samples); });
-    for (std::size_t index = 0; index < stage.size(); ++index) {
-        models[stage[index].name] = std::move(trained[index]);
+    const Tsl::CMemoryFile file = Tsl::ReadFile(path.u16string());
+    return {file.bytes.begin(), file.bytes.end()};
+}
+
+// Runs the work in a child process that has the library to itself, and returns the models that it trained. The
+// caller has no threads of its own at that moment, so the child inherits a process that is whole.
+CModelSet TrainInOwnProcess(const std::filesystem::path& folder, const std::function<CModelSet()>& work)
+{
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path result = folder / "trained.models";
+    const std::filesystem::path failure = folder / "failure.txt";
+    std::filesystem::remove(failure);
+    const pid_t child = fork();
+    if (child < 0) {
+        throw std::runtime_error("cannot start a process for a stage of training");
     }
+    if (child == 0) {
+        int status = EXIT_SUCCESS;
+        try {
+            StoreModelSet(work(), result);
+        } catch (const std::exception& error) {
+            std::ofstream(failure) << error.what();
+            status = EXIT_FAILURE;
+        }
+        std::_Exit(status);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != EXIT_SUCCESS) {
+        throw std::runtime_error(std::filesystem::exists(failure) ? ReadText(failure)
+                                                                  : "a stage of training ended abnormally");
+    }
+    return LoadModelSet(result);
 }
 
 } // namespace
 
 CTrainingResult TrainModels(const CTrainerOptions& options, std::ostream& log)
 {
-    InstallEmptyModels(options.workFolder / "empty-models");
     const std::filesystem::path cacheFolder = options.workFolder / "pages";
     Typeset::CRandom seeds(options.seed);
 
@@ -87,13 +136,26 @@ CTrainingResult TrainModels(const CTrainerOptions& options, std::ostream& log)
     const CCorpus testCorpus(seeds.Next(), options.testSize, cacheFolder, options.jobCount);
 
     CModelSet models;
-    for (const CStage& stage : GetStages()) {
-        for (const CRecipe& recipe : stage) {
-            log << "Training " << Tsl::ToUtf8(recipe.name) << '\n';
+    for (int stageIndex = 0; stageIndex < std::ssize(GetStages()); ++stageIndex) {
+        const CStage& stage = GetStages()[stageIndex];
+        for (int round = 0; round < stage.roundCount; ++round) {
+            for (const CRecipe& recipe : stage) {
+                log << "Training " << Tsl::ToUtf8(recipe.name);
+                log << (stage.roundCount > 1 ? ", round " + std::to_string(round + 1) : std::string()) << '\n';
+            }
+            const std::filesystem::path folder =
+                options.workFolder / ("stage-" + std::to_string(stageIndex + 1) + '-' + std::to_string(round + 1));
+            CModelSet trained = TrainInOwnProcess(folder, [&] {
+                InstallModels(models, folder / "models");
+                return TrainStage(trainingCorpus, stage, round, models, options.jobCount, log);
+            });
+            for (auto& [name, model] : trained) {
+                models[name] = std::move(model);
+            }
         }
-        TrainStage(trainingCorpus, stage, options.jobCount, models);
     }
     log << "Testing\n";
+    InstallModels(models, options.workFolder / "trained-models");
     return {models, Evaluate(testCorpus, models)};
 }
 

@@ -1,5 +1,7 @@
 #include "entry/patterns/ClassifierInterceptor.h"
 
+#include "entry/patterns/ClassifiedParts.h"
+
 namespace Lumora {
 
 namespace {
@@ -13,6 +15,13 @@ CClassifierInterceptor::CClassifierInterceptor() : previous(std::exchange(curren
 CClassifierInterceptor::~CClassifierInterceptor()
 {
     currentInterceptor = previous;
+}
+
+std::optional<Kelpa::CClassificationResult>
+CClassifierInterceptor::OnClassifyParts(const CPatternsClassifier& classifier, std::span<const float> features,
+                                        const IClassifiedParts& /*parts*/)
+{
+    return OnClassify(classifier, features, Tsl::CRect());
 }
 
 CClassifierInterceptor* CClassifierInterceptor::Current()

@@ -40,7 +40,36 @@ Kelpa::CClassificationResult CPatternsClassifier::Classify(std::span<const float
             return *decision;
         }
     }
+    return ClassifyByModel(features);
+}
 
+Kelpa::CClassificationResult CPatternsClassifier::Classify(const CFeaturesVector& features,
+                                                           const Tsl::CRect& place) const
+{
+    return Classify(ValuesOf(features), place);
+}
+
+Kelpa::CClassificationResult CPatternsClassifier::Classify(std::span<const float> features,
+                                                           const IClassifiedParts& parts) const
+{
+    TSL_ASSERT(patterns != nullptr);
+    TSL_ASSERT(features.size() == featureNames.size());
+    if (CClassifierInterceptor* interceptor = CClassifierInterceptor::Current()) {
+        if (const auto decision = interceptor->OnClassifyParts(*this, features, parts)) {
+            return *decision;
+        }
+    }
+    return ClassifyByModel(features);
+}
+
+Kelpa::CClassificationResult CPatternsClassifier::Classify(const CFeaturesVector& features,
+                                                           const IClassifiedParts& parts) const
+{
+    return Classify(ValuesOf(features), parts);
+}
+
+Kelpa::CClassificationResult CPatternsClassifier::ClassifyByModel(std::span<const float> features) const
+{
     const auto* model = dynamic_cast<const Kelpa::IGradientBoostModel*>(patterns->GetModel());
     TSL_ASSERT(model != nullptr);
     if (featuresMap.isIdentity) {
@@ -53,13 +82,12 @@ Kelpa::CClassificationResult CPatternsClassifier::Classify(std::span<const float
     return model->Classify(inputs);
 }
 
-Kelpa::CClassificationResult CPatternsClassifier::Classify(const CFeaturesVector& features,
-                                                           const Tsl::CRect& place) const
+Kelpa::CFloatVector CPatternsClassifier::ValuesOf(const CFeaturesVector& features) const
 {
     Kelpa::CFloatVector values;
     values.Grow(featureNames.Size());
     features.GetFeatureValues(values);
-    return Classify(values, place);
+    return values;
 }
 
 } // namespace Lumora

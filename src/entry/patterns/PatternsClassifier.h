@@ -7,6 +7,7 @@
 
 namespace Lumora {
 
+class IClassifiedParts;
 class IPatternsCollection;
 
 /// The class that a model of a yes-or-no question answers yes with.
@@ -33,12 +34,18 @@ public:
     /// `CClassifierInterceptor` looks at it.
     Kelpa::CClassificationResult Classify(std::span<const float> features, const Tsl::CRect& place = {}) const;
     Kelpa::CClassificationResult Classify(const CFeaturesVector& features, const Tsl::CRect& place = {}) const;
+    /// For a question about several things of the document, which only a `CClassifierInterceptor` looks at.
+    Kelpa::CClassificationResult Classify(std::span<const float> features, const IClassifiedParts& parts) const;
+    Kelpa::CClassificationResult Classify(const CFeaturesVector& features, const IClassifiedParts& parts) const;
 
 private:
     Tsl::CUnicodeString modelName;
     Tsl::CArray<Tsl::CUnicodeString> featureNames;
     Tsl::CPtr<IModelPatterns> patterns;
     CFeaturesMap featuresMap;
+
+    Kelpa::CClassificationResult ClassifyByModel(std::span<const float> features) const;
+    Kelpa::CFloatVector ValuesOf(const CFeaturesVector& features) const;
 };
 
 } // namespace Lumora

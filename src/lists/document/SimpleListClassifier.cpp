@@ -1,8 +1,10 @@
 #include "lists/document/SimpleListClassifier.h"
 
+#include "entry/patterns/ClassifiedParts.h"
 #include "entry/patterns/ClassifierInterceptor.h"
 #include "entry/patterns/PatternsFolder.h"
 #include "lists/document/SimpleListHypothesisFeatures.h"
+#include "lists/document/SimpleListNodeHypothesis.h"
 #include "pagemodel/BriefLine.h"
 #include "pagemodel/results/SimpleListLineInfo.h"
 #include "tessil/FileSystem.h"
@@ -12,6 +14,45 @@
 #include <filesystem>
 
 namespace Lumora {
+
+namespace {
+
+// A move of the list search as the trainer sees it: the line, the item that would be its parent (none for the top of
+// a list) and the parent's last child, which would come before it.
+class CListJoinParts final : public IClassifiedParts {
+public:
+    CListJoinParts(const CSimpleListNodeHypothesis& parent, const CSimpleListLineInfo& line)
+        : parent(parent), line(line)
+    {
+    }
+
+    int Count() const override { return PartCount; }
+
+    void ForEachBox(int part, const CBoxVisitor& visit) const override
+    {
+        TSL_ASSERT(0 <= part && part < PartCount);
+        const CSimpleListLineInfo* record = &line;
+        if (part == ParentPart) {
+            record = parent.GetLineInfo();
+        } else if (part == PreviousPart) {
+            record = parent.GetChildren().IsEmpty() ? nullptr : parent.GetLastChild().GetLineInfo();
+        }
+        // An item read back from the host's lists has no line on a page of this batch.
+        if (record != nullptr && record->line != nullptr) {
+            visit(record->pageIndex, record->line->GetLetterRect());
+        }
+    }
+
+private:
+    static constexpr int ParentPart = 1;
+    static constexpr int PreviousPart = 2;
+    static constexpr int PartCount = 3;
+
+    const CSimpleListNodeHypothesis& parent;
+    const CSimpleListLineInfo& line;
+};
+
+} // namespace
 
 const CSimpleListClassifier& CSimpleListClassifier::GetModel()
 {
@@ -55,8 +96,7 @@ float CSimpleListClassifier::Classify(const CBriefLineAllocator* context, const 
     const CSimpleListHypothesisFeatures features =
         CSimpleListHypothesisFeaturesCalculator::CalcFeatures(context, parent, line);
     bonus = ContinuationBonus(features);
-    const Tsl::CRect place = line.line != nullptr ? line.line->GetLetterRect() : Tsl::CRect();
-    return static_cast<float>(classifier.Classify(features, place).Probability(PositiveClass));
+    return static_cast<float>(classifier.Classify(features, CListJoinParts(parent, line)).Probability(PositiveClass));
 }
 
 float CSimpleListClassifier::ContinuationBonus(const CSimpleListHypothesisFeatures& features)

@@ -18,12 +18,14 @@ namespace {
 
 using namespace Lumora;
 
-TEST(CommittedModels, AnswerEveryQuestionFromFeaturesThatTheLibraryHas)
+TEST(CommittedModels, AnswerEveryQuestionOfThePageOperationFromFeaturesThatTheLibraryHas)
 {
     std::set<std::string> recipes;
     for (const CStage& stage : GetStages()) {
         for (const CRecipe& recipe : stage) {
-            recipes.insert(Tsl::ToUtf8(recipe.name));
+            if (recipe.label != nullptr) {
+                recipes.insert(Tsl::ToUtf8(recipe.name));
+            }
         }
     }
     for (const auto mode : {ParagraphExtractionMode::Normal, ParagraphExtractionMode::NlpNormal}) {

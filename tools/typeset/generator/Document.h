@@ -4,6 +4,7 @@
 #include "tools/typeset/text/ParagraphFormat.h"
 
 #include <optional>
+#include <unordered_map>
 
 namespace Typeset {
 
@@ -89,6 +90,9 @@ public:
 
     /// Takes a box in image pixels. There is no truth for a box that covers no printed line, or several.
     std::optional<CLineTruth> At(const Tsl::CRect& box) const;
+    /// The letter whose ink holds the centre of a box in image pixels, or else the one whose centre is nearest
+    /// within the box; null for none.
+    const CPrintedLetter* LetterAt(const Tsl::CRect& box) const;
 
 private:
     struct CBoxedLine {
@@ -96,8 +100,17 @@ private:
         const CPrintedLine* line = nullptr;
     };
 
+    struct CBoxedLetter {
+        Tsl::CRect box;
+        const CPrintedLetter* letter = nullptr;
+    };
+
     const CDocument& document;
     std::vector<CBoxedLine> lines;
+    /// By the cell of the grid that holds their centres.
+    std::unordered_map<std::int64_t, std::vector<CBoxedLetter>> letterCells;
+
+    static std::int64_t CellOf(Tsl::CPoint point);
 };
 
 } // namespace Typeset

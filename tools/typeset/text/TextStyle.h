@@ -27,6 +27,31 @@ struct CTextStyle {
     bool operator==(const CTextStyle&) const = default;
 };
 
+/// What makes two characters differ in formatting before underlines, letter spacing and colours are looked for: the
+/// clusters of one formatting may hold characters that differ only in those.
+struct CFormattingKey {
+    std::string_view family;
+    double size = 0;
+    bool isBold = false;
+    bool isItalic = false;
+    bool isStruckOut = false;
+    bool isSmallCapitals = false;
+    ScriptShift shift = ScriptShift::None;
+
+    explicit CFormattingKey(const CTextStyle& style)
+        : family(style.family),
+          size(style.size),
+          isBold(style.isBold),
+          isItalic(style.isItalic),
+          isStruckOut(style.isStruckOut),
+          isSmallCapitals(style.isSmallCapitals),
+          shift(style.shift)
+    {
+    }
+
+    auto operator<=>(const CFormattingKey&) const = default;
+};
+
 struct CStyledChar {
     char32_t code = 0;
     CTextStyle style;

@@ -1,0 +1,179 @@
+#include "tools/train/DocumentTruth.h"
+
+#include "tools/train/Recipes.h"
+#include "tools/typeset/PageBuilder.h"
+#include "tools/typeset/generator/Generator.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace Train {
+namespace {
+
+using Typeset::CPrintedLetter;
+using Typeset::CPrintedLine;
+
+// Parts given by boxes on pages, as an analysis of the document operation gives them.
+struct CBoxParts final : Lumora::IClassifiedParts {
+    std::vector<std::vector<std::pair<std::int32_t, Tsl::CRect>>> parts;
+
+    int Count() const override { return static_cast<int>(parts.size()); }
+    void ForEachBox(int part, const CBoxVisitor& visit) const override
+    {
+        for (const auto& [page, box] : parts.at(part)) {
+            visit(page, box);
+        }
+    }
+};
+
+std::vector<const CPrintedLine*> LinesOf(const Typeset::CDocument& document, int page)
+{
+    std::vector<const CPrintedLine*> lines;
+    for (const Typeset::CPrintedText* text : document.pages[page].print.Texts()) {
+        for (const CPrintedLine& line : text->lines) {
+            lines.push_back(&line);
+        }
+    }
+    return lines;
+}
+
+std::vector<const CPrintedLetter*> LettersOf(const CPrintedLine& line)
+{
+    std::vector<const CPrintedLetter*> letters;
+    for (const Typeset::CPrintedWord& word : line.words) {
+        for (const CPrintedLetter& letter : word.letters) {
+            letters.push_back(&letter);
+        }
+    }
+    return letters;
+}
+
+TEST(PartsTruth, GivesAPartTheFormattingOfMostOfItsLettersWhateverTheirUnderlinesSpacingAndColours)
+{
+    Typeset::CDocument document;
+    document.pages.push_back({Typeset::CPageBuilder()
+                                  .Text({100, 100},
+                                        {"plain <u>under</u> <color=FF0000>red</color> "
+                                         "<spacing=2>wide</spacing> <b>bold</b> <sup>up</sup>"},
+                                        {.family = "Times New Roman", .size = 12})
+                                  .Print()});
+    constexpr std::int32_t PageId = 7;
+    const std::int32_t pageIds[] = {PageId};
+    const CDocumentTruth truth(document, pageIds);
+    const auto words = LinesOf(document, 0).at(0)->words;
+    ASSERT_EQ(words.size(), 6);
+
+    const auto boxesOf = [&](std::initializer_list<int> wordIndexes) {
+        std::vector<std::pair<std::int32_t, Tsl::CRect>> boxes;
+        for (const int index : wordIndexes) {
+            for (const CPrintedLetter& letter : words[index].letters) {
+                boxes.emplace_back(PageId, letter.Box());
+            }
+        }
+        return boxes;
+    };
+    CBoxParts parts;
+    parts.parts = {boxesOf({0, 1, 2, 3}), boxesOf({0, 4}), boxesOf({4, 5}), {{PageId + 1, words[0].Box()}}, {}};
+    const CPartsTruth partsTruth(truth, parts);
+
+    const auto plain = partsTruth.FormattingOf(0);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->letterCount, 17);
+    EXPECT_EQ(plain->Share(), 1);
+    EXPECT_EQ(plain->key, Typeset::CFormattingKey(words[0].letters[0].style));
+    EXPECT_FALSE(plain->key.isBold);
+
+    const auto mixed = partsTruth.FormattingOf(1);
+    ASSERT_TRUE(mixed);
+    EXPECT_EQ(mixed->count, 5) << "plain letters are the most";
+    EXPECT_EQ(mixed->letterCount, 9);
+    EXPECT_NE(partsTruth.FormattingOf(2)->key, plain->key) << "bold and raised letters differ from plain ones";
+    EXPECT_NE(partsTruth.FormattingOf(2)->key, Typeset::CFormattingKey(words[5].letters[0].style));
+    EXPECT_FALSE(partsTruth.FormattingOf(3)) << "no such page";
+    EXPECT_FALSE(partsTruth.FormattingOf(4));
+}
+
+TEST(PartsTruth, FindsALetterFromAGrownOrShrunkBoxAndNoneFarAway)
+{
+    Typeset::CDocument document;
+    document.pages.push_back({Typeset::CPageBuilder().Text({100, 100}, {"ab <size=30>C</size>"}).Print()});
+    const Typeset::CPageTruth truth(document, 0);
+    const auto letters = LettersOf(*LinesOf(document, 0).at(0));
+    ASSERT_EQ(letters.size(), 3);
+    for (const CPrintedLetter* letter : letters) {
+        const Tsl::CRect box = letter->Box();
+        EXPECT_EQ(truth.LetterAt(box), letter);
+        EXPECT_EQ(truth.LetterAt({box.left - 3, box.top - 3, box.right + 3, box.bottom + 3}), letter);
+        const Tsl::CPoint centre = box.CenterPoint();
+        EXPECT_EQ(truth.LetterAt({centre.x - 1, centre.y - 1, centre.x + 1, centre.y + 1}), letter);
+    }
+    EXPECT_EQ(truth.LetterAt({2000, 2000, 2010, 2010}), nullptr);
+}
+
+// A generated document whose first page has a list of at least two levels.
+struct CListDocument {
+    Typeset::CDocument document;
+    std::vector<const CPrintedLine*> items;
+};
+
+CListDocument FindListDocument()
+{
+    for (int seed = 0;; ++seed) {
+        CListDocument found{Typeset::GenerateDocument(seed, {.pageCount = 1, .genre = Typeset::Genre::Contract})};
+        std::set<int> levels;
+        for (const CPrintedLine* line : LinesOf(found.document, 0)) {
+            const Typeset::CParagraphTruth& paragraph = found.document.paragraphs[line->paragraph];
+            if (paragraph.role == Typeset::Role::ListItem && line->indexInParagraph == 0) {
+                found.items.push_back(line);
+                levels.insert(paragraph.level);
+            }
+        }
+        if (levels.size() > 1) {
+            return found;
+        }
+    }
+}
+
+TEST(ListTreeRecipe, JoinsALineToTheItemsOfItsOwnListAndLevel)
+{
+    const CListDocument list = FindListDocument();
+    const std::int32_t pageIds[] = {1};
+    const CDocumentTruth truth(list.document, pageIds);
+    const auto levelOf = [&](const CPrintedLine* line) { return list.document.paragraphs[line->paragraph].level; };
+    const auto label = [&](const CPrintedLine* line, const CPrintedLine* parent, const CPrintedLine* previous) {
+        CBoxParts parts;
+        for (const CPrintedLine* part : {line, parent, previous}) {
+            auto& boxes = parts.parts.emplace_back();
+            if (part != nullptr) {
+                boxes.emplace_back(1, part->Box());
+            }
+        }
+        return GetRecipe(u"IsChildItem2.").partsLabel(CPartsTruth(truth, parts));
+    };
+
+    int checked = 0;
+    for (std::size_t index = 1; index < list.items.size(); ++index) {
+        const CPrintedLine* item = list.items[index];
+        const CPrintedLine* before = list.items[index - 1];
+        if (levelOf(item) == levelOf(before)) {
+            EXPECT_EQ(label(item, nullptr, before), true) << item->Text();
+            ++checked;
+        } else if (levelOf(item) == levelOf(before) + 1) {
+            EXPECT_EQ(label(item, before, nullptr), true) << item->Text();
+            EXPECT_EQ(label(item, nullptr, before), false) << item->Text();
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 1);
+    const std::vector<const CPrintedLine*> lines = LinesOf(list.document, 0);
+    const auto body = std::ranges::find_if(lines, [&](const CPrintedLine* line) {
+        return list.document.paragraphs[line->paragraph].role == Typeset::Role::Body;
+    });
+    ASSERT_NE(body, lines.end());
+    EXPECT_EQ(label(*body, nullptr, list.items[0]), false) << "not an item";
+    EXPECT_EQ(label(list.items[0], nullptr, nullptr), std::nullopt) << "nothing to join";
+}
+
+} // namespace
+} // namespace Train

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "entry/patterns/ClassifiedParts.h"
+#include "tools/typeset/generator/Document.h"
+
+#include <map>
+#include <span>
+
+namespace Train {
+
+/// The truth of a generated document, by the identifiers that the host gave its pages. The document must outlive it.
+class CDocumentTruth {
+public:
+    /// The identifiers in the order of the document's pages.
+    CDocumentTruth(const Typeset::CDocument& document, std::span<const std::int32_t> pageIds);
+
+    const Typeset::CDocument& Document() const { return document; }
+    /// Null for a page that the document lacks.
+    const Typeset::CPageTruth* PageOf(std::int32_t pageId) const;
+
+private:
+    const Typeset::CDocument& document;
+    std::map<std::int32_t, Typeset::CPageTruth> pages;
+};
+
+/// The formatting of most of the letters of a part, and how many of them have it.
+struct CFormattingShare {
+    Typeset::CFormattingKey key;
+    int count = 0;
+    int letterCount = 0;
+
+    double Share() const { return static_cast<double>(count) / letterCount; }
+};
+
+/// What the trainer knows of the things that a question of the document operation is about.
+class CPartsTruth {
+public:
+    CPartsTruth(const CDocumentTruth& truth, const Lumora::IClassifiedParts& parts) : truth(truth), parts(parts) {}
+
+    const Typeset::CDocument& Document() const { return truth.Document(); }
+    int Count() const { return parts.Count(); }
+    const Lumora::IClassifiedParts& Parts() const { return parts; }
+    /// The truth of each box of the part that covers one printed line, in the part's order.
+    std::vector<Typeset::CLineTruth> LinesOf(int part) const;
+    /// Over the boxes of the part that hold a letter with ink; nothing when none does.
+    std::optional<CFormattingShare> FormattingOf(int part) const;
+
+private:
+    const CDocumentTruth& truth;
+    const Lumora::IClassifiedParts& parts;
+};
+
+} // namespace Train
