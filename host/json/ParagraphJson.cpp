@@ -9,6 +9,7 @@
 #include "hostapi/textlayout/PageElement.h"
 #include "hostapi/textlayout/Paragraph.h"
 #include "hostapi/textlayout/RecognizedCharParams.h"
+#include "tessil/UnicodeString.h"
 
 #include <cmath>
 
@@ -50,6 +51,7 @@ private:
     Json Span(CTextRange range) const;
     Json Lines() const;
     Json ListProbability() const;
+    Json ListItem() const;
     void WriteLayout(Json& json) const;
     Json DropCap() const;
     Json TabStops() const;
@@ -64,6 +66,7 @@ Json CParagraphWriter::Write(const std::string& id) const
 {
     Json json = {{"id", id}, {"text", text.Utf8()}, {"lines", Lines()}};
     SetIfAny(json, "list_probability", ListProbability());
+    SetIfAny(json, "list", ListItem());
     WriteLayout(json);
     SetIfAny(json, "drop_cap", DropCap());
     SetIfAny(json, "tab_stops", TabStops());
@@ -108,6 +111,23 @@ Json CParagraphWriter::ListProbability() const
         bookmark != nullptr ? Tsl::ParseDouble(bookmark->name.View().substr(ListProbabilityPrefix.size()))
                             : std::nullopt;
     return probability ? Json(std::round(*probability * Precision) / Precision) : Json();
+}
+
+// Its level counted from 1, and the characters marked as its label where the list has one.
+Json CParagraphWriter::ListItem() const
+{
+    const CListMembership& membership = paragraph.GetListMembership();
+    if (!membership.IsListItem()) {
+        return nullptr;
+    }
+    Json json = {{"level", membership.level + 1}};
+    for (int position = 0; position < paragraph.GetLength(); ++position) {
+        if (const CTextMark mark = paragraph.GetTextMark(position); mark.kind == TextMarkKind::ListLabel) {
+            json["label"] = Tsl::ToUtf8(paragraph.GetChars().substr(mark.range.start, mark.range.length));
+            break;
+        }
+    }
+    return json;
 }
 
 void CParagraphWriter::WriteLayout(Json& json) const

@@ -1,6 +1,7 @@
 #include "host/json/PageJson.h"
 
 #include "host/objects/Page.h"
+#include "host/objects/document/Lists.h"
 #include "host/objects/text/CharParams.h"
 #include "host/objects/text/Hyperlink.h"
 #include "hostapi/textlayout/ElementStore.h"
@@ -78,6 +79,17 @@ TEST_F(PageJson, WritesAParagraphWithAllThatLiesOnIt)
         "runs": [{"start": 0, "length": 9},
                  {"start": 9, "length": 3, "size": 10, "bold": true, "color": "#ff8000"}],
         "links": [{"start": 5, "length": 2, "address": "www.example.com", "kind": "web"}]}]}])"_json);
+}
+
+TEST_F(PageJson, WritesTheLevelAndLabelOfAListItem)
+{
+    IText& text = MakeText(u"2.\tMoor the boat");
+    column.AddElement(text);
+    IParagraph& paragraph = text.GetParagraph(0);
+    paragraph.SetListMembership({.instance = Tsl::MakeObject<CListInstance>(), .level = 1, .numbers = {3, 2}});
+    paragraph.SetTextMark({0, 2}, TextMarkKind::ListLabel, u"");
+    const nlohmann::json written = Elements()[0]["paragraphs"][0];
+    EXPECT_EQ(written["list"], R"({"level": 2, "label": "2."})"_json);
 }
 
 TEST_F(PageJson, WritesCellsAndInlinePicturesOnceEach)
