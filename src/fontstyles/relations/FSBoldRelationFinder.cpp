@@ -18,6 +18,8 @@ constexpr auto SameStyleFlags = static_cast<std::uint32_t>(FSClusterStyleFlag::I
                                 static_cast<std::uint32_t>(FSClusterStyleFlag::DropCap) |
                                 static_cast<std::uint32_t>(FSClusterStyleFlag::SmallCaps);
 
+// The shapes are judged by the distance that three quarters of the shared letters stay within, so that a few
+// misread letters do not part two faces.
 constexpr Tsl::rational ShapeQuantile{3, 4};
 
 int Distance(int first, int second)
