@@ -1,6 +1,7 @@
 #include "fontstyles/merge/FSClustersComparator.h"
 
 #include "fontstyles/clusters/FSClustersStorage.h"
+#include "fontstyles/merge/FSClusterPairParts.h"
 #include "fontstyles/merge/FSClustersPairFeaturesCalculator.h"
 #include "fontstyles/merge/FSClustersPairPatternsManager.h"
 #include "fontstyles/relations/FSRelationTable.h"
@@ -48,7 +49,8 @@ bool CFSClustersComparatorByClassifier::Compare(const CFSCluster& first, const C
 {
     CFSClustersPairFeaturesCalculator calculator(storage, first, second);
     calculator.Calculate();
-    return CFSClustersPairPatternsManager::Get().Classify(level, calculator.Features());
+    const CFSClusterPairParts pair(calculator.First(), calculator.Second());
+    return CFSClustersPairPatternsManager::Get().Classify(level, calculator.Features(), pair);
 }
 
 } // namespace Lumora

@@ -58,10 +58,11 @@ void CFSClustersPairPatternsManager::LoadModels()
     }
 }
 
-bool CFSClustersPairPatternsManager::Classify(std::uint32_t level, const CFSPairFeatures& features) const
+bool CFSClustersPairPatternsManager::Classify(std::uint32_t level, const CFSPairFeatures& features,
+                                              const IClassifiedParts& parts) const
 {
     TSL_ASSERT(level < LevelCount);
-    return models[level].Classify(features).PreferredClass() == PositiveClass;
+    return models[level].Classify(features, parts).PreferredClass() == PositiveClass;
 }
 
 } // namespace Lumora

@@ -18,8 +18,9 @@ public:
     /// Loads the models on the first call.
     static const CFSClustersPairPatternsManager& Get();
 
-    /// The model of the level takes the pair for one formatting.
-    bool Classify(std::uint32_t level, const CFSPairFeatures& features) const;
+    /// The model of the level takes the pair for one formatting. The parts are the two clusters, which only a
+    /// classifier interceptor reads.
+    bool Classify(std::uint32_t level, const CFSPairFeatures& features, const IClassifiedParts& parts) const;
 
 private:
     std::array<CPatternsClassifier, LevelCount> models;

@@ -1,6 +1,8 @@
 #include "fontstyles/merge/FSClustersComparator.h"
 
+#include "fontstyles/merge/FSClusterPairParts.h"
 #include "fontstyles/merge/FSClustersFilter.h"
+#include "pagemodel/BriefLine.h"
 #include "pagemodel/results/FSPdfFontStyle.h"
 #include "tests/src/fontstyles/merge/ClustersFixture.h"
 
@@ -115,6 +117,36 @@ TEST_F(FSClustersComparator, RelationsCountFromAQuarterInEitherDirection)
     const CFSClustersFilterDominantsOnly dominantsOnly;
     EXPECT_TRUE(dominantsOnly.Accept(b));
     EXPECT_FALSE(dominantsOnly.Accept(a));
+}
+
+TEST_F(FSClustersComparator, ShowsAPairToTheTrainerAsTheLettersOfEachClusterOrTheKeyOfItsStoredRecord)
+{
+    const CFSCluster& letters = Add(Letters(PlainLetters + 15, 10));
+    const CFSCluster& stored = AddStored(10);
+    const CFSClusterPairParts parts(letters, stored);
+    ASSERT_EQ(parts.Count(), 2);
+    const int pageId = document.Page(0).GetPageValue();
+    std::vector<Tsl::CRect> boxes;
+    parts.ForEachBox(0, [&](std::int32_t page, const Tsl::CRect& box) {
+        EXPECT_EQ(page, pageId);
+        boxes.push_back(box);
+    });
+    ASSERT_EQ(boxes.size(), 10U);
+    // Five letters end the one line and five begin the next, left to right on each.
+    const Tsl::CRect firstLine = batch.Lines()[6]->briefLine->GetLetterRect();
+    const Tsl::CRect secondLine = batch.Lines()[7]->briefLine->GetLetterRect();
+    for (int index = 0; index < 10; ++index) {
+        const Tsl::CRect& line = index < 5 ? firstLine : secondLine;
+        EXPECT_TRUE(line.Contains(boxes[index].CenterPoint())) << index;
+        if (index != 0 && index != 5) {
+            EXPECT_GT(boxes[index].left, boxes[index - 1].left) << index;
+        }
+    }
+    EXPECT_EQ(parts.StoredKey(0), std::nullopt);
+    int storedBoxes = 0;
+    parts.ForEachBox(1, [&](std::int32_t, const Tsl::CRect&) { ++storedBoxes; });
+    EXPECT_EQ(storedBoxes, 0);
+    EXPECT_EQ(parts.StoredKey(1), stored.storedRecord->id);
 }
 
 } // namespace

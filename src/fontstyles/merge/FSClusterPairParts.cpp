@@ -1,0 +1,39 @@
+#include "fontstyles/merge/FSClusterPairParts.h"
+
+#include "fontstyles/clusters/FSSerializedClustersStorage.h"
+#include "fontstyles/text/FSText.h"
+#include "pagemodel/BriefLine.h"
+#include "pagemodel/BriefText.h"
+#include "pagemodel/results/FSCluster.h"
+#include "tessil/Errors.h"
+
+namespace Lumora {
+
+void CFSClusterPairParts::ForEachBox(int part, const CBoxVisitor& visit) const
+{
+    TSL_ASSERT(part >= 0 && part < PartCount);
+    for (const CFSTextRange& range : clusters[part]->ranges) {
+        const CBriefLine* line = range.line->briefLine;
+        if (line == nullptr) {
+            continue;
+        }
+        const auto& letters = line->GetText().GetLetterGeometry();
+        const int pageId = range.line->text->pageValue;
+        for (int index = range.begin; index < range.end; ++index) {
+            const int letter = line->GetFirstLetter() + index;
+            if (letter < letters.Size() && letters[letter].Width() > 0) {
+                const CBriefLetterGeometry& geometry = letters[letter];
+                visit(pageId, {geometry.x, geometry.y - geometry.Height(), geometry.x + geometry.Width(), geometry.y});
+            }
+        }
+    }
+}
+
+std::optional<std::uint32_t> CFSClusterPairParts::StoredKey(int part) const
+{
+    TSL_ASSERT(part >= 0 && part < PartCount);
+    const CFSSerializedCluster* record = clusters[part]->storedRecord;
+    return record != nullptr ? std::optional(record->id) : std::nullopt;
+}
+
+} // namespace Lumora
