@@ -1,6 +1,7 @@
 #include "fonts/bold/FSBoldDetector.h"
 
 #include "fontstyles/clusters/FSClustersStorage.h"
+#include "fontstyles/relations/FSClustersFamiliesBuilder.h"
 #include "fontstyles/text/FSCharWriting.h"
 #include "fontstyles/text/FSText.h"
 #include "fontstyles/text/FSTextsBatch.h"
@@ -25,17 +26,16 @@ void CFSBoldDetector::Detect()
         boldness.Set(cluster, KeptBoldness(*cluster));
     }
     BuildPageRecords();
-    int processed = 0;
     for (const std::span<CFSCluster* const> family : families) {
         for (CFSCluster* member : family) {
             TSL_ASSERT(member->formatting != nullptr);
             if (member->storedRecord == nullptr) {
-                member->formatting->formatting.formatFlags.Set(FSFormattingFlag::Bold, IsBold(*member));
+                member->formatting->formatting.formatFlags.Set(FSFormattingFlag::Bold, IsBold(*member, family));
             }
-            ++processed;
+            processed.Set(member, true);
         }
     }
-    TSL_ASSERT(processed == static_cast<int>(storage.Clusters().size()));
+    TSL_ASSERT(processed.Size() == static_cast<int>(storage.Clusters().size()));
 }
 
 // A boldness counts only with enough samples behind it for the cluster's size.
@@ -74,17 +74,76 @@ void CFSBoldDetector::BuildPageRecords()
     }
 }
 
-bool CFSBoldDetector::IsBold(const CFSCluster& cluster) const
+bool CFSBoldDetector::IsBold(const CFSCluster& cluster, std::span<CFSCluster* const> family) const
 {
-    if (cluster.IsPdfStyleDominant() && cluster.dominantPdfStyle != nullptr) {
-        const std::uint32_t bits = cluster.dominantPdfStyle->styleBits;
-        if ((bits & PdfBoldBit) != 0) {
-            return true;
-        }
-        if ((bits & PdfRegularBit) != 0) {
-            return false;
+    const CFSFamilyMembership* membership = cluster.family.get();
+    if (membership != nullptr && membership->relationKind == FSRelationKind::BoldParent) {
+        return true;
+    }
+    if (const std::optional<bool> byPdf = DecideByPdfStyle(cluster)) {
+        return *byPdf;
+    }
+    if (const std::optional<bool> byFamily = DecideByFamily(cluster, family)) {
+        return *byFamily;
+    }
+    return DecideByBoldness(cluster);
+}
+
+std::optional<bool> CFSBoldDetector::DecideByPdfStyle(const CFSCluster& cluster) const
+{
+    if (!cluster.IsPdfStyleDominant() || cluster.dominantPdfStyle == nullptr) {
+        return std::nullopt;
+    }
+    const std::uint32_t bits = cluster.dominantPdfStyle->styleBits;
+    if ((bits & PdfBoldBit) != 0) {
+        return true;
+    }
+    if ((bits & PdfRegularBit) != 0) {
+        return false;
+    }
+    return std::nullopt;
+}
+
+// A cluster whose bold variant outnumbers it is the weaker weight; small capitals and shifted letters take the
+// weight of their parent, and so does an italic one unless it is clearly the bolder.
+std::optional<bool> CFSBoldDetector::DecideByFamily(const CFSCluster& cluster,
+                                                    std::span<CFSCluster* const> family) const
+{
+    for (const CFSCluster* member : family) {
+        const CFSFamilyMembership* membership = member->family.get();
+        if (membership != nullptr && membership->leader == &cluster &&
+            membership->relationKind == FSRelationKind::BoldParent) {
+            if (member->symbolCount > cluster.symbolCount) {
+                return false;
+            }
+            break;
         }
     }
+    const CFSFamilyMembership* membership = cluster.family.get();
+    if (membership == nullptr || membership->leader == nullptr || processed.Find(membership->leader) == nullptr) {
+        return std::nullopt;
+    }
+    const CFSCluster& parent = *membership->leader;
+    const bool isParentBold = parent.formatting->formatting.formatFlags.Has(FSFormattingFlag::Bold);
+    switch (membership->relationKind) {
+    case FSRelationKind::SmallCapsParent:
+    case FSRelationKind::SubSuperScriptParent:
+        return isParentBold;
+    case FSRelationKind::ItalicParent: {
+        const int own = *boldness.Find(&cluster);
+        const int parents = *boldness.Find(&parent);
+        const bool isBolder =
+            own != 0 && parents != 0 && own > BolderItalic * parents &&
+            cluster.integralFeatures.thickness.value > BolderItalic * parent.integralFeatures.thickness.value;
+        return isBolder || isParentBold;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+bool CFSBoldDetector::DecideByBoldness(const CFSCluster& cluster) const
+{
     const int kept = *boldness.Find(&cluster);
     return cluster.writing != static_cast<int>(FSWriting::Hieroglyph) && kept != 0 && kept > Threshold(cluster);
 }

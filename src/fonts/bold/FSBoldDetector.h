@@ -4,6 +4,7 @@
 #include "tessil/Map.h"
 #include "tessil/Rational.h"
 
+#include <optional>
 #include <span>
 
 namespace Lumora {
@@ -12,8 +13,9 @@ class CFSCluster;
 class CFSClustersStorage;
 
 /// Sets or clears the bold flag in the formatting of every font-style cluster of a batch that does not stand for a
-/// stored record: a dominant PDF style that tells the weight decides, and otherwise the cluster's stroke boldness
-/// against a bar that follows the boldness of the text on its pages. Every cluster must have its formatting. Lives
+/// stored record: a bold variant of its family is bold, a dominant PDF style that tells the weight decides next, then
+/// what the family says of its other variants, and last the cluster's stroke boldness against a bar that follows the
+/// boldness of the text on its pages. Every cluster must have its formatting. Lives
 /// for one batch; borrows the storage and the families.
 class CFSBoldDetector {
 public:
@@ -42,6 +44,8 @@ private:
     static constexpr int BarNumerator = 7;
     static constexpr int BarDenominator = 6;
     static constexpr int TextUnitsPerInch = 7200;
+    /// An italic variant is bolder than its parent only by a fifth, in boldness and thickness both.
+    static constexpr Tsl::rational BolderItalic{6, 5};
 
     struct CPageRecord {
         int weight = 0;
@@ -53,10 +57,14 @@ private:
     std::span<const std::span<CFSCluster* const>> families;
     Tsl::CMap<const CFSCluster*, int> boldness;
     Tsl::CArray<CPageRecord> pageRecords;
+    Tsl::CMap<const CFSCluster*, bool> processed;
 
     int KeptBoldness(const CFSCluster& cluster) const;
     void BuildPageRecords();
-    bool IsBold(const CFSCluster& cluster) const;
+    bool IsBold(const CFSCluster& cluster, std::span<CFSCluster* const> family) const;
+    std::optional<bool> DecideByPdfStyle(const CFSCluster& cluster) const;
+    std::optional<bool> DecideByFamily(const CFSCluster& cluster, std::span<CFSCluster* const> family) const;
+    bool DecideByBoldness(const CFSCluster& cluster) const;
     int Threshold(const CFSCluster& cluster) const;
     static int MeanHeight(const CFSCluster& cluster);
 };
