@@ -119,13 +119,17 @@ bool IsInlinePicture(const IPageElement& element)
 
 class CPageWriter {
 public:
-    CPageWriter(const DocumentProcessing::IPage& page, int pageIndex) : page(page), pageIndex(pageIndex) {}
+    CPageWriter(const DocumentProcessing::IPage& page, int pageIndex, const IListCollection* lists)
+        : page(page), pageIndex(pageIndex), lists(lists)
+    {
+    }
 
     Json Write();
 
 private:
     const DocumentProcessing::IPage& page;
     int pageIndex;
+    const IListCollection* lists;
     int paragraphCount = 0;
 
     Json Elements();
@@ -209,7 +213,7 @@ void CPageWriter::WriteText(const IText& text, Json& json)
     Json paragraphs;
     for (int i = 0; i < text.GetParagraphCount(); ++i) {
         const std::string id = "p" + std::to_string(pageIndex + 1) + "." + std::to_string(++paragraphCount);
-        paragraphs.push_back(ParagraphToJson(text.GetParagraph(i), id, page.GetElementStore()));
+        paragraphs.push_back(ParagraphToJson(text.GetParagraph(i), id, page.GetElementStore(), lists));
     }
     SetIfAny(json, "paragraphs", std::move(paragraphs));
 }
@@ -243,9 +247,9 @@ Json CPageWriter::Cell(const ITextTableCell& cell)
 
 } // namespace
 
-Json PageToJson(const DocumentProcessing::IPage& page, int pageIndex)
+Json PageToJson(const DocumentProcessing::IPage& page, int pageIndex, const TextLayout::IListCollection* lists)
 {
-    return CPageWriter(page, pageIndex).Write();
+    return CPageWriter(page, pageIndex, lists).Write();
 }
 
 } // namespace Host

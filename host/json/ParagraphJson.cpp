@@ -2,6 +2,7 @@
 
 #include "host/json/CharStyle.h"
 #include "host/json/FlowingText.h"
+#include "host/objects/document/SimpleListHelper.h"
 #include "host/objects/text/CharParams.h"
 #include "hostapi/image/Region.h"
 #include "hostapi/textlayout/ElementStore.h"
@@ -36,8 +37,8 @@ Json LengthIfAny(int units)
 
 class CParagraphWriter {
 public:
-    CParagraphWriter(const IParagraph& paragraph, const IElementStore& store)
-        : paragraph(paragraph), store(store), text(paragraph.GetChars())
+    CParagraphWriter(const IParagraph& paragraph, const IElementStore& store, const IListCollection* lists)
+        : paragraph(paragraph), store(store), lists(lists), text(paragraph.GetChars())
     {
     }
 
@@ -46,6 +47,7 @@ public:
 private:
     const IParagraph& paragraph;
     const IElementStore& store;
+    const IListCollection* lists;
     CFlowingText text;
 
     Json Span(CTextRange range) const;
@@ -113,9 +115,17 @@ Json CParagraphWriter::ListProbability() const
     return probability ? Json(std::round(*probability * Precision) / Precision) : Json();
 }
 
-// Its level counted from 1, and the characters marked as its label where the list has one.
+// Its level counted from 1, and its label. With the document's lists, the item is found by the bookmark of its name,
+// and its level is the depth of its list; otherwise they are what the older list interface and the label's mark say.
 Json CParagraphWriter::ListItem() const
 {
+    const CBookmark* bookmark =
+        lists != nullptr ? paragraph.FindBookmarkAt(0, ISimpleListHelper::ItemNamePrefix) : nullptr;
+    if (const auto found = bookmark != nullptr ? CSimpleListHelper::FindItem(*lists, bookmark->name) : std::nullopt) {
+        Json json = {{"level", found->level + 1}};
+        SetIfAny(json, "label", Tsl::ToUtf8(CSimpleListHelper::RenderLabel(*found->list, *found->item)));
+        return json;
+    }
     const CListMembership& membership = paragraph.GetListMembership();
     if (!membership.IsListItem()) {
         return nullptr;
@@ -267,9 +277,10 @@ Json CParagraphWriter::Bookmarks() const
 
 } // namespace
 
-Json ParagraphToJson(const IParagraph& paragraph, const std::string& id, const IElementStore& store)
+Json ParagraphToJson(const IParagraph& paragraph, const std::string& id, const IElementStore& store,
+                     const IListCollection* lists)
 {
-    return CParagraphWriter(paragraph, store).Write(id);
+    return CParagraphWriter(paragraph, store, lists).Write(id);
 }
 
 } // namespace Host

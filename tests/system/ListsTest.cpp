@@ -1,4 +1,5 @@
 #include "hostapi/document/Lists.h"
+#include "host/json/PageJson.h"
 #include "host/objects/document/Document.h"
 #include "host/objects/document/DocumentStructure.h"
 #include "host/objects/document/SimpleListHelper.h"
@@ -114,6 +115,18 @@ TEST_F(Lists, ANumberedListWithLettersBelowAnItemIsOneListWithASubList)
                 ElementsAre(CItemParagraph{"1.", true, true, true}, CItemParagraph{"2.", true, true, true},
                             CItemParagraph{"a)", true, true, true}, CItemParagraph{"b)", true, true, true},
                             CItemParagraph{"3.", true, true, true}));
+    // The runner gives each item paragraph its level and its label.
+    std::vector<std::string> levelsAndLabels;
+    const auto json = Host::PageToJson(Page(0), 0, &document->GetStructure().GetLists());
+    for (const auto& element : json["elements"]) {
+        for (const auto& paragraph : element["paragraphs"]) {
+            if (paragraph.contains("list")) {
+                levelsAndLabels.push_back(std::to_string(paragraph["list"]["level"].get<int>()) + " " +
+                                          paragraph["list"]["label"].get<std::string>());
+            }
+        }
+    }
+    EXPECT_THAT(levelsAndLabels, ElementsAre("1 1.", "1 2.", "2 a)", "2 b)", "1 3."));
     const auto& items = WrittenLists()[0]->GetItems();
     EXPECT_TRUE(items[0]->IsInMainFlow());
     EXPECT_NE(items[0]->GetFinderData(), nullptr);

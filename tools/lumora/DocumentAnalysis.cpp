@@ -90,7 +90,7 @@ void WritePages(Host::CDocument& document, const std::vector<CDocumentPage>& pag
         structure.LoadPage(page);
         BlameErrorsOn(pages[index].name, [&] {
             output << (index == 0 ? "\n" : ",\n") << std::string(PageIndent, ' ')
-                   << Host::FormatJson(Host::PageToJson(page.GetContent(), index), PageIndent);
+                   << Host::FormatJson(Host::PageToJson(page.GetContent(), index, &structure.GetLists()), PageIndent);
         });
         structure.UnloadPage(page);
     }

@@ -129,20 +129,20 @@ Tsl::CUnicodeString BurmeseDigits(int number)
     return Tsl::CUnicodeString(std::move(text));
 }
 
-const IListItem* FindItem(const ISimpleList& list, std::u16string_view name, const ISimpleList*& owner)
+// Depth first, an item before its sub-list.
+bool FindItemIn(const ISimpleList& list, std::u16string_view name, int level, CSimpleListHelper::CFoundItem& found)
 {
     for (const auto& item : list.GetItems()) {
         if (item->GetName() == name) {
-            owner = &list;
-            return item.Get();
+            found = {item.Get(), &list, level};
+            return true;
         }
-        if (const ISimpleList* subList = item->GetSubList()) {
-            if (const IListItem* found = FindItem(*subList, name, owner)) {
-                return found;
-            }
+        if (const ISimpleList* subList = item->GetSubList();
+            subList != nullptr && FindItemIn(*subList, name, level + 1, found)) {
+            return true;
         }
     }
-    return nullptr;
+    return false;
 }
 
 } // namespace
@@ -157,13 +157,20 @@ Tsl::CUnicodeString CSimpleListHelper::GetLabel(std::u16string_view itemName) co
     if (lists == nullptr) {
         return {};
     }
-    for (const auto& list : lists->GetLists()) {
-        const ISimpleList* owner = nullptr;
-        if (const IListItem* item = FindItem(*list, itemName, owner)) {
-            return RenderLabel(*owner, *item);
+    const std::optional<CFoundItem> found = FindItem(*lists, itemName);
+    return found ? RenderLabel(*found->list, *found->item) : Tsl::CUnicodeString();
+}
+
+std::optional<CSimpleListHelper::CFoundItem> CSimpleListHelper::FindItem(const IListCollection& lists,
+                                                                         std::u16string_view itemName)
+{
+    CFoundItem found;
+    for (const auto& list : lists.GetLists()) {
+        if (FindItemIn(*list, itemName, 0, found)) {
+            return found;
         }
     }
-    return {};
+    return std::nullopt;
 }
 
 Tsl::CUnicodeString CSimpleListHelper::FormatNumber(int number, ListNumbering numbering)

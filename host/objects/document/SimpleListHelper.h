@@ -2,6 +2,8 @@
 
 #include "hostapi/document/Lists.h"
 
+#include <optional>
+
 namespace Host {
 
 /// Registered as "Text::SimpleListHelper". Item names hold a new random identifier, so they are unique in every
@@ -17,6 +19,15 @@ public:
     /// One number as the numbering writes it; decimal where the numbering has no symbol for it.
     static Tsl::CUnicodeString FormatNumber(int number, TextLayout::ListNumbering numbering);
     static Tsl::CUnicodeString RenderLabel(const TextLayout::ISimpleList& list, const TextLayout::IListItem& item);
+
+    /// An item of the lists, the list that holds it, and how deep that list is nested: 0 for a top-level list.
+    struct CFoundItem {
+        const TextLayout::IListItem* item = nullptr;
+        const TextLayout::ISimpleList* list = nullptr;
+        int level = 0;
+    };
+    /// The first item of that name, depth first; nothing when there is none.
+    static std::optional<CFoundItem> FindItem(const TextLayout::IListCollection& lists, std::u16string_view itemName);
 
 private:
     Tsl::CPtr<const TextLayout::IListCollection> lists;
