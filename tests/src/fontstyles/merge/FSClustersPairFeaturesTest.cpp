@@ -168,6 +168,36 @@ TEST_F(FSClustersPairFeatures, ComputesWhatTheClustersAloneGiveOncePerPair)
     EXPECT_EQ(storage.PairFeatures().Size(), 1);
 }
 
+TEST_F(FSClustersPairFeatures, ACachedPairLosesTheRelationsThatHaveGoneSinceItWasMeasured)
+{
+    const CFSCluster& first = Add(Letters(0, 10));
+    const CFSCluster& second = Add(Letters(20, 20));
+    const CFSCluster& latin = Add(Letters(60, 40));
+    const CFSCluster& signs = Add(Letters(100, 40), 0);
+    CFSRelationTable& contacts = storage.Relations(FSRelationKind::InlineContact);
+    contacts.Enable();
+    contacts.Add({first.id, latin.id, 1});
+    contacts.Add({second.id, latin.id, 1});
+    CFSRelationTable& dominants = storage.Relations(FSRelationKind::ParagraphDominant);
+    dominants.Enable();
+    dominants.Add({first.id, second.id, 1});
+    const CFSPairFeatures before = Calculate(first, second);
+    EXPECT_EQ(Feature(before, u"FSCPF_ContextWriting_IsEuropean"), 1);
+    EXPECT_EQ(Feature(before, u"FSCPF_ParagraphDominant_ToParagraphDominant1To2"), 1);
+
+    // The page clusterizer clears its relations between steps, and merges move partners.
+    dominants.Clear();
+    contacts.Add({first.id, signs.id, 1});
+    contacts.Add({second.id, signs.id, 1});
+    contacts.Remove(first.id, latin.id, false, false);
+    contacts.Remove(second.id, latin.id, false, false);
+    const CFSPairFeatures after = Calculate(first, second);
+    EXPECT_EQ(Feature(after, u"FSCPF_ContextWriting_IsEuropean"), 0);
+    EXPECT_EQ(Feature(after, u"FSCPF_ContextWriting_IsUndefined"), 1);
+    const int dominance = IndexOf(u"FSCPF_ParagraphDominant_HasParagraphDominantRelations");
+    EXPECT_THAT(Slice(after, dominance, dominance + 6), ElementsAre(0, 0, 0, 0, 1, 0, 0));
+}
+
 TEST(FSPairFeaturesCache, KeepsEntriesApartByTheirPairAndReusesThoseOfRemovedClusters)
 {
     CFSPairFeaturesCache cache;
