@@ -9,6 +9,7 @@
 #include "pagemodel/results/FSCluster.h"
 #include "tessil/FileSystem.h"
 #include "tests/support/BriefDocument.h"
+#include "tests/support/EmptyMergeModels.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/typeset/PageFromText.h"
 
@@ -83,22 +84,7 @@ protected:
     }
 
     /// The merge models of every level, without trees: a classifier spy must answer them.
-    static void InstallEmptyMergeModels()
-    {
-        static const TestSupport::CTemporaryFolder folder;
-        CPatternsCollection emergency;
-        for (const char16_t* name : {u"Emergency1", u"Emergency2", u"Emergency3"}) {
-            emergency.GetModelPatterns(name);
-        }
-        emergency.Save(Tsl::FromUtf8(folder.PathOf("Lumora.FSEmergency.pat")));
-        CPatternsCollection merge;
-        for (const char16_t* name :
-             {u"Merge01", u"Merge03", u"Merge1", u"Merge3", u"Merge10", u"Merge30", u"Merge100"}) {
-            merge.GetModelPatterns(name);
-        }
-        merge.Save(Tsl::FromUtf8(folder.PathOf("Lumora.FSMerge.pat")));
-        Tsl::SetSharedFilesFolder(PatternsFolderName, Tsl::FromUtf8(folder.PathOf("")));
-    }
+    static void InstallEmptyMergeModels() { Lumora::InstallEmptyMergeModels(); }
 
     CBriefDocumentOfPages document;
     CFSTextsBatch batch{document.Batch().GetDocumentStructure()};
