@@ -3,6 +3,7 @@
 #include "host/objects/document/Document.h"
 #include "host/objects/document/DocumentStructure.h"
 #include "host/objects/document/SimpleListHelper.h"
+#include "hostapi/textlayout/Units.h"
 #include "tessil/SettingsStore.h"
 #include "tests/support/StandInListModel.h"
 #include "tests/support/WrittenText.h"
@@ -131,6 +132,99 @@ TEST_F(Lists, ANumberedListWithLettersBelowAnItemIsOneListWithASubList)
     EXPECT_TRUE(items[0]->IsInMainFlow());
     EXPECT_NE(items[0]->GetFinderData(), nullptr);
     EXPECT_NE(items[0]->GetName(), items[1]->GetName());
+}
+
+// The first tab of the paragraph, or -1.
+int TabPosition(const TextLayout::IParagraph& paragraph)
+{
+    const std::size_t tab = paragraph.GetChars().find(u'\t');
+    return tab == std::u16string_view::npos ? -1 : static_cast<int>(tab);
+}
+
+Tsl::CPtr<Host::CPage> LongerMarkers()
+{
+    return CPageBuilder()
+        .Text({300, 300}, {"8. Apples from the north,", "9. Pears from the south,", "10. Plums."})
+        .Build();
+}
+
+TEST_F(Lists, ItemsShareATabStopWhereTheirMarkersEndBeforeIt)
+{
+    ProcessDocument({LongerMarkers()});
+    ASSERT_THAT(DescribeLists(), ElementsAre("0: 8. 9. 10."));
+    const TextLayout::IText& text = TextOf(Page(0));
+    ASSERT_EQ(text.GetParagraphCount(), 3);
+    std::vector<int> stops;
+    for (int index = 0; index < 3; ++index) {
+        const TextLayout::IParagraph& item = text.GetParagraph(index);
+        EXPECT_EQ(TabPosition(item), index == 2 ? 3 : 2);
+        ASSERT_EQ(item.GetTabStops().size(), 1U);
+        stops.push_back(item.GetTabStops()[0].position);
+    }
+    // The first item fixes the stop where its text begins; "10." ends beyond it and gets a stop of its own.
+    EXPECT_EQ(stops[1], stops[0]);
+    EXPECT_GT(stops[2], stops[0]);
+}
+
+// Without the places of the letters around the space, the tab gets the space's own place, measured as a stop would
+// be, and no stop is made up.
+TEST_F(Lists, ATabWhoseStopCannotBeComputedStandsWhereTheSpaceStood)
+{
+    Tsl::CPtr<Host::CPage> page = Analyse(LongerMarkers());
+    TextLayout::IText& analysed = TextOf(*page);
+    for (int index = 0; index < analysed.GetParagraphCount(); ++index) {
+        TextLayout::IParagraph& item = analysed.GetParagraph(index);
+        const int space = static_cast<int>(item.GetChars().find(u' '));
+        item.SetRecognizedIndex(space - 1, TextLayout::NoRecognizedIndex);
+        item.SetRecognizedIndex(space + 1, TextLayout::NoRecognizedIndex);
+    }
+    document->GetStructure().UnloadPage(document->AddPage(page));
+    library.ProcessDocument(*document, *params, nullptr);
+
+    ASSERT_THAT(DescribeLists(), ElementsAre("0: 8. 9. 10."));
+    const TextLayout::IText& text = TextOf(Page(0));
+    for (int index = 0; index < text.GetParagraphCount(); ++index) {
+        const TextLayout::IParagraph& item = text.GetParagraph(index);
+        const int tab = TabPosition(item);
+        ASSERT_GT(tab, 0);
+        const int fromStart = item.GetRecognizedParams(tab)->rect.left - item.GetRecognizedParams(0)->rect.left;
+        EXPECT_EQ(item.GetTabOffset(tab), TextLayout::PixelsToUnits(fromStart, page->GetResolution()));
+        EXPECT_THAT(item.GetTabStops(), ElementsAre());
+    }
+}
+
+TEST_F(Lists, TheOlderInterfaceNumbersDeeperLevelsInTheParentsFormatAndOtherSubListsInTheirOwn)
+{
+    ProcessDocument(
+        {CPageBuilder()
+             .Text({300, 300}, {"The steps of the day are these:", "3. We leave the house.", "4. We walk to the bay,",
+                                "    4.1 along the shore,", "    4.2 past the mill,", "5. We take the boat,",
+                                "    a) if the sea is calm,", "    b) and the wind is fair."})
+             .Build()});
+    ASSERT_THAT(DescribeLists(), ElementsAre("0: 3. 4.(0: 4.1 4.2) 5.(4: a) b))"));
+    const TextLayout::IText& text = TextOf(Page(0));
+    std::vector<const TextLayout::CListMembership*> items;
+    for (int index = 0; index < text.GetParagraphCount(); ++index) {
+        if (text.GetParagraph(index).GetListMembership().IsListItem()) {
+            items.push_back(&text.GetParagraph(index).GetListMembership());
+        }
+    }
+    ASSERT_EQ(items.size(), 7U);
+    const TextLayout::IListInstance* outer = items[0]->instance.Get();
+    const auto levels = outer->GetFormat()->GetLevels();
+    ASSERT_EQ(levels.size(), 2U);
+    EXPECT_EQ(levels[0].startValue, 3);
+    EXPECT_EQ(levels[0].levelText.View(), u"%0.");
+    EXPECT_EQ(levels[1].levelText.View(), u"%0.%1");
+    // "4.1" and "4.2" go on in the format of their parent, one level deeper.
+    EXPECT_EQ(items[3]->instance.Get(), outer);
+    EXPECT_EQ(items[3]->level, 1);
+    EXPECT_THAT(items[3]->numbers, ElementsAre(4, 2));
+    // The letters have a format of their own.
+    const TextLayout::IListInstance* letters = items[5]->instance.Get();
+    EXPECT_NE(letters, outer);
+    EXPECT_EQ(items[5]->level, 0);
+    EXPECT_EQ(letters->GetFormat()->GetLevels()[0].levelText.View(), u"%0)");
 }
 
 // Each batch of the document operation analyses one page; the lists of the others are read back from the host.
