@@ -90,14 +90,14 @@ std::vector<float> CBooster::Predict(const CSamples& samples) const
     return {results, results + shape[0]};
 }
 
-Tsl::CPtr<Kelpa::CGradientBoostModel> CBooster::ToModel() const
+Tsl::CPtr<Kelpa::CGradientBoostModel> CBooster::ToModel(float bias) const
 {
     bst_ulong length = 0;
     const char* text = nullptr;
     Check(XGBoosterSaveModelToBuffer(booster.get(), R"({"format": "json"})", &length, &text));
     const auto saved = nlohmann::json::parse(text, text + length);
 
-    auto model = Tsl::MakeObject<Kelpa::CGradientBoostModel>();
+    auto model = Tsl::MakeObject<Kelpa::CGradientBoostModel>(bias);
     for (const nlohmann::json& tree : saved.at("learner").at("gradient_booster").at("model").at("trees")) {
         model->AddTree(ConvertTree(tree));
     }

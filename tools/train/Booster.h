@@ -21,8 +21,8 @@ public:
 
     /// XGBoost's own probability of class 1 for each sample.
     std::vector<float> Predict(const CSamples& samples) const;
-    /// The same trees, as the library walks them.
-    Tsl::CPtr<Kelpa::CGradientBoostModel> ToModel() const;
+    /// The same trees, as the library walks them, from log-odds that are shifted by the bias.
+    Tsl::CPtr<Kelpa::CGradientBoostModel> ToModel(float bias = 0) const;
 
 private:
     std::unique_ptr<void, int (*)(void*)> booster;

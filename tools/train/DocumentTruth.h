@@ -17,10 +17,14 @@ public:
     const Typeset::CDocument& Document() const { return document; }
     /// Null for a page that the document lacks.
     const Typeset::CPageTruth* PageOf(std::int32_t pageId) const;
+    /// How often each character with ink occurs on the pages, by formatting.
+    using CCharCounts = std::map<char32_t, int>;
+    std::map<Typeset::CFormattingKey, CCharCounts> CountLetters(std::span<const std::int32_t> pageIds) const;
 
 private:
     const Typeset::CDocument& document;
     std::map<std::int32_t, Typeset::CPageTruth> pages;
+    std::map<std::int32_t, int> pageIndexes;
 };
 
 /// The formatting of most of the letters of a part, and how many of them have it.
@@ -42,12 +46,17 @@ public:
     const Lumora::IClassifiedParts& Parts() const { return parts; }
     /// The truth of each box of the part that covers one printed line, in the part's order.
     std::vector<Typeset::CLineTruth> LinesOf(int part) const;
-    /// Over the boxes of the part that hold a letter with ink; nothing when none does.
+    /// Over the boxes of the part that hold a letter with ink and, for a part that stands for letters that the
+    /// document kept, over those of them that the formatting on their pages that holds the most of their characters
+    /// can account for; nothing when no letter is found.
     std::optional<CFormattingShare> FormattingOf(int part) const;
 
 private:
     const CDocumentTruth& truth;
     const Lumora::IClassifiedParts& parts;
+
+    void CountStoredLetters(const Lumora::CStoredLetters& stored, std::map<Typeset::CFormattingKey, int>& counts,
+                            int& letterCount) const;
 };
 
 } // namespace Train

@@ -1,6 +1,10 @@
 #include "tools/train/Recipes.h"
 
+#include "fontstyles/merge/FSPairFeatureInfo.h"
+
 #include <algorithm>
+#include <bit>
+#include <cmath>
 
 namespace Train {
 
@@ -78,6 +82,82 @@ std::optional<bool> JoinsListNode(const CPartsTruth& truth)
     return std::nullopt;
 }
 
+// Clusters of one formatting may hold a few letters of another where a style run was misread; a cluster with more is
+// not one formatting, and its pair teaches nothing.
+constexpr double MinFormattingShare = 0.9;
+
+std::optional<bool> HasOneFormatting(const CPartsTruth& truth)
+{
+    const std::optional<CFormattingShare> first = truth.FormattingOf(0);
+    const std::optional<CFormattingShare> second = truth.FormattingOf(1);
+    if (!first || !second || first->Share() < MinFormattingShare || second->Share() < MinFormattingShare) {
+        return std::nullopt;
+    }
+    return first->key == second->key;
+}
+
+// The pair features that tell a scope above the paragraphs: paragraph dominance, structure and families are related
+// only there.
+constexpr int ScopeFeatures[] = {88, 95, 106};
+// Below those scopes the truth leaves a share of the pairs of one formatting apart, as a model would, or no such pair
+// would be left for the page and batch scopes to join.
+constexpr double LowScopeRefusedShare = 0.25;
+
+bool IsLowScope(std::span<const Tsl::CUnicodeString> featureNames, std::span<const float> features)
+{
+    for (const int index : ScopeFeatures) {
+        const std::u16string_view name = Lumora::GetPairFeatureInfo(index).name;
+        const auto found =
+            std::ranges::find_if(featureNames, [name](const Tsl::CUnicodeString& other) { return other == name; });
+        if (found != featureNames.end() && features[found - featureNames.begin()] > 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The same pair is refused whenever it is asked, so that the choice is repeatable and does not depend on threads.
+double HashShare(std::span<const float> features)
+{
+    constexpr std::uint64_t Offset = 14695981039346656037ULL;
+    constexpr std::uint64_t Prime = 1099511628211ULL;
+    constexpr double Scale = 0x1p-64;
+    std::uint64_t hash = Offset;
+    for (const float value : features) {
+        hash = (hash ^ std::bit_cast<std::uint32_t>(value)) * Prime;
+    }
+    return static_cast<double>(hash) * Scale;
+}
+
+bool MergesSomeAtLowScopes(bool label, std::span<const Tsl::CUnicodeString> featureNames,
+                           std::span<const float> features)
+{
+    return label && (!IsLowScope(featureNames, features) || HashShare(features) >= LowScopeRefusedShare);
+}
+
+// A level merges where the odds of one formatting exceed the cost of a wrong merge against a missed one, as the
+// models' names say; the emergency levels, asked only when far too many clusters are left, merge more readily still.
+CRecipe MergeRecipe(std::u16string_view name, std::u16string_view file, double cost)
+{
+    static const CForestShape shape = {.treeCount = 300, .depth = 6};
+    return {name,       {file},
+            nullptr,    HasOneFormatting,
+            shape,      MergesSomeAtLowScopes,
+            u"FSMerge", static_cast<float>(-std::log(cost))};
+}
+
+CStage MergeStage()
+{
+    constexpr std::u16string_view Emergency = u"Lumora.FSEmergency.pat";
+    constexpr std::u16string_view Merge = u"Lumora.FSMerge.pat";
+    return {{MergeRecipe(u"Emergency1", Emergency, 0.01), MergeRecipe(u"Emergency2", Emergency, 0.02),
+             MergeRecipe(u"Emergency3", Emergency, 0.05), MergeRecipe(u"Merge01", Merge, 0.1),
+             MergeRecipe(u"Merge03", Merge, 0.3), MergeRecipe(u"Merge1", Merge, 1), MergeRecipe(u"Merge3", Merge, 3),
+             MergeRecipe(u"Merge10", Merge, 10), MergeRecipe(u"Merge30", Merge, 30),
+             MergeRecipe(u"Merge100", Merge, 100)},
+            2};
+}
+
 } // namespace
 
 const std::vector<CStage>& GetStages()
@@ -88,6 +168,7 @@ const std::vector<CStage>& GetStages()
           {u"RawIdle", paragraphs, StartsParagraph, nullptr, {.treeCount = 120}}}},
         {{{u"OneLine", paragraphs, StartsParagraph}, {u"Raw", paragraphs, StartsParagraph}}},
         {{{u"IsListItem4.", {u"Lumora.ListItems.pat"}, StartsListItem, nullptr, {.treeCount = 480, .depth = 8}}}},
+        MergeStage(),
         {{{u"IsChildItem2.", {u"Lumora.SimpleListHypothesis.pat"}, nullptr, JoinsListNode}}},
     };
     return stages;

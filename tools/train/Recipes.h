@@ -11,6 +11,10 @@ using LabelRule = std::optional<bool> (*)(const Typeset::CLineTruth&);
 /// The same for a question of the document operation, from the truth about the things that it is about.
 using PartsLabelRule = std::optional<bool> (*)(const CPartsTruth&);
 
+/// What the truth answers in a first round, where that differs from the label.
+using OracleRule = bool (*)(bool label, std::span<const Tsl::CUnicodeString> featureNames,
+                            std::span<const float> features);
+
 /// All that the trainer has to know about a model. Its features come from the library.
 struct CRecipe {
     /// As the library asks for it; no two models have the same name.
@@ -20,6 +24,11 @@ struct CRecipe {
     LabelRule label = nullptr;
     PartsLabelRule partsLabel = nullptr;
     CForestShape shape = {};
+    OracleRule oracle = nullptr;
+    /// Models that are asked the same question at different costs of a wrong yes share one forest, trained on the
+    /// samples of all of them, and differ in the log-odds that they start from.
+    std::u16string_view forest = {};
+    float bias = 0;
 };
 
 /// Models whose samples can be collected in one pass over the documents.

@@ -64,9 +64,14 @@ private:
                                         std::span<const float> features, std::optional<bool> label)
     {
         const auto model = answerers.models.find(recipe.name);
+        bool truth = label.value_or(false);
+        if (label && recipe.oracle != nullptr &&
+            std::ranges::find(answerers.firstRound, recipe.name) != answerers.firstRound.end()) {
+            truth = recipe.oracle(*label, classifier.FeatureNames(), features);
+        }
         const Kelpa::CClassificationResult answer = model != answerers.models.end()
                                                         ? model->second.trees->Classify(features)
-                                                        : Kelpa::CClassificationResult(label.value_or(false));
+                                                        : Kelpa::CClassificationResult(truth);
         if (label) {
             onQuestion({recipe, classifier.FeatureNames(), features, *label, answer.Probability(1)});
         }

@@ -61,6 +61,23 @@ CSamplesByModel CollectSamples(const CCorpus& corpus, const CStage& stage, const
     return samples;
 }
 
+// The samples of a model, or of all models that share its forest, in the order of the stage.
+std::optional<CSamples> SamplesOf(const CRecipe& recipe, const CStage& stage, const CSamplesByModel& samples)
+{
+    std::optional<CSamples> own;
+    for (const CRecipe& other : stage) {
+        const bool isShared = !recipe.forest.empty() && other.forest == recipe.forest;
+        if (const auto found = samples.find(other.name);
+            found != samples.end() && (other.name == recipe.name || isShared)) {
+            if (!own) {
+                own.emplace();
+            }
+            own->Append(found->second);
+        }
+    }
+    return own;
+}
+
 // A model that is never asked stays out of the files until the step that asks it runs in the document operation.
 CModelSet TrainStage(const CCorpus& corpus, const CStage& stage, int round, const CModelSet& models, int jobCount,
                      std::ostream& log)
@@ -70,20 +87,31 @@ CModelSet TrainStage(const CCorpus& corpus, const CStage& stage, int round, cons
         std::ranges::transform(stage, std::back_inserter(answerers.firstRound), &CRecipe::name);
     }
     const CSamplesByModel samples = CollectSamples(corpus, stage, answerers);
-    std::vector<std::optional<CTrainedModel>> trained(stage.size());
+    // A forest is grown once, for the first of the models that share it.
+    std::vector<std::optional<CSamples>> ownSamples(stage.size());
+    std::vector<std::optional<CBooster>> boosters(stage.size());
+    std::vector<int> grower(stage.size());
+    for (std::size_t index = 0; index < stage.size(); ++index) {
+        const auto first = std::ranges::find_if(stage, [&](const CRecipe& other) {
+            return other.name == stage[index].name || (!other.forest.empty() && other.forest == stage[index].forest);
+        });
+        grower[index] = static_cast<int>(first - stage.begin());
+        ownSamples[index] = SamplesOf(stage[index], stage, samples);
+    }
     Runner::ParallelFor(static_cast<int>(stage.size()), jobCount, [&](int index) {
-        if (const auto own = samples.find(stage[index].name); own != samples.end()) {
-            trained[index] = {CBooster(own->second, stage[index].shape).ToModel(), own->second.featureNames,
-                              own->second.Count()};
+        if (grower[index] == index && ownSamples[index]) {
+            boosters[index].emplace(*ownSamples[index], stage[index].shape);
         }
     });
     CModelSet stageModels;
     for (std::size_t index = 0; index < stage.size(); ++index) {
-        if (trained[index]) {
-            stageModels[stage[index].name] = std::move(*trained[index]);
-        } else {
+        const std::optional<CBooster>& booster = boosters[grower[index]];
+        if (!booster) {
             log << "No sample for " << Tsl::ToUtf8(stage[index].name) << ": the model is left out\n";
+            continue;
         }
+        const CSamples& own = *ownSamples[index];
+        stageModels[stage[index].name] = {booster->ToModel(stage[index].bias), own.featureNames, own.Count()};
     }
     return stageModels;
 }

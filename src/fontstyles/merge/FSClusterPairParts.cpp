@@ -29,11 +29,21 @@ void CFSClusterPairParts::ForEachBox(int part, const CBoxVisitor& visit) const
     }
 }
 
-std::optional<std::uint32_t> CFSClusterPairParts::StoredKey(int part) const
+std::optional<CStoredLetters> CFSClusterPairParts::StoredLetters(int part) const
 {
     TSL_ASSERT(part >= 0 && part < PartCount);
     const CFSSerializedCluster* record = clusters[part]->storedRecord;
-    return record != nullptr ? std::optional(record->id) : std::nullopt;
+    if (record == nullptr) {
+        return std::nullopt;
+    }
+    CStoredLetters letters{.key = record->id};
+    for (const auto& [pageId, count] : record->pageSymbolCounts) {
+        letters.pageIds.push_back(static_cast<std::int32_t>(pageId));
+    }
+    for (const auto& [code, count] : record->charCounts) {
+        letters.charCounts.emplace_back(code, count);
+    }
+    return letters;
 }
 
 } // namespace Lumora

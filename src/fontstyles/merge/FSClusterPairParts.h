@@ -7,15 +7,15 @@ namespace Lumora {
 class CFSCluster;
 
 /// Two font-style clusters as a question to a merge model sees them: each a part whose pieces are its letters on
-/// their pages, the shorter cluster first. A cluster kept from an earlier batch is told by its stored id. It
-/// borrows the clusters.
+/// their pages, the shorter cluster first. A cluster kept from an earlier batch is told by its stored id, pages and
+/// character counts. It borrows the clusters.
 class CFSClusterPairParts final : public IClassifiedParts {
 public:
     CFSClusterPairParts(const CFSCluster& first, const CFSCluster& second) : clusters{&first, &second} {}
 
     int Count() const override { return PartCount; }
     void ForEachBox(int part, const CBoxVisitor& visit) const override;
-    std::optional<std::uint32_t> StoredKey(int part) const override;
+    std::optional<CStoredLetters> StoredLetters(int part) const override;
 
 private:
     static constexpr int PartCount = 2;

@@ -1,11 +1,14 @@
 #include "tools/train/DocumentTruth.h"
 
+#include "fontstyles/merge/FSPairFeatureInfo.h"
 #include "tools/train/Recipes.h"
 #include "tools/typeset/PageBuilder.h"
 #include "tools/typeset/generator/Generator.h"
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <map>
 #include <set>
 
 namespace Train {
@@ -17,8 +20,14 @@ using Typeset::CPrintedLine;
 // Parts given by boxes on pages, as an analysis of the document operation gives them.
 struct CBoxParts final : Lumora::IClassifiedParts {
     std::vector<std::vector<std::pair<std::int32_t, Tsl::CRect>>> parts;
+    std::map<int, Lumora::CStoredLetters> stored;
 
     int Count() const override { return static_cast<int>(parts.size()); }
+    std::optional<Lumora::CStoredLetters> StoredLetters(int part) const override
+    {
+        const auto found = stored.find(part);
+        return found != stored.end() ? std::optional(found->second) : std::nullopt;
+    }
     void ForEachBox(int part, const CBoxVisitor& visit) const override
     {
         for (const auto& [page, box] : parts.at(part)) {
@@ -109,6 +118,79 @@ TEST(PartsTruth, FindsALetterFromAGrownOrShrunkBoxAndNoneFarAway)
         EXPECT_EQ(truth.LetterAt({centre.x - 1, centre.y - 1, centre.x + 1, centre.y + 1}), letter);
     }
     EXPECT_EQ(truth.LetterAt({2000, 2000, 2010, 2010}), nullptr);
+}
+
+TEST(MergeRecipe, LabelsPairsOfClustersByTheFormattingsOfMostOfTheirLetters)
+{
+    Typeset::CDocument document;
+    document.pages.push_back(
+        {Typeset::CPageBuilder()
+             .Text({100, 100}, {"plain <u>under</u> <b>bold</b> <b>strong</b> plain"}, {.family = "Arial", .size = 11})
+             .Print()});
+    document.pages.push_back(
+        {Typeset::CPageBuilder().Text({100, 100}, {"<b>heavy</b>"}, {.family = "Arial", .size = 11}).Print()});
+    const std::int32_t pageIds[] = {1, 2};
+    const CDocumentTruth truth(document, pageIds);
+    const auto words = LinesOf(document, 0).at(0)->words;
+    const auto boxesOf = [&](std::initializer_list<int> wordIndexes) {
+        std::vector<std::pair<std::int32_t, Tsl::CRect>> boxes;
+        for (const int index : wordIndexes) {
+            for (const CPrintedLetter& letter : words[index].letters) {
+                boxes.emplace_back(1, letter.Box());
+            }
+        }
+        return boxes;
+    };
+    const Lumora::CStoredLetters storedBold{
+        .key = 1000000000,
+        .pageIds = {2},
+        .charCounts = {{u'h', 1}, {u'e', 1}, {u'a', 1}, {u'v', 1}, {u'y', 1}, {u' ', 3}}};
+    struct CCase {
+        std::vector<std::pair<std::int32_t, Tsl::CRect>> first;
+        std::vector<std::pair<std::int32_t, Tsl::CRect>> second;
+        bool isSecondStored;
+        std::optional<bool> label;
+    };
+    const CCase cases[] = {
+        {boxesOf({0}), boxesOf({1, 4}), false, true},         // an underline is no formatting of its own
+        {boxesOf({0}), boxesOf({2, 3}), false, false},        // bold is
+        {boxesOf({0, 2}), boxesOf({4}), false, std::nullopt}, // a cluster of two formattings teaches nothing
+        {boxesOf({2}), {}, true, true},                       // a stored cluster is known by its characters
+        {boxesOf({0}), {}, true, false},
+        {{}, boxesOf({4}), false, std::nullopt},
+    };
+    for (const CCase& test : cases) {
+        CBoxParts parts;
+        parts.parts = {test.first, test.second};
+        if (test.isSecondStored) {
+            parts.stored[1] = storedBold;
+        }
+        for (const std::u16string_view model : {u"Merge100", u"Emergency1"}) {
+            EXPECT_EQ(GetRecipe(model).partsLabel(CPartsTruth(truth, parts)), test.label)
+                << &test - cases << ' ' << Tsl::ToUtf8(model);
+        }
+    }
+}
+
+TEST(MergeRecipe, LeavesSomePairsOfOneFormattingApartBelowThePageInTheFirstRound)
+{
+    const CRecipe& recipe = GetRecipe(u"Merge10");
+    const Tsl::CArray<Tsl::CUnicodeString> names = {Tsl::CUnicodeString(Lumora::GetPairFeatureInfo(0).name),
+                                                    Tsl::CUnicodeString(Lumora::GetPairFeatureInfo(95).name)};
+    int refusedLow = 0;
+    int refusedHigh = 0;
+    constexpr int PairCount = 400;
+    for (int pair = 0; pair < PairCount; ++pair) {
+        const std::array<float, 2> low = {static_cast<float>(pair), 0};
+        const std::array<float, 2> high = {static_cast<float>(pair), 1};
+        refusedLow += recipe.oracle(true, names, low) ? 0 : 1;
+        refusedHigh += recipe.oracle(true, names, high) ? 0 : 1;
+        EXPECT_FALSE(recipe.oracle(false, names, low));
+        EXPECT_EQ(recipe.oracle(true, names, low), recipe.oracle(true, names, low)) << "the same pair, the same answer";
+    }
+    EXPECT_EQ(refusedHigh, 0);
+    EXPECT_GT(refusedLow, PairCount / 8);
+    EXPECT_LT(refusedLow, PairCount / 2);
 }
 
 // A generated document whose first page has a list of at least two levels.

@@ -10,6 +10,7 @@
 #include "tools/typeset/PageFromText.h"
 #include "tools/typeset/Random.h"
 
+#include <cmath>
 #include <set>
 #include <sstream>
 
@@ -62,9 +63,13 @@ TEST(Booster, GivesTheLibraryTreesWithItsOwnProbabilities)
     ASSERT_EQ(std::ssize(expected), samples.Count());
     EXPECT_LT(*std::ranges::min_element(expected), 0.1);
     EXPECT_GT(*std::ranges::max_element(expected), 0.9);
+    const auto stricter = booster.ToModel(-std::log(10.0F));
     for (std::size_t index = 0; index < expected.size(); ++index) {
         const std::span features = std::span(samples.values).subspan(3 * index, 3);
         ASSERT_NEAR(model->Classify(features).Probability(1), expected[index], 1e-5);
+        // Odds ten times lower.
+        const double odds = expected[index] / (1 - expected[index]);
+        ASSERT_NEAR(stricter->Classify(features).Probability(1), odds / 10 / (1 + odds / 10), 1e-5);
     }
 }
 

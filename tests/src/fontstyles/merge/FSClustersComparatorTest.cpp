@@ -142,11 +142,15 @@ TEST_F(FSClustersComparator, ShowsAPairToTheTrainerAsTheLettersOfEachClusterOrTh
             EXPECT_GT(boxes[index].left, boxes[index - 1].left) << index;
         }
     }
-    EXPECT_EQ(parts.StoredKey(0), std::nullopt);
+    EXPECT_EQ(parts.StoredLetters(0), std::nullopt);
     int storedBoxes = 0;
     parts.ForEachBox(1, [&](std::int32_t, const Tsl::CRect&) { ++storedBoxes; });
     EXPECT_EQ(storedBoxes, 0);
-    EXPECT_EQ(parts.StoredKey(1), stored.storedRecord->id);
+    const std::optional<CStoredLetters> kept = parts.StoredLetters(1);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->key, stored.storedRecord->id);
+    EXPECT_EQ(kept->pageIds, std::vector<std::int32_t>{pageId});
+    EXPECT_EQ(kept->charCounts, (std::vector<std::pair<char16_t, std::uint32_t>>{{u'a', 10}}));
 }
 
 } // namespace
