@@ -1,5 +1,6 @@
 #include "fontstyles/clusters/FSClustersStorage.h"
 
+#include "fonts/detection/FSFontChoice.h"
 #include "fontstyles/clusters/FSSerializedClustersStorage.h"
 #include "fontstyles/text/FSTextsBatch.h"
 #include "pagemodel/results/FSCluster.h"
@@ -133,6 +134,28 @@ void CFSClustersStorage::WriteToStored(CFSSerializedClustersStorage& target) con
     for (const CFSRelationTable& table : relations) {
         table.WriteSerialized(storedIds, target);
     }
+}
+
+const CFSCluster* CFSClustersStorage::FindPeerWithLargestShare(const CFSCluster& cluster) const
+{
+    // A peer must share at least this much of the cluster's contacts for its size to tell the cluster's.
+    constexpr Tsl::rational MinPeerShare(1, 5);
+    Tsl::CArray<CFSRelation> contacts;
+    Relations(FSRelationKind::InlineContact).CollectPartners(cluster.id, contacts);
+    const CFSCluster* peer = nullptr;
+    Tsl::rational best = 0;
+    for (const CFSRelation& contact : contacts) {
+        const CFSCluster& partner = GetCluster(contact.secondId);
+        if (&partner == &cluster) {
+            continue;
+        }
+        TSL_ASSERT(partner.fontChoice != nullptr);
+        if (partner.fontChoice->sizeDecided && (peer == nullptr || contact.weight > best)) {
+            peer = &partner;
+            best = contact.weight;
+        }
+    }
+    return peer != nullptr && best >= MinPeerShare ? peer : nullptr;
 }
 
 void CFSClustersStorage::CheckConsistency() const

@@ -64,6 +64,10 @@ public:
     /// Replaces what the document stored with the clusters of this storage, each of which has its formatting.
     void WriteToStored(CFSSerializedClustersStorage& stored) const;
 
+    /// Among the clusters whose runs touch the cluster's in lines and whose size is decided, the one that touches it
+    /// the most, when it touches it by a fifth at least; null otherwise. Every partner must have its font choice.
+    const CFSCluster* FindPeerWithLargestShare(const CFSCluster& cluster) const;
+
     /// No two clusters share an id, and the index holds every cluster.
     void CheckConsistency() const;
     /// No two clusters share a symbol, and every symbol of the owner's text is in a cluster or unclustered.

@@ -1,5 +1,6 @@
 #include "fontstyles/relations/FSRelationTable.h"
 
+#include "fonts/detection/FSFontChoice.h"
 #include "fontstyles/clusters/FSClustersStorage.h"
 #include "fontstyles/clusters/FSSerializedClustersStorage.h"
 #include "fontstyles/relations/FSFoundRelations.h"
@@ -296,6 +297,26 @@ TEST_F(FSRelationTableOfClusters, RelationsTravelWithTheStoredClustersUnderTheir
     const std::uint32_t second = opened.Clusters()[1]->id;
     EXPECT_EQ(opened.Relations(FSRelationKind::InlineContactOnLeft).GetWeight(second, first), rational(1, 3));
     EXPECT_EQ(opened.Relations(FSRelationKind::PageDominant).GetWeight(first, first), 1);
+}
+
+TEST_F(FSRelationTableOfClusters, ThePeerOfAClusterIsTheSizedOneItTouchesMostByAFifthAtLeast)
+{
+    CFSCluster& a = Add(0, 10);
+    CFSCluster& b = Add(10, 20);
+    CFSCluster& c = Add(20, 30);
+    CFSRelationTable& contacts = Table(FSRelationKind::InlineContact);
+    contacts.Add({a.id, a.id, 1});
+    contacts.Add({a.id, b.id, rational(1, 6)});
+    contacts.Add({a.id, c.id, rational(1, 5)});
+    EXPECT_THROW(storage.FindPeerWithLargestShare(a), Tsl::CInternalError);
+    for (CFSCluster* cluster : {&a, &b, &c}) {
+        cluster->fontChoice = CFSCluster::CFontChoiceOwner(new CFSFontChoice, CFSFontChoice::Delete);
+    }
+    b.fontChoice->sizeDecided = true;
+    EXPECT_EQ(storage.FindPeerWithLargestShare(a), nullptr);
+    c.fontChoice->sizeDecided = true;
+    EXPECT_EQ(storage.FindPeerWithLargestShare(a), &c);
+    EXPECT_EQ(storage.FindPeerWithLargestShare(b), nullptr);
 }
 
 TEST_F(FSRelationTableOfClusters, AComputationThatFailsLeavesNoRelationButItsKindsComputed)
