@@ -16,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::u16string_view ModelsFolderName = u"Lumora.Patterns";
+constexpr const char* ModelFileName = "Lumora.SimpleListHypothesis.pat";
 // The log-odds of a likely and an unlikely join; a leaf below a test near zero tells a missing related line.
 constexpr float Likely = 3;
 constexpr float Unlikely = -3;
@@ -100,10 +101,16 @@ fs::path InstalledModels()
 
 } // namespace
 
-CStandInListModel::CStandInListModel()
+CStandInListModel::CStandInListModel(bool hasTrees)
 {
     for (const fs::directory_entry& entry : fs::directory_iterator(InstalledModels())) {
-        fs::create_symlink(fs::canonical(entry.path()), folder.PathOf(entry.path().filename().string()));
+        if (entry.path().filename() != ModelFileName) {
+            fs::create_symlink(fs::canonical(entry.path()), folder.PathOf(entry.path().filename().string()));
+        }
+    }
+    Tsl::SetSharedFilesFolder(ModelsFolderName, Tsl::FromUtf8(folder.PathOf("")));
+    if (!hasTrees) {
+        return;
     }
     const auto model = Tsl::MakeObject<Kelpa::CGradientBoostModel>();
     model->AddTree(JoinTree());
@@ -111,8 +118,7 @@ CStandInListModel::CStandInListModel()
     Lumora::IModelPatterns& patterns = collection->GetModelPatterns(u"IsChildItem2.");
     patterns.SetModel(model);
     patterns.SetFeatureNames(Inputs);
-    collection->Save(Tsl::FromUtf8(folder.PathOf("Lumora.SimpleListHypothesis.pat")));
-    Tsl::SetSharedFilesFolder(ModelsFolderName, Tsl::FromUtf8(folder.PathOf("")));
+    collection->Save(Tsl::FromUtf8(folder.PathOf(ModelFileName)));
 }
 
 CStandInListModel::~CStandInListModel()

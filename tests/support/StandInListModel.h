@@ -11,7 +11,8 @@ namespace TestSupport {
 /// process before.
 class CStandInListModel {
 public:
-    CStandInListModel();
+    /// Without the trees, the folder has no model of list trees at all, whatever is installed.
+    explicit CStandInListModel(bool hasTrees = true);
     CStandInListModel(const CStandInListModel&) = delete;
     CStandInListModel& operator=(const CStandInListModel&) = delete;
     ~CStandInListModel();

@@ -109,6 +109,7 @@ TEST_F(SimpleListFinder, FindsNothingWithoutListsInTheParameters)
 
 TEST(SimpleListFinderWithoutModel, FindsNoListsWhenTheModelFileIsMissing)
 {
+    const TestSupport::CStandInListModel noModel(false);
     const auto document = DocumentFromText({{"B|The crew brings on board", "B|- ropes for the sails, and",
                                              "B|- food for a week, and", "B|- water for ten days."}});
     const std::vector<std::string> before = ParagraphStarts(AnalyseThrough(DocumentStep::SectionSpaces, document));
