@@ -4,6 +4,7 @@
 #include "fonts/detection/FSFontAssessorByCoverage.h"
 #include "fonts/detection/FSFontAssessorByFeatures.h"
 #include "fonts/detection/FSFontAssessorByLetterStep.h"
+#include "fonts/detection/FSFontAssessorByLineSpacing.h"
 #include "fonts/detection/FSFontAssessorByScripts.h"
 #include "fonts/detection/FSFontAssessorByUniformFormatting.h"
 #include "fonts/detection/FSFontChoice.h"
@@ -136,7 +137,8 @@ void CFSFontDetector::AddCandidates(const CFSFontList& list, CFSCluster& cluster
     }
 }
 
-// The assessments that exist vote here: features, missing glyphs, scripts with design, and the letter step.
+// The assessments that exist vote here: features, missing glyphs, scripts with design, line spacing and the
+// letter step.
 void CFSFontDetector::AssessCluster(CFSCluster& cluster) const
 {
     TSL_ASSERT(cluster.storedRecord == nullptr);
@@ -151,6 +153,9 @@ void CFSFontDetector::AssessCluster(CFSCluster& cluster) const
     scripts.AssessScripts(candidates);
     for (CFSFontVariant* candidate : candidates) {
         scripts.AssessDesign(*candidate);
+    }
+    if (!query.isVertical && !query.IsHieroglyph()) {
+        CFSFontAssessorByLineSpacing(cluster).Assess(candidates);
     }
     CFSFontAssessorByLetterStep(cluster).Assess(candidates);
 }
