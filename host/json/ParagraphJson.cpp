@@ -9,6 +9,7 @@
 #include "hostapi/textlayout/Hyperlink.h"
 #include "hostapi/textlayout/PageElement.h"
 #include "hostapi/textlayout/Paragraph.h"
+#include "hostapi/textlayout/ParagraphStyle.h"
 #include "hostapi/textlayout/RecognizedCharParams.h"
 #include "tessil/UnicodeString.h"
 
@@ -54,6 +55,7 @@ private:
     Json Lines() const;
     Json ListProbability() const;
     Json ListItem() const;
+    Json HeadingLevel() const;
     void WriteLayout(Json& json) const;
     Json DropCap() const;
     Json TabStops() const;
@@ -69,6 +71,7 @@ Json CParagraphWriter::Write(const std::string& id) const
     Json json = {{"id", id}, {"text", text.Utf8()}, {"lines", Lines()}};
     SetIfAny(json, "list_probability", ListProbability());
     SetIfAny(json, "list", ListItem());
+    SetIfAny(json, "heading", HeadingLevel());
     WriteLayout(json);
     SetIfAny(json, "drop_cap", DropCap());
     SetIfAny(json, "tab_stops", TabStops());
@@ -138,6 +141,12 @@ Json CParagraphWriter::ListItem() const
         }
     }
     return json;
+}
+
+Json CParagraphWriter::HeadingLevel() const
+{
+    const IParagraphStyle* style = paragraph.GetStyle();
+    return style != nullptr && style->GetKind() == ParagraphStyleKind::Heading ? Json(style->GetLevel()) : Json();
 }
 
 void CParagraphWriter::WriteLayout(Json& json) const

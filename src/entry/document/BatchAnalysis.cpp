@@ -18,7 +18,11 @@
 #include "lists/document/SimpleListFinder.h"
 #include "lumora/LumoraParams.h"
 #include "notes/footnotes/FootNoteFinder.h"
+#include "notes/headings/HeadingFinder.h"
+#include "notes/headings/TocFinder.h"
 #include "output/document/DocumentSectionsBuilder.h"
+#include "output/outline/OutlineBuilder.h"
+#include "output/outline/PdfOutlineExtractor.h"
 #include "pagemodel/BriefLineAllocator.h"
 #include "pagemodel/BriefPage.h"
 #include "pagemodel/results/DocumentResults.h"
@@ -53,6 +57,8 @@ const CBatchAnalysis::CStep CBatchAnalysis::Steps[] = {
     {DocumentStep::PageStructures, &CBatchAnalysis::FindPageStructures},
     {DocumentStep::FrameBackgrounds, &CBatchAnalysis::FindFrameBackgrounds},
     {DocumentStep::Footnotes, &CBatchAnalysis::FindFootnotes},
+    {DocumentStep::Headings, &CBatchAnalysis::FindHeadings},
+    {DocumentStep::Contents, &CBatchAnalysis::FindContents},
     {DocumentStep::SeparatorStructure, &CBatchAnalysis::ClassifySeparatorsInStructure},
     {DocumentStep::DocumentSections, &CBatchAnalysis::BuildDocumentSections},
     {DocumentStep::FloatedFrames, &CBatchAnalysis::FindFloatedFrames},
@@ -173,6 +179,31 @@ bool CBatchAnalysis::FindFrameBackgrounds()
 bool CBatchAnalysis::FindFootnotes()
 {
     FindFootnotesInDocument(batch);
+    return true;
+}
+
+// The outline of the source file guides the headings, and the page outlines are made of both.
+bool CBatchAnalysis::FindHeadings()
+{
+    if (!params.HasFlag(QF_DetectHeadlines)) {
+        return true;
+    }
+    CPdfOutlineItemLists outlineLists =
+        CPdfOutlineExtractor(batch, params.GetPdfOutlineProcessingMode()).ExtractHeadingHypotheses();
+    CHeadingFinder finder(batch, outlineLists);
+    finder.Find();
+    const Tsl::CArray<CHeadingKind> kinds = finder.GetKinds();
+    for (const CPdfOutlineItemList* list : outlineLists) {
+        BuildOutlineResults(list->GetPage(), *list, kinds);
+    }
+    return true;
+}
+
+bool CBatchAnalysis::FindContents()
+{
+    if (params.HasFlag(QF_DetectToc)) {
+        CTocFinder(batch).Find();
+    }
     return true;
 }
 

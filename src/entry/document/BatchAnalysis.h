@@ -25,6 +25,8 @@ enum class DocumentStep {
     PageStructures,
     FrameBackgrounds,
     Footnotes,
+    Headings,
+    Contents,
     SeparatorStructure,
     DocumentSections,
     FloatedFrames,
@@ -73,6 +75,8 @@ private:
     bool FindPageStructures();
     bool FindFrameBackgrounds();
     bool FindFootnotes();
+    bool FindHeadings();
+    bool FindContents();
     bool ClassifySeparatorsInStructure();
     bool BuildDocumentSections();
     bool FindFloatedFrames();

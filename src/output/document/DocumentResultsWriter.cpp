@@ -3,11 +3,13 @@
 #include "hostapi/textlayout/Paragraph.h"
 #include "hostapi/textlayout/Text.h"
 #include "output/document/DocumentStructureWriter.h"
+#include "output/outline/OutlineBuilder.h"
 #include "pagemodel/BriefLineAllocator.h"
 #include "pagemodel/BriefPage.h"
 #include "pagemodel/BriefParagraph.h"
 #include "pagemodel/BriefText.h"
 #include "pagemodel/results/DocumentResults.h"
+#include "pagemodel/results/HeadingResult.h"
 #include "pagemodel/results/PagePrimaryStructure.h"
 #include "tessil/Errors.h"
 
@@ -35,6 +37,7 @@ void WriteDocumentResults(const CDocumentResults& results)
         if (page->IsLoaded()) {
             TSL_ASSERT(page->GetPrimaryStructure() != nullptr);
             page->GetPrimaryStructure()->WriteToHost();
+            WriteOutlineResults(*page);
         }
     }
     for (const CBriefPage* page : document.GetPages()) {
@@ -46,6 +49,14 @@ void WriteDocumentResults(const CDocumentResults& results)
     for (const CBriefPage* page : document.GetPages()) {
         RemoveBookmarksByPrefix(*page, HeadingBookmarkPrefix);
     }
+    for (const CHeadingResult* heading : results.GetHeadingResults()) {
+        heading->WriteToText(document);
+    }
+    // Contents entries and their targets are labelled anew on every run, so the old targets lose their marks first.
+    for (const CBriefPage* page : document.GetPages()) {
+        RemoveBookmarksByPrefix(*page, TocLabelPrefix);
+    }
+    results.GetTocResults().WriteToText(document);
     results.GetBoxedTextResults().WriteToText();
     for (const CFootNoteGroup* group : results.GetFootNoteGroups()) {
         for (const CFootNote* footNote : group->GetFootNotes()) {

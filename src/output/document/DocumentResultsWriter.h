@@ -6,9 +6,6 @@ namespace Lumora {
 
 class CDocumentResults;
 
-/// The bookmarks of headings, which each output run writes again.
-constexpr std::u16string_view HeadingBookmarkPrefix = u"Heading:";
-
 /// Writes what the document-level analyses of a batch found into the host texts of its loaded pages, before the
 /// document's structure is written: the line spacing of every paragraph, and the marks of the results.
 void WriteDocumentResults(const CDocumentResults& results);

@@ -4,8 +4,10 @@
 #include "pagemodel/results/ColumnBaseModifier.h"
 #include "pagemodel/results/DocumentPrimarySection.h"
 #include "pagemodel/results/FootNote.h"
+#include "pagemodel/results/HeadingResult.h"
 #include "pagemodel/results/PreBodyText.h"
 #include "pagemodel/results/SimpleList.h"
+#include "pagemodel/results/TocResults.h"
 #include "tessil/PointerArray.h"
 #include "tessil/Ptr.h"
 
@@ -38,6 +40,14 @@ public:
     Tsl::CPointerArray<CFootNoteGroup>& GetFootNoteGroups() { return footNoteGroups; }
     const Tsl::CPointerArray<CFootNoteGroup>& GetFootNoteGroups() const { return footNoteGroups; }
 
+    /// The headings and their numbering lines that the heading finder decided, kind by kind.
+    Tsl::CPointerArray<CHeadingResult>& GetHeadingResults() { return headingResults; }
+    const Tsl::CPointerArray<CHeadingResult>& GetHeadingResults() const { return headingResults; }
+
+    /// The contents entries and their targets that the contents finder linked.
+    CTocResults& GetTocResults() { return tocResults; }
+    const CTocResults& GetTocResults() const { return tocResults; }
+
     /// The lists that the list step found, which the output writes into the host document.
     Tsl::CPointerArray<CSimpleList>& GetSimpleLists() { return simpleLists; }
     const Tsl::CPointerArray<CSimpleList>& GetSimpleLists() const { return simpleLists; }
@@ -56,6 +66,8 @@ private:
     Tsl::CPointerArray<CColumnBaseModifier> columnBaseModifiers;
     Tsl::CPointerArray<CDocumentPrimarySection> primarySections;
     Tsl::CPointerArray<CFootNoteGroup> footNoteGroups;
+    Tsl::CPointerArray<CHeadingResult> headingResults;
+    CTocResults tocResults;
     Tsl::CPtrOwner<CPreBodyText> preBodyText;
     Tsl::CPointerArray<CSimpleList> simpleLists;
 };

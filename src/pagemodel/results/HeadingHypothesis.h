@@ -63,6 +63,14 @@ private:
 
 using CHeadingHypotheses = Tsl::CArray<Tsl::CPtr<CHeadingHypothesis>>;
 
+/// The decided headings of one kind with their level, and the numbering lines that stand right above some of them,
+/// each in page order. It borrows both lists from the heading finder.
+struct CHeadingKind {
+    int level = 0;
+    std::span<const Tsl::CPtr<CHeadingHypothesis>> headings;
+    std::span<const Tsl::CPtr<CHeadingHypothesis>> numerators;
+};
+
 /// The decided headings that a page keeps: a plain 32-bit count, then each heading. A count that the bytes left
 /// cannot hold is refused before anything is read.
 void SerializeStoredHeadings(Tsl::CArchive& archive, CHeadingHypotheses& headings);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pagemodel/results/OutlineResult.h"
 #include "tessil/Array.h"
 #include "tessil/Geometry.h"
 #include "tessil/PointerArray.h"
@@ -62,6 +63,10 @@ public:
     /// By the blocks' order numbers, those without one first; equal numbers in no particular order.
     void SortBlockOrder();
 
+    /// The entries of the page's outline, in reading order; the heading finder makes them.
+    const Tsl::CArray<COutlineResult>& GetOutlineResults() const { return outlineResults; }
+    void SetOutlineResults(Tsl::CArray<COutlineResult> results) { outlineResults = std::move(results); }
+
     /// Writes the page's values, its reading order and its running titles into the loaded host page.
     void WriteToHost() const;
 
@@ -78,6 +83,7 @@ private:
     const CRunningTitleContent* runningTitles = nullptr;
     Tsl::CPointerArray<CLumoraSection> sections;
     Tsl::CArray<CBriefDaBlock*> blockOrder;
+    Tsl::CArray<COutlineResult> outlineResults;
 };
 
 } // namespace Lumora

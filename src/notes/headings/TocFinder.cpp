@@ -1,0 +1,550 @@
+#include "notes/headings/TocFinder.h"
+
+#include "entry/document/PagePrivateStorage.h"
+#include "lists/markers/RomeNumberHelper.h"
+#include "pagemodel/BriefDaBlock.h"
+#include "pagemodel/BriefLine.h"
+#include "pagemodel/BriefLineAllocator.h"
+#include "pagemodel/BriefPage.h"
+#include "pagemodel/BriefPageElement.h"
+#include "pagemodel/BriefParagraph.h"
+#include "pagemodel/BriefText.h"
+#include "pagemodel/results/DocumentResults.h"
+#include "pagemodel/results/LumoraColumn.h"
+#include "pagemodel/results/LumoraFrame.h"
+#include "pagemodel/results/LumoraSection.h"
+#include "pagemodel/results/PageElementPrimaryResults.h"
+#include "pagemodel/results/PagePrimaryStructure.h"
+#include "tessil/Errors.h"
+#include "tessil/Guid.h"
+#include "util/TwoDimensionalArray.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <optional>
+
+namespace Lumora {
+
+namespace {
+
+// An entry takes at most three lines, and its page number at most five characters.
+constexpr int MaxEntryLines = 3;
+constexpr int MaxPageNumberLength = 5;
+constexpr int MaxTitleLength = 200;
+// A tail of letters that page numbers are not made of, or with a per cent sign, is no page number.
+constexpr int MaxTailScore = 1;
+constexpr int ForeignLetterScore = 1;
+constexpr int DisqualifyingScore = 2;
+// Three entries make a table of contents; more than three lines of other text end it.
+constexpr int MinRunEntries = 3;
+constexpr int MaxRunGapLines = 3;
+// A target further away than this from the last one, in pages, is a namesake.
+constexpr int MaxLinkDistance = 11;
+// Texts of lengths that differ by half the shorter, or sharing less than 4/5 of the shorter or 2/3 of the longer,
+// are different titles.
+constexpr int LengthDifferenceFactor = 2;
+constexpr int ShorterShareNumerator = 4;
+constexpr int ShorterShareDenominator = 5;
+constexpr int LongerShareNumerator = 2;
+constexpr int LongerShareDenominator = 3;
+
+constexpr std::u16string_view PageNumberLetters = u"ivxlcdmIVXLCDMsoSO";
+constexpr std::u16string_view DisqualifyingCharacters = u"%";
+constexpr std::u16string_view BlankCharacters = u" \uFFFC\t\u2028\n";
+
+bool IsIn(std::u16string_view set, char16_t character)
+{
+    return set.find(character) != std::u16string_view::npos;
+}
+
+Tsl::CUnicodeString LabelWithNewId()
+{
+    return Tsl::CUnicodeString(TocLabelPrefix) + Tsl::CGuid::Create().ToString();
+}
+
+Tsl::CUnicodeString Trimmed(std::u16string_view text)
+{
+    Tsl::CUnicodeString trimmed(text);
+    trimmed.Trim();
+    return trimmed;
+}
+
+// The characters of the lines, each with the mark that ends it.
+Tsl::CUnicodeString TextOfLines(std::span<const CBriefLine* const> lines)
+{
+    Tsl::CUnicodeString text;
+    for (const CBriefLine* line : lines) {
+        text += line->GetText().GetChars().View(line->GetFirstLetter(), line->GetSlotCount());
+    }
+    return text;
+}
+
+std::optional<int> ReadDecimal(std::u16string_view text)
+{
+    int value = 0;
+    for (const char16_t character : text) {
+        if (character < u'0' || character > u'9' || value > 99999) {
+            return std::nullopt;
+        }
+        value = value * 10 + (character - u'0');
+    }
+    return value >= 1 ? std::optional(value) : std::nullopt;
+}
+
+struct CPageNumber {
+    int value = CTocItem::NoPageNumber;
+    TocPageNumberFormat format = TocPageNumberFormat::Decimal;
+};
+
+// What the text after the last tab says as a page number; nothing when it is no page number.
+std::optional<CPageNumber> ReadPageNumber(std::u16string_view tail)
+{
+    if (tail.empty() || static_cast<int>(tail.size()) > MaxPageNumberLength) {
+        return std::nullopt;
+    }
+    if (const std::optional<int> value = ReadDecimal(tail)) {
+        return CPageNumber{*value, TocPageNumberFormat::Decimal};
+    }
+    if (const std::optional<CRomeNumber> roman = CRomeNumberHelper().ToNumber(tail)) {
+        return CPageNumber{roman->value,
+                           roman->isCapital ? TocPageNumberFormat::UpperRoman : TocPageNumberFormat::LowerRoman};
+    }
+    int score = 0;
+    for (const char16_t character : tail) {
+        score += IsIn(DisqualifyingCharacters, character) ? DisqualifyingScore
+                 : IsIn(PageNumberLetters, character)     ? 0
+                                                          : ForeignLetterScore;
+    }
+    return score <= MaxTailScore ? std::optional(CPageNumber{}) : std::nullopt;
+}
+
+} // namespace
+
+// One paragraph of a list of text elements, as it reads as a contents entry.
+struct CTocFinder::CHypothesis {
+    const CBriefParagraph* paragraph = nullptr;
+    CTocItem item;
+    bool isStrong = false;
+    bool isEntry = false;
+
+    void Analyze();
+};
+
+void CTocFinder::CHypothesis::Analyze()
+{
+    const int lineCount = paragraph->GetLineCount();
+    const CBriefLine& last = paragraph->GetLine(lineCount - 1);
+    if (lineCount > MaxEntryLines || last.GetTabCount() == 0) {
+        return;
+    }
+    Tsl::CArray<CBriefTab> tabs;
+    last.CollectTabs(tabs);
+    if (tabs.IsEmpty()) {
+        return;
+    }
+    const CBriefText& text = paragraph->GetText();
+    const int paragraphStart = paragraph->GetLine(0).GetFirstLetter();
+    const int tab = last.GetFirstLetter() - paragraphStart + tabs.Last().offsetInLine;
+    const int length = last.GetFirstLetter() + last.GetLetterCount() - paragraphStart;
+    const std::u16string_view chars = text.GetChars().View(paragraphStart, length);
+    TSL_ASSERT(tab >= 0 && tab < length && chars[tab] == u'\t');
+    const std::optional<CPageNumber> number = ReadPageNumber(Trimmed(chars.substr(tab + 1)));
+    if (!number) {
+        item.title = NormalizeTocText(chars);
+        return;
+    }
+    item.pageNumber = number->value;
+    item.pageNumberFormat = number->format;
+    item.pageNumberStart = tab + 1;
+    item.pageNumberEnd = length;
+    const Tsl::CUnicodeString title = Trimmed(chars.substr(0, tab));
+    if (title.Length() >= 1 && title.Length() <= MaxTitleLength) {
+        item.title = NormalizeTocText(title);
+        isEntry = true;
+    }
+}
+
+// Which item is linked to which area, both ways, and the candidates that the first pass found for each item.
+struct CTocFinder::CLinks {
+    Tsl::CArray<int> areaOfItem;
+    Tsl::CArray<int> itemOfArea;
+    Tsl::CArray<Tsl::CArray<int>> candidates;
+
+    void Link(int item, int area)
+    {
+        areaOfItem[item] = area;
+        itemOfArea[area] = item;
+    }
+};
+
+void CTocFinder::Find()
+{
+    CollectAreas();
+    for (const CBriefPage* page : document.GetPages()) {
+        if (page->IsBuiltFromLoadedPage()) {
+            FindItemsOnPage(*page);
+        } else {
+            items.AddArray(document.GetPageStorage(page->GetPageIndex()).tocItems.Span());
+        }
+    }
+    LinkItems();
+    StoreAndHandOver();
+}
+
+void CTocFinder::CollectAreas()
+{
+    for (const CHeadingResult* heading : document.GetDocumentResults().GetHeadingResults()) {
+        if (heading->isNumerator || heading->lines.IsEmpty()) {
+            continue;
+        }
+        CTocArea& area = areas.AddNew();
+        area.lines.AddArray(std::span<const CBriefLine* const>(heading->lines.data(), heading->lines.size()));
+        area.text = NormalizeTocText(TextOfLines(area.lines));
+        area.level = heading->level;
+        area.label = LabelWithNewId();
+        area.pageId = heading->lines[0]->GetText().GetPage().GetPageValue();
+    }
+    for (const CBriefPage* page : document.GetPages()) {
+        if (!page->IsBuiltFromLoadedPage()) {
+            areas.AddArray(document.GetPageStorage(page->GetPageIndex()).tocAreas.Span());
+        }
+    }
+}
+
+void CTocFinder::FindItemsOnPage(const CBriefPage& page)
+{
+    const CPagePrimaryStructure* structure = page.GetPrimaryStructure();
+    TSL_ASSERT(structure != nullptr);
+    for (const CLumoraSection* section : structure->GetSections()) {
+        Tsl::CArray<const CBriefPageElement*> columnElements;
+        for (const CLumoraColumn* column : section->GetColumns()) {
+            for (const CBriefPageElement* element : column->GetElements()) {
+                columnElements.Add(element);
+            }
+        }
+        FindItemsInElements(columnElements);
+        for (const CLumoraFrame* frame : section->GetFrames()) {
+            for (const CPageElementPrimaryResult* binding : frame->GetBindings()) {
+                const CBriefPageElement* element = &binding->GetElement();
+                FindItemsInElements({&element, 1});
+            }
+        }
+    }
+}
+
+void CTocFinder::FindItemsInElements(std::span<const CBriefPageElement* const> elements)
+{
+    Tsl::CArray<CHypothesis> hypotheses;
+    for (const CBriefPageElement* element : elements) {
+        // Pictures, tables and barcodes hold no entries of their own.
+        if (element->GetType() != TextLayout::PageElementType::Text) {
+            continue;
+        }
+        const CBriefText* text = element->GetText();
+        TSL_ASSERT(text != nullptr);
+        const DocumentProcessing::TextPurposes possible = element->GetBlock().GetPossiblePurposes();
+        const bool isStrong =
+            element->GetBlock().GetCertainPurposes().Has(DocumentProcessing::TextPurpose::ContentsEntry);
+        if (!text->GetImageToText().IsIdentity() ||
+            (!possible.Has(DocumentProcessing::TextPurpose::ContentsEntry) && !isStrong)) {
+            continue;
+        }
+        for (const CBriefParagraph* paragraph : text->GetParagraphs()) {
+            TSL_ASSERT(paragraph->GetLineCount() >= 1);
+            const CBriefLine& last = paragraph->GetLine(paragraph->GetLineCount() - 1);
+            if (paragraph->GetCharCount() - (last.Has(BriefLineFlag::EndsWithMark) ? 1 : 0) == 0) {
+                continue;
+            }
+            CHypothesis& hypothesis = hypotheses.AddNew();
+            hypothesis.paragraph = paragraph;
+            hypothesis.item.pageId = text->GetPage().GetPageValue();
+            hypothesis.item.firstLine = &paragraph->GetLine(0);
+            hypothesis.item.lineCount = paragraph->GetLineCount();
+            hypothesis.isStrong = isStrong;
+            hypothesis.isEntry = isStrong;
+            hypothesis.Analyze();
+        }
+    }
+    AcceptItems(hypotheses);
+}
+
+// A run of entries, with at most three lines of other text between two of them, is a table of contents when it has
+// three entries or stands in a block that the host marked as contents.
+void CTocFinder::AcceptItems(Tsl::CArray<CHypothesis>& hypotheses)
+{
+    int start = 0;
+    while (start < hypotheses.Size()) {
+        while (start < hypotheses.Size() && !hypotheses[start].isEntry) {
+            ++start;
+        }
+        if (start == hypotheses.Size()) {
+            return;
+        }
+        int last = start;
+        int entries = 0;
+        int weight = 0;
+        bool isStrong = false;
+        int scan = start;
+        for (; scan < hypotheses.Size(); ++scan) {
+            const CHypothesis& hypothesis = hypotheses[scan];
+            isStrong = isStrong || hypothesis.isStrong;
+            if (hypothesis.isEntry) {
+                weight = 0;
+                last = scan;
+                ++entries;
+                continue;
+            }
+            weight += hypothesis.paragraph->GetLineCount();
+            if (weight > MaxRunGapLines) {
+                break;
+            }
+        }
+        if (entries >= MinRunEntries || isStrong) {
+            for (int i = start; i <= last; ++i) {
+                items.Add(hypotheses[i].item);
+                CTocItem& item = items.Last();
+                if (hypotheses[i].isEntry) {
+                    item.label = LabelWithNewId();
+                }
+            }
+        }
+        start = last + 1;
+    }
+}
+
+void CTocFinder::LinkItems()
+{
+    CLinks links;
+    links.areaOfItem = Tsl::CArray<int>(items.Size(), -1);
+    links.itemOfArea = Tsl::CArray<int>(areas.Size(), -1);
+    links.candidates.SetSize(items.Size());
+    LinkByLabel(links);
+    if (document.GetPageCount() > 0) {
+        LinkByTitle(links);
+    }
+    ShareLabels(links);
+}
+
+void CTocFinder::LinkByLabel(CLinks& links) const
+{
+    Tsl::CArray<const Tsl::CUnicodeString*> itemLabels;
+    for (int i = 0; i < items.Size(); ++i) {
+        if (!items[i].IsCurrent() && !items[i].label.IsEmpty()) {
+            for (const Tsl::CUnicodeString* label : itemLabels) {
+                TSL_ASSERT(*label != items[i].label);
+            }
+            itemLabels.Add(&items[i].label);
+        }
+    }
+    Tsl::CArray<int> restoredAreas;
+    for (int a = 0; a < areas.Size(); ++a) {
+        if (!areas[a].IsCurrent()) {
+            TSL_ASSERT(!areas[a].label.IsEmpty());
+            for (const int other : restoredAreas) {
+                TSL_ASSERT(areas[other].label != areas[a].label);
+            }
+            restoredAreas.Add(a);
+        }
+    }
+    for (int i = 0; i < items.Size(); ++i) {
+        if (items[i].IsCurrent() || items[i].label.IsEmpty()) {
+            continue;
+        }
+        for (const int a : restoredAreas) {
+            if (areas[a].label == items[i].label) {
+                links.Link(i, a);
+            }
+        }
+    }
+}
+
+// The areas that the item may name, and of those the nearest to the last target, where any distance is known.
+int CTocFinder::FindTitleTarget(int itemIndex, int previousPage, std::span<const Tsl::CUnicodeString> unlabelled,
+                                CLinks& links) const
+{
+    const CTocItem& item = items[itemIndex];
+    int best = -1;
+    int bestDistance = 0;
+    for (int a = 0; a < areas.Size(); ++a) {
+        const CTocArea& area = areas[a];
+        if (links.itemOfArea[a] >= 0 || (!item.IsCurrent() && !area.IsCurrent()) ||
+            !IsTitleMatch(item.title, area.text, unlabelled)) {
+            continue;
+        }
+        links.candidates[itemIndex].Add(a);
+        const std::optional<int> distance = DistanceTo(item, area, previousPage);
+        if (distance && (best < 0 || *distance < bestDistance)) {
+            best = a;
+            bestDistance = *distance;
+        }
+    }
+    if (best >= 0) {
+        return bestDistance < MaxLinkDistance ? best : -1;
+    }
+    // Without any distance, only a single candidate is sure enough.
+    return links.candidates[itemIndex].Size() == 1 ? links.candidates[itemIndex][0] : -1;
+}
+
+// In pages from the last target, or between the printed numbers where the page structure knows its own.
+std::optional<int> CTocFinder::DistanceTo(const CTocItem& item, const CTocArea& area, int previousPage) const
+{
+    const int page = FindPageIndex(area.pageId);
+    std::optional<int> distance;
+    if (page >= 0 && previousPage >= 0) {
+        distance = std::abs(page - previousPage);
+    }
+    const CPagePrimaryStructure* structure = page >= 0 ? document.GetPage(page).GetPrimaryStructure() : nullptr;
+    if (structure != nullptr && item.pageNumber != CTocItem::NoPageNumber &&
+        item.pageNumberFormat == TocPageNumberFormat::Decimal) {
+        const int byNumber = std::abs(structure->GetPageNumber() - item.pageNumber);
+        distance = distance ? std::min(*distance, byNumber) : byNumber;
+    }
+    return distance;
+}
+
+void CTocFinder::LinkByTitle(CLinks& links) const
+{
+    int previousPage = 0;
+    Tsl::CArray<Tsl::CUnicodeString> unlabelled;
+    for (int i = 0; i < items.Size(); ++i) {
+        if (items[i].label.IsEmpty()) {
+            unlabelled.Add(items[i].title);
+            continue;
+        }
+        if (links.areaOfItem[i] < 0) {
+            const int area = FindTitleTarget(i, previousPage, unlabelled, links);
+            if (area >= 0) {
+                links.Link(i, area);
+            }
+        }
+        if (links.areaOfItem[i] >= 0) {
+            previousPage = FindPageIndex(areas[links.areaOfItem[i]].pageId);
+        }
+        unlabelled.DeleteAll();
+    }
+    LinkRemainingCandidates(links);
+}
+
+// Entries that lost their nearest target to another entry take the first of their other candidates still free.
+void CTocFinder::LinkRemainingCandidates(CLinks& links) const
+{
+    for (int i = 0; i < items.Size(); ++i) {
+        if (items[i].label.IsEmpty() || links.areaOfItem[i] >= 0) {
+            continue;
+        }
+        for (const int a : links.candidates[i]) {
+            if (links.itemOfArea[a] < 0 && (items[i].IsCurrent() || areas[a].IsCurrent())) {
+                links.Link(i, a);
+                break;
+            }
+        }
+    }
+}
+
+void CTocFinder::ShareLabels(const CLinks& links)
+{
+    for (int i = 0; i < items.Size(); ++i) {
+        const int a = links.areaOfItem[i];
+        if (a < 0) {
+            continue;
+        }
+        if (items[i].IsCurrent()) {
+            items[i].label = areas[a].label;
+        } else if (!areas[a].IsCurrent()) {
+            TSL_ASSERT(items[i].label == areas[a].label);
+        } else {
+            areas[a].label = items[i].label;
+        }
+    }
+}
+
+void CTocFinder::StoreAndHandOver()
+{
+    for (const CBriefPage* page : document.GetPages()) {
+        if (!page->IsBuiltFromLoadedPage()) {
+            continue;
+        }
+        CPagePrivateStorage& storage = document.GetPageStorage(page->GetPageIndex());
+        storage.tocItems.DeleteAll();
+        for (const CTocItem& item : items) {
+            if (item.pageId == page->GetPageValue()) {
+                storage.tocItems.Add(item);
+                storage.tocItems.Last().ClearTransient();
+            }
+        }
+        storage.tocAreas.DeleteAll();
+        for (const CTocArea& area : areas) {
+            if (area.pageId == page->GetPageValue()) {
+                storage.tocAreas.Add(area);
+                storage.tocAreas.Last().lines.DeleteAll();
+            }
+        }
+    }
+    CTocResults& results = document.GetDocumentResults().GetTocResults();
+    results.items.AddArray(items.Span());
+    results.areas.AddArray(areas.Span());
+}
+
+int CTocFinder::FindPageIndex(int pageId) const
+{
+    for (const CBriefPage* page : document.GetPages()) {
+        if (page->GetPageValue() == pageId) {
+            return page->GetPageIndex();
+        }
+    }
+    return -1;
+}
+
+Tsl::CUnicodeString CTocFinder::NormalizeTocText(std::u16string_view text)
+{
+    Tsl::CUnicodeString normalized;
+    bool isInBlank = false;
+    for (const char16_t character : text) {
+        if (IsIn(BlankCharacters, character)) {
+            if (!isInBlank) {
+                normalized += u' ';
+            }
+            isInBlank = true;
+        } else {
+            normalized += character;
+            isInBlank = false;
+        }
+    }
+    normalized.Trim();
+    normalized.MakeUpper();
+    return normalized;
+}
+
+bool CTocFinder::IsTitleMatch(std::u16string_view title, std::u16string_view text,
+                              std::span<const Tsl::CUnicodeString> prefixes)
+{
+    CTwoDimensionalArray<int> table;
+    const auto matches = [&table, text](std::u16string_view candidate) {
+        const int a = static_cast<int>(candidate.size());
+        const int b = static_cast<int>(text.size());
+        if (a == 0 || b == 0) {
+            return false;
+        }
+        const int shorter = std::min(a, b);
+        const int longer = std::max(a, b);
+        if (LengthDifferenceFactor * (longer - shorter) >= shorter) {
+            return false;
+        }
+        const int common = table.MatchCost(candidate, text);
+        return ShorterShareDenominator * common >= ShorterShareNumerator * shorter &&
+               LongerShareDenominator * common >= LongerShareNumerator * longer;
+    };
+    if (matches(title)) {
+        return true;
+    }
+    Tsl::CUnicodeString extended(title);
+    for (int p = static_cast<int>(prefixes.size()) - 1; p >= 0; --p) {
+        extended = prefixes[p] + u" " + extended;
+        if (matches(extended)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace Lumora

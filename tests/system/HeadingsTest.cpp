@@ -1,0 +1,215 @@
+#include "host/objects/document/Document.h"
+#include "host/objects/document/DocumentStructure.h"
+#include "hostapi/textlayout/Hyperlink.h"
+#include "hostapi/textlayout/ParagraphStyle.h"
+#include "pagemodel/results/HeadingResult.h"
+#include "pagemodel/results/TocResults.h"
+#include "tests/support/WrittenText.h"
+#include "tests/system/LibraryTest.h"
+
+#include <gmock/gmock.h>
+
+namespace Lumora {
+namespace {
+
+using testing::ElementsAre;
+
+// The headings and contents that the document operation finds and writes into its pages.
+class Headings : public CLibraryTest {
+protected:
+    // The page operation writes the letters' sizes into the host text only where it names the fonts itself.
+    Headings() { params->SetFontDetectionMode(FontDetectionMode::Fast); }
+
+    void ProcessDocument(std::vector<Tsl::CPtr<Host::CPage>> pages)
+    {
+        for (Tsl::CPtr<Host::CPage>& page : pages) {
+            document->GetStructure().UnloadPage(document->AddPage(Analyse(std::move(page))));
+        }
+        library.ProcessDocument(*document, *params, nullptr);
+    }
+
+    const Host::CPage& Page(int index) const
+    {
+        document->GetStructure().LoadPage(document->GetPage(index));
+        return document->GetPage(index).GetContent();
+    }
+
+    // The kind and level of the style of every paragraph of the page, in order of its texts; (0, -1) for none.
+    std::vector<std::pair<int, int>> StylesOf(int page) const
+    {
+        std::vector<std::pair<int, int>> styles;
+        const Host::CPage& content = Page(page);
+        for (int block = 0; block < content.ListBlocks().Size(); ++block) {
+            const TextLayout::IText& text = TextOf(content, block);
+            for (int i = 0; i < text.GetParagraphCount(); ++i) {
+                const TextLayout::IParagraphStyle* style = text.GetParagraph(i).GetStyle();
+                styles.emplace_back(style != nullptr ? static_cast<int>(style->GetKind()) : 0,
+                                    style != nullptr ? style->GetLevel() : -1);
+            }
+        }
+        return styles;
+    }
+
+    // The names of the bookmarks of every paragraph of the page that begin with the prefix, one list a paragraph.
+    std::vector<std::vector<std::u16string>> BookmarksOf(int page, std::u16string_view prefix) const
+    {
+        std::vector<std::vector<std::u16string>> names;
+        const Host::CPage& content = Page(page);
+        for (int block = 0; block < content.ListBlocks().Size(); ++block) {
+            const TextLayout::IText& text = TextOf(content, block);
+            for (int i = 0; i < text.GetParagraphCount(); ++i) {
+                const TextLayout::IParagraph& paragraph = text.GetParagraph(i);
+                names.emplace_back();
+                for (int k = 0; k < paragraph.GetBookmarkCount(); ++k) {
+                    if (paragraph.GetBookmark(k).name.StartsWith(prefix)) {
+                        names.back().emplace_back(paragraph.GetBookmark(k).name.View());
+                    }
+                }
+            }
+        }
+        return names;
+    }
+
+    // The address of the hyperlink of each paragraph of the page's first text, empty where it has none.
+    std::vector<std::u16string> LinksOf(int page) const
+    {
+        std::vector<std::u16string> addresses;
+        const TextLayout::IText& text = TextOf(Page(page), 0);
+        for (int i = 0; i < text.GetParagraphCount(); ++i) {
+            const TextLayout::IHyperlink* link = text.GetParagraph(i).GetHyperlink(0);
+            addresses.emplace_back(link != nullptr ? link->GetAddress() : std::u16string_view());
+        }
+        return addresses;
+    }
+
+    // The texts of the contents page numbers of the page's first text.
+    std::vector<std::u16string> PageNumberMarksOf(int page) const
+    {
+        std::vector<std::u16string> numbers;
+        const TextLayout::IText& text = TextOf(Page(page), 0);
+        for (int i = 0; i < text.GetParagraphCount(); ++i) {
+            const TextLayout::IParagraph& paragraph = text.GetParagraph(i);
+            for (int position = 0; position < paragraph.GetLength(); ++position) {
+                const TextLayout::CTextMark mark = paragraph.GetTextMark(position);
+                if (mark.kind == TextLayout::TextMarkKind::ContentsPageNumber && mark.range.start == position) {
+                    numbers.emplace_back(paragraph.GetChars().substr(mark.range.start, mark.range.length));
+                }
+            }
+        }
+        return numbers;
+    }
+
+    const Tsl::CPtr<Host::CDocument> document = Tsl::MakeObject<Host::CDocument>();
+};
+
+testing::Matcher<std::vector<std::u16string>> OneBookmark()
+{
+    return testing::SizeIs(1);
+}
+
+testing::Matcher<std::vector<std::u16string>> NoBookmark()
+{
+    return testing::IsEmpty();
+}
+
+const Typeset::CTexts Body = {
+    "The harbour master keeps a record of every", "vessel that enters the port and of the cargo",
+    "that it brings in, with the names of the crew", "and the day on which it leaves for the sea."};
+
+const Typeset::CBlockFormat ContentsFormat{.tabs = {{1500, Typeset::TabAlignment::End, '.'}}};
+
+Tsl::CPtr<Host::CPage> ContentsPage(const Typeset::CTexts& lines)
+{
+    return Typeset::CPageBuilder().Text({300, 300}, lines, ContentsFormat).Build();
+}
+
+Tsl::CPtr<Host::CPage> TitlePage(const char* title)
+{
+    return Typeset::CPageBuilder().Text({300, 300}, {title}, {.size = 18}).Text({300, 600}, Body).Build();
+}
+
+const Typeset::CTexts FourEntries = {"The harbour master\t2", "The open sea ahead\t3", "The town and its walls\t4",
+                                     "The market square\t5"};
+
+Tsl::CPtr<Host::CPage> ChapterPage(const char* chapter, const char* section)
+{
+    return Typeset::CPageBuilder()
+        .Text({300, 300}, {chapter}, {.size = 18})
+        .Text({300, 600}, Body)
+        .Text({300, 1000}, {section}, {.size = 14})
+        .Text({300, 1200}, Body)
+        .Build();
+}
+
+TEST_F(Headings, LargerTitlesOverBodyTextGetHeadingStylesByTheirSize)
+{
+    ProcessDocument(
+        {ChapterPage("The harbour", "Vessels"), ChapterPage("The sea", "Cargoes"), ChapterPage("The town", "Markets")});
+    for (const int page : {0, 1, 2}) {
+        EXPECT_THAT(StylesOf(page), ElementsAre(std::pair(2, 1), std::pair(0, -1), std::pair(2, 2), std::pair(0, -1)));
+        EXPECT_THAT(BookmarksOf(page, HeadingBookmarkPrefix),
+                    ElementsAre(OneBookmark(), NoBookmark(), OneBookmark(), NoBookmark()));
+    }
+}
+
+TEST_F(Headings, ANumberingLineAboveALargerTitleIsTheTitlesNumbering)
+{
+    const auto page = [](const char* number, const char* title) {
+        return Typeset::CPageBuilder()
+            .Text({300, 300}, {number}, {.size = 16})
+            .Text({300, 420}, {title}, {.size = 24})
+            .Text({300, 700}, Body, {.size = 10})
+            .Build();
+    };
+    ProcessDocument({page("CHAPTER 1", "The harbour"), page("CHAPTER 2", "The sea"), page("CHAPTER 3", "The town")});
+    for (const int index : {0, 1, 2}) {
+        EXPECT_THAT(StylesOf(index), ElementsAre(std::pair(13, 1), std::pair(2, 1), std::pair(0, -1)));
+    }
+}
+
+// A later call of the document operation sees the earlier pages only through what they keep of their headings.
+TEST_F(Headings, SectionTitlesOfALaterCallKeepTheLevelOfTheirKind)
+{
+    ProcessDocument({ChapterPage("The harbour", "Vessels"), ChapterPage("The sea", "Cargoes")});
+    ProcessDocument({Typeset::CPageBuilder()
+                         .Text({300, 300}, Body)
+                         .Text({300, 700}, {"Markets"}, {.size = 14})
+                         .Text({300, 900}, Body)
+                         .Build()});
+    EXPECT_THAT(StylesOf(2), ElementsAre(std::pair(0, -1), std::pair(2, 2), std::pair(0, -1)));
+}
+
+TEST_F(Headings, ContentsEntriesLinkToBookmarksOnTheirHeadings)
+{
+    ProcessDocument({ContentsPage(FourEntries), TitlePage("The harbour master"), TitlePage("The open sea ahead"),
+                     TitlePage("The town and its walls"), TitlePage("The market square")});
+    EXPECT_THAT(StylesOf(0), testing::Each(std::pair(6, -1)));
+    EXPECT_THAT(PageNumberMarksOf(0), ElementsAre(u"2", u"3", u"4", u"5"));
+    const std::vector<std::u16string> links = LinksOf(0);
+    ASSERT_EQ(links.size(), 4U);
+    for (int entry = 0; entry < 4; ++entry) {
+        EXPECT_TRUE(links[entry].starts_with(TocLabelPrefix));
+        EXPECT_THAT(BookmarksOf(entry + 1, TocLabelPrefix)[0], ElementsAre(links[entry]));
+    }
+}
+
+TEST_F(Headings, ContentsAndHeadingsOfDifferentCallsStillMeet)
+{
+    ProcessDocument({ContentsPage(FourEntries)});
+    ProcessDocument({TitlePage("The harbour master"), TitlePage("The open sea ahead"),
+                     TitlePage("The town and its walls"), TitlePage("The market square")});
+    for (int entry = 0; entry < 4; ++entry) {
+        EXPECT_THAT(BookmarksOf(entry + 1, TocLabelPrefix)[0], ElementsAre(LinksOf(0)[entry]));
+    }
+}
+
+TEST_F(Headings, TwoLinesWithPageNumbersAreNoContents)
+{
+    ProcessDocument({ContentsPage({FourEntries[0], FourEntries[1]}), TitlePage("The harbour master"),
+                     TitlePage("The open sea ahead")});
+    EXPECT_THAT(StylesOf(0), testing::Each(std::pair(0, -1)));
+    EXPECT_THAT(LinksOf(0), testing::Each(std::u16string()));
+}
+
+} // namespace
+} // namespace Lumora
