@@ -96,7 +96,8 @@ CEvaluation EvaluateDocument(const CRecognizedDocument& document, const CModelSe
         recipes.push_back(GetRecipe(name));
     }
     const Operations operations = NeedsDocumentOperation(recipes) ? Operations::PageAndDocument : Operations::Page;
-    const CRehearsal rehearsal = Rehearse(document, operations, {models}, [&](const CQuestion& question) {
+    const CAnswerers answerers{models, static_cast<int>(GetStages().size())};
+    const CRehearsal rehearsal = Rehearse(document, operations, answerers, [&](const CQuestion& question) {
         const std::string name = Tsl::ToUtf8(question.recipe.name);
         evaluation.models[{name, document.source}].Add(question.label, question.answer > 0.5);
         evaluation.calibration[{name, BinOf(question.answer)}].Add({1, question.label, question.answer});

@@ -1,4 +1,5 @@
 #include "tools/lumora/ParallelFor.h"
+#include "tools/train/Recipes.h"
 #include "tools/train/Trainer.h"
 
 #include <CLI/CLI.hpp>
@@ -25,10 +26,15 @@ try {
     addCount("--test-scanned", options.testSize.scannedCount, "Test documents for Tesseract");
     app.add_option("--jobs", options.jobCount, "Use this many threads")->check(CLI::PositiveNumber.description(""));
     app.add_flag("--mistakes", printsMistakes, "List the lines of the test documents that come out wrong");
+    int firstStage = 1;
+    app.add_option("--first-stage", firstStage, "Take the models of earlier stages from the output folder")
+        ->check(CLI::Range(1, static_cast<int>(Train::GetStages().size())).description(""));
     CLI11_PARSE(app, argc, argv);
+    options.firstStage = firstStage - 1;
+    options.installedModels = outputFolder;
 
     const auto [models, evaluation] = Train::TrainModels(options, std::cerr);
-    Train::SaveModels(models, outputFolder, false);
+    Train::SaveModels(models, outputFolder, {.base = outputFolder, .writesEmptyFiles = false});
     if (printsMistakes) {
         std::ranges::copy(evaluation.mistakes, std::ostream_iterator<std::string>(std::cout, "\n"));
     }

@@ -8,25 +8,29 @@
 
 namespace Train {
 
-void SaveModels(const CModelSet& models, const std::filesystem::path& folder, bool writesEmptyFiles)
+void SaveModels(const CModelSet& models, const std::filesystem::path& folder, const CSavingOptions& options)
 {
     std::map<std::u16string_view, Lumora::CPatternsCollection> collections;
     std::map<std::u16string_view, bool> hasModels;
     for (const CStage& stage : GetStages()) {
         for (const CRecipe& recipe : stage) {
             for (const std::u16string_view file : recipe.files) {
+                const std::filesystem::path base = options.base / file;
+                if (!collections.contains(file) && !options.base.empty() && std::filesystem::exists(base)) {
+                    collections[file].Load(base.u16string());
+                }
                 Lumora::IModelPatterns& patterns = collections[file].GetModelPatterns(recipe.name);
                 if (const auto model = models.find(recipe.name); model != models.end()) {
                     patterns.SetModel(model->second.trees);
                     patterns.SetFeatureNames(model->second.featureNames);
-                    hasModels[file] = true;
                 }
+                hasModels[file] = hasModels[file] || patterns.GetModel() != nullptr;
             }
         }
     }
     std::filesystem::create_directories(folder);
     for (const auto& [file, collection] : collections) {
-        if (writesEmptyFiles || hasModels[file]) {
+        if (options.writesEmptyFiles || hasModels[file]) {
             collection.Save((folder / file).u16string());
         }
     }

@@ -16,9 +16,15 @@ struct CTrainedModel {
 /// The models that have been trained so far, by the names of their recipes.
 using CModelSet = std::map<std::u16string_view, CTrainedModel>;
 
-/// Writes every model file of the system into the folder, each with those of its models that are in the set. A file
-/// none of whose models is in the set is written only with `writesEmptyFiles`.
-void SaveModels(const CModelSet& models, const std::filesystem::path& folder, bool writesEmptyFiles = true);
+struct CSavingOptions {
+    /// A file of this folder gives what the set lacks.
+    std::filesystem::path base = {};
+    /// A file without a model of the set, or of the base, is written with each of its models empty.
+    bool writesEmptyFiles = true;
+};
+
+/// Writes every model file of the system into the folder, each with those of its models that are in the set.
+void SaveModels(const CModelSet& models, const std::filesystem::path& folder, const CSavingOptions& options = {});
 
 /// The set with the names of the models' features, which the model files do not keep, for another process of the
 /// trainer.

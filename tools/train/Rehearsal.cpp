@@ -60,10 +60,14 @@ private:
     const Typeset::CPageTruth* currentPage = nullptr;
     const CDocumentTruth* currentDocument = nullptr;
 
-    Kelpa::CClassificationResult Answer(const CRecipe& recipe, const Lumora::CPatternsClassifier& classifier,
-                                        std::span<const float> features, std::optional<bool> label)
+    std::optional<Kelpa::CClassificationResult> Answer(const CRecipe& recipe,
+                                                       const Lumora::CPatternsClassifier& classifier,
+                                                       std::span<const float> features, std::optional<bool> label)
     {
         const auto model = answerers.models.find(recipe.name);
+        if (model == answerers.models.end() && StageOf(recipe.name) < answerers.stage) {
+            return std::nullopt;
+        }
         bool truth = label.value_or(false);
         if (label && recipe.oracle != nullptr &&
             std::ranges::find(answerers.firstRound, recipe.name) != answerers.firstRound.end()) {

@@ -21,9 +21,9 @@ namespace {
 using CSamplesByModel = std::map<std::u16string_view, CSamples>;
 
 // The library opens its model files once for the process, so a stage must run where they have never been opened.
-void InstallModels(const CModelSet& models, const std::filesystem::path& folder)
+void InstallModels(const CModelSet& models, const std::filesystem::path& base, const std::filesystem::path& folder)
 {
-    SaveModels(models, folder);
+    SaveModels(models, folder, {.base = base});
     Tsl::SetSharedFilesFolder(Lumora::PatternsFolderName, folder.u16string());
 }
 
@@ -82,7 +82,7 @@ std::optional<CSamples> SamplesOf(const CRecipe& recipe, const CStage& stage, co
 CModelSet TrainStage(const CCorpus& corpus, const CStage& stage, int round, const CModelSet& models, int jobCount,
                      std::ostream& log)
 {
-    CAnswerers answerers{models};
+    CAnswerers answerers{models, StageOf(stage[0].name)};
     if (round == 0) {
         std::ranges::transform(stage, std::back_inserter(answerers.firstRound), &CRecipe::name);
     }
@@ -164,7 +164,7 @@ CTrainingResult TrainModels(const CTrainerOptions& options, std::ostream& log)
     const CCorpus testCorpus(seeds.Next(), options.testSize, cacheFolder, options.jobCount);
 
     CModelSet models;
-    for (int stageIndex = 0; stageIndex < std::ssize(GetStages()); ++stageIndex) {
+    for (int stageIndex = options.firstStage; stageIndex < std::ssize(GetStages()); ++stageIndex) {
         const CStage& stage = GetStages()[stageIndex];
         for (int round = 0; round < stage.roundCount; ++round) {
             for (const CRecipe& recipe : stage) {
@@ -174,7 +174,7 @@ CTrainingResult TrainModels(const CTrainerOptions& options, std::ostream& log)
             const std::filesystem::path folder =
                 options.workFolder / ("stage-" + std::to_string(stageIndex + 1) + '-' + std::to_string(round + 1));
             CModelSet trained = TrainInOwnProcess(folder, [&] {
-                InstallModels(models, folder / "models");
+                InstallModels(models, options.installedModels, folder / "models");
                 return TrainStage(trainingCorpus, stage, round, models, options.jobCount, log);
             });
             for (auto& [name, model] : trained) {
@@ -183,7 +183,7 @@ CTrainingResult TrainModels(const CTrainerOptions& options, std::ostream& log)
         }
     }
     log << "Testing\n";
-    InstallModels(models, options.workFolder / "trained-models");
+    InstallModels(models, options.installedModels, options.workFolder / "trained-models");
     return {models, Evaluate(testCorpus, models)};
 }
 

@@ -13,6 +13,10 @@ struct CTrainerOptions {
     std::filesystem::path workFolder;
     /// The models do not depend on it.
     int jobCount = 1;
+    /// From 0. The models of earlier stages are taken from the installed files.
+    int firstStage = 0;
+    /// The model files that the library has, if any.
+    std::filesystem::path installedModels;
 };
 
 struct CTrainingResult {

@@ -2,7 +2,9 @@
 
 #include "entry/TextLumorizer.h"
 #include "entry/params/LumoraParams.h"
+#include "entry/patterns/PatternsCollection.h"
 #include "host/ocr/HostPageBuilder.h"
+#include "lumora/ModelPatterns.h"
 #include "tests/support/ClassifierSpy.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/train/Recipes.h"
@@ -71,6 +73,27 @@ TEST(Booster, GivesTheLibraryTreesWithItsOwnProbabilities)
         const double odds = expected[index] / (1 - expected[index]);
         ASSERT_NEAR(stricter->Classify(features).Probability(1), odds / 10 / (1 + odds / 10), 1e-5);
     }
+}
+
+TEST(ModelSet, SavesOverTheFilesOfABaseAndKeepsTheirOtherModels)
+{
+    CSamples samples{.featureNames = {u"Value"}};
+    for (int index = 0; index < 20; ++index) {
+        const float value[] = {static_cast<float>(index)};
+        samples.Add(value, index > 9);
+    }
+    const CTrainedModel model{CBooster(samples, {.treeCount = 2, .depth = 2}).ToModel(), samples.featureNames, 20};
+    const TestSupport::CTemporaryFolder folder;
+    SaveModels({{u"OneLine", model}}, folder.PathOf("base"));
+    SaveModels({{u"Raw", model}}, folder.PathOf("new"), {.base = folder.PathOf("base"), .writesEmptyFiles = false});
+
+    CPatternsCollection collection;
+    collection.Load(std::filesystem::path(folder.PathOf("new/Lumora.Paragraphs.pat")).u16string());
+    for (const std::u16string_view name : {u"OneLine", u"Raw"}) {
+        EXPECT_NE(collection.GetModelPatterns(name).GetModel(), nullptr) << Tsl::ToUtf8(name);
+    }
+    EXPECT_EQ(collection.GetModelPatterns(u"OneLineIdle").GetModel(), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(folder.PathOf("new/Lumora.ListItems.pat"))) << "no model for it";
 }
 
 TEST(Scanner, RecognizesAPageOnlyOnce)
