@@ -134,6 +134,20 @@ TEST_F(Lists, ANumberedListWithLettersBelowAnItemIsOneListWithASubList)
     EXPECT_NE(items[0]->GetName(), items[1]->GetName());
 }
 
+TEST_F(Lists, AListGoesOnOverAPageThatALaterCallAdds)
+{
+    ProcessDocument({CPageBuilder()
+                         .Text({300, 300}, {"The harbour keeps four records:", "1. the ships that come in,",
+                                            "2. the ships that leave,"})
+                         .Build()});
+    ASSERT_THAT(DescribeLists(), ElementsAre("0: 1. 2."));
+
+    ProcessDocument(
+        {CPageBuilder().Text({300, 300}, {"3. the cargo of each, and", "4. the names of the crews."}).Build()});
+    EXPECT_THAT(DescribeLists(), ElementsAre("0: 1. 2. 3. 4."));
+    EXPECT_EQ(WrittenLists()[0]->GetItems()[2]->GetPage(), document->GetPageIds()[1]);
+}
+
 // The first tab of the paragraph, or -1.
 int TabPosition(const TextLayout::IParagraph& paragraph)
 {
