@@ -1,13 +1,17 @@
 #include "fonts/size/FSFontSizeCalculator.h"
 
+#include "entry/settings/DebugOptions.h"
 #include "fonts/services/FSFont.h"
+#include "fontstyles/text/FSCharWriting.h"
 #include "pagemodel/results/FSCluster.h"
 #include "pagemodel/results/FSLine.h"
 #include "tessil/Errors.h"
 #include "textmodel/letters/CharacterPredicates.h"
+#include "util/NumberTools.h"
 #include "util/ValueDistribution.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace Lumora {
 
@@ -32,6 +36,10 @@ void CFSFontSizeCalculator::Calculate()
     TSL_ASSERT(cluster.storedRecord == nullptr);
     mostlyScripts = 2 * CountSubSuperscripts(cluster) > cluster.length;
     EstimateByLetterHeights();
+    firstEstimate = size;
+    if (!DebugOptions::DisableFontSizeCorrectionByWidth.GetValue() && !mostlyScripts && firstEstimate != 0) {
+        CorrectByLetterSteps();
+    }
     RoundToGrid();
 }
 
@@ -94,6 +102,61 @@ void CFSFontSizeCalculator::AddLetterSize(const CFSSymbol& symbol, CValueDistrib
                       isSure ? SureLetterWeight : 1);
 }
 
+// Letters stand as far apart as the face's advances at the size, so the distances of their centres tell the size
+// where their heights were misread.
+void CFSFontSizeCalculator::CorrectByLetterSteps()
+{
+    CValueDistribution sizes;
+    for (const CFSTextRange& range : cluster.ranges) {
+        for (int index = range.begin + 1; index < range.end; ++index) {
+            AddLetterStep(range.line->symbols[index - 1], range.line->symbols[index], sizes);
+        }
+    }
+    if (sizes.IsEmpty()) {
+        return;
+    }
+    sizes.Normalise();
+    const int pairs = sizes.TotalCount();
+    const int stepSize = sizes.Quantile(StepQuantile);
+    const bool isEuropean = cluster.writing == static_cast<int>(FSWriting::European) &&
+                            !cluster.styleFlags.Has(FSClusterStyleFlag::ColumnsBased);
+    if (isEuropean && pairs >= MinStepPairs && 2 * pairs >= cluster.length &&
+        stepSize <= (MaxStepGrowth * firstEstimate).Truncate()) {
+        size = std::max(stepSize, (MinStepShrink * firstEstimate).Truncate());
+    } else if (stepSize < firstEstimate) {
+        size = std::max(stepSize, (MinOtherShrink * firstEstimate).Truncate());
+    }
+}
+
+void CFSFontSizeCalculator::AddLetterStep(const CFSSymbol& previous, const CFSSymbol& symbol,
+                                          CValueDistribution& sizes) const
+{
+    const auto isUsable = [](const CFSSymbol& letter) {
+        return letter.Has(FSSymbolFlag::Recognized) && (letter.flags.Bits() & (UnusableMask | UnsteadyMask)) == 0;
+    };
+    if (!isUsable(previous) || !isUsable(symbol)) {
+        return;
+    }
+    const bool isInOrder = previous.rect.left <= symbol.rect.left;
+    const CFSSymbol& left = isInOrder ? previous : symbol;
+    const CFSSymbol& right = isInOrder ? symbol : previous;
+    const bool isVertical = cluster.styleFlags.Has(FSClusterStyleFlag::ColumnsBased);
+    const CFSSymbolMetrics* leftGlyph =
+        font.GetSymbolMetricsCache(left.Has(FSSymbolFlag::SmallCaps), isVertical).GetSymbolMetrics(left.shapedCode);
+    const CFSSymbolMetrics* rightGlyph =
+        font.GetSymbolMetricsCache(right.Has(FSSymbolFlag::SmallCaps), isVertical).GetSymbolMetrics(right.shapedCode);
+    if (leftGlyph == nullptr || rightGlyph == nullptr) {
+        return;
+    }
+    int expected = std::abs((rightGlyph->left + rightGlyph->right) / 2 + leftGlyph->advance -
+                            (leftGlyph->left + leftGlyph->right) / 2);
+    if (scale != PerMille) {
+        expected = RoundDiv(std::int64_t{expected} * scale, PerMille);
+    }
+    const int actual = std::abs((right.rect.left + right.rect.right) / 2 - (left.rect.left + left.rect.right) / 2);
+    sizes.AddUnsorted(static_cast<int>(std::int64_t{actual} * PerMille / std::max(expected, 1)));
+}
+
 // A size is rounded up only from about four fifths of a step, as type is rarely set between the steps.
 void CFSFontSizeCalculator::RoundToGrid()
 {
@@ -101,10 +164,15 @@ void CFSFontSizeCalculator::RoundToGrid()
     if (xHeight == 0) {
         xHeight = measured * DefaultXHeightPerMille / PerMille;
     }
+    size = RoundToTypeSize(measured);
+}
+
+int CFSFontSizeCalculator::RoundToTypeSize(int measured)
+{
     const int step = measured < SmallSizeLimit ? SmallSizeStep : LargeSizeStep;
     int shifted = measured - step / 3;
     shifted = shifted > 0 ? shifted + step / 2 : shifted - step / 2;
-    size = std::max(shifted - shifted % step, MinSize);
+    return std::max(shifted - shifted % step, MinSize);
 }
 
 } // namespace Lumora

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "tessil/Rational.h"
+
+#include <cstdint>
+
 namespace Lumora {
 
 class CFSCluster;
@@ -8,7 +12,8 @@ class CValueDistribution;
 struct CFSSymbol;
 
 /// The font size and the x-height, both in 1/100 pt, of a font-style cluster once its face is chosen: from the
-/// heights of its letters against those of the face's glyphs, rounded to the sizes that type is set in. A cluster
+/// heights of its letters against those of the face's glyphs, corrected by the distances between neighbouring
+/// letters against the face's advances, and rounded to the sizes that type is set in. A cluster
 /// that stands for a stored record has its sizes already. Lives for one call; borrows the cluster and the face.
 class CFSFontSizeCalculator {
 public:
@@ -20,6 +25,8 @@ public:
     int Size() const { return size; }
     int XHeight() const { return xHeight; }
 
+    /// Half points below 10 pt and points above, rounded up only from about four fifths of a step; at least 4 pt.
+    static int RoundToTypeSize(int measured);
     /// The symbols raised or lowered, each range counted from its second symbol.
     static int CountSubSuperscripts(const CFSCluster& cluster);
 
@@ -43,16 +50,30 @@ private:
     static constexpr int SmallSizeStep = 50;
     static constexpr int LargeSizeStep = 100;
     static constexpr int MinSize = 400;
+    /// Marks that keep a pair of letters out of the distances: unusable measures, and uncertain or raised letters.
+    static constexpr std::uint32_t UnusableMask = 0x800E;
+    static constexpr std::uint32_t UnsteadyMask = 0x1830;
+    /// The distances say how large the letters are at a third of their range: wider gaps only spread them.
+    static constexpr Tsl::rational StepQuantile{1, 3};
+    /// A European line with enough pairs may bring the size down to two thirds, or up to a tenth over the heights;
+    /// other text only down to nine tenths.
+    static constexpr int MinStepPairs = 3;
+    static constexpr Tsl::rational MaxStepGrowth{11, 10};
+    static constexpr Tsl::rational MinStepShrink{2, 3};
+    static constexpr Tsl::rational MinOtherShrink{9, 10};
 
     const CFSCluster& cluster;
     const CFSFont& font;
     int scale;
     bool mostlyScripts = false;
     bool enoughSureLetters = false;
+    int firstEstimate = 0;
     int xHeight = 0;
     int size = 0;
 
     void EstimateByLetterHeights();
+    void CorrectByLetterSteps();
+    void AddLetterStep(const CFSSymbol& previous, const CFSSymbol& symbol, CValueDistribution& sizes) const;
     void AddLetterSize(const CFSSymbol& symbol, CValueDistribution& sizes) const;
     void RoundToGrid();
 };

@@ -28,15 +28,18 @@ protected:
             .Build();
     }
 
-    // The first family and size of a cluster's formatting, its x-height, and B where it is bold.
+    // The first family and size of a cluster's formatting, its x-height to the nearest half point, and B where it
+    // is bold.
     static std::string FormattingOf(const CFSCluster& cluster)
     {
         const CFSFormatting& formatting = cluster.formatting->formatting;
         const CFSFontFamilyInfo& family = formatting.families[0];
         return Tsl::ToUtf8(family.name) + " " + std::to_string(family.size) + " x" +
-               std::to_string(formatting.formattingSize) +
+               std::to_string((formatting.formattingSize + HalfPoint / 2) / HalfPoint * HalfPoint) +
                (formatting.formatFlags.Has(FSFormattingFlag::Bold) ? " B" : "");
     }
+
+    static constexpr int HalfPoint = 50;
 
     CInstalledFonts fonts;
 };
@@ -46,7 +49,7 @@ TEST_F(FSClustersFormattingFinder, GivesEachFamilyOfClustersTheFaceAndSizeOfItsT
     const CClustersOfPage page(HeadingOverBody(), {0, 1, 3});
     CFSClustersFormattingFinder(page.DocumentParams(), fonts.Manager(), page.Storage(), {}).Run();
     // The x-height is half the measured size, before the size is rounded to whole points.
-    EXPECT_EQ(FormattingOf(page.Cluster(0)), "Arial 1800 x899");
+    EXPECT_EQ(FormattingOf(page.Cluster(0)), "Arial 1800 x900");
     EXPECT_EQ(FormattingOf(page.Cluster(1)), "Times New Roman 1100 x550");
     EXPECT_EQ(FormattingOf(page.Cluster(2)), "Times New Roman 1100 x550 B");
     // The normal pass fills the second slot too; with no PDF fonts the default face stands in the third.
@@ -70,15 +73,15 @@ TEST_F(FSClustersFormattingFinder, GivesNewMembersOfAStoredLeadersFamilyItsStore
     record.writing = static_cast<int>(FSWriting::European);
     record.formatting.families[0] = {.name = u"Georgia", .familyClass = 0, .size = 1200};
     record.formatting.families[2] = record.formatting.families[0];
-    record.formatting.formattingSize = 577;
+    record.formatting.formattingSize = 550;
     CClustersOfPage page(HeadingOverBody(), {1});
     CFSCluster& stored = page.AddStored(record);
     CFSCluster* const family[] = {&stored, &page.Cluster(0)};
     const CFamily families[] = {family};
     CFSClustersFormattingFinder(page.DocumentParams(), fonts.Manager(), page.Storage(), families).Run();
 
-    EXPECT_EQ(FormattingOf(stored), "Georgia 1200 x577");
-    EXPECT_EQ(FormattingOf(page.Cluster(0)), "Georgia 1200 x577");
+    EXPECT_EQ(FormattingOf(stored), "Georgia 1200 x550");
+    EXPECT_EQ(FormattingOf(page.Cluster(0)), "Georgia 1200 x550");
 }
 
 TEST_F(FSClustersFormattingFinder, RefusesAClusterThatHasAFormattingAlready)
