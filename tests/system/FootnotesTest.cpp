@@ -12,22 +12,8 @@ namespace Lumora {
 namespace {
 
 // The footnotes that the document operation finds and writes into its pages.
-class Footnotes : public CLibraryTest {
+class Footnotes : public CDocumentLibraryTest {
 protected:
-    void ProcessDocument(std::vector<Tsl::CPtr<Host::CPage>> pages)
-    {
-        for (Tsl::CPtr<Host::CPage>& page : pages) {
-            document->GetStructure().UnloadPage(document->AddPage(Analyse(std::move(page))));
-        }
-        library.ProcessDocument(*document, *params, nullptr);
-    }
-
-    const Host::CPage& Page(int index) const
-    {
-        document->GetStructure().LoadPage(document->GetPage(index));
-        return document->GetPage(index).GetContent();
-    }
-
     // The footnote parts of the page's sections, each with its own stream.
     std::vector<const TextLayout::IPageFootnote*> FootnotesOf(int page) const
     {
@@ -39,8 +25,6 @@ protected:
         }
         return footnotes;
     }
-
-    const Tsl::CPtr<Host::CDocument> document = Tsl::MakeObject<Host::CDocument>();
 };
 
 // Every mark of the kind in the text's paragraphs, by name.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "host/loader/Library.h"
+#include "host/objects/document/Document.h"
+#include "host/objects/document/DocumentStructure.h"
 #include "tests/support/WrittenText.h"
 #include "tools/typeset/PageFromText.h"
 
@@ -20,6 +22,28 @@ protected:
 
     const Host::CLibrary library;
     const Tsl::CPtr<ILumoraParams> params = library.CreateParams();
+};
+
+/// The fixture of tests of the document operation, over pages that the page operation has analysed.
+class CDocumentLibraryTest : public CLibraryTest {
+protected:
+    /// Adds the pages to the document, put away as a host does, and runs the document operation over all of them.
+    void ProcessDocument(std::vector<Tsl::CPtr<Host::CPage>> pages)
+    {
+        for (Tsl::CPtr<Host::CPage>& page : pages) {
+            document->GetStructure().UnloadPage(document->AddPage(Analyse(std::move(page))));
+        }
+        library.ProcessDocument(*document, *params, nullptr);
+    }
+
+    /// Loads the page, which stays loaded.
+    const Host::CPage& Page(int index) const
+    {
+        document->GetStructure().LoadPage(document->GetPage(index));
+        return document->GetPage(index).GetContent();
+    }
+
+    const Tsl::CPtr<Host::CDocument> document = Tsl::MakeObject<Host::CDocument>();
 };
 
 } // namespace Lumora

@@ -22,22 +22,8 @@ using Typeset::CPageBuilder;
 
 // The lists that the document operation finds and writes into the host document, with a few plain trees standing
 // for the trained model of list trees.
-class Lists : public CLibraryTest {
+class Lists : public CDocumentLibraryTest {
 protected:
-    void ProcessDocument(std::vector<Tsl::CPtr<Host::CPage>> pages)
-    {
-        for (Tsl::CPtr<Host::CPage>& page : pages) {
-            document->GetStructure().UnloadPage(document->AddPage(Analyse(std::move(page))));
-        }
-        library.ProcessDocument(*document, *params, nullptr);
-    }
-
-    const Host::CPage& Page(int index) const
-    {
-        document->GetStructure().LoadPage(document->GetPage(index));
-        return document->GetPage(index).GetContent();
-    }
-
     std::span<const Tsl::CPtr<ISimpleList>> WrittenLists() const
     {
         return document->GetStructure().GetLists().GetLists();
@@ -65,7 +51,6 @@ protected:
     }
 
     TestSupport::CStandInListModel model;
-    const Tsl::CPtr<Host::CDocument> document = Tsl::MakeObject<Host::CDocument>();
 };
 
 // What the paragraph shows of a list item: its text up to the first tab, whether it has a tab stop and what its
