@@ -1,11 +1,17 @@
+#include "host/json/PageJson.h"
 #include "host/objects/document/Document.h"
 #include "host/objects/document/DocumentStructure.h"
+#include "host/objects/document/PdfOutline.h"
+#include "hostapi/document/Outline.h"
 #include "hostapi/textlayout/Hyperlink.h"
+#include "hostapi/textlayout/PageStructure.h"
 #include "hostapi/textlayout/ParagraphStyle.h"
 #include "pagemodel/results/HeadingResult.h"
+#include "pagemodel/results/OutlineResult.h"
 #include "pagemodel/results/TocResults.h"
 #include "tests/support/WrittenText.h"
 #include "tests/system/LibraryTest.h"
+#include "util/Units.h"
 
 #include <gmock/gmock.h>
 
@@ -152,6 +158,24 @@ TEST_F(Headings, LargerTitlesOverBodyTextGetHeadingStylesByTheirSize)
     }
 }
 
+// A picture among the elements has no paragraphs to measure or to link, and is passed over.
+TEST_F(Headings, PicturesBesideTheTextAreNoCandidatesAndNoNeighbours)
+{
+    const auto page = [](const char* chapter) {
+        return Typeset::CPageBuilder()
+            .Text({300, 300}, {chapter}, {.size = 18})
+            .Picture({300, 500, 1200, 900})
+            .Text({300, 1000}, Body)
+            .Build();
+    };
+    ProcessDocument({page("The harbour"), page("The open sea"), page("The town")});
+    for (const int index : {0, 1, 2}) {
+        const Host::Json json = Host::PageToJson(Page(index), index);
+        EXPECT_EQ(json["elements"][0]["paragraphs"][0].value("heading", 0), 1);
+        EXPECT_FALSE(json["elements"].back()["paragraphs"][0].contains("heading"));
+    }
+}
+
 TEST_F(Headings, ANumberingLineAboveALargerTitleIsTheTitlesNumbering)
 {
     const auto page = [](const char* number, const char* title) {
@@ -209,6 +233,62 @@ TEST_F(Headings, TwoLinesWithPageNumbersAreNoContents)
                      TitlePage("The open sea ahead")});
     EXPECT_THAT(StylesOf(0), testing::Each(std::pair(0, -1)));
     EXPECT_THAT(LinksOf(0), testing::Each(std::u16string()));
+}
+
+// Pages that come from one PDF file, whose outline points at a title on each.
+class OutlinedHeadings : public Headings {
+protected:
+    // Each title points at the top left corner of the first block of its page, in points from the bottom left.
+    void AddOutlined(std::vector<Tsl::CPtr<Host::CPage>> pages, const std::vector<std::u16string>& titles)
+    {
+        constexpr int PageHeight = 3508;
+        const Tsl::rational x(300 * PointsPerInch, 300);
+        const Tsl::rational y((PageHeight - 300) * PointsPerInch, 300);
+        for (int index = 0; index < static_cast<int>(titles.size()); ++index) {
+            outline->EditRoot().AddChild(titles[index], {.page = index, .x = x, .y = y});
+        }
+        for (int index = 0; index < static_cast<int>(pages.size()); ++index) {
+            Host::CDocumentPage& page = document->AddPage(Analyse(std::move(pages[index])));
+            page.SetPdfSource(outline, index);
+            document->GetStructure().UnloadPage(page);
+        }
+    }
+
+    std::span<const TextLayout::COutlineEntry> EntriesOf(int page) const
+    {
+        return Page(page).GetStructure().GetOutlineEntries();
+    }
+
+    const Tsl::CPtr<Host::CPdfOutline> outline = Tsl::MakeObject<Host::CPdfOutline>();
+};
+
+TEST_F(OutlinedHeadings, AnOutlineItemNamesTheHeadingThatCarriesItsTitle)
+{
+    AddOutlined({TitlePage("1 Introduction"), TitlePage("2 The harbour"), TitlePage("3 The open sea")},
+                {u"Introduction", u"The harbour", u"The open sea"});
+    for (int run = 0; run < 2; ++run) {
+        library.ProcessDocument(*document, *params, nullptr);
+        for (const int page : {0, 1, 2}) {
+            const auto entries = EntriesOf(page);
+            ASSERT_EQ(entries.size(), 1U);
+            EXPECT_TRUE(entries[0].flags.Has(TextLayout::OutlineEntryFlag::FromPdfOutline));
+            ASSERT_EQ(entries[0].bookmarkNames.Size(), 1);
+            EXPECT_THAT(BookmarksOf(page, OutlineBookmarkPrefix),
+                        ElementsAre(ElementsAre(entries[0].bookmarkNames[0].View()), NoBookmark()));
+        }
+    }
+}
+
+// The item's lines end inside a paragraph, which then bears no bookmark of it.
+TEST_F(OutlinedHeadings, ATitleOnTheFirstLineOfALongerParagraphStillMakesAnEntry)
+{
+    AddOutlined({Typeset::CPageBuilder().Text({300, 300}, Body).Build()},
+                {u"The harbour master keeps a record of every"});
+    library.ProcessDocument(*document, *params, nullptr);
+    const auto entries = EntriesOf(0);
+    ASSERT_EQ(entries.size(), 1U);
+    EXPECT_EQ(entries[0].title, u"The harbour master keeps a record of every");
+    EXPECT_TRUE(entries[0].bookmarkNames.IsEmpty());
 }
 
 } // namespace

@@ -109,7 +109,7 @@ void CPagePrimaryStructure::WriteToHost() const
         blockIds.Add(block->GetId());
     }
     host.SetReadingOrder(blockIds.Span());
-    host.ClearOutlineEntries();
+    WriteOutlineResults(page, outlineResults);
 }
 
 } // namespace Lumora

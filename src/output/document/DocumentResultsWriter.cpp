@@ -3,7 +3,6 @@
 #include "hostapi/textlayout/Paragraph.h"
 #include "hostapi/textlayout/Text.h"
 #include "output/document/DocumentStructureWriter.h"
-#include "output/outline/OutlineBuilder.h"
 #include "pagemodel/BriefLineAllocator.h"
 #include "pagemodel/BriefPage.h"
 #include "pagemodel/BriefParagraph.h"
@@ -37,7 +36,6 @@ void WriteDocumentResults(const CDocumentResults& results)
         if (page->IsLoaded()) {
             TSL_ASSERT(page->GetPrimaryStructure() != nullptr);
             page->GetPrimaryStructure()->WriteToHost();
-            WriteOutlineResults(*page);
         }
     }
     for (const CBriefPage* page : document.GetPages()) {

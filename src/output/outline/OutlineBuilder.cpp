@@ -15,6 +15,8 @@
 #include "tessil/Guid.h"
 #include "tessil/Sort.h"
 
+#include <algorithm>
+
 namespace Lumora {
 
 namespace {
@@ -55,6 +57,13 @@ Tsl::CArray<CBriefLine*> MutableLines(std::span<const CBriefLine* const> lines)
         result.Add(const_cast<CBriefLine*>(line));
     }
     return result;
+}
+
+// An outline item already stands for the heading whose first candidate it matched, so the page lists it once.
+bool IsNamedByItem(const CHeadingHypothesis& heading, const CPdfOutlineItemList& outlineList)
+{
+    return std::ranges::any_of(outlineList.Items(),
+                               [&heading](const CPdfOutlineItem& item) { return item.order == heading.GetFirst(); });
 }
 
 } // namespace
@@ -112,7 +121,8 @@ void BuildOutlineResults(const CBriefPage& page, const CPdfOutlineItemList& outl
     Tsl::CArray<COutlineResult> results;
     for (const CHeadingKind& kind : kinds) {
         for (const Tsl::CPtr<CHeadingHypothesis>& heading : kind.headings) {
-            if (heading->GetPageIndex() != page.GetPageIndex() || !heading->IsSet()) {
+            if (heading->GetPageIndex() != page.GetPageIndex() || !heading->IsSet() ||
+                IsNamedByItem(*heading, outlineList)) {
                 continue;
             }
             Tsl::CArray<const CHeadingHypothesis*> parts;
@@ -167,14 +177,12 @@ void COutlineResult::WriteToPage(const CBriefPage& page) const
     }
 }
 
-void WriteOutlineResults(const CBriefPage& page)
+void WriteOutlineResults(const CBriefPage& page, std::span<const COutlineResult> results)
 {
     TSL_ASSERT(page.IsLoaded());
-    const CPagePrimaryStructure* structure = page.GetPrimaryStructure();
-    TSL_ASSERT(structure != nullptr);
     page.GetHostPageInfo().ClearOutlineEntries();
     RemoveBookmarksByPrefix(page, OutlineBookmarkPrefix);
-    for (const COutlineResult& result : structure->GetOutlineResults()) {
+    for (const COutlineResult& result : results) {
         result.WriteToPage(page);
     }
 }

@@ -18,7 +18,4 @@ COutlineResult OutlineResultFromItem(const CPdfOutlineItem& item);
 /// The entry of a heading, the numbering line before it first where there is one; the list must not be empty.
 COutlineResult OutlineResultFromHeadings(std::span<const CHeadingHypothesis* const> headings, int level);
 
-/// Writes the outline of a loaded page into its host page, in place of the one before.
-void WriteOutlineResults(const CBriefPage& page);
-
 } // namespace Lumora

@@ -35,4 +35,7 @@ struct COutlineResult {
     void WriteToPage(const CBriefPage& page) const;
 };
 
+/// Writes the outline of a loaded page into its host page, in place of the one before.
+void WriteOutlineResults(const CBriefPage& page, std::span<const COutlineResult> results);
+
 } // namespace Lumora
