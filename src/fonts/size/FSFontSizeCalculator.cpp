@@ -1,10 +1,15 @@
 #include "fonts/size/FSFontSizeCalculator.h"
 
 #include "entry/settings/DebugOptions.h"
+#include "fonts/detection/FSFontChoice.h"
 #include "fonts/services/FSFont.h"
+#include "fonts/services/FSFontList.h"
+#include "fontstyles/clusters/FSClustersStorage.h"
+#include "fontstyles/formatting/FSClustersHeightComparator.h"
 #include "fontstyles/text/FSCharWriting.h"
 #include "pagemodel/results/FSCluster.h"
 #include "pagemodel/results/FSLine.h"
+#include "pagemodel/results/FSPdfFontStyle.h"
 #include "tessil/Errors.h"
 #include "textmodel/letters/CharacterPredicates.h"
 #include "util/NumberTools.h"
@@ -26,8 +31,9 @@ bool IsShifted(const CFSSymbol& symbol)
 
 } // namespace
 
-CFSFontSizeCalculator::CFSFontSizeCalculator(const CFSCluster& cluster, const CFSFont& font, int scale)
-    : cluster(cluster), font(font), scale(scale)
+CFSFontSizeCalculator::CFSFontSizeCalculator(const CFSCluster& cluster, const CFSFont& font, int scale,
+                                             const CFSFontList& fontList)
+    : cluster(cluster), font(font), scale(scale), fontList(fontList)
 {
 }
 
@@ -39,6 +45,9 @@ void CFSFontSizeCalculator::Calculate()
     firstEstimate = size;
     if (!DebugOptions::DisableFontSizeCorrectionByWidth.GetValue() && !mostlyScripts && firstEstimate != 0) {
         CorrectByLetterSteps();
+    }
+    if (!mostlyScripts) {
+        TakeFromPeer();
     }
     RoundToGrid();
 }
@@ -155,6 +164,57 @@ void CFSFontSizeCalculator::AddLetterStep(const CFSSymbol& previous, const CFSSy
     }
     const int actual = std::abs((right.rect.left + right.rect.right) / 2 - (left.rect.left + left.rect.right) / 2);
     sizes.AddUnsorted(static_cast<int>(std::int64_t{actual} * PerMille / std::max(expected, 1)));
+}
+
+// The cluster that this one touches most in its lines, once sized, tells its size through the ratio of their heights.
+void CFSFontSizeCalculator::TakeFromPeer()
+{
+    const CFSCluster* peer = cluster.storage->FindPeerWithLargestShare(cluster);
+    if (peer == nullptr) {
+        return;
+    }
+    const Tsl::rational ratio = GetHeightRatioToPeer(*peer);
+    if (ratio == 0) {
+        return;
+    }
+    const int peerXHeight = GetPeerXHeight(*peer);
+    if (peerXHeight == 0) {
+        return;
+    }
+    TSL_ASSERT(font.XHeight() >= 1);
+    size = (ratio * Tsl::rational(std::int64_t{peerXHeight} * PerMille, font.XHeight())).Round();
+}
+
+Tsl::rational CFSFontSizeCalculator::GetHeightRatioToPeer(const CFSCluster& peer) const
+{
+    if (peer.writing != cluster.writing || 2 * CountSubSuperscripts(peer) > peer.length) {
+        return 0;
+    }
+    if (cluster.IsPdfStyleDominant() && peer.IsPdfStyleDominant()) {
+        TSL_ASSERT(cluster.dominantPdfStyle != nullptr);
+        TSL_ASSERT(peer.dominantPdfStyle != nullptr);
+        if (cluster.dominantPdfStyle->size != 0 && cluster.dominantPdfStyle->size == peer.dominantPdfStyle->size) {
+            return 1;
+        }
+    }
+    CFSClustersHeightComparator comparator(cluster, peer, PeerWeightFactor * std::min(cluster.length, peer.length));
+    comparator.Compare();
+    const Tsl::rational ratio = comparator.HeightRatio();
+    return comparator.HasHeightRatio() && (ratio - 1).Abs() <= MaxPeerHeightDifference ? ratio : Tsl::rational(0);
+}
+
+int CFSFontSizeCalculator::GetPeerXHeight(const CFSCluster& peer) const
+{
+    const CFSFontChoice& choice = *peer.fontChoice;
+    TSL_ASSERT(choice.sizeDecided);
+    const CFSFontEntry* family = fontList.FindEntry(choice.family.name);
+    if (family == nullptr) {
+        return 0;
+    }
+    const bool isBold =
+        peer.formatting != nullptr && peer.formatting->formatting.formatFlags.Has(FSFormattingFlag::Bold);
+    const CFSFont* face = family->GetFace(isBold, peer.styleFlags.Has(FSClusterStyleFlag::Italic));
+    return face != nullptr ? choice.family.size * face->XHeight() / PerMille : 0;
 }
 
 // A size is rounded up only from about four fifths of a step, as type is rarely set between the steps.

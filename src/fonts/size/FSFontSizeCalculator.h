@@ -8,17 +8,19 @@ namespace Lumora {
 
 class CFSCluster;
 class CFSFont;
+class CFSFontList;
 class CValueDistribution;
 struct CFSSymbol;
 
 /// The font size and the x-height, both in 1/100 pt, of a font-style cluster once its face is chosen: from the
 /// heights of its letters against those of the face's glyphs, corrected by the distances between neighbouring
-/// letters against the face's advances, and rounded to the sizes that type is set in. A cluster
+/// letters against the face's advances or by the size of the cluster that it touches most, and rounded to the sizes
+/// that type is set in. A cluster
 /// that stands for a stored record has its sizes already. Lives for one call; borrows the cluster and the face.
 class CFSFontSizeCalculator {
 public:
-    /// `scale` is the horizontal scale of the face, per mille.
-    CFSFontSizeCalculator(const CFSCluster& cluster, const CFSFont& font, int scale);
+    /// `scale` is the horizontal scale of the face, per mille; the families of peers are looked up in `fontList`.
+    CFSFontSizeCalculator(const CFSCluster& cluster, const CFSFont& font, int scale, const CFSFontList& fontList);
 
     void Calculate();
 
@@ -61,10 +63,14 @@ private:
     static constexpr Tsl::rational MaxStepGrowth{11, 10};
     static constexpr Tsl::rational MinStepShrink{2, 3};
     static constexpr Tsl::rational MinOtherShrink{9, 10};
+    /// A peer tells the size only where its letters are within a fifth of the cluster's height.
+    static constexpr Tsl::rational MaxPeerHeightDifference{2, 10};
+    static constexpr int PeerWeightFactor = 10;
 
     const CFSCluster& cluster;
     const CFSFont& font;
     int scale;
+    const CFSFontList& fontList;
     bool mostlyScripts = false;
     bool enoughSureLetters = false;
     int firstEstimate = 0;
@@ -74,6 +80,9 @@ private:
     void EstimateByLetterHeights();
     void CorrectByLetterSteps();
     void AddLetterStep(const CFSSymbol& previous, const CFSSymbol& symbol, CValueDistribution& sizes) const;
+    void TakeFromPeer();
+    Tsl::rational GetHeightRatioToPeer(const CFSCluster& peer) const;
+    int GetPeerXHeight(const CFSCluster& peer) const;
     void AddLetterSize(const CFSSymbol& symbol, CValueDistribution& sizes) const;
     void RoundToGrid();
 };

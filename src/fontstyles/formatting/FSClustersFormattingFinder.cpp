@@ -102,7 +102,7 @@ void CFSClustersFormattingFinder::FindFonts(bool isPdf)
     CFSFontDetector detector(fontsManager, storage, isPdf, params.GetFontDetectionAttributes());
     detector.Setup([this](const CFSCluster& cluster) -> const CFSCluster& { return LeaderOf(cluster); });
     detector.DetectFonts();
-    FindSizes();
+    FindSizes(isPdf);
     WriteChoices(isPdf);
     ReleaseChoices();
 }
@@ -121,15 +121,15 @@ void CFSClustersFormattingFinder::CreateChoices(bool isPdf) const
     }
 }
 
-void CFSClustersFormattingFinder::FindSizes() const
+void CFSClustersFormattingFinder::FindSizes(bool isPdf) const
 {
     for (const CFamily family : families) {
-        SizeFamily(family);
+        SizeFamily(family, isPdf);
     }
 }
 
 // A family is set in one size, that of its leader; the members of earlier batches keep theirs.
-void CFSClustersFormattingFinder::SizeFamily(CFamily family) const
+void CFSClustersFormattingFinder::SizeFamily(CFamily family, bool isPdf) const
 {
     const CFSCluster& leader = *family.front();
     int familySize = 0;
@@ -141,7 +141,8 @@ void CFSClustersFormattingFinder::SizeFamily(CFamily family) const
     } else {
         const CFSFontVariant* candidate = FindCandidateWithMostVotes(*leader.fontChoice);
         TSL_ASSERT(candidate != nullptr);
-        CFSFontSizeCalculator calculator(leader, *candidate->font, leader.fontChoice->family.scaling);
+        CFSFontSizeCalculator calculator(leader, *candidate->font, leader.fontChoice->family.scaling,
+                                         fontsManager.GetFontList(isPdf));
         calculator.Calculate();
         familySize = calculator.Size();
         formattingSize = calculator.XHeight();

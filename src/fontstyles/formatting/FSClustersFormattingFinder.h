@@ -42,8 +42,8 @@ private:
     void InitFormattings() const;
     void FindFonts(bool isPdf);
     void CreateChoices(bool isPdf) const;
-    void FindSizes() const;
-    void SizeFamily(CFamily family) const;
+    void FindSizes(bool isPdf) const;
+    void SizeFamily(CFamily family, bool isPdf) const;
     void WriteChoices(bool isPdf) const;
     void ReleaseChoices() const;
     void FindReplacementFonts() const;

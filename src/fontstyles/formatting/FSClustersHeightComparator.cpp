@@ -64,6 +64,7 @@ FSHeightVerdict CFSClustersHeightComparator::DecideByDistribution(const CValueDi
 {
     TSL_ASSERT(!ratios.IsEmpty());
     heightRatio = Tsl::rational(ratios.Median(), PerMille);
+    hasHeightRatio = true;
     const Tsl::rational difference = RelativeDifference();
     if (difference <= SameDifference) {
         return FSHeightVerdict::Same;
@@ -94,6 +95,7 @@ FSHeightVerdict CFSClustersHeightComparator::DecideByXHeight(CValueDistribution&
         return FSHeightVerdict::Compatible;
     }
     heightRatio = Tsl::rational(ratios.Median(), PerMille);
+    hasHeightRatio = true;
     const Tsl::rational difference = RelativeDifference();
     TSL_ASSERT(difference >= 0);
     if (ratios.TotalCount() < MinReliableTotal()) {

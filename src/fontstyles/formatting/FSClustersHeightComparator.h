@@ -27,6 +27,8 @@ public:
     bool IsReliable() const { return isReliable; }
     /// Of the first cluster's heights to the second's; 1 where nothing was measured.
     Tsl::rational HeightRatio() const { return heightRatio; }
+    /// Some heights of the two were compared, and gave the ratio.
+    bool HasHeightRatio() const { return hasHeightRatio; }
 
 private:
     static constexpr int PerMille = 1000;
@@ -49,6 +51,7 @@ private:
     int weightBase;
     bool isReliable = false;
     Tsl::rational heightRatio = 1;
+    bool hasHeightRatio = false;
 
     void AddClassHeightRatios(CValueDistribution& ratios) const;
     void AddCommonCharRatios(CValueDistribution& ratios) const;
