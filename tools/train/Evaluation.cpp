@@ -99,7 +99,11 @@ CEvaluation EvaluateDocument(const CRecognizedDocument& document, const CModelSe
     const CAnswerers answerers{models, static_cast<int>(GetStages().size())};
     const CRehearsal rehearsal = Rehearse(document, operations, answerers, [&](const CQuestion& question) {
         const std::string name = Tsl::ToUtf8(question.recipe.name);
-        evaluation.models[{name, document.source}].Add(question.label, question.answer > 0.5);
+        const std::string scope =
+            question.recipe.scope != nullptr
+                ? name + ", " + std::string(question.recipe.scope(question.featureNames, question.features))
+                : name;
+        evaluation.models[{scope, document.source}].Add(question.label, question.answer > 0.5);
         evaluation.calibration[{name, BinOf(question.answer)}].Add({1, question.label, question.answer});
     });
     for (int index = 0; index < std::ssize(rehearsal.pages); ++index) {

@@ -3,6 +3,7 @@
 #include "fontstyles/merge/FSPairFeatureInfo.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 
@@ -98,22 +99,38 @@ std::optional<bool> HasOneFormatting(const CPartsTruth& truth)
 
 // The pair features that tell a scope above the paragraphs: paragraph dominance, structure and families are related
 // only there.
-constexpr int ScopeFeatures[] = {88, 95, 106};
+constexpr std::array<int, 3> ScopeFeatures = {88, 95, 106};
 // Below those scopes the truth leaves a share of the pairs of one formatting apart, as a model would, or no such pair
 // would be left for the page and batch scopes to join.
 constexpr double LowScopeRefusedShare = 0.25;
 
+bool HasFeature(std::span<const Tsl::CUnicodeString> featureNames, std::span<const float> features, int index)
+{
+    const std::u16string_view name = Lumora::GetPairFeatureInfo(index).name;
+    const auto found =
+        std::ranges::find_if(featureNames, [name](const Tsl::CUnicodeString& other) { return other == name; });
+    return found != featureNames.end() && features[found - featureNames.begin()] > 0;
+}
+
 bool IsLowScope(std::span<const Tsl::CUnicodeString> featureNames, std::span<const float> features)
 {
-    for (const int index : ScopeFeatures) {
-        const std::u16string_view name = Lumora::GetPairFeatureInfo(index).name;
-        const auto found =
-            std::ranges::find_if(featureNames, [name](const Tsl::CUnicodeString& other) { return other == name; });
-        if (found != featureNames.end() && features[found - featureNames.begin()] > 0) {
-            return false;
-        }
+    return std::ranges::none_of(ScopeFeatures, [&](int index) { return HasFeature(featureNames, features, index); });
+}
+
+// The relations that a scope has show how far up the schedule a pair was asked.
+std::string_view MergeScopeOf(std::span<const Tsl::CUnicodeString> featureNames, std::span<const float> features)
+{
+    const auto& [dominants, structure, families] = ScopeFeatures;
+    if (HasFeature(featureNames, features, families)) {
+        return "families";
     }
-    return true;
+    if (HasFeature(featureNames, features, structure)) {
+        return "page structure";
+    }
+    if (HasFeature(featureNames, features, dominants)) {
+        return "paragraph dominants";
+    }
+    return "lines to blocks";
 }
 
 // The same pair is refused whenever it is asked, so that the choice is repeatable and does not depend on threads.
@@ -140,10 +157,14 @@ bool MergesSomeAtLowScopes(bool label, std::span<const Tsl::CUnicodeString> feat
 CRecipe MergeRecipe(std::u16string_view name, std::u16string_view file, double cost)
 {
     static const CForestShape shape = {.treeCount = 300, .depth = 6};
-    return {name,       {file},
-            nullptr,    HasOneFormatting,
-            shape,      MergesSomeAtLowScopes,
-            u"FSMerge", static_cast<float>(-std::log(cost))};
+    return {.name = name,
+            .files = {file},
+            .partsLabel = HasOneFormatting,
+            .shape = shape,
+            .oracle = MergesSomeAtLowScopes,
+            .forest = u"FSMerge",
+            .bias = static_cast<float>(-std::log(cost)),
+            .scope = MergeScopeOf};
 }
 
 CStage MergeStage()

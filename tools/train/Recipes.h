@@ -15,6 +15,10 @@ using PartsLabelRule = std::optional<bool> (*)(const CPartsTruth&);
 using OracleRule = bool (*)(bool label, std::span<const Tsl::CUnicodeString> featureNames,
                             std::span<const float> features);
 
+/// Where in the pipeline a question was asked, for a model that is asked at several places; empty for one place.
+using ScopeRule = std::string_view (*)(std::span<const Tsl::CUnicodeString> featureNames,
+                                       std::span<const float> features);
+
 /// All that the trainer has to know about a model. Its features come from the library.
 struct CRecipe {
     /// As the library asks for it; no two models have the same name.
@@ -29,6 +33,7 @@ struct CRecipe {
     /// samples of all of them, and differ in the log-odds that they start from.
     std::u16string_view forest = {};
     float bias = 0;
+    ScopeRule scope = nullptr;
 };
 
 /// Models whose samples can be collected in one pass over the documents.
