@@ -115,9 +115,9 @@ CCorpus::CCorpus(std::uint64_t seed, CCorpusSize size, const std::filesystem::pa
     });
 }
 
-void CCorpus::ForEach(const std::function<void(const CRecognizedDocument&, int)>& visit) const
+void CCorpus::ForEach(const std::function<void(const CRecognizedDocument&, int)>& visit, int count) const
 {
-    Runner::ParallelFor(Size(), jobCount, [&](int index) {
+    Runner::ParallelFor(std::min(Size(), count), jobCount, [&](int index) {
         const CEntry& entry = entries[index];
         CRecognizedDocument document{entry.source, entry.seed, Generate(entry), entry.scans};
         if (entry.source == Source::Exact) {

@@ -2,6 +2,7 @@
 
 #include "tools/typeset/generator/Document.h"
 
+#include <climits>
 #include <filesystem>
 #include <functional>
 
@@ -39,8 +40,9 @@ public:
     CCorpus(std::uint64_t seed, CCorpusSize size, const std::filesystem::path& cacheFolder, int jobCount);
 
     int Size() const { return static_cast<int>(entries.size()); }
-    /// Visits each document with its index, on many threads and in no particular order.
-    void ForEach(const std::function<void(const CRecognizedDocument&, int)>& visit) const;
+    /// Visits each document, or the first ones (those scanned first), with its index, on many threads and in no
+    /// particular order.
+    void ForEach(const std::function<void(const CRecognizedDocument&, int)>& visit, int count = INT_MAX) const;
 
 private:
     struct CEntry {

@@ -88,14 +88,19 @@ private:
     }
 };
 
-CEvaluation EvaluateDocument(const CRecognizedDocument& document, const CModelSet& models)
+// The document operation takes the documents one at a time, so only the first ones go through it.
+constexpr int DocumentOperationDocumentCount = 400;
+
+CEvaluation EvaluateDocument(const CRecognizedDocument& document, int index, const CModelSet& models)
 {
     CEvaluation evaluation;
     std::vector<CRecipe> recipes;
     for (const auto& [name, model] : models) {
         recipes.push_back(GetRecipe(name));
     }
-    const Operations operations = NeedsDocumentOperation(recipes) ? Operations::PageAndDocument : Operations::Page;
+    const Operations operations = NeedsDocumentOperation(recipes) && index < DocumentOperationDocumentCount
+                                      ? Operations::PageAndDocument
+                                      : Operations::Page;
     const CAnswerers answerers{models, static_cast<int>(GetStages().size())};
     const CRehearsal rehearsal = Rehearse(document, operations, answerers, [&](const CQuestion& question) {
         const std::string name = Tsl::ToUtf8(question.recipe.name);
@@ -194,8 +199,9 @@ double CTally::F1() const
 CEvaluation Evaluate(const CCorpus& corpus, const CModelSet& models)
 {
     std::vector<CEvaluation> parts(corpus.Size());
-    corpus.ForEach(
-        [&](const CRecognizedDocument& document, int index) { parts[index] = EvaluateDocument(document, models); });
+    corpus.ForEach([&](const CRecognizedDocument& document, int index) {
+        parts[index] = EvaluateDocument(document, index, models);
+    });
 
     CEvaluation total;
     for (const CEvaluation& part : parts) {

@@ -29,8 +29,12 @@ try {
     int firstStage = 1;
     app.add_option("--first-stage", firstStage, "Take the models of earlier stages from the output folder")
         ->check(CLI::Range(1, static_cast<int>(Train::GetStages().size())).description(""));
+    int lastStage = static_cast<int>(Train::GetStages().size());
+    app.add_option("--last-stage", lastStage, "Train no stage after this one")
+        ->check(CLI::Range(1, static_cast<int>(Train::GetStages().size())).description(""));
     CLI11_PARSE(app, argc, argv);
     options.firstStage = firstStage - 1;
+    options.stageCount = lastStage - options.firstStage;
     options.installedModels = outputFolder;
 
     const auto [models, evaluation] = Train::TrainModels(options, std::cerr);

@@ -97,6 +97,10 @@ std::optional<bool> HasOneFormatting(const CPartsTruth& truth)
     return first->key == second->key;
 }
 
+// The document operation takes the documents one at a time, about a second each once it clusters font styles, so its
+// stages learn from the first documents only, the scanned ones among them.
+constexpr int DocumentOperationDocumentCount = 1200;
+
 // The pair features that tell a scope above the paragraphs: paragraph dominance, structure and families are related
 // only there.
 constexpr std::array<int, 3> ScopeFeatures = {88, 95, 106};
@@ -176,7 +180,8 @@ CStage MergeStage()
              MergeRecipe(u"Merge03", Merge, 0.3), MergeRecipe(u"Merge1", Merge, 1), MergeRecipe(u"Merge3", Merge, 3),
              MergeRecipe(u"Merge10", Merge, 10), MergeRecipe(u"Merge30", Merge, 30),
              MergeRecipe(u"Merge100", Merge, 100)},
-            2};
+            2,
+            DocumentOperationDocumentCount};
 }
 
 } // namespace
@@ -190,7 +195,9 @@ const std::vector<CStage>& GetStages()
         {{{u"OneLine", paragraphs, StartsParagraph}, {u"Raw", paragraphs, StartsParagraph}}},
         {{{u"IsListItem4.", {u"Lumora.ListItems.pat"}, StartsListItem, nullptr, {.treeCount = 480, .depth = 8}}}},
         MergeStage(),
-        {{{u"IsChildItem2.", {u"Lumora.SimpleListHypothesis.pat"}, nullptr, JoinsListNode}}},
+        {{{u"IsChildItem2.", {u"Lumora.SimpleListHypothesis.pat"}, nullptr, JoinsListNode}},
+         1,
+         DocumentOperationDocumentCount},
     };
     return stages;
 }

@@ -3,6 +3,8 @@
 #include "tools/train/Booster.h"
 #include "tools/train/DocumentTruth.h"
 
+#include <climits>
+
 namespace Train {
 
 /// The class of a sample, from the truth about the line that the page operation judged; nothing for one that should
@@ -42,6 +44,8 @@ struct CStage {
     /// Where a model's answers decide which questions come later, the models of the first round answer with the truth
     /// and each later round is asked as its models of the round before answer.
     int roundCount = 1;
+    /// The first documents of the corpus that it learns from; all of them by default.
+    int documentCount = INT_MAX;
 
     auto begin() const { return recipes.begin(); }
     auto end() const { return recipes.end(); }

@@ -48,9 +48,9 @@ CSamplesByModel CollectSamples(const CRecognizedDocument& document, const CStage
 CSamplesByModel CollectSamples(const CCorpus& corpus, const CStage& stage, const CAnswerers& answerers)
 {
     std::vector<CSamplesByModel> parts(corpus.Size());
-    corpus.ForEach([&](const CRecognizedDocument& document, int index) {
-        parts[index] = CollectSamples(document, stage, answerers);
-    });
+    corpus.ForEach([&](const CRecognizedDocument& document,
+                       int index) { parts[index] = CollectSamples(document, stage, answerers); },
+                   stage.documentCount);
 
     CSamplesByModel samples;
     for (CSamplesByModel& part : parts) {
@@ -164,7 +164,9 @@ CTrainingResult TrainModels(const CTrainerOptions& options, std::ostream& log)
     const CCorpus testCorpus(seeds.Next(), options.testSize, cacheFolder, options.jobCount);
 
     CModelSet models;
-    for (int stageIndex = options.firstStage; stageIndex < std::ssize(GetStages()); ++stageIndex) {
+    const int stageEnd = static_cast<int>(
+        std::min<std::int64_t>(std::ssize(GetStages()), std::int64_t{options.firstStage} + options.stageCount));
+    for (int stageIndex = options.firstStage; stageIndex < stageEnd; ++stageIndex) {
         const CStage& stage = GetStages()[stageIndex];
         for (int round = 0; round < stage.roundCount; ++round) {
             for (const CRecipe& recipe : stage) {

@@ -2,6 +2,8 @@
 
 #include "tools/train/Evaluation.h"
 
+#include <climits>
+
 namespace Train {
 
 struct CTrainerOptions {
@@ -15,6 +17,8 @@ struct CTrainerOptions {
     int jobCount = 1;
     /// From 0. The models of earlier stages are taken from the installed files.
     int firstStage = 0;
+    /// How many stages are trained, from the first; all by default.
+    int stageCount = INT_MAX;
     /// The model files that the library has, if any.
     std::filesystem::path installedModels;
 };
