@@ -97,6 +97,23 @@ TEST_F(FSSpacingDetector, WritesNothingForGroupsThatTheJudgeTakesForPlainText)
     EXPECT_THAT(judge.askedSpacings, testing::SizeIs(1));
 }
 
+TEST_F(FSSpacingDetector, AsksOnlyAboutGroupsSpacedWellApartFromThePlainText)
+{
+    // Less the gap of a twentieth of the x-height, 1.2 points leave about 93, which is closer to the plain text
+    // than a quarter of the x-height and joins it; 2 points leave about 173, which stands apart.
+    for (const auto& [spacing, asked] : {std::pair{"0.7", 0U}, std::pair{"1.2", 0U}, std::pair{"2", 1U}}) {
+        judge.askedSpacings.clear();
+        const CClustersOfPage page(Typeset::PageFromText({"The harbour master keeps a record of every vessel",
+                                                          std::string("that comes in, and <spacing=") + spacing +
+                                                              ">never forgets</spacing> one of them, with",
+                                                          "its cargo and the name of its master as he gives it."},
+                                                         {.family = "Times New Roman", .size = 11}),
+                                   {0});
+        Detect(page);
+        EXPECT_EQ(judge.askedSpacings.size(), asked) << spacing;
+    }
+}
+
 TEST_F(FSSpacingDetector, LeavesPlainTextUnjudged)
 {
     const CClustersOfPage page(Typeset::PageFromText({"The harbour master keeps a record of every vessel",
