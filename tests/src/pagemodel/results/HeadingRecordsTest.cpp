@@ -97,6 +97,39 @@ TEST(HeadingRecords, ReadsHandMadeHeadingsAndRefusesDamagedOnes)
     }
 }
 
+CHeadingStatistics OneHeading(int fontSize, int keyword, int outlineLevel = CHeadingStatistics::NoOutlineLevel)
+{
+    CHeadingStatistics record;
+    record.fontSize = fontSize;
+    record.paragraphCount = 1;
+    record.lineCount = 1;
+    record.charCount = 10;
+    record.keywordIndex = keyword;
+    record.outlineLevel = outlineLevel;
+    return record;
+}
+
+TEST(HeadingRecords, AClusterTakesTheMedianSizeAndTheKeywordOfMostHeadings)
+{
+    const CHeadingStatistics a = OneHeading(180, 0);
+    const CHeadingStatistics b = OneHeading(180, 0);
+    const CHeadingStatistics c = OneHeading(140, CHeadingStatistics::NoKeyword);
+    const CHeadingStatistics d = OneHeading(140, CHeadingStatistics::NoKeyword);
+    const CHeadingStatistics* tie[] = {&a, &b, &c, &d};
+    // On a tie the smaller value wins, so that no keyword beats one.
+    EXPECT_EQ(CHeadingStatistics::CombineCluster(tie).keywordIndex, CHeadingStatistics::NoKeyword);
+    const CHeadingStatistics* most[] = {&a, &b, &c};
+    const CHeadingStatistics combined = CHeadingStatistics::CombineCluster(most);
+    EXPECT_EQ(combined.keywordIndex, 0);
+    EXPECT_EQ(combined.fontSize, 180);
+    EXPECT_EQ(combined.paragraphCount, 3);
+
+    const CHeadingStatistics second = OneHeading(180, 0, 2);
+    const CHeadingStatistics third = OneHeading(180, 0, 3);
+    const CHeadingStatistics* conflicting[] = {&second, &third};
+    EXPECT_THROW(CHeadingStatistics::CombineCluster(conflicting), Tsl::CInternalError);
+}
+
 TEST(HeadingRecords, ContentsRecordsKeepOnlyWhatOutlivesTheBatch)
 {
     Tsl::CArray<CTocItem> items;
