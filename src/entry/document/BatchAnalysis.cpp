@@ -30,6 +30,7 @@
 #include "paragraphs/spacing/DocumentLineSpacing.h"
 #include "runningtitles/bodytext/PreBodyClusterizer.h"
 #include "runningtitles/bodytext/PreBodyFinder.h"
+#include "runningtitles/finder/RunningTitlesFinder.h"
 
 namespace Lumora {
 
@@ -50,6 +51,7 @@ const CBatchAnalysis::CStep CBatchAnalysis::Steps[] = {
     {DocumentStep::FlowedElements, &CBatchAnalysis::SplitFlowedElements},
     {DocumentStep::ElementInflation, &CBatchAnalysis::InflateElements},
     {DocumentStep::TrivialStructures, &CBatchAnalysis::BuildTrivialStructures},
+    {DocumentStep::RunningTitles, &CBatchAnalysis::FindRunningTitles},
     {DocumentStep::BodyText, &CBatchAnalysis::FindBodyText},
     {DocumentStep::Captions, &CBatchAnalysis::FindCaptions},
     {DocumentStep::GarbageBlocks, &CBatchAnalysis::FilterGarbageBlocks},
@@ -129,6 +131,12 @@ bool CBatchAnalysis::BuildTrivialStructures()
     ForEachAnalysedPage([](CBriefPage& page) { CFakePageStructureBuilder::Build(page); });
     CDocumentSectionsBuilder::Build(batch);
     return false;
+}
+
+bool CBatchAnalysis::FindRunningTitles()
+{
+    CRunningTitlesFinder::FindRunningTitlesInDocument(batch);
+    return true;
 }
 
 bool CBatchAnalysis::FindBodyText()

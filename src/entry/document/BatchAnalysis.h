@@ -18,6 +18,7 @@ enum class DocumentStep {
     FlowedElements,
     ElementInflation,
     TrivialStructures,
+    RunningTitles,
     BodyText,
     Captions,
     GarbageBlocks,
@@ -68,6 +69,7 @@ private:
     bool SplitFlowedElements();
     bool InflateElements();
     bool BuildTrivialStructures();
+    bool FindRunningTitles();
     bool FindBodyText();
     bool FindCaptions();
     bool FilterGarbageBlocks();

@@ -6,6 +6,7 @@
 #include "pagemodel/results/FootNote.h"
 #include "pagemodel/results/HeadingResult.h"
 #include "pagemodel/results/PreBodyText.h"
+#include "pagemodel/results/RunningTitle.h"
 #include "pagemodel/results/SimpleList.h"
 #include "pagemodel/results/TocResults.h"
 #include "tessil/PointerArray.h"
@@ -52,6 +53,10 @@ public:
     Tsl::CPointerArray<CSimpleList>& GetSimpleLists() { return simpleLists; }
     const Tsl::CPointerArray<CSimpleList>& GetSimpleLists() const { return simpleLists; }
 
+    /// The running titles of the pages of the batch, which the pages' structures refer to.
+    Tsl::CPointerArray<CRunningTitleContent>& GetRunningTitles() { return runningTitles; }
+    const Tsl::CPointerArray<CRunningTitleContent>& GetRunningTitles() const { return runningTitles; }
+
     /// The body-text finder sets it once per batch; reading it before is an internal error.
     const CPreBodyText& GetPreBodyText() const
     {
@@ -70,6 +75,7 @@ private:
     CTocResults tocResults;
     Tsl::CPtrOwner<CPreBodyText> preBodyText;
     Tsl::CPointerArray<CSimpleList> simpleLists;
+    Tsl::CPointerArray<CRunningTitleContent> runningTitles;
 };
 
 } // namespace Lumora

@@ -39,6 +39,8 @@ public:
     void SetMargins(const Tsl::CRect& newMargins) { margins = newMargins; }
     /// The printed number; the page's place in the document, from 1, until the running titles find another.
     int GetPageNumber() const { return pageNumber; }
+    /// The number printed on the page, as its running titles read it.
+    void SetPageNumber(int number) { pageNumber = number; }
     bool HasPageBreak() const { return hasPageBreak; }
     void SetPageBreak(bool pageBreak) { hasPageBreak = pageBreak; }
     bool HasColumnBreaks() const { return hasColumnBreaks; }

@@ -12,6 +12,8 @@ enum SeparatorClass : int {
     SC_InPicture = 2,
     /// It underlines a text line.
     SC_Underline = 3,
+    /// It parts a running title from the text of its page.
+    SC_RunningTitle = 5,
     /// It stands above the footnotes of a page.
     SC_FootnoteSeparator = 6,
     /// It runs along one side of a frame element.

@@ -504,4 +504,22 @@ void CRtHypothesis::CheckTextPosition(const CTextPosition& found) const
     TSL_ASSERT(found.offset >= 0 && found.offset <= line.GetLetterCount());
 }
 
+void CRtHypothesis::MarkChars(int start, int end, int mark)
+{
+    TSL_ASSERT(0 <= start && start <= end && end <= charMarks.Size());
+    if (start == end) {
+        return;
+    }
+    charMarks.RemoveRange(start, end - start);
+    charMarks.InsertValue(start, mark, end - start);
+}
+
+void CRtHypothesis::ReplaceUnit(int index, const CRtTextUnit& unit)
+{
+    TSL_ASSERT(units.IsValidIndex(index));
+    TSL_ASSERT(unit.GetEndLineIndex() - unit.GetFirstLineIndex() ==
+               units[index].GetEndLineIndex() - units[index].GetFirstLineIndex());
+    units[index] = unit;
+}
+
 } // namespace Lumora

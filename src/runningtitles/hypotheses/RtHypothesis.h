@@ -62,12 +62,18 @@ public:
     /// Of each line's first character: in its own unit's text for stacked units, in the whole text otherwise.
     const Tsl::CArray<int>& GetLineStarts() const { return lineStarts; }
     const Tsl::CArray<CRtTextUnit>& GetUnits() const { return units; }
+    /// After its element was cut out of a larger one: the unit holds the same lines under the new element.
+    void ReplaceUnit(int index, const CRtTextUnit& unit);
     /// Of each unit's first character in the whole text; meaningful for units side by side.
     const Tsl::CArray<int>& GetUnitStarts() const { return unitStarts; }
     /// One value for each character of GetText.
     const Tsl::CRleArray<CRtTabField>& GetTabFields() const { return tabFields; }
     /// One value for each character of GetText: 0, or what a later analysis marked the character as.
     const Tsl::CRleArray<int>& GetCharMarks() const { return charMarks; }
+    /// The mark of the characters of a printed page number.
+    static constexpr int PageNumberMark = 3;
+    /// Marks the characters [start, end) of GetText, which must lie within it.
+    void MarkChars(int start, int end, int mark);
     const CPreFontSummary& GetFontSummary() const { return fontSummary; }
     const CBriefFontAttributesSummary& GetFontAttributes() const { return fontAttributes; }
     /// The picture of a picture candidate; empty for text.

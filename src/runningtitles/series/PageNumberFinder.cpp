@@ -1,0 +1,329 @@
+#include "runningtitles/series/PageNumberFinder.h"
+
+#include "lists/markers/RomeNumberHelper.h"
+#include "pagemodel/BriefLineAllocator.h"
+#include "pagemodel/BriefPage.h"
+#include "runningtitles/hypotheses/RtHypothesis.h"
+#include "runningtitles/series/RtHypothesesSeries.h"
+#include "tessil/Errors.h"
+#include "textmodel/letters/CharacterPredicates.h"
+
+#include <algorithm>
+#include <set>
+
+namespace Lumora {
+
+namespace {
+
+int PageOf(const CPageNumberRecord& record)
+{
+    return record.candidate->GetPage().GetPageIndex();
+}
+
+int OffsetOf(const CPageNumberRecord& record)
+{
+    return record.value - PageOf(record);
+}
+
+bool IsApart(std::u16string_view text, std::size_t start, std::size_t end)
+{
+    return (start == 0 || !IsLetterOrDigit(text[start - 1])) && (end == text.size() || !IsLetterOrDigit(text[end]));
+}
+
+Tsl::CDynamicBitSet PagesOf(const CRtHypothesesSeries& owner, int last)
+{
+    Tsl::CDynamicBitSet pages;
+    for (const int page : owner.GetPages()) {
+        if (page <= last) {
+            pages.Set(page);
+        }
+    }
+    return pages;
+}
+
+} // namespace
+
+CPageNumberRecord CPageNumberFinder::ReadNumber(const CRtHypothesesSeries& owner, int member, int part)
+{
+    const CRtPattern& pattern = owner.GetPattern();
+    TSL_ASSERT(owner.GetMembers().IsValidIndex(member) && pattern.GetParts().IsValidIndex(part));
+    const CRtPatternPart& found = pattern.GetParts()[part];
+    TSL_ASSERT(found.ranges.Size() == owner.GetMemberCount());
+    CPageNumberRecord record;
+    record.candidate = owner.GetMembers()[member];
+    record.start = found.ranges[member].start;
+    record.end = found.ranges[member].end;
+    const Tsl::CUnicodeString text = pattern.GetPartText(member, part);
+    if (const std::optional<int> decimal = Tsl::ParseInt(text)) {
+        record.value = *decimal;
+        record.kind = PageNumberKind::Arabic;
+        return record;
+    }
+    TSL_ASSERT(!text.IsEmpty());
+    const CRomeNumberHelper pageNumerals{RomeMode::Subtractive, RomeCase::Consistent, RomeLetter::X};
+    if (const std::optional<CRomeNumber> roman = pageNumerals.ToNumber(text)) {
+        record.value = roman->value;
+        record.kind = roman->isCapital ? PageNumberKind::UpperRoman : PageNumberKind::LowerRoman;
+        return record;
+    }
+    record.value = CPageNumberRecord::NoValue;
+    record.kind = PageNumberKind::LowerRoman;
+    return record;
+}
+
+Tsl::CUnicodeString CPageNumberFinder::ExpectedText(int value, PageNumberKind kind)
+{
+    switch (kind) {
+    case PageNumberKind::Arabic:
+        return Tsl::IntToString(value);
+    case PageNumberKind::UpperRoman:
+        return CRomeNumberHelper{RomeMode::Subtractive, RomeCase::Capital, RomeLetter::M}.ToRoman(value);
+    case PageNumberKind::LowerRoman:
+        return CRomeNumberHelper{RomeMode::Subtractive, RomeCase::Small, RomeLetter::M}.ToRoman(value);
+    }
+    TSL_ASSERT(false);
+    return {};
+}
+
+void CPageNumberFinder::Find()
+{
+    CollectAllNumbers();
+    BuildChains();
+    SplitByChains();
+    SelectPageNumbers();
+    MarkPageNumbers();
+    SplitAtNumberingChanges();
+}
+
+void CPageNumberFinder::CollectAllNumbers()
+{
+    pageNumbers.clear();
+    allNumbers.clear();
+    for (const CRtHypothesesSeries* owner : series.Span()) {
+        const auto& parts = owner->GetPattern().GetParts();
+        for (int part = 0; part < parts.Size(); ++part) {
+            if (parts[part].kind != RtPatternPartKind::PageNumber) {
+                continue;
+            }
+            TSL_ASSERT(parts[part].ranges.Size() == owner->GetMemberCount());
+            for (int member = 0; member < owner->GetMemberCount(); ++member) {
+                if (!parts[part].ranges[member].IsEmpty()) {
+                    const CPageNumberRecord record = ReadNumber(*owner, member, part);
+                    allNumbers.insert({PageOf(record), record});
+                }
+            }
+        }
+    }
+}
+
+// Runs of numbers that keep their distance to the page position and their way of writing.
+void CPageNumberFinder::BuildChains()
+{
+    chains.DeleteAll();
+    for (const auto& [page, record] : allNumbers) {
+        if (record.value == CPageNumberRecord::NoValue) {
+            continue;
+        }
+        int fitting = Tsl::NotFound;
+        for (int index = chains.Size() - 1; index >= 0 && fitting == Tsl::NotFound; --index) {
+            const CPageNumberRecord& last = chains[index].Last();
+            if (last.kind == record.kind && OffsetOf(last) == OffsetOf(record)) {
+                fitting = index;
+            }
+        }
+        if (fitting == Tsl::NotFound) {
+            chains.AddNew().Add(record);
+        } else {
+            chains[fitting].Add(record);
+        }
+    }
+}
+
+void CPageNumberFinder::SplitByChains()
+{
+    for (const CChain& chain : chains) {
+        Tsl::CDynamicBitSet covered;
+        for (const CPageNumberRecord& record : chain) {
+            covered.Set(PageOf(record));
+        }
+        Tsl::CPointerArray<CRtHypothesesSeries> splitOff;
+        for (CRtHypothesesSeries* owner : series.Span()) {
+            if (!owner->GetPages().HasIntersection(covered) || owner->GetPages().IsSubsetOf(covered)) {
+                continue;
+            }
+            Tsl::CDynamicBitSet taken = owner->GetPages();
+            taken.IntersectWith(covered);
+            owner->RecountMarked();
+            splitOff.AddNew(*owner, taken);
+        }
+        while (!splitOff.IsEmpty()) {
+            series.Add(splitOff.DetachAt(0));
+        }
+    }
+}
+
+void CPageNumberFinder::SelectPageNumbers()
+{
+    Tsl::CArray<int> order;
+    for (int index = 0; index < chains.Size(); ++index) {
+        order.Add(index);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [this](int first, int second) { return chains[first].Size() > chains[second].Size(); });
+    Tsl::CDynamicBitSet claimed;
+    for (const int index : order) {
+        SelectFromChain(chains[index], claimed);
+    }
+}
+
+void CPageNumberFinder::SelectFromChain(const CChain& chain, Tsl::CDynamicBitSet& claimed)
+{
+    int low = INT32_MAX;
+    int high = INT32_MIN;
+    std::set<int> replaced;
+    for (const CPageNumberRecord& record : chain) {
+        const int page = PageOf(record);
+        if (claimed.Has(page)) {
+            continue;
+        }
+        if (replaced.insert(page).second) {
+            pageNumbers.erase(page);
+        }
+        pageNumbers.insert({page, record});
+        low = std::min(low, page);
+        high = std::max(high, page + 1);
+    }
+    if (low == INT32_MAX) {
+        return;
+    }
+    const int offset = OffsetOf(chain.First());
+    const PageNumberKind kind = chain.First().kind;
+    int down = low;
+    while (down > 0 && !claimed.Has(down - 1) && down - 1 + offset >= 1) {
+        --down;
+    }
+    int up = high;
+    while (up < batch.GetPageCount() && !claimed.Has(up)) {
+        ++up;
+    }
+    for (int page = down; page < up; ++page) {
+        if (!HasRecord(page) && FindExpectedText(page, page + offset, kind)) {
+            low = std::min(low, page);
+            high = std::max(high, page + 1);
+        }
+    }
+    for (int page = low; page < high; ++page) {
+        if (!HasRecord(page)) {
+            AdoptOwnRecord(page, page + offset, kind);
+        }
+    }
+    claimed.AddRange(low, high - low);
+}
+
+// The number as it would be written, standing apart in the text of a member on the page, in each series.
+bool CPageNumberFinder::FindExpectedText(int page, int value, PageNumberKind kind)
+{
+    TSL_ASSERT(!HasRecord(page));
+    const Tsl::CUnicodeString expected = ExpectedText(value, kind);
+    if (expected.IsEmpty()) {
+        return false;
+    }
+    for (const CRtHypothesesSeries* owner : series.Span()) {
+        for (CRtHypothesis* member : owner->GetMembers()) {
+            if (member->GetPage().GetPageIndex() != page) {
+                continue;
+            }
+            const Tsl::CUnicodeString text = member->GetText();
+            const std::u16string_view view = text;
+            std::size_t at = view.find(expected.View());
+            while (at != std::u16string_view::npos && !IsApart(view, at, at + expected.size())) {
+                at = view.find(expected.View(), at + 1);
+            }
+            if (at != std::u16string_view::npos) {
+                const int start = static_cast<int>(at);
+                pageNumbers.insert({page, {member, start, start + expected.Length(), value, kind}});
+                break;
+            }
+        }
+    }
+    return HasRecord(page);
+}
+
+// A misread number that ends as the expected one does is the expected one.
+void CPageNumberFinder::AdoptOwnRecord(int page, int value, PageNumberKind kind)
+{
+    TSL_ASSERT(!HasRecord(page));
+    if (allNumbers.count(page) != 1) {
+        return;
+    }
+    CPageNumberRecord record = allNumbers.find(page)->second;
+    if (record.value != CPageNumberRecord::NoValue) {
+        const Tsl::CUnicodeString expected = ExpectedText(value, kind);
+        const Tsl::CUnicodeString read = ExpectedText(record.value, kind);
+        if (record.kind != kind || expected.IsEmpty() || read.IsEmpty() || expected.Last() != read.Last()) {
+            return;
+        }
+    }
+    record.value = value;
+    record.kind = kind;
+    pageNumbers.insert({page, record});
+}
+
+void CPageNumberFinder::MarkPageNumbers() const
+{
+    for (const auto& [page, record] : pageNumbers) {
+        if (record.start != record.end) {
+            TSL_ASSERT(record.end <= record.candidate->GetText().Length());
+            record.candidate->MarkChars(record.start, record.end, CRtHypothesis::PageNumberMark);
+        }
+    }
+}
+
+// Where one way of numbering gives way to another: as far back as the new numbering would start from one, but not
+// before the last page of the old.
+Tsl::CArray<int> CPageNumberFinder::FindBreakPoints() const
+{
+    Tsl::CArray<int> breaks;
+    auto current = pageNumbers.begin();
+    while (current != pageNumbers.end()) {
+        const PageNumberKind kind = current->second.kind;
+        auto next = current;
+        int lastOfKind = current->first;
+        while (next != pageNumbers.end() && next->second.kind == kind) {
+            lastOfKind = next->first;
+            ++next;
+        }
+        if (next == pageNumbers.end()) {
+            break;
+        }
+        const int changed = next->first;
+        const int start = changed - std::max(next->second.value, 1);
+        breaks.Add(start >= lastOfKind ? start : lastOfKind);
+        current = next;
+    }
+    return breaks;
+}
+
+void CPageNumberFinder::SplitAtNumberingChanges()
+{
+    const Tsl::CArray<int> breaks = FindBreakPoints();
+    for (int index = 0; index < series.Size(); ++index) {
+        CRtHypothesesSeries& owner = *series[index];
+        int first = owner.GetPages().FindFirstElement();
+        const int last = owner.GetPages().FindLastElement();
+        const auto numbered = pageNumbers.lower_bound(first);
+        if (first == Tsl::NotFound || numbered == pageNumbers.end() || numbered->first > last) {
+            continue;
+        }
+        for (const int at : breaks) {
+            if (at < first || at >= last) {
+                continue;
+            }
+            owner.RecountMarked();
+            series.AddNew(owner, PagesOf(owner, at));
+            first = owner.GetPages().FindFirstElement();
+        }
+    }
+}
+
+} // namespace Lumora

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "tessil/Array.h"
+#include "tessil/DynamicBitSet.h"
+#include "tessil/PointerArray.h"
+#include "tessil/UnicodeString.h"
+
+#include <map>
+
+namespace Lumora {
+
+class CBriefLineAllocator;
+class CRtHypothesesSeries;
+class CRtHypothesis;
+
+/// How a page number is written.
+enum class PageNumberKind { Arabic = 0, UpperRoman = 1, LowerRoman = 2 };
+
+/// The printed number of a page, as a member of a running-title series holds it.
+struct CPageNumberRecord {
+    static constexpr int NoValue = -1;
+
+    CRtHypothesis* candidate = nullptr;
+    /// The characters of the number in the candidate's text.
+    int start = 0;
+    int end = 0;
+    /// NoValue when the text is no number.
+    int value = NoValue;
+    PageNumberKind kind = PageNumberKind::Arabic;
+};
+
+/// By page position in the batch; a page may have a record in each of several series.
+using CPageNumberMap = std::multimap<int, CPageNumberRecord>;
+
+/// Reads the page numbers of a batch from the page-number parts of its running-title series: keeps the numbers that
+/// run in step with the pages, fills the gaps of such runs, decides each page's record and marks the number in the
+/// candidate's text. It splits series that mix numberings. It borrows the batch, the series, to which it appends the
+/// series it splits off, and the map it fills.
+class CPageNumberFinder {
+public:
+    CPageNumberFinder(const CBriefLineAllocator& batch, Tsl::CPointerArray<CRtHypothesesSeries>& series,
+                      CPageNumberMap& pageNumbers)
+        : batch(batch), series(series), pageNumbers(pageNumbers)
+    {
+    }
+
+    void Find();
+
+    /// The number of member `member` in part `part` of the series' pattern.
+    static CPageNumberRecord ReadNumber(const CRtHypothesesSeries& owner, int member, int part);
+    /// The text of a value written in a kind.
+    static Tsl::CUnicodeString ExpectedText(int value, PageNumberKind kind);
+
+private:
+    using CChain = Tsl::CArray<CPageNumberRecord>;
+
+    const CBriefLineAllocator& batch;
+    Tsl::CPointerArray<CRtHypothesesSeries>& series;
+    CPageNumberMap& pageNumbers;
+    CPageNumberMap allNumbers;
+    Tsl::CArray<CChain> chains;
+
+    void CollectAllNumbers();
+    void BuildChains();
+    void SplitByChains();
+    void SelectPageNumbers();
+    void SelectFromChain(const CChain& chain, Tsl::CDynamicBitSet& claimed);
+    bool FindExpectedText(int page, int value, PageNumberKind kind);
+    void AdoptOwnRecord(int page, int value, PageNumberKind kind);
+    void MarkPageNumbers() const;
+    void SplitAtNumberingChanges();
+    Tsl::CArray<int> FindBreakPoints() const;
+
+    bool HasRecord(int page) const { return pageNumbers.contains(page); }
+};
+
+} // namespace Lumora
