@@ -6,6 +6,7 @@
 #include "host/objects/document/DocumentStructure.h"
 #include "host/ocr/HocrReader.h"
 #include "host/ocr/HostPageBuilder.h"
+#include "hostapi/textlayout/PageInfo.h"
 #include "tools/lumora/DocumentPages.h"
 #include "tools/lumora/PageFile.h"
 #include "tools/lumora/ParallelFor.h"
@@ -146,6 +147,15 @@ void AddContentsTargets(Host::Json& page, const CContentsTargets& targets)
     });
 }
 
+// The number printed on the page, as the document operation read it.
+void AddPageNumber(Host::Json& json, const Host::CDocumentPage& page)
+{
+    const int number = page.GetStoredPageInfo().GetPageNumber();
+    if (number != TextLayout::IPageInfo::NoPageNumber) {
+        json["number"] = number;
+    }
+}
+
 // One page loaded at a time, and each written out before the next, so that neither the pages nor their text pile up.
 void WritePages(Host::CDocument& document, const std::vector<CDocumentPage>& pages, std::ostream& output)
 {
@@ -158,6 +168,7 @@ void WritePages(Host::CDocument& document, const std::vector<CDocumentPage>& pag
         BlameErrorsOn(pages[index].name, [&] {
             Host::Json json = Host::PageToJson(page.GetContent(), index, &structure.GetLists());
             AddContentsTargets(json, targets);
+            AddPageNumber(json, page);
             output << (index == 0 ? "\n" : ",\n") << std::string(PageIndent, ' ') << Host::FormatJson(json, PageIndent);
         });
         structure.UnloadPage(page);

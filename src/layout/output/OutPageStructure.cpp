@@ -7,6 +7,8 @@
 #include "pagemodel/BriefPageElement.h"
 #include "pagemodel/results/LumoraSection.h"
 #include "pagemodel/results/PagePrimaryStructure.h"
+#include "pagemodel/results/RunningTitle.h"
+#include "util/RectScaling.h"
 
 namespace Lumora {
 
@@ -87,6 +89,33 @@ void COutPageStructure::FillStreams(TextLayout::IPageStructure& pageInfo)
     }
     WriteLooseElements(artefacts.Span(), TextLayout::PageContainerKind::Artefacts, pageInfo);
     WriteLooseElements(garbage.Span(), TextLayout::PageContainerKind::Garbage, pageInfo);
+    WriteRunningTitles(pageInfo);
+}
+
+// The elements of the page's header and footer go into the page's own containers, placed from its content's corner.
+void COutPageStructure::WriteRunningTitles(TextLayout::IPageStructure& pageInfo) const
+{
+    const CRunningTitleContent* titles = primaryStructure->GetRunningTitles();
+    if (titles == nullptr) {
+        return;
+    }
+    for (const auto side : {RunningTitleSide::Header, RunningTitleSide::Footer}) {
+        const CRunningTitleContent::CSide& content = titles->GetSide(side);
+        if (content.elements.IsEmpty()) {
+            continue;
+        }
+        TextLayout::IRunningTitleContainer& container =
+            pageInfo.EditRunningTitle(side == RunningTitleSide::Header ? TextLayout::RunningTitleSide::Header
+                                                                       : TextLayout::RunningTitleSide::Footer);
+        const Tsl::CRect rect = ScaleRectTo7200(content.rect, page.GetResolution());
+        const Tsl::CPoint origin = contentRect.TopLeft();
+        container.SetRect({rect.left - origin.x, rect.top - origin.y, rect.right - origin.x, rect.bottom - origin.y});
+        for (const CBriefPageElement* element : content.elements) {
+            TextLayout::IPageElement* host = element->GetHostElement();
+            TSL_ASSERT(host != nullptr);
+            container.AddElement(*host);
+        }
+    }
 }
 
 void COutPageStructure::WriteElementShapes() const

@@ -53,6 +53,7 @@ private:
     Tsl::CPtrOwner<COutPageRunningTitle> runningTitle;
 
     void WriteElementShapes() const;
+    void WriteRunningTitles(TextLayout::IPageStructure& pageInfo) const;
     static void WriteLooseElements(std::span<COutPageLooseElement* const> streams, TextLayout::PageContainerKind kind,
                                    TextLayout::IPageStructure& pageInfo);
 };

@@ -99,6 +99,17 @@ TEST_F(RuleBasedRunningTitles, DashedFootersGiveTheirNumbers)
     EXPECT_THAT(PageNumbersOf(document), ElementsAre(12, 13, 14));
 }
 
+// A series may begin on any page: here the header is missing from the first three.
+TEST_F(RuleBasedRunningTitles, AHeaderThatStartsOnTheFourthPageIsFound)
+{
+    const auto drawn = DocumentFromText({Page("", "1"), Page("", "2"), Page("", "3"), Page("Annual report", "4"),
+                                         Page("Annual report", "5"), Page("Annual report", "6"),
+                                         Page("Annual report", "7"), Page("Annual report", "8")});
+    const CAnalysedDocument document = AnalyseThrough(DocumentStep::RunningTitles, drawn);
+    EXPECT_EQ(RolesOf(document), MarginOf(drawn));
+    EXPECT_THAT(PageNumbersOf(document), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+}
+
 TEST(RunningTitleSearch, TheModelsAreChosenUnlessTheRulesAreAskedFor)
 {
     struct CCase {

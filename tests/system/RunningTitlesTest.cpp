@@ -1,0 +1,74 @@
+#include "host/json/PageJson.h"
+#include "host/objects/document/Document.h"
+#include "host/objects/document/DocumentStructure.h"
+#include "hostapi/textlayout/PageInfo.h"
+#include "tessil/SettingsStore.h"
+#include "tests/system/LibraryTest.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+namespace Lumora {
+namespace {
+
+using testing::ElementsAre;
+
+const Typeset::CTexts Body = {
+    "The harbour master keeps a record of every vessel", "that comes into the port or leaves it, with the",
+    "name of its master, its cargo and the hour of its", "arrival. The record is kept in a bound book, and",
+    "each page is signed at the end of the day by the",  "clerk on duty. Readings of the tide are taken at",
+    "six in the morning and six in the evening, and",    "the weather is noted beside them. Once a month",
+    "the book is carried to the town hall, where the",   "figures are copied into the ledger of the port."};
+
+// The running titles that the rule-based search finds, as the runner's JSON gives them.
+class RunningTitles : public CLibraryTest {
+protected:
+    RunningTitles()
+    {
+        Tsl::ResetSettings();
+        Tsl::SetSettingText(u"Rk\\TaskOptions", u"Lumora.UseOldRunningTitleFinder", u"true");
+    }
+    ~RunningTitles() override { Tsl::ResetSettings(); }
+
+    void ProcessDocument(const std::vector<std::string>& footers)
+    {
+        for (const std::string& footer : footers) {
+            Tsl::CPtr<Host::CPage> page = Typeset::CPageBuilder()
+                                              .Text({300, 200}, {"Annual report of the harbour"})
+                                              .Text({300, 400}, Body)
+                                              .Text({1200, 3300}, {footer})
+                                              .Build();
+            document->GetStructure().UnloadPage(document->AddPage(Analyse(std::move(page))));
+        }
+        library.ProcessDocument(*document, *params, nullptr);
+    }
+
+    Host::Json PageJson(int index) const
+    {
+        document->GetStructure().LoadPage(document->GetPage(index));
+        return Host::PageToJson(document->GetPage(index).GetContent(), index);
+    }
+
+    const Tsl::CPtr<Host::CDocument> document = Tsl::MakeObject<Host::CDocument>();
+};
+
+TEST_F(RunningTitles, EachPageHasItsPrintedNumberAndItsHeaderAndFooter)
+{
+    ProcessDocument({"17", "18", "19", "20", "21", "22"});
+    for (int index = 0; index < 6; ++index) {
+        const Host::Json json = PageJson(index);
+        EXPECT_EQ(document->GetPage(index).GetStoredPageInfo().GetPageNumber(), 17 + index);
+        std::vector<std::string> roles;
+        for (const auto& element : json["elements"]) {
+            roles.push_back(element["role"].get<std::string>() + " " +
+                            element["paragraphs"][0]["text"].get<std::string>().substr(0, 6));
+        }
+        EXPECT_THAT(roles, ElementsAre("header Annual", "column The ha", "footer " + std::to_string(17 + index)))
+            << index;
+    }
+}
+
+} // namespace
+} // namespace Lumora
