@@ -140,29 +140,53 @@ int TabPosition(const TextLayout::IParagraph& paragraph)
     return tab == std::u16string_view::npos ? -1 : static_cast<int>(tab);
 }
 
+// In a proportional face "8." and "9." end before the text of "8." begins, and "10." ends beyond it.
 Tsl::CPtr<Host::CPage> LongerMarkers()
 {
     return CPageBuilder()
-        .Text({300, 300}, {"8. Apples from the north,", "9. Pears from the south,", "10. Plums."})
+        .Text({300, 300}, {"8. Apples from the north,", "9. Pears from the south,", "10. Plums."},
+              {.family = "Times New Roman"})
         .Build();
+}
+
+Tsl::CPtr<Host::CPage> LongerMarkersRightToLeft()
+{
+    return CPageBuilder()
+        .Text({300, 300}, {"8. תפוחים מן הצפון,", "9. אגסים מן הדרום,", "10. שזיפים."},
+              {.family = "Times New Roman", .language = "he"})
+        .Build();
+}
+
+// The first item fixes the stop where its text begins; "10." ends beyond it and gets a stop of its own. Both are
+// measured from the start side of the paragraph, whichever side that is.
+void ExpectSharedStopThenOwnStop(const TextLayout::IText& text, bool isRightToLeft)
+{
+    ASSERT_EQ(text.GetParagraphCount(), 3);
+    std::vector<int> stops;
+    for (int index = 0; index < 3; ++index) {
+        const TextLayout::IParagraph& item = text.GetParagraph(index);
+        EXPECT_EQ(item.GetParams().isRightToLeft, isRightToLeft);
+        EXPECT_EQ(TabPosition(item), index == 2 ? 3 : 2);
+        ASSERT_EQ(item.GetTabStops().size(), 1U);
+        stops.push_back(item.GetTabStops()[0].position);
+    }
+    EXPECT_EQ(stops[1], stops[0]);
+    EXPECT_GT(stops[2], stops[0]);
 }
 
 TEST_F(Lists, ItemsShareATabStopWhereTheirMarkersEndBeforeIt)
 {
     ProcessDocument({LongerMarkers()});
     ASSERT_THAT(DescribeLists(), ElementsAre("0: 8. 9. 10."));
-    const TextLayout::IText& text = TextOf(Page(0));
-    ASSERT_EQ(text.GetParagraphCount(), 3);
-    std::vector<int> stops;
-    for (int index = 0; index < 3; ++index) {
-        const TextLayout::IParagraph& item = text.GetParagraph(index);
-        EXPECT_EQ(TabPosition(item), index == 2 ? 3 : 2);
-        ASSERT_EQ(item.GetTabStops().size(), 1U);
-        stops.push_back(item.GetTabStops()[0].position);
-    }
-    // The first item fixes the stop where its text begins; "10." ends beyond it and gets a stop of its own.
-    EXPECT_EQ(stops[1], stops[0]);
-    EXPECT_GT(stops[2], stops[0]);
+    ExpectSharedStopThenOwnStop(TextOf(Page(0)), false);
+}
+
+// Were the rule turned round for this direction, "10." would take the shared stop, which lies inside its marker.
+TEST_F(Lists, RightToLeftItemsShareATabStopByTheSameRule)
+{
+    ProcessDocument({LongerMarkersRightToLeft()});
+    ASSERT_THAT(DescribeLists(), ElementsAre("0: 8. 9. 10."));
+    ExpectSharedStopThenOwnStop(TextOf(Page(0)), true);
 }
 
 // Without the places of the letters around the space, the tab gets the space's own place, measured as a stop would

@@ -73,6 +73,8 @@ std::u16string_view MarkerTextOf(const IListMarkerEntry& entry, MarkerText text)
         return entry.GetNumeratorPrefix();
     case MarkerText::NumeratorSuffix:
         return entry.GetNumeratorSuffix();
+    case MarkerText::Bullet:
+        return entry.GetBullet();
     }
     TSL_ASSERT(false);
     return {};

@@ -24,7 +24,7 @@ float ShareOfChapterMarkers(const TextLayout::ISimpleListFinderData* data);
 float MaxComponentCount(const TextLayout::ISimpleListFinderData* data);
 
 /// Which part of an entry's text a question is about.
-enum class MarkerText { Prefix, NumeratorPrefix, NumeratorSuffix };
+enum class MarkerText { Prefix, NumeratorPrefix, NumeratorSuffix, Bullet };
 
 std::u16string_view MarkerTextOf(const TextLayout::IListMarkerEntry& entry, MarkerText text);
 

@@ -3,6 +3,7 @@
 #include "pagemodel/results/SimpleList.h"
 
 #include "hostapi/document/Lists.h"
+#include "lists/document/FinderDataQueries.h"
 
 #include <span>
 #include <string_view>
@@ -30,15 +31,12 @@ public:
 
     // The numbering of a list.
 
-    /// Which text of the marker readings a vote is about.
-    enum class MarkerTextKind { Bullet, Prefix, NumeratorPrefix, NumeratorSuffix };
-
     /// Sets the marker type, numbering style, bullet and the texts around the numbers of the list and its sub-lists.
     static void ComputeListProperties(CSimpleList& list);
     /// The marker type read on enough items, or -1; the list must have items.
     static int VoteMarkerType(const CSimpleList& list);
     /// The most frequent text among the readings of the type; empty when there are none.
-    static Tsl::CUnicodeString VoteMarkerText(const CSimpleList& list, int type, MarkerTextKind kind);
+    static Tsl::CUnicodeString VoteMarkerText(const CSimpleList& list, int type, MarkerText text);
     /// Whether the list only looks numbered: no type, dates, or numbers that do not count up.
     static bool IsUnnumberedList(const CSimpleList& list, int type, std::u16string_view bullet,
                                  std::u16string_view prefix, std::u16string_view numeratorSuffix);

@@ -72,22 +72,6 @@ int LastComponent(const IListMarkerEntry& entry)
     return components.back();
 }
 
-std::u16string_view TextOf(const IListMarkerEntry& entry, CSimpleListBuilder::MarkerTextKind kind)
-{
-    switch (kind) {
-    case CSimpleListBuilder::MarkerTextKind::Bullet:
-        return entry.GetBullet();
-    case CSimpleListBuilder::MarkerTextKind::Prefix:
-        return entry.GetPrefix();
-    case CSimpleListBuilder::MarkerTextKind::NumeratorPrefix:
-        return entry.GetNumeratorPrefix();
-    case CSimpleListBuilder::MarkerTextKind::NumeratorSuffix:
-        return entry.GetNumeratorSuffix();
-    }
-    TSL_ASSERT(false);
-    return {};
-}
-
 // The types that may be read as counting up from one where the markers have no texts around their numbers.
 bool CanCountWithoutTexts(int type)
 {
@@ -137,10 +121,10 @@ void CSimpleListBuilder::ComputeListProperties(CSimpleList& list)
         return;
     }
     const int type = VoteMarkerType(list);
-    const Tsl::CUnicodeString bullet = VoteMarkerText(list, type, MarkerTextKind::Bullet);
-    const Tsl::CUnicodeString prefix = VoteMarkerText(list, type, MarkerTextKind::Prefix);
-    const Tsl::CUnicodeString numeratorPrefix = VoteMarkerText(list, type, MarkerTextKind::NumeratorPrefix);
-    const Tsl::CUnicodeString numeratorSuffix = VoteMarkerText(list, type, MarkerTextKind::NumeratorSuffix);
+    const Tsl::CUnicodeString bullet = VoteMarkerText(list, type, MarkerText::Bullet);
+    const Tsl::CUnicodeString prefix = VoteMarkerText(list, type, MarkerText::Prefix);
+    const Tsl::CUnicodeString numeratorPrefix = VoteMarkerText(list, type, MarkerText::NumeratorPrefix);
+    const Tsl::CUnicodeString numeratorSuffix = VoteMarkerText(list, type, MarkerText::NumeratorSuffix);
     if (IsUnnumberedList(list, type, bullet, prefix, numeratorSuffix)) {
         list.numberingStyle = CSimpleList::NoNumberingStyle;
         const Tsl::CUnicodeString common = FindCommonBullet(list);
@@ -198,14 +182,14 @@ int CSimpleListBuilder::VoteMarkerType(const CSimpleList& list)
 }
 
 // Of equally frequent values the one met first wins.
-Tsl::CUnicodeString CSimpleListBuilder::VoteMarkerText(const CSimpleList& list, int type, MarkerTextKind kind)
+Tsl::CUnicodeString CSimpleListBuilder::VoteMarkerText(const CSimpleList& list, int type, MarkerText which)
 {
     std::vector<std::pair<Tsl::CUnicodeString, int>> counts;
     ForEachMarker(list, [&](const IListMarkerEntry& entry) {
         if (GetMarkerParserType(&entry) != type) {
             return;
         }
-        const std::u16string_view text = TextOf(entry, kind);
+        const std::u16string_view text = MarkerTextOf(entry, which);
         const auto found = std::find_if(counts.begin(), counts.end(),
                                         [text](const auto& counted) { return counted.first.View() == text; });
         if (found != counts.end()) {
