@@ -34,6 +34,7 @@ protected:
     std::string Detect(const std::vector<std::vector<CFSCluster*>>& families) const
     {
         std::vector<std::span<CFSCluster* const>> spans;
+        spans.reserve(families.size());
         for (const auto& family : families) {
             spans.emplace_back(family);
         }

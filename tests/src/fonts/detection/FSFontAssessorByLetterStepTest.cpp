@@ -17,11 +17,13 @@ protected:
                            Tsl::rational* weight = nullptr) const
     {
         std::vector<CFSFontVariant> candidates;
+        candidates.reserve(families.size());
         for (const std::u16string_view family : families) {
             candidates.push_back({.font = fonts.Manager().GetFontList(false).FindEntry(family)->Regular()});
             candidates.back().CalcScale(cluster);
         }
         std::vector<CFSFontVariant*> pointers;
+        pointers.reserve(candidates.size());
         for (CFSFontVariant& candidate : candidates) {
             pointers.push_back(&candidate);
         }
@@ -31,6 +33,7 @@ protected:
             *weight = assessor.Weight();
         }
         std::vector<int> votes;
+        votes.reserve(candidates.size());
         for (const CFSFontVariant& candidate : candidates) {
             votes.push_back(candidate.GetVote(FSFontVote::LetterStep));
         }

@@ -11,8 +11,6 @@
 namespace Lumora {
 namespace {
 
-using testing::ElementsAre;
-
 class FSClustersFormattingFinder : public testing::Test {
 protected:
     using CFamily = CFSClustersFormattingFinder::CFamily;
