@@ -75,6 +75,7 @@ void CSimpleListFinder::FindLists(const Tsl::CArray<CSimpleListLineInfo>& record
         CSimpleListSearch::FindBest(&context, judge, records.Span());
     Tsl::CPointerArray<CSimpleList> built;
     CSimpleListBuilder::BuildLists(*winner, built);
+    // The lists of one sequence go out last to first; the walk of the saved main flow reads them back from the end.
     for (int index = built.Size() - 1; index >= 0; --index) {
         lists.Add(built.DetachAt(index));
     }

@@ -22,6 +22,7 @@ using TextLayout::IParagraph;
 
 constexpr char16_t Space = u' ';
 constexpr char16_t Tab = u'\t';
+// The page model keeps a letter's edges in 16 bits, so a wider letter is cut to what they can hold.
 constexpr int MaxLetterWidth = 32767;
 
 bool IsWhiteSpace(char16_t character)
