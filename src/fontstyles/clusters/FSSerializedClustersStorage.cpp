@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
+#include <vector>
 
 namespace Lumora {
 
@@ -20,20 +22,24 @@ constexpr int RelationVersion = 0;
 /// A relation in an archive: a version, two ids, a kind and the two halves of its weight.
 constexpr int MinRelationBytes = 1 + 2 * sizeof(std::uint32_t) + 1 + 2 * sizeof(std::int32_t);
 
-/// A 32-bit count, then the pairs in the map's order.
+/// A 32-bit count, then the pairs by their keys. The order of a hashed map depends on how it grew, and a map that
+/// is read back grows otherwise, so only sorted pairs give the same bytes when a loaded document is stored again.
 template<class Key>
 void SerializeCounts(Tsl::CArchive& archive, Tsl::CMap<Key, std::uint32_t>& counts)
 {
     const int count = archive.SerializeCount(counts.Size(), sizeof(Key) + sizeof(std::uint32_t));
     if (archive.IsStoring()) {
-        int written = 0;
-        for (auto& [key, value] : counts) {
-            Key stored = key;
-            archive.Serialize(stored);
-            archive.Serialize(value);
-            ++written;
+        std::vector<std::pair<Key, std::uint32_t>> pairs;
+        pairs.reserve(static_cast<std::size_t>(count));
+        for (const auto& [key, value] : counts) {
+            pairs.emplace_back(key, value);
         }
-        TSL_ASSERT(written == count);
+        std::sort(pairs.begin(), pairs.end());
+        TSL_ASSERT(static_cast<int>(pairs.size()) == count);
+        for (auto& [key, value] : pairs) {
+            archive.Serialize(key);
+            archive.Serialize(value);
+        }
         return;
     }
     counts.DeleteAll();

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <type_traits>
+#include <vector>
 
 namespace Lumora {
 
@@ -166,9 +167,17 @@ void CFSSymbolStatistics::Serialize(Tsl::CArchive& archive)
 {
     const int count = archive.SerializeCount(records.Size(), StoredRecordBytes);
     if (archive.IsStoring()) {
+        // By character, since the order of the hashed records depends on how they grew, and a stored document must
+        // give the same bytes when it is loaded and stored again.
+        std::vector<char16_t> codes;
+        codes.reserve(static_cast<std::size_t>(count));
+        for (const auto& [code, record] : records) {
+            codes.push_back(code);
+        }
+        std::sort(codes.begin(), codes.end());
         int written = 0;
-        for (auto& [code, record] : records) {
-            char16_t key = code;
+        for (char16_t key : codes) {
+            CFSSymbolStatisticsRecord& record = *records.Find(key);
             archive.Serialize(key);
             archive.Serialize(record.code);
             archive.Serialize(record.count);

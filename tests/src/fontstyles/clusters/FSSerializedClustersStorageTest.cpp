@@ -79,6 +79,35 @@ TEST(FSSerializedClustersStorage, ArchiveKeepsClustersAndRelations)
     EXPECT_EQ(loaded.Relations()[0].weight, Tsl::rational(1, 2));
 }
 
+// Counts that came in another order, and a map that grew before it shrank, still store the same bytes: a document
+// that is loaded and stored again must not change.
+TEST(FSSerializedClustersStorage, StoresEqualCountsAlikeWhateverTheirOrder)
+{
+    auto ascending = Cluster(CFSSerializedClustersStorage::FirstStoredId);
+    auto descending = Cluster(CFSSerializedClustersStorage::FirstStoredId);
+    for (auto* cluster : {ascending.Get(), descending.Get()}) {
+        cluster->charCounts.DeleteAll();
+        cluster->symbolStatistics = {};
+    }
+    for (char16_t code = u'a'; code <= u'z'; ++code) {
+        ascending->charCounts.Set(code, code - u'a' + 1U);
+    }
+    for (char16_t code = 0x3000; code < 0x3200; ++code) {
+        descending->charCounts.Set(code, 1);
+    }
+    for (char16_t code = u'z'; code >= u'a'; --code) {
+        descending->charCounts.Set(code, code - u'a' + 1U);
+        descending->symbolStatistics.AddRecord({code, 1, 1, 50, 100, 1, 2, 110, 10, 95});
+    }
+    for (char16_t code = 0x3000; code < 0x3200; ++code) {
+        descending->charCounts.Delete(code);
+    }
+    for (char16_t code = u'a'; code <= u'z'; ++code) {
+        ascending->symbolStatistics.AddRecord({code, 1, 1, 50, 100, 1, 2, 110, 10, 95});
+    }
+    ExpectSameCluster(*ascending, *descending);
+}
+
 TEST(FSSerializedClustersStorage, AVersionZeroRecordReadsItsWideCharKeys)
 {
     const auto cluster = Cluster(7);
