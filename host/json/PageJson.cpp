@@ -119,8 +119,9 @@ bool IsInlinePicture(const IPageElement& element)
 
 class CPageWriter {
 public:
-    CPageWriter(const DocumentProcessing::IPage& page, int pageIndex, const IListCollection* lists)
-        : page(page), pageIndex(pageIndex), lists(lists)
+    CPageWriter(const DocumentProcessing::IPage& page, int pageIndex, const IListCollection* lists,
+                const ContinuationTest& continues)
+        : page(page), pageIndex(pageIndex), lists(lists), continues(continues)
     {
     }
 
@@ -130,6 +131,7 @@ private:
     const DocumentProcessing::IPage& page;
     int pageIndex;
     const IListCollection* lists;
+    const ContinuationTest& continues;
     int paragraphCount = 0;
 
     Json Elements();
@@ -213,7 +215,11 @@ void CPageWriter::WriteText(const IText& text, Json& json)
     Json paragraphs;
     for (int i = 0; i < text.GetParagraphCount(); ++i) {
         const std::string id = "p" + std::to_string(pageIndex + 1) + "." + std::to_string(++paragraphCount);
-        paragraphs.push_back(ParagraphToJson(text.GetParagraph(i), id, page.GetElementStore(), lists));
+        Json& paragraph =
+            paragraphs.emplace_back(ParagraphToJson(text.GetParagraph(i), id, page.GetElementStore(), lists));
+        if (continues && continues(text, i)) {
+            paragraph["continues"] = true;
+        }
     }
     SetIfAny(json, "paragraphs", std::move(paragraphs));
 }
@@ -249,7 +255,13 @@ Json CPageWriter::Cell(const ITextTableCell& cell)
 
 Json PageToJson(const DocumentProcessing::IPage& page, int pageIndex, const TextLayout::IListCollection* lists)
 {
-    return CPageWriter(page, pageIndex, lists).Write();
+    return PageToJson(page, pageIndex, lists, {});
+}
+
+Json PageToJson(const DocumentProcessing::IPage& page, int pageIndex, const TextLayout::IListCollection* lists,
+                const ContinuationTest& continues)
+{
+    return CPageWriter(page, pageIndex, lists, continues).Write();
 }
 
 } // namespace Host

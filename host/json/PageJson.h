@@ -2,12 +2,15 @@
 
 #include "host/json/Json.h"
 
+#include <functional>
+
 namespace DocumentProcessing {
 class IPage;
 }
 namespace TextLayout {
 class IListCollection;
-}
+class IText;
+} // namespace TextLayout
 
 namespace Host {
 
@@ -16,5 +19,11 @@ namespace Host {
 /// level and label of each paragraph that begins a list item.
 Json PageToJson(const DocumentProcessing::IPage& page, int pageIndex,
                 const TextLayout::IListCollection* lists = nullptr);
+
+/// Whether a paragraph of a text goes on from one before it on an earlier block, column or page, as the document
+/// tells; given by its index in the text.
+using ContinuationTest = std::function<bool(const TextLayout::IText& text, int paragraphIndex)>;
+Json PageToJson(const DocumentProcessing::IPage& page, int pageIndex, const TextLayout::IListCollection* lists,
+                const ContinuationTest& continues);
 
 } // namespace Host

@@ -7,15 +7,11 @@
 #include "tessil/Registry.h"
 
 #include <array>
-#include <filesystem>
 
 namespace TestSupport {
 
 namespace {
 
-namespace fs = std::filesystem;
-
-constexpr std::u16string_view ModelsFolderName = u"Lumora.Patterns";
 constexpr const char* ModelFileName = "Lumora.SimpleListHypothesis.pat";
 // The log-odds of a likely and an unlikely join; a leaf below a test near zero tells a missing related line.
 constexpr float Likely = 3;
@@ -93,22 +89,10 @@ std::vector<Kelpa::CTreeNode> JoinTree()
     return tree.nodes;
 }
 
-fs::path InstalledModels()
-{
-    const fs::path program = fs::read_symlink("/proc/self/exe");
-    return program.parent_path().parent_path() / "share" / "lumora" / fs::path(Tsl::ToUtf8(ModelsFolderName));
-}
-
 } // namespace
 
-CStandInListModel::CStandInListModel(bool hasTrees)
+CStandInListModel::CStandInListModel(bool hasTrees) : folder(ModelFileName)
 {
-    for (const fs::directory_entry& entry : fs::directory_iterator(InstalledModels())) {
-        if (entry.path().filename() != ModelFileName) {
-            fs::create_symlink(fs::canonical(entry.path()), folder.PathOf(entry.path().filename().string()));
-        }
-    }
-    Tsl::SetSharedFilesFolder(ModelsFolderName, Tsl::FromUtf8(folder.PathOf("")));
     if (!hasTrees) {
         return;
     }
@@ -118,12 +102,7 @@ CStandInListModel::CStandInListModel(bool hasTrees)
     Lumora::IModelPatterns& patterns = collection->GetModelPatterns(u"IsChildItem2.");
     patterns.SetModel(model);
     patterns.SetFeatureNames(Inputs);
-    collection->Save(Tsl::FromUtf8(folder.PathOf(ModelFileName)));
-}
-
-CStandInListModel::~CStandInListModel()
-{
-    Tsl::SetSharedFilesFolder(ModelsFolderName, u"");
+    collection->Save(Tsl::FromUtf8(folder.OwnFilePath()));
 }
 
 } // namespace TestSupport

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/support/TemporaryFolder.h"
+#include "tests/support/StandInModelFolder.h"
 
 namespace TestSupport {
 
@@ -15,10 +15,9 @@ public:
     explicit CStandInListModel(bool hasTrees = true);
     CStandInListModel(const CStandInListModel&) = delete;
     CStandInListModel& operator=(const CStandInListModel&) = delete;
-    ~CStandInListModel();
 
 private:
-    CTemporaryFolder folder;
+    CStandInModelFolder folder;
 };
 
 } // namespace TestSupport

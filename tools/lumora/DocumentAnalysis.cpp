@@ -166,7 +166,10 @@ void WritePages(Host::CDocument& document, const std::vector<CDocumentPage>& pag
         Host::CDocumentPage& page = document.GetPage(index);
         structure.LoadPage(page);
         BlameErrorsOn(pages[index].name, [&] {
-            Host::Json json = Host::PageToJson(page.GetContent(), index, &structure.GetLists());
+            const auto continues = [&structure, index](const TextLayout::IText& text, int paragraphIndex) {
+                return structure.ContinuesParagraph(index, text, paragraphIndex);
+            };
+            Host::Json json = Host::PageToJson(page.GetContent(), index, &structure.GetLists(), continues);
             AddContentsTargets(json, targets);
             AddPageNumber(json, page);
             output << (index == 0 ? "\n" : ",\n") << std::string(PageIndent, ' ') << Host::FormatJson(json, PageIndent);

@@ -100,6 +100,8 @@ std::optional<bool> HasOneFormatting(const CPartsTruth& truth)
 // The document operation takes the documents one at a time, about a second each once it clusters font styles, so its
 // stages learn from the first documents only, the scanned ones among them.
 constexpr int DocumentOperationDocumentCount = 1200;
+// A document of two pages has a break or two to ask about, so the model of breaks needs more of them.
+constexpr int BreakDocumentCount = 4 * DocumentOperationDocumentCount;
 
 // The pair features that tell a scope above the paragraphs: paragraph dominance, structure and families are related
 // only there.
@@ -184,6 +186,18 @@ CStage MergeStage()
             DocumentOperationDocumentCount};
 }
 
+// The model of a break answers yes, class 1, where the paragraph after it does not go on from the one before: the last
+// line before the break and the first after it were set in different paragraphs.
+std::optional<bool> EndsAtBreak(const CPartsTruth& truth)
+{
+    const std::vector<Typeset::CLineTruth> last = truth.LinesOf(0);
+    const std::vector<Typeset::CLineTruth> first = truth.LinesOf(1);
+    if (last.size() != 1 || first.size() != 1) {
+        return std::nullopt;
+    }
+    return last[0].paragraph != first[0].paragraph;
+}
+
 } // namespace
 
 const std::vector<CStage>& GetStages()
@@ -198,6 +212,10 @@ const std::vector<CStage>& GetStages()
         {{{u"IsChildItem2.", {u"Lumora.SimpleListHypothesis.pat"}, nullptr, JoinsListNode}},
          1,
          DocumentOperationDocumentCount},
+        // Last: it reads all that the other steps of the document wrote into the paragraphs.
+        {{{u"OverflowedParagraphs_2.", {u"Lumora.OverflowedParagraphs.pat"}, nullptr, EndsAtBreak}},
+         1,
+         BreakDocumentCount},
     };
     return stages;
 }

@@ -161,6 +161,11 @@ bool CDocumentFlow::JoinWithNext(const CFlowItem& item)
     return true;
 }
 
+bool CDocumentFlow::IsJoined(int pageIndex, const IText& text, int paragraphIndex) const
+{
+    return joins.Has(CJoin{pageIndex, text.GetBlockId(), paragraphIndex});
+}
+
 CDocumentFrame::CDocumentFrame(CDocumentStructure& owner)
     : flow(Tsl::MakeObject<CDocumentFlow>(owner)), region(Tsl::MakeObject<CRegion>())
 {

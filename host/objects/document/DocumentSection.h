@@ -53,6 +53,8 @@ public:
     /// Joins the paragraph of the item with that of the next one. False, and no change, when the next item is no
     /// paragraph, either page is not loaded, or the item's paragraph has no mark.
     bool JoinWithNext(const CFlowItem& item);
+    /// Whether the flow joined that paragraph of the text to the paragraph before it.
+    bool IsJoined(int pageIndex, const TextLayout::IText& text, int paragraphIndex) const;
 
 private:
     /// A paragraph of a text that was joined to the paragraph before it in the flow.
@@ -158,6 +160,8 @@ public:
     TextLayout::IDocumentFootnote& AddFootnote() override;
 
     Tsl::CArray<TextLayout::IDocumentFlow*> GetFurtherFlows() const override;
+    /// The main flow first, when there is one.
+    Tsl::CArray<TextLayout::IDocumentFlow*> GetAllFlows() const;
 
 private:
     CDocumentStructure& structure;
@@ -168,8 +172,6 @@ private:
     TextLayout::CDocumentColumns columns;
     Tsl::CObjectArray<TextLayout::IDocumentFrameGroup> frameGroups;
     Tsl::CObjectArray<TextLayout::IDocumentFootnote> footnotes;
-
-    Tsl::CArray<TextLayout::IDocumentFlow*> GetAllFlows() const;
 };
 
 } // namespace Host

@@ -129,4 +129,16 @@ Tsl::CPtr<IDocumentStructure> CDocumentStructureCreator::GetStructure(DocumentPr
     return Tsl::CPtr<IDocumentStructure>(&hostDocument.GetStructure());
 }
 
+bool CDocumentStructure::ContinuesParagraph(int pageIndex, const TextLayout::IText& text, int paragraphIndex) const
+{
+    for (const Tsl::CPtr<TextLayout::IDocumentSection>& section : sections) {
+        for (const TextLayout::IDocumentFlow* flow : Tsl::CheckCast<const CDocumentSection>(*section).GetAllFlows()) {
+            if (Tsl::CheckCast<const CDocumentFlow>(*flow).IsJoined(pageIndex, text, paragraphIndex)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace Host

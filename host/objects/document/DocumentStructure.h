@@ -49,6 +49,9 @@ public:
     TextLayout::OutputStage GetStage() const { return stage; }
     int GetCompletionCount() const { return completionCount; }
     CDocument& GetDocument() const { return owner; }
+    /// Whether some flow joined that paragraph of a text of the page to the paragraph before it, which ends on an
+    /// earlier block, column or page.
+    bool ContinuesParagraph(int pageIndex, const TextLayout::IText& text, int paragraphIndex) const;
 
 private:
     struct CReferenceName {

@@ -13,6 +13,7 @@
 #include "pagemodel/results/DocumentResults.h"
 #include "paragraphs/document/DocumentParagraphParamsProcessor.h"
 #include "paragraphs/document/UnbindFootnotesProcessor.h"
+#include "paragraphs/overflow/CrossPageParagraphs.h"
 #include "paragraphs/styles/ParagraphStyleFinder.h"
 
 namespace Lumora {
@@ -36,6 +37,7 @@ void COutDocumentStructure::Write(CRecord& record)
     WriteParagraphStyles(record);
     structure.SetStage(TextLayout::OutputStage::Paragraphs);
     ReleasePages(record);
+    ProcessCrossPageParagraphs(record.document);
     record.progress.SetProgress(AfterParagraphs);
     if (!record.progress.Monitor().IsStopped()) {
         structure.Complete();

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "tessil/Map.h"
+
+#include <optional>
+
+namespace TextLayout {
+class IDocumentSection;
+class IParagraph;
+class IText;
+} // namespace TextLayout
+
+namespace Lumora {
+
+class CBriefLineAllocator;
+class CBriefPageElement;
+class CBriefParagraph;
+class CHyphenationCorrector;
+
+/// What both ways of joining the paragraphs that a page or column break cut share: which page element of the batch
+/// holds each host text, where the characters of a written paragraph stand in the brief pages, and the join itself.
+/// It lives for one run of the cross-page step over a batch whose pages are loaded.
+class CContinuedParagraphs {
+public:
+    /// Maps the host text of every element of the loaded pages to its element.
+    explicit CContinuedParagraphs(const CBriefLineAllocator& batch);
+
+    const CBriefLineAllocator& Batch() const { return batch; }
+    /// The element whose text is the host text; an unknown text, or an element that is no text, is an internal error.
+    CBriefPageElement& ElementOf(const TextLayout::IText& text) const;
+    /// The brief paragraph that holds character `position` of the host paragraph; null where the host tells no text
+    /// for it, or where the element's text has fewer paragraphs.
+    CBriefParagraph* FindBriefParagraph(const TextLayout::IParagraph& paragraph, int position) const;
+    /// The index in the batch of the page of a character; nothing for a page that the batch does not know.
+    std::optional<int> PageIndexOf(const TextLayout::IParagraph& paragraph, int position) const;
+
+    /// The second paragraph holds the reference of a frame group that stands between them, so they are apart.
+    static bool HasFrameReferenceBreak(const TextLayout::IDocumentSection& section, const TextLayout::IParagraph& first,
+                                       const TextLayout::IParagraph& second);
+    /// Takes the second paragraph, which follows the first in its flow, into the first.
+    static void Join(CHyphenationCorrector& corrector, TextLayout::IParagraph& first, TextLayout::IParagraph& second);
+
+private:
+    const CBriefLineAllocator& batch;
+    Tsl::CMap<const TextLayout::IText*, CBriefPageElement*> elements;
+};
+
+} // namespace Lumora

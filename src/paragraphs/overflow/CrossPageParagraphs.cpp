@@ -1,0 +1,22 @@
+#include "paragraphs/overflow/CrossPageParagraphs.h"
+
+#include "lumora/LumoraParams.h"
+#include "pagemodel/BriefLineAllocator.h"
+#include "paragraphs/overflow/OverflowedParagraphFinder.h"
+
+namespace Lumora {
+
+// The lines of whole runs of paragraphs are split anew only where that is asked for; otherwise each pair of
+// neighbours at a break is judged on its own.
+void ProcessCrossPageParagraphs(const CBriefLineAllocator& batch)
+{
+    const ILumoraParams& params = batch.GetParams();
+    if (!params.HasFlag(QF_NeedDetectLogicalStructure) || !params.HasFlag(QF_DetectOverflowingParagraphs)) {
+        return;
+    }
+    if (!params.HasFlag(QF_ReextractParagraphsOnDocumentLevel)) {
+        CDocumentOverflowedParagraphFinder(batch).Find();
+    }
+}
+
+} // namespace Lumora

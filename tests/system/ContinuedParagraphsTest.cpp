@@ -1,0 +1,140 @@
+#include "host/json/PageJson.h"
+#include "kelpa/GradientBoostModel.h"
+#include "lumora/ModelPatterns.h"
+#include "lumora/PatternsCollection.h"
+#include "tessil/Registry.h"
+#include "tests/support/StandInModelFolder.h"
+#include "tests/system/LibraryTest.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+namespace Lumora {
+namespace {
+
+using Typeset::CPageBuilder;
+
+// One tree in place of the trained model of breaks: the text after a page or column break goes on from the text
+// before it unless that ends a sentence or the next begins with a capital.
+class CStandInBreakModel {
+public:
+    CStandInBreakModel()
+    {
+        constexpr float Apart = 3;
+        constexpr float Together = -3;
+        constexpr float Half = 0.5F;
+        enum Input { EndsSentence, StartsWithCapital };
+        const std::vector<Kelpa::CTreeNode> tree = {
+            {.feature = EndsSentence, .value = Half, .left = 1, .right = 4},
+            {.feature = StartsWithCapital, .value = Half, .left = 2, .right = 3},
+            {.value = Together},
+            {.value = Apart},
+            {.value = Apart}};
+        const auto model = Tsl::MakeObject<Kelpa::CGradientBoostModel>();
+        model->AddTree(tree);
+        const auto collection = Tsl::CreateObject<IPatternsCollection>(IPatternsCollection::ClassName);
+        IModelPatterns& patterns = collection->GetModelPatterns(u"OverflowedParagraphs_2.");
+        patterns.SetModel(model);
+        const Tsl::CUnicodeString inputs[] = {u"OPF_IsLastCharEndOfSentencePunctuator_FirstParagraph",
+                                              u"OPF_IsFirstCharCapital_SecondParagraph"};
+        patterns.SetFeatureNames(inputs);
+        collection->Save(Tsl::FromUtf8(folder.OwnFilePath()));
+    }
+
+private:
+    TestSupport::CStandInModelFolder folder{"Lumora.OverflowedParagraphs.pat"};
+};
+
+// Paragraphs that a break cut in two, joined again by the document operation and told in the runner's JSON.
+class ContinuedParagraphs : public CDocumentLibraryTest {
+protected:
+    ContinuedParagraphs() { params->SetFlag(QF_DetectOverflowingParagraphs, true); }
+
+    // The text of each paragraph of the page that goes on from an earlier one.
+    std::vector<std::string> ContinuingParagraphs(int pageIndex) const
+    {
+        const Host::CDocumentStructure& structure = document->GetStructure();
+        const auto continues = [&structure, pageIndex](const TextLayout::IText& text, int paragraphIndex) {
+            return structure.ContinuesParagraph(pageIndex, text, paragraphIndex);
+        };
+        const Host::Json json = Host::PageToJson(Page(pageIndex), pageIndex, nullptr, continues);
+        std::vector<std::string> texts;
+        for (const Host::Json& element : json["elements"]) {
+            for (const Host::Json& paragraph : element.value("paragraphs", Host::Json::array())) {
+                if (paragraph.value("continues", false)) {
+                    texts.push_back(paragraph["text"]);
+                }
+            }
+        }
+        return texts;
+    }
+};
+
+// A page of running text down to its foot, whose last sentence goes on over the page: a page that ends high would be
+// the last of its section.
+Tsl::CPtr<Host::CPage> FullPage()
+{
+    constexpr int LineCount = 44;
+    Typeset::CTexts lines;
+    for (int index = 0; index < LineCount; ++index) {
+        lines.emplace_back(index % 2 == 0 ? "the harbour master keeps a record of every vessel"
+                                          : "that enters the port and of the cargo it brings in");
+    }
+    lines.front() = "The harbour master keeps a record of every vessel";
+    return CPageBuilder().Text({300, 300}, lines).Build();
+}
+
+TEST_F(ContinuedParagraphs, ASentenceThatRunsOverAPageBreakIsOneParagraph)
+{
+    const CStandInBreakModel model;
+    ProcessDocument(
+        {FullPage(), CPageBuilder().Text({300, 300}, {"steers it, before the ship may leave again."}).Build()});
+    EXPECT_THAT(ContinuingParagraphs(1), testing::ElementsAre("steers it, before the ship may leave again."));
+}
+
+TEST_F(ContinuedParagraphs, AHeadingAtopTheNextPageStartsAParagraphOfItsOwn)
+{
+    const CStandInBreakModel model;
+    ProcessDocument({FullPage(), CPageBuilder()
+                                     .Text({300, 300}, {"<b>Rules of the Harbour</b>"}, {.size = 16})
+                                     .Text({300, 500}, {"Ships may leave the harbour only at high tide."})
+                                     .Build()});
+    EXPECT_THAT(ContinuingParagraphs(1), testing::IsEmpty());
+}
+
+TEST_F(ContinuedParagraphs, ASentenceThatRunsOverAColumnBreakIsOneParagraph)
+{
+    const CStandInBreakModel model;
+    const Typeset::CTexts left = {"The harbour master keeps a", "record of every vessel that",
+                                  "enters the port, and he writes", "down the cargo that it brings",
+                                  "in and the name of the one"};
+    const Typeset::CTexts right = {"who steers it, before the ship", "may leave the harbour again.",
+                                   "Readings are taken twice a", "day and written in the book."};
+    ProcessDocument({CPageBuilder().Text({300, 300}, left).Text({1300, 300}, right).Build()});
+    EXPECT_THAT(ContinuingParagraphs(0), testing::ElementsAre(testing::StartsWith("who steers it")));
+}
+
+TEST_F(ContinuedParagraphs, WithoutBeingAskedNothingIsJoined)
+{
+    const CStandInBreakModel model;
+    params->SetFlag(QF_DetectOverflowingParagraphs, false);
+    ProcessDocument(
+        {FullPage(), CPageBuilder().Text({300, 300}, {"steers it, before the ship may leave again."}).Build()});
+    EXPECT_THAT(ContinuingParagraphs(1), testing::IsEmpty());
+}
+
+TEST_F(ContinuedParagraphs, WithoutTheModelFileABreakFailsTheDocumentNamingTheFile)
+{
+    const TestSupport::CStandInModelFolder withoutModel("Lumora.OverflowedParagraphs.pat");
+    EXPECT_THAT(
+        [&] {
+            ProcessDocument({FullPage(), FullPage()});
+        },
+        testing::Throws<std::exception>(
+            testing::Property(&std::exception::what, testing::HasSubstr("Lumora.OverflowedParagraphs.pat"))));
+}
+
+} // namespace
+} // namespace Lumora
