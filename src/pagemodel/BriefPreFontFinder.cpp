@@ -31,8 +31,8 @@ constexpr BriefCharFlag FlagTargets[] = {
     BriefCharFlag::Superscript, BriefCharFlag::SmallCapital, BriefCharFlag::EdgeLetter};
 /// The stroke thickness that the page operation measures is in tenths of a pixel.
 constexpr int TenthsOfPixel = 10;
-/// From a formatting's size in twentieths of a point: the letter size, and the stroke thickness of bold and of
-/// regular type, in tenths of a point.
+/// From a formatting's size (500 at 10 points): the letter size in tenths of a point, and the stroke thickness of
+/// bold and of regular type.
 constexpr int SizeTenthsPerTwentieth = 2;
 constexpr int BoldThicknessPercent = 24;
 constexpr int RegularThicknessPercent = 16;
@@ -145,8 +145,8 @@ void CBriefPreFontFinder::Run()
     Tsl::CArray<int> thicknessOf;
     for (int index = 0; index < table.Count(); ++index) {
         const CFSFormatting& formatting = table.Get(index);
-        // The host's size, in twentieths of a point.
-        const int size = formatting.families[0].size / CFSFontFamilyInfo::HostScale;
+        // The formatting's own size, half of its first family's: 500 at 10 points.
+        const int size = formatting.formattingSize;
         sizeOf.Add(SizeTenthsPerTwentieth * size / TenthsPerPoint);
         const int percent =
             formatting.formatFlags.Has(FSFormattingFlag::Bold) ? BoldThicknessPercent : RegularThicknessPercent;

@@ -221,7 +221,9 @@ TEST(BriefText, InTheFullFontModeTheSizesComeFromTheFormattings)
         CBriefText& text = *document.Page(0).GetTexts()[0];
         CFSFormatting font;
         font.formatFlags = flags;
-        font.families[0].size = CFSFontFamilyInfo::HostScale * 500;
+        // Ten points: the host's 200 twentieths.
+        font.families[0].size = CFSFontFamilyInfo::HostScale * 200;
+        font.formattingSize = 500;
         const int formatting = document.Batch().GetFormattingsTable().Add(font);
         text.SetFormattingRuns(Tsl::CRleArray<int>(text.GetLetterCount(), formatting));
         CBriefPreFontFinder finder(document.Batch(), true);
