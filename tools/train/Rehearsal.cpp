@@ -65,7 +65,7 @@ private:
                                                        std::span<const float> features, std::optional<bool> label)
     {
         const auto model = answerers.models.find(recipe.name);
-        if (model == answerers.models.end() && StageOf(recipe.name) < answerers.stage) {
+        if (model == answerers.models.end() && StageOf(recipe.name) < answerers.stage && classifier.HasModel()) {
             return std::nullopt;
         }
         bool truth = label.value_or(false);

@@ -21,7 +21,8 @@ struct CQuestion {
 struct CAnswerers {
     /// They answer for themselves.
     const CModelSet& models;
-    /// Models of earlier stages that the set lacks answer from the installed files, and nothing is learnt of them.
+    /// Models of earlier stages that the set lacks answer from the installed files, if these have them, and nothing is
+    /// learnt of them.
     int stage = 0;
     /// Models that the set lacks and that answer as a first round would have them answer; the others are always right.
     std::vector<std::u16string_view> firstRound = {};
