@@ -103,6 +103,10 @@ CEvaluation EvaluateDocument(const CRecognizedDocument& document, int index, con
                                       : Operations::Page;
     const CAnswerers answerers{models, static_cast<int>(GetStages().size())};
     const CRehearsal rehearsal = Rehearse(document, operations, answerers, [&](const CQuestion& question) {
+        // The truth answers for a model that was not trained, which would say nothing of it.
+        if (!models.contains(question.recipe.name)) {
+            return;
+        }
         const std::string name = Tsl::ToUtf8(question.recipe.name);
         const std::string scope =
             question.recipe.scope != nullptr
