@@ -51,7 +51,7 @@ protected:
         return Host::PageToJson(document->GetPage(index).GetContent(), index);
     }
 
-    const Tsl::CPtr<Host::CDocument> document = Tsl::MakeObject<Host::CDocument>();
+    Tsl::CPtr<Host::CDocument> document = Tsl::MakeObject<Host::CDocument>();
 };
 
 TEST_F(RunningTitles, EachPageHasItsPrintedNumberAndItsHeaderAndFooter)
@@ -67,6 +67,31 @@ TEST_F(RunningTitles, EachPageHasItsPrintedNumberAndItsHeaderAndFooter)
         }
         EXPECT_THAT(roles, ElementsAre("header Annual", "column The ha", "footer " + std::to_string(17 + index)))
             << index;
+    }
+}
+
+// The printed numbers follow the run of the footers: a new numbering starts its own run, a misread number inside a
+// run is corrected by its neighbours, and dashes around the number do not hide it.
+TEST_F(RunningTitles, PagesGetThePrintedNumbersOfTheirRun)
+{
+    struct CCase {
+        std::vector<std::string> footers;
+        std::vector<int> numbers;
+    };
+    const std::vector<CCase> cases = {
+        {{"i", "ii", "iii", "1", "2", "3"}, {1, 2, 3, 1, 2, 3}},
+        {{"15", "16", "17", "28", "19", "20"}, {15, 16, 17, 18, 19, 20}},
+        {{"- 12 -", "- 13 -", "- 14 -"}, {12, 13, 14}},
+    };
+    for (const CCase& test : cases) {
+        document = Tsl::MakeObject<Host::CDocument>();
+        ProcessDocument(test.footers);
+        std::vector<int> numbers;
+        numbers.reserve(document->GetPageCount());
+        for (int index = 0; index < document->GetPageCount(); ++index) {
+            numbers.push_back(document->GetPage(index).GetStoredPageInfo().GetPageNumber());
+        }
+        EXPECT_EQ(numbers, test.numbers) << test.footers.front();
     }
 }
 

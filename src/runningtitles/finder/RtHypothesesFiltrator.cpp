@@ -9,6 +9,7 @@
 #include "pagemodel/results/SeparatorClass.h"
 #include "runningtitles/hypotheses/RtHypothesis.h"
 #include "tessil/Errors.h"
+#include "util/NumberTools.h"
 
 #include <algorithm>
 #include <vector>
@@ -29,10 +30,11 @@ constexpr int FooterPagesPercent = 70;
 constexpr int NonNumberPagesPercent = 30;
 // A page-number footer: its line with the line feed has at most this many characters.
 constexpr int MaxPageNumberText = 4;
+constexpr int Percent = 100;
 
 int NearestPercent(int value, int percent)
 {
-    return (value * percent + 50) / 100;
+    return RoundDiv(static_cast<std::int64_t>(value) * percent, Percent);
 }
 
 bool IsCandidateRule(const CBriefSeparator& rule, int pageWidth)

@@ -9,6 +9,7 @@
 #include "tessil/Arithmetic.h"
 #include "tessil/Errors.h"
 #include "util/RectScaling.h"
+#include "util/RleArrayUtils.h"
 
 #include <algorithm>
 #include <ranges>
@@ -507,11 +508,7 @@ void CRtHypothesis::CheckTextPosition(const CTextPosition& found) const
 void CRtHypothesis::MarkChars(int start, int end, int mark)
 {
     TSL_ASSERT(0 <= start && start <= end && end <= charMarks.Size());
-    if (start == end) {
-        return;
-    }
-    charMarks.RemoveRange(start, end - start);
-    charMarks.InsertValue(start, mark, end - start);
+    FillRleArrayRange(charMarks, mark, start, end);
 }
 
 void CRtHypothesis::ReplaceUnit(int index, const CRtTextUnit& unit)

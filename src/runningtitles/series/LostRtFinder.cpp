@@ -4,9 +4,9 @@
 #include "runningtitles/hypotheses/RtHypothesis.h"
 #include "runningtitles/series/RtHypothesesSeries.h"
 #include "tessil/Errors.h"
+#include "util/NumberTools.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <vector>
@@ -29,11 +29,6 @@ constexpr double MinShareOfUnion = 0.6;
 constexpr double MinShareOfEach = 0.7;
 // A group is widened on each side by a twentieth of its size.
 constexpr int WideningDivisor = 20;
-
-int Nearest(int value, int divisor)
-{
-    return static_cast<int>(std::lround(static_cast<double>(value) / divisor));
-}
 
 bool IsInsideRange(int height, const CPreFontRecord& range)
 {
@@ -129,8 +124,8 @@ void CLogicalGroupsFinder::FindGroups(std::span<CRtHypothesesSeries* const> seri
     }
     JoinGroups(groups);
     for (CLogicalGroup& group : groups) {
-        const int dx = Nearest(group.rect.Width(), WideningDivisor);
-        const int dy = Nearest(group.rect.Height(), WideningDivisor);
+        const int dx = RoundDiv(group.rect.Width(), WideningDivisor);
+        const int dy = RoundDiv(group.rect.Height(), WideningDivisor);
         group.rect = {group.rect.left - dx, group.rect.top - dy, group.rect.right + dx, group.rect.bottom + dy};
     }
 }

@@ -8,6 +8,7 @@
 #include "runningtitles/series/RtHypothesesSeries.h"
 #include "tessil/Errors.h"
 #include "tessil/Rational.h"
+#include "util/NumberTools.h"
 
 #include <algorithm>
 #include <ranges>
@@ -43,11 +44,6 @@ constexpr int MaxCaptionSeries = 5;
 constexpr int MinCaptionText = 4;
 constexpr int PictureWidthDivisor = 5;
 constexpr double MaxCaptionGapPerHeight = 2.5;
-
-int HalfUp(int value, int divisor)
-{
-    return (2 * value + divisor) / (2 * divisor);
-}
 
 bool HasSeparator(const CRtHypothesis& member)
 {
@@ -171,12 +167,12 @@ bool CRtHypothesesSeriesFiltrator::IsShortPlainHeader(const CRtHypothesesSeries&
         const Tsl::CRect& rect = member->GetRect();
         const Tsl::CUnicodeString text = member->GetText();
         if (HasSeparator(*member) || text.Length() > MaxPlainHeaderText || text.Has(u'\t') ||
-            rect.top - page.top <= HalfUp(page.Height(), TopZoneDivisor)) {
+            rect.top - page.top <= RoundDiv(page.Height(), TopZoneDivisor)) {
             return false;
         }
-        const int third = HalfUp(page.Width(), CentreMarginDivisor);
+        const int third = RoundDiv(page.Width(), CentreMarginDivisor);
         allCentred = allCentred && rect.left - page.left >= third && page.right - rect.right >= third;
-        allAtLeft = allAtLeft && rect.left - page.left < HalfUp(page.Width(), LeftZoneDivisor);
+        allAtLeft = allAtLeft && rect.left - page.left < RoundDiv(page.Width(), LeftZoneDivisor);
     }
     return allCentred || allAtLeft;
 }
@@ -237,7 +233,7 @@ bool CRtHypothesesSeriesFiltrator::IsFacingLongSeries(const CRtHypothesesSeries&
         const auto count = std::distance(ownFirst, ownEnd);
         shared += count >= 2 || (count == 1 && ownFirst->second.series != &candidate) ? 1 : 0;
     }
-    if (shared > HalfUp(longest->GetMemberCount(), SharedShareDivisor)) {
+    if (shared > RoundDiv(longest->GetMemberCount(), SharedShareDivisor)) {
         return false;
     }
     const auto& members = candidate.GetMembers();
@@ -316,7 +312,7 @@ const CRtHypothesesSeries* CRtHypothesesSeriesFiltrator::FindWeakerOfOverlapping
             continue;
         }
         const std::int64_t smaller = std::min(a->GetRect().Area(), b->GetRect().Area());
-        if (a->GetRect().Intersection(b->GetRect()).Area() <= (smaller + OverlapDivisor / 2) / OverlapDivisor) {
+        if (a->GetRect().Intersection(b->GetRect()).Area() <= RoundDiv(smaller, OverlapDivisor)) {
             continue;
         }
         if (Tsl::rational(first.GetMemberCount()) > OutweighingShare * second.GetMemberCount()) {
