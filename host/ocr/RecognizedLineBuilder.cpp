@@ -27,6 +27,9 @@ constexpr std::u32string_view ContentsLeaderMarks = U".\u00B7\u2022-";
 // Digits and letters stay out: a letter that the recogniser read must reach the library as a letter, even where it
 // may be a faint dot.
 constexpr std::u32string_view ContentsLeaderNoise = U".\u00B7\u2022-_+,:;'`%|]";
+// What a recogniser reads the faint end of a leader as, beside the noise: digits and small round letters. These stay
+// letters, but a tab of the leader's kind still stands between them and the page number.
+constexpr std::u32string_view FaintLeaderReadings = U".\u00B7\u2022-_+,:;'`%|]0123456789ecnts";
 // Longer runs of digits are a code or an amount, not a page.
 constexpr std::size_t MaxPageNumberDigits = 4;
 // As long as "xxxviii".
@@ -153,10 +156,8 @@ std::optional<std::size_t> FindFirstWordOfMarks(PlacedLetters line, std::size_t 
     return std::nullopt;
 }
 
-// The letters from a contents entry's leader to its page number, which ends the line; none when the line has none.
-// Right-to-left entries are left alone. The leader begins at the first run of marks in the noise before the number, or
-// at a word of marks alone before that run, so a number or word before it stays.
-std::optional<std::pair<std::size_t, std::size_t>> FindContentsLeader(PlacedLetters line)
+// Where the page number that ends a left-to-right line begins; none when the line ends in no page number.
+std::optional<std::size_t> FindPageNumber(PlacedLetters line)
 {
     if (line.empty() ||
         std::ranges::any_of(line, [](const CPlacedLetter& placed) { return IsRightToLeft(*placed.letter); })) {
@@ -166,11 +167,14 @@ std::optional<std::pair<std::size_t, std::size_t>> FindContentsLeader(PlacedLett
     while (numberBegin > 0 && line[numberBegin - 1].word == line.back().word) {
         --numberBegin;
     }
-    if (!IsPageNumber(line.subspan(numberBegin))) {
-        return std::nullopt;
-    }
+    return IsPageNumber(line.subspan(numberBegin)) ? std::optional(numberBegin) : std::nullopt;
+}
+
+// Where the first run of leader marks begins among the given characters that stand right before the number.
+std::optional<std::size_t> FindLeaderMarks(PlacedLetters line, std::size_t numberBegin, std::u32string_view noise)
+{
     std::size_t noiseBegin = numberBegin;
-    while (noiseBegin > 0 && IsAnyOf(ContentsLeaderNoise, line[noiseBegin - 1].code)) {
+    while (noiseBegin > 0 && IsAnyOf(noise, line[noiseBegin - 1].code)) {
         --noiseBegin;
     }
     for (std::size_t begin = noiseBegin; begin < numberBegin; ++begin) {
@@ -179,11 +183,36 @@ std::optional<std::pair<std::size_t, std::size_t>> FindContentsLeader(PlacedLett
             ++end;
         }
         if (std::cmp_greater_equal(end - begin, MinContentsLeaderMarks)) {
-            return std::pair(FindFirstWordOfMarks(line.subspan(0, begin), noiseBegin).value_or(begin), numberBegin);
+            return FindFirstWordOfMarks(line.subspan(0, begin), noiseBegin).value_or(begin);
         }
         begin = end > begin ? end - 1 : begin;
     }
     return std::nullopt;
+}
+
+// The letters from a contents entry's leader to its page number, which ends the line; none when the line has none.
+// Right-to-left entries are left alone. The leader begins at the first run of marks in the noise before the number, or
+// at a word of marks alone before that run, so a number or word before it stays.
+std::optional<std::pair<std::size_t, std::size_t>> FindContentsLeader(PlacedLetters line)
+{
+    const std::optional<std::size_t> numberBegin = FindPageNumber(line);
+    if (!numberBegin) {
+        return std::nullopt;
+    }
+    const std::optional<std::size_t> begin = FindLeaderMarks(line, *numberBegin, ContentsLeaderNoise);
+    return begin ? std::optional(std::pair(*begin, *numberBegin)) : std::nullopt;
+}
+
+// The first leader mark of a contents leader whose end was read as digits or letters, and where its number begins;
+// none when the line has no such leader.
+std::optional<std::pair<std::size_t, std::size_t>> FindFaintContentsLeader(PlacedLetters line)
+{
+    const std::optional<std::size_t> numberBegin = FindPageNumber(line);
+    if (!numberBegin) {
+        return std::nullopt;
+    }
+    const std::optional<std::size_t> begin = FindLeaderMarks(line, *numberBegin, FaintLeaderReadings);
+    return begin ? std::optional(std::pair(*begin, *numberBegin)) : std::nullopt;
 }
 
 // How many letters at the start belong to one word and to no leader.
@@ -296,6 +325,20 @@ CWordVariant MakeTab(PlacedLetters line, std::size_t begin, std::size_t end, con
     return variant;
 }
 
+// A tab that keeps the letters read among a leader's faint dots before it: it takes the leader's kind from the mark
+// at the given place and fills the room before the number.
+CWordVariant MakeTabBeforeNumber(PlacedLetters line, std::size_t mark, std::size_t numberBegin,
+                                 const CUprightFrame& frame, int xHeight)
+{
+    CWordVariant variant = MakeVariant(line.subspan(mark, 1), xHeight);
+    variant.flags = WordVariantFlag::Tab;
+    const Tsl::CRect& before = line[numberBegin - 1].box;
+    const Tsl::CRect& number = line[numberBegin].box;
+    variant.chars.First().rect =
+        frame.ToImage(Tsl::CRect(std::min(before.right, number.left), number.top, number.left, number.bottom));
+    return variant;
+}
+
 } // namespace
 
 CRecognizedLine BuildRecognizedLine(const COcrLine& line, const CUprightFrame& frame)
@@ -305,7 +348,13 @@ CRecognizedLine BuildRecognizedLine(const COcrLine& line, const CUprightFrame& f
     variants.reserve(line.words.size());
     bool hasLeader = false;
     const auto contentsLeader = FindContentsLeader(placed);
+    const auto faintLeader = contentsLeader ? std::nullopt : FindFaintContentsLeader(placed);
     for (std::size_t begin = 0; begin < placed.size();) {
+        if (faintLeader && begin == faintLeader->second && !variants.back().flags.Has(WordVariantFlag::Tab)) {
+            variants.back().flags |= WordVariantFlag::NoSpaceAfter;
+            variants.push_back(MakeTabBeforeNumber(placed, faintLeader->first, begin, frame, line.xHeight));
+            hasLeader = true;
+        }
         // Words and other leaders end where the contents leader begins.
         const std::size_t stop =
             contentsLeader && begin < contentsLeader->first ? contentsLeader->first : placed.size();

@@ -59,7 +59,8 @@ TEST(RecognizedLineBuilder, MakesOneTabOfEachLeader)
     EXPECT_EQ(Show(MakeLine(U"wait.... for __init__")), "wait.... for __init__");
 }
 
-// Short leaders, and leaders that a recogniser broke up into marks; a digit or a letter read among the dots stays.
+// Short leaders, and leaders that a recogniser broke up into marks; a digit or a letter read among the dots stays,
+// and a tab still stands before the number.
 TEST(RecognizedLineBuilder, MakesOneTabOfALeaderBeforeAPageNumber)
 {
     const std::vector<std::pair<std::u32string_view, std::string>> cases = {
@@ -67,8 +68,10 @@ TEST(RecognizedLineBuilder, MakesOneTabOfALeaderBeforeAPageNumber)
         {U"Scope\u00B7\u00B7\u00B7 xii", "Scope[\u00B7\u00B7\u00B7]xii"},
         {U"Notes --- 12", "Notes[---]12"},
         {U"Does Debian run? .. ,.. -. 2", "Does Debian run?[..,..-.]2"},
-        {U"Does Debian run? .. 2... 2. ee 2", "Does Debian run? .. 2... 2. ee 2"},
-        {U"Contents.....-.-0+.-0005 12", "Contents[.....]-.-0+.-0005 12"},
+        {U"Does Debian run? .. 2... 2. ee 2", "Does Debian run? .. 2... 2. ee[.]2"},
+        {U"Contents.....-.-0+.-0005 12", "Contents[.....]-.-0+.-0005[.]12"},
+        {U"Why? ........ ee ee ee 2", "Why?[........]ee ee ee[.]2"},
+        {U"etc. and so on 4", "etc. and so on 4"},
         {U"What is this? 2.0... 0... 1", "What is this? 2.0... 0[...]1"},
         {U"Chapter 2 ... 5", "Chapter 2[...]5"},
         {U"is... what is it? ... 2", "is... what is it?[...]2"},
@@ -97,6 +100,18 @@ TEST(RecognizedLineBuilder, HandsOverAReadContentsLineAsTitleTabAndNumber)
     EXPECT_EQ(tab.chars.First().code, u'.');
     EXPECT_EQ(tab.chars.Size(), 8);
     EXPECT_EQ(line.words[2]->FirstVariant().chars.First().code, u'7');
+}
+
+// The faint end of the leader read as letters: they stay, and a dotted tab before the number fills the gap to it.
+TEST(RecognizedLineBuilder, PutsATabBeforeTheNumberAfterLettersReadInALeader)
+{
+    const CRecognizedLine line = Build(MakeLine(U"Why? ...... ee 2"));
+    ASSERT_EQ(line.words.Size(), 5);
+    const CWordVariant& tab = line.words[3]->FirstVariant();
+    EXPECT_TRUE(tab.flags.Has(WordVariantFlag::Tab));
+    EXPECT_EQ(tab.chars.First().code, u'.');
+    EXPECT_EQ(tab.chars.First().rect, Tsl::CRect(13 * Pitch + 16, 80, 15 * Pitch, 100));
+    EXPECT_TRUE(line.words[2]->FirstVariant().flags.Has(WordVariantFlag::NoSpaceAfter));
 }
 
 TEST(RecognizedLineBuilder, StretchesATabFromNeighbourToNeighbour)
