@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -32,17 +33,36 @@ protected:
     }
     ~RunningTitles() override { Tsl::ResetSettings(); }
 
-    void ProcessDocument(const std::vector<std::string>& footers)
+    // Pages whose index is listed in `captioned` have a wide picture at their foot with a caption under it; an empty
+    // footer leaves the foot of the page to them.
+    void ProcessDocument(const std::vector<std::string>& footers, const std::vector<int>& captioned = {})
     {
-        for (const std::string& footer : footers) {
-            Tsl::CPtr<Host::CPage> page = Typeset::CPageBuilder()
-                                              .Text({300, 200}, {"Annual report of the harbour"})
-                                              .Text({300, 400}, Body)
-                                              .Text({1200, 3300}, {footer})
-                                              .Build();
-            document->GetStructure().UnloadPage(document->AddPage(Analyse(std::move(page))));
+        for (int index = 0; index < static_cast<int>(footers.size()); ++index) {
+            Typeset::CPageBuilder builder;
+            builder.Text({300, 200}, {"Annual report of the harbour"}).Text({300, 400}, Body);
+            if (!footers[index].empty()) {
+                builder.Text({1200, 3300}, {footers[index]});
+            }
+            if (std::find(captioned.begin(), captioned.end(), index) != captioned.end()) {
+                builder.Picture({300, 1900, 2200, 2900}).Text({300, 2960}, {"Figure " + std::to_string(index)});
+            }
+            document->GetStructure().UnloadPage(document->AddPage(Analyse(builder.Build())));
         }
         library.ProcessDocument(*document, *params, nullptr);
+    }
+
+    std::vector<std::string> RolesOfPage(int index) const
+    {
+        const Host::Json json = PageJson(index);
+        std::vector<std::string> roles;
+        for (const auto& element : json["elements"]) {
+            std::string role = element["role"].get<std::string>();
+            if (element.contains("paragraphs") && !element["paragraphs"].empty()) {
+                role += " " + element["paragraphs"][0]["text"].get<std::string>().substr(0, 6);
+            }
+            roles.push_back(role);
+        }
+        return roles;
     }
 
     Host::Json PageJson(int index) const
@@ -92,6 +112,16 @@ TEST_F(RunningTitles, PagesGetThePrintedNumbersOfTheirRun)
             numbers.push_back(document->GetPage(index).GetStoredPageInfo().GetPageNumber());
         }
         EXPECT_EQ(numbers, test.numbers) << test.footers.front();
+    }
+}
+
+// Captions under pictures at the foot of two pages stand where footers stand, but they are no running title.
+TEST_F(RunningTitles, CaptionsUnderPicturesAtTheFootStayOutOfTheFooters)
+{
+    ProcessDocument({"17", "", "19", "", "21", "22"}, {1, 3});
+    for (const int index : {1, 3}) {
+        EXPECT_THAT(RolesOfPage(index), ElementsAre("header Annual", "column The ha", "column", "caption Figure"))
+            << index;
     }
 }
 
