@@ -74,7 +74,7 @@ protected:
 
 // A page of running text down to its foot, whose last sentence goes on over the page: a page that ends high would be
 // the last of its section.
-Tsl::CPtr<Host::CPage> FullPage()
+Tsl::CPtr<Host::CPage> FullPage(const char* firstLine = "The harbour master keeps a record of every vessel")
 {
     constexpr int LineCount = 44;
     Typeset::CTexts lines;
@@ -82,7 +82,7 @@ Tsl::CPtr<Host::CPage> FullPage()
         lines.emplace_back(index % 2 == 0 ? "the harbour master keeps a record of every vessel"
                                           : "that enters the port and of the cargo it brings in");
     }
-    lines.front() = "The harbour master keeps a record of every vessel";
+    lines.front() = firstLine;
     return CPageBuilder().Text({300, 300}, lines).Build();
 }
 
