@@ -21,24 +21,10 @@ namespace {
 using testing::ElementsAre;
 
 // The headings and contents that the document operation finds and writes into its pages.
-class Headings : public CLibraryTest {
+class Headings : public CDocumentLibraryTest {
 protected:
     // The page operation writes the letters' sizes into the host text only where it names the fonts itself.
     Headings() { params->SetFontDetectionMode(FontDetectionMode::Fast); }
-
-    void ProcessDocument(std::vector<Tsl::CPtr<Host::CPage>> pages)
-    {
-        for (Tsl::CPtr<Host::CPage>& page : pages) {
-            document->GetStructure().UnloadPage(document->AddPage(Analyse(std::move(page))));
-        }
-        library.ProcessDocument(*document, *params, nullptr);
-    }
-
-    const Host::CPage& Page(int index) const
-    {
-        document->GetStructure().LoadPage(document->GetPage(index));
-        return document->GetPage(index).GetContent();
-    }
 
     // The kind and level of the style of every paragraph of the page, in order of its texts; (0, -1) for none.
     std::vector<std::pair<int, int>> StylesOf(int page) const
@@ -104,8 +90,6 @@ protected:
         }
         return numbers;
     }
-
-    const Tsl::CPtr<Host::CDocument> document = Tsl::MakeObject<Host::CDocument>();
 };
 
 testing::Matcher<std::vector<std::u16string>> OneBookmark()

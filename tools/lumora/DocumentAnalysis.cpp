@@ -85,7 +85,6 @@ constexpr int PageIndent = 2;
 // The library names the target of a contents entry by a bookmark with this prefix, and the entry links to it.
 constexpr std::string_view ContentsLabelPrefix = "Toc:";
 
-// Every paragraph of a page's JSON, those of table cells included.
 // The members of a key, or nothing; the JSON is changed in place.
 template<class Visit>
 void ForEachMember(Host::Json& object, const char* key, Visit visit)

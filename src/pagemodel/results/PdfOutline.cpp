@@ -8,9 +8,6 @@ namespace {
 
 constexpr int ItemVersion = 0;
 
-// A version, an empty title, the level, the destination, the similarity and the matched flag.
-constexpr int MinStoredItemBytes = 1 + 1 + 4 + 8 + 4 + 1;
-
 } // namespace
 
 CPdfOutlineItem CPdfOutlineItem::StoredCopy() const
@@ -37,17 +34,7 @@ void CPdfOutlineItem::Serialize(Tsl::CArchive& archive)
 
 void SerializePdfOutline(Tsl::CArchive& archive, Tsl::CArray<CPdfOutlineItem>& items)
 {
-    const int count = archive.SerializeCount(items.Size(), MinStoredItemBytes);
-    if (archive.IsStoring()) {
-        for (CPdfOutlineItem& item : items) {
-            item.Serialize(archive);
-        }
-        return;
-    }
-    items.DeleteAll();
-    for (int i = 0; i < count; ++i) {
-        items.AddNew().Serialize(archive);
-    }
+    archive.Serialize(items);
 }
 
 } // namespace Lumora

@@ -9,27 +9,6 @@ namespace {
 
 constexpr int RecordVersion = 0;
 
-// A version, two empty strings, two 32-bit values and a small value.
-constexpr int MinStoredItemBytes = 1 + 2 + 2 * 4 + 1;
-// A version, two empty strings and two 32-bit values.
-constexpr int MinStoredAreaBytes = 1 + 2 + 2 * 4;
-
-template<class Record>
-void SerializeRecords(Tsl::CArchive& archive, Tsl::CArray<Record>& records, int minRecordBytes)
-{
-    const int count = archive.SerializeCount(records.Size(), minRecordBytes);
-    if (archive.IsLoading()) {
-        records.DeleteAll();
-        for (int i = 0; i < count; ++i) {
-            records.AddNew().Serialize(archive);
-        }
-        return;
-    }
-    for (Record& record : records) {
-        record.Serialize(archive);
-    }
-}
-
 } // namespace
 
 void CTocItem::ClearTransient()
@@ -65,12 +44,12 @@ void CTocArea::Serialize(Tsl::CArchive& archive)
 
 void SerializeTocItems(Tsl::CArchive& archive, Tsl::CArray<CTocItem>& items)
 {
-    SerializeRecords(archive, items, MinStoredItemBytes);
+    archive.Serialize(items);
 }
 
 void SerializeTocAreas(Tsl::CArchive& archive, Tsl::CArray<CTocArea>& areas)
 {
-    SerializeRecords(archive, areas, MinStoredAreaBytes);
+    archive.Serialize(areas);
 }
 
 } // namespace Lumora
