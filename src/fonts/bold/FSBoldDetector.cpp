@@ -9,6 +9,7 @@
 #include "pagemodel/results/FSPdfFontStyle.h"
 #include "tessil/Arithmetic.h"
 #include "tessil/Errors.h"
+#include "util/RectScaling.h"
 
 #include <algorithm>
 
@@ -180,7 +181,7 @@ int CFSBoldDetector::Threshold(const CFSCluster& cluster) const
     }
     const int pagesBar = std::clamp(BarNumerator * meanBoldness / BarDenominator, MinBar, MaxBar);
     const int base = (coverage * pagesBar + (1 - coverage) * DefaultBar).Round();
-    const int pixels = Tsl::MulDiv(ownHeight, cluster.resolution, TextUnitsPerInch);
+    const int pixels = ScaleFrom7200(ownHeight, cluster.resolution);
     const Tsl::rational surcharge(1, std::max(pixels, 1));
     return base + (base * surcharge).Round();
 }

@@ -43,7 +43,6 @@ private:
     static constexpr int MaxBar = 280;
     static constexpr int BarNumerator = 7;
     static constexpr int BarDenominator = 6;
-    static constexpr int TextUnitsPerInch = 7200;
     /// An italic variant is bolder than its parent only by a fifth, in boldness and thickness both.
     static constexpr Tsl::rational BolderItalic{6, 5};
 

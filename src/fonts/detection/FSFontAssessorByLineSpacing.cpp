@@ -1,4 +1,5 @@
 #include "fonts/detection/FSFontAssessorByLineSpacing.h"
+#include "hostapi/textlayout/Units.h"
 
 #include "pagemodel/BriefLine.h"
 #include "pagemodel/BriefPage.h"
@@ -66,8 +67,8 @@ void CFSFontAssessorByLineSpacing::Setup()
         TSL_ASSERT(!current.IsEmpty());
         if (current.line->paragraph == previous.line->paragraph && current.line->index == previous.line->index + 1 &&
             current.line->briefLine != nullptr && previous.line->briefLine != nullptr) {
-            distances.AddUnsorted(VerticalPosition(*current.line, TextUnitsPerInch) -
-                                  VerticalPosition(*previous.line, TextUnitsPerInch));
+            distances.AddUnsorted(VerticalPosition(*current.line, TextLayout::UnitsPerInch) -
+                                  VerticalPosition(*previous.line, TextLayout::UnitsPerInch));
         }
     }
     if (distances.IsEmpty()) {

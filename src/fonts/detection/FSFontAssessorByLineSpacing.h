@@ -28,7 +28,6 @@ public:
     static Tsl::rational GetCloseness(Tsl::rational ratio, Tsl::rational target);
 
 private:
-    static constexpr int TextUnitsPerInch = 7200;
     static constexpr int PerMille = 1000;
     /// Twice the pairs of lines against the lines, and five lines more, give the weight of the measure.
     static constexpr int LinePrior = 5;

@@ -3,6 +3,7 @@
 #include "pagemodel/results/FSCluster.h"
 #include "tessil/Arithmetic.h"
 #include "tessil/Errors.h"
+#include "util/RectScaling.h"
 #include "util/ValueDistribution.h"
 
 #include <algorithm>
@@ -119,8 +120,7 @@ Tsl::rational CFSClustersHeightComparator::PixelTolerance(const CFSCluster& clus
     if (cluster.IsPdfStyleDominant()) {
         return 0;
     }
-    const int pixels =
-        Tsl::MulDiv(cluster.integralFeatures.estimatedXHeight.value, cluster.resolution, TextUnitsPerInch);
+    const int pixels = ScaleFrom7200(cluster.integralFeatures.estimatedXHeight.value, cluster.resolution);
     return Tsl::rational(1, std::max(1, pixels));
 }
 

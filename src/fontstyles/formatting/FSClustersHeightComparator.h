@@ -44,7 +44,6 @@ private:
     static constexpr Tsl::rational PixelToleranceLimit{10, 100};
     static constexpr Tsl::rational CompatibleDifference{7, 100};
     static constexpr Tsl::rational DoubtfulDifference{20, 100};
-    static constexpr int TextUnitsPerInch = 7200;
 
     const CFSCluster& first;
     const CFSCluster& second;

@@ -15,6 +15,8 @@
 #include "tessil/Arithmetic.h"
 #include "tessil/Errors.h"
 #include "textmodel/letters/CharacterPredicates.h"
+#include "util/RectOverlap.h"
+#include "util/RectScaling.h"
 #include "util/ValueDistribution.h"
 
 #include <algorithm>
@@ -23,8 +25,6 @@
 namespace Lumora {
 
 namespace {
-
-constexpr int TextUnitsPerInch = 7200;
 
 // The quotient of two measures, or the first one where the second is 0.
 float Quotient(float value, float divisor)
@@ -53,16 +53,6 @@ void AddSteps(const CFSLine& line, int begin, int end, CValueDistribution& steps
             steps.Add(CenterOf(symbol) - CenterOf(previous));
         }
     }
-}
-
-bool OverlapHorizontally(const Tsl::CRect& first, const Tsl::CRect& second)
-{
-    return first.left < second.right && second.left < first.right;
-}
-
-bool OverlapVertically(const Tsl::CRect& first, const Tsl::CRect& second)
-{
-    return first.top < second.bottom && second.top < first.bottom;
 }
 
 } // namespace
@@ -435,8 +425,7 @@ void CFSSpacingFeatures::CalcLineSteps(const CFSSpacingRun& run)
         if (own == 0 || other == 0) {
             return UnmeasuredLineStep;
         }
-        const int distance =
-            std::abs(Tsl::MulDiv(own, TextUnitsPerInch, resolution) - Tsl::MulDiv(other, TextUnitsPerInch, resolution));
+        const int distance = std::abs(ScaleTo7200(own, resolution) - ScaleTo7200(other, resolution));
         return Quotient(static_cast<float>(distance), static_cast<float>(fontHeight));
     };
     const float before = stepTo(line.GetIndex() - 1);
