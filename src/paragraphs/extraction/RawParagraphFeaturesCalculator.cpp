@@ -28,13 +28,6 @@ struct CListMarker {
     int componentCount;
 };
 
-bool IsSentenceEnd(char16_t character)
-{
-    static const Tsl::CUnicodeSet marks =
-        Glotta::Unicode::CreateSetFromNames(". ! ? ; ar_. bur_Section bur_Symbol_Genitive j_full_stop full_width_.");
-    return marks.Has(character);
-}
-
 void DescribeEdgeLetters(const IPreOutLine& line, CRawParagraphFeatures& features)
 {
     const int count = line.GetLetterCount();

@@ -19,6 +19,7 @@
 #include "paragraphs/overflow/ParagraphEnds.h"
 #include "tessil/Errors.h"
 #include "tessil/Registry.h"
+#include "textmodel/letters/CharacterPredicates.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,5 @@
 #include "paragraphs/overflow/ParagraphEnds.h"
 
-#include "glotta/Unicode.h"
 #include "hostapi/textlayout/Paragraph.h"
 
 namespace Lumora {
@@ -53,13 +52,6 @@ std::u16string_view LastWordOf(const TextLayout::IParagraph& paragraph)
 bool IsWordWrapMark(char16_t character)
 {
     return character == u'\u00AC' || character == u'-';
-}
-
-bool IsSentenceEnd(char16_t character)
-{
-    static const Tsl::CUnicodeSet marks =
-        Glotta::Unicode::CreateSetFromNames(". ! ? ; ar_. bur_Section bur_Symbol_Genitive j_full_stop full_width_.");
-    return marks.Has(character);
 }
 
 } // namespace Lumora

@@ -23,7 +23,5 @@ int LastWordStartOf(const TextLayout::IParagraph& paragraph);
 
 /// A hyphen that breaks a word at the end of a line.
 bool IsWordWrapMark(char16_t character);
-/// What closes a sentence in the scripts that the system reads.
-bool IsSentenceEnd(char16_t character);
 
 } // namespace Lumora

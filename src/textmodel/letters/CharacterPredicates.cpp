@@ -42,4 +42,11 @@ const Tsl::CUnicodeSet& DigitCharacters()
     return digits;
 }
 
+bool IsSentenceEnd(char16_t character)
+{
+    static const Tsl::CUnicodeSet marks =
+        Glotta::Unicode::CreateSetFromNames(". ! ? ; ar_. bur_Section bur_Symbol_Genitive j_full_stop full_width_.");
+    return marks.Has(character);
+}
+
 } // namespace Lumora

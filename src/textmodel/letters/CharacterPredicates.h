@@ -17,6 +17,8 @@ bool IsLowercase(char16_t character);
 bool IsUppercaseOrTitlecase(char16_t character);
 /// A member of CCjkUnicodeSets::characters.
 bool IsCjkCharacter(char16_t character);
+/// What closes a sentence in the scripts that the system reads.
+bool IsSentenceEnd(char16_t character);
 
 constexpr bool IsAsciiDigit(char16_t character)
 {
