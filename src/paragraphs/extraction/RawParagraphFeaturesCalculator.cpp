@@ -1,7 +1,6 @@
 #include "paragraphs/extraction/RawParagraphFeaturesCalculator.h"
 
 #include "entry/patterns/FeaturesVector.h"
-#include "glotta/Unicode.h"
 #include "hostapi/recognition/RecognitionParams.h"
 #include "lists/markers/EnumerationParsers.h"
 #include "paragraphs/extraction/StrokeHeight.h"
