@@ -1,11 +1,11 @@
 #include "host/loader/Library.h"
 
 #include "host/fonts/FontClasses.h"
+#include "host/loader/HostFontFactories.h"
 #include "host/objects/HostClasses.h"
 #include "host/objects/Page.h"
 #include "host/objects/document/Document.h"
 #include "host/objects/services/PageContext.h"
-#include "hostapi/fonts/FontServices.h"
 #include "lumora/TextLumorizer.h"
 #include "tessil/Registry.h"
 
@@ -51,11 +51,7 @@ void CLibrary::ProcessPage(CPage& page, const ILumoraParams& params) const
 
 Tsl::CPtr<Lumora::ILumoraFontFactories> CLibrary::CreateFontFactories() const
 {
-    const auto services = Tsl::CreateObject<Fonts::ICachedFontServices>(Fonts::ICachedFontServices::ClassName);
-    auto factories = Tsl::CreateObject<Lumora::ILumoraFontFactories>(Lumora::ILumoraFontFactories::ClassName);
-    factories->SetNormalFontFactory(services->GetFontFactory(Fonts::FontKind::Installed));
-    factories->SetPdfFontFactory(services->GetFontFactory(Fonts::FontKind::PdfTextLayer));
-    return factories;
+    return CreateHostFontFactories();
 }
 
 void CLibrary::ProcessDocument(CDocument& document, const ILumoraParams& params,

@@ -4,6 +4,7 @@
 #include "entry/document/BatchBriefPages.h"
 #include "entry/params/LumoraParams.h"
 #include "host/fonts/FontClasses.h"
+#include "host/loader/HostFontFactories.h"
 #include "host/objects/document/DocumentStructure.h"
 
 namespace Lumora {
@@ -28,6 +29,14 @@ std::span<CPagePrivateStorage* const> PreparedPageRecords(CDocumentPrivateStorag
     return storage.Pages().Records();
 }
 
+// The fonts that the runner hands the document operation. A host registers its font classes before it loads the
+// library.
+Tsl::CPtr<const ILumoraFontFactories> HostFonts()
+{
+    Host::RegisterFontClasses();
+    return Host::CreateHostFontFactories();
+}
+
 } // namespace
 
 CAnalysedDocument::CAnalysedDocument(DocumentStep last, const CDrawnDocument& drawn, const ILumoraParams& params,
@@ -37,13 +46,12 @@ CAnalysedDocument::CAnalysedDocument(DocumentStep last, const CDrawnDocument& dr
       storage(*document),
       loader(document->GetStructure(), params),
       monitor(callback),
-      batch(document->GetStructure(), params, nullptr, PreparedPageRecords(storage, params))
+      fontFactories(HostFonts()),
+      batch(document->GetStructure(), params, fontFactories.Get(), PreparedPageRecords(storage, params))
 {
-    // The document operation sets text in the host's fonts, which a host offers before it loads the library.
-    Host::RegisterFontClasses();
     CLumoraProgressRange range = monitor.WholeRange();
     CLumoraProgressRange pagesRange = range.TakeSubRange(1, 2);
-    BuildBatchBriefPages(nullptr, batch, storage.FontStyles(), loader, pagesRange);
+    BuildBatchBriefPages(fontFactories.Get(), batch, storage.FontStyles(), loader, pagesRange);
     CBatchAnalysis(batch, range).Run(last);
 }
 

@@ -5,13 +5,15 @@
 #include "entry/document/DocumentPrivateStorage.h"
 #include "entry/document/PagesLoader.h"
 #include "host/objects/document/Document.h"
+#include "lumora/LumoraFontFactories.h"
 #include "pagemodel/BriefLineAllocator.h"
 #include "tests/support/DrawnDocument.h"
 
 namespace Lumora {
 
 /// A document after the page operation on each page and the first batch of the document operation up to a step:
-/// the brief pages and the document results as the step left them, before anything is written back.
+/// the brief pages and the document results as the step left them, before anything is written back. The batch has
+/// the reference host's fonts, as the runner gives them.
 ///
 ///     EXPECT_EQ(RolesOf(AnalyseThrough(DocumentStep::TrivialStructures, document)), MarginOf(document));
 class CAnalysedDocument {
@@ -32,6 +34,7 @@ private:
     CDocumentPrivateStorage storage;
     CPagesLoader loader;
     CLumoraProgressMonitor monitor;
+    Tsl::CPtr<const ILumoraFontFactories> fontFactories;
     CBriefLineAllocator batch;
 };
 

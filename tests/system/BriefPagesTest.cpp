@@ -77,7 +77,7 @@ TEST_F(BriefPagesThroughTheLibrary, LeaveTheTextsOfAPageAsTheyWere)
     const auto document = Tsl::MakeObject<Host::CDocument>(Tsl::MakeObject<Host::CPageStoreInMemory>());
     Host::CDocumentPage& hostPage = document->AddPage(page);
     document->GetStructure().UnloadPage(hostPage);
-    library.ProcessDocument(*document, *params, nullptr);
+    library.ProcessDocument(*document, *params, nullptr, fonts.Get());
 
     ASSERT_FALSE(hostPage.IsLoaded());
     document->GetStructure().LoadPage(hostPage);
@@ -105,7 +105,7 @@ TEST_F(BriefPagesThroughTheLibrary, LeaveTheTextsOfEveryPageOfADocumentAsTheyWer
         hostPages.push_back(&document->AddPage(page));
         document->GetStructure().UnloadPage(*hostPages.back());
     }
-    library.ProcessDocument(*document, *params, nullptr);
+    library.ProcessDocument(*document, *params, nullptr, fonts.Get());
 
     for (std::size_t index = 0; index < hostPages.size(); ++index) {
         ASSERT_FALSE(hostPages[index]->IsLoaded()) << index;

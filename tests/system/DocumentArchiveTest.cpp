@@ -95,7 +95,7 @@ TEST_F(DocumentArchive, GiveTheSameOutputAsPagesKeptInMemory)
     const auto inFiles =
         DocumentOf(Tsl::MakeObject<Host::CArchivingPageStore>(Tsl::FromUtf8(folder.PathOf(""))), "TextLayer");
     for (const auto& document : {inMemory, archived, inFiles}) {
-        library.ProcessDocument(*document, *params);
+        library.ProcessDocument(*document, *params, nullptr, fonts.Get());
     }
     const std::string expected = JsonOf(*inMemory);
     EXPECT_EQ(JsonOf(*archived), expected);
@@ -117,7 +117,7 @@ TEST_F(DocumentArchive, FreesPagesThatAreStillLoadedOrArchivedWhenTheDocumentGoe
 TEST_F(DocumentArchive, ASavedAndLoadedDocumentGivesTheSameOutputByteForByte)
 {
     const auto original = DocumentOf(Tsl::MakeObject<Host::CArchivingPageStore>(), "Leaders");
-    library.ProcessDocument(*original, *params);
+    library.ProcessDocument(*original, *params, nullptr, fonts.Get());
     const Tsl::CMemoryFile saved = Host::StoreDocument(*original);
     const auto loaded = Host::LoadDocument(saved, Tsl::MakeObject<Host::CArchivingPageStore>());
 
@@ -134,7 +134,7 @@ TEST_F(DocumentArchive, ASavedAndLoadedDocumentGivesTheSameOutputByteForByte)
         Typeset::CRandom random(5);
         TestSupport::EditAtRandom(page.EditContent(), random);
         document->GetStructure().UnloadPage(page);
-        library.ProcessDocument(*document, *params);
+        library.ProcessDocument(*document, *params, nullptr, fonts.Get());
     }
     EXPECT_EQ(JsonOf(*loaded), JsonOf(*original));
 
@@ -150,7 +150,7 @@ TEST_F(DocumentArchive, ASavedAndLoadedDocumentGivesTheSameOutputByteForByte)
 TEST_F(DocumentArchive, ADamagedDocumentIsRefusedWithoutAnyOtherError)
 {
     const auto original = DocumentOf(Tsl::MakeObject<Host::CPageStoreInMemory>(), "Insets");
-    library.ProcessDocument(*original, *params);
+    library.ProcessDocument(*original, *params, nullptr, fonts.Get());
     const Tsl::CMemoryFile saved = Host::StoreDocument(*original);
     Typeset::CRandom random(9);
     for (int attempt = 0; attempt < 100; ++attempt) {

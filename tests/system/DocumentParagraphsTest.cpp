@@ -37,7 +37,7 @@ protected:
             document->AddPage(page);
         }
         params->SetFlag(QF_NeedDetectLogicalStructure, findsStructure);
-        library.ProcessDocument(*document, *params, nullptr);
+        library.ProcessDocument(*document, *params, nullptr, fonts.Get());
         return document;
     }
 
@@ -187,7 +187,7 @@ TEST_F(DocumentParagraphs, GiveBodyTextOneStyleOverBatchesAndCalls)
         document->GetStructure().UnloadPage(document->AddPage(WithFonts(Analyse(PageOfHeadingAndBody(heading)))));
     }
     params->SetFlag(QF_NeedDetectLogicalStructure, false);
-    library.ProcessDocument(*document, *params, nullptr);
+    library.ProcessDocument(*document, *params, nullptr, fonts.Get());
     const std::vector<Tsl::CGuid> first = StylesOf(*document, 0);
     const std::vector<Tsl::CGuid> second = StylesOf(*document, 1);
     ASSERT_GE(first.size(), 2U);
@@ -199,7 +199,7 @@ TEST_F(DocumentParagraphs, GiveBodyTextOneStyleOverBatchesAndCalls)
     const auto loaded =
         Host::LoadDocument(Host::StoreDocument(*document), Tsl::MakeObject<Host::CArchivingPageStore>());
     loaded->GetStructure().UnloadPage(loaded->AddPage(WithFonts(Analyse(PageOfHeadingAndBody("Ships")))));
-    library.ProcessDocument(*loaded, *params, nullptr);
+    library.ProcessDocument(*loaded, *params, nullptr, fonts.Get());
     EXPECT_EQ(StylesOf(*loaded, 2), first);
     Tsl::ResetSettings();
 }
@@ -219,7 +219,7 @@ TEST_F(DocumentParagraphs, GiveBodyTextOfNearSizesOneStyle)
     auto document = Tsl::MakeObject<Host::CDocument>();
     document->AddPage(page);
     params->SetFlag(QF_NeedDetectLogicalStructure, false);
-    library.ProcessDocument(*document, *params, nullptr);
+    library.ProcessDocument(*document, *params, nullptr, fonts.Get());
     document->GetStructure().LoadPage(document->GetPage(0));
     std::vector<const TextLayout::IParagraphStyle*> styles;
     styles.reserve(3);

@@ -144,7 +144,7 @@ TEST_F(DocumentPass, WritesEachPageOnceInSmallBatchesAndChunks)
     Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"BriefPagesCountLimit", u"2");
     LoadOnePageAtATime();
     const auto document = DocumentOf(5);
-    library.ProcessDocument(*document, *params, &progress);
+    library.ProcessDocument(*document, *params, &progress, fonts.Get());
 
     EXPECT_THAT(WrittenPages(*document), Each(true));
     EXPECT_THAT(LoadedPages(*document), Each(false));
@@ -165,7 +165,7 @@ TEST_F(DocumentPass, ReturnsWithNothingWrittenWhenStoppedWhileLoading)
     const auto document = DocumentOf(3);
     params->SetFlag(QF_AllowRetryWithoutLogicalStructure);
     progress.stopAfter = 3;
-    library.ProcessDocument(*document, *params, &progress);
+    library.ProcessDocument(*document, *params, &progress, fonts.Get());
     EXPECT_THAT(WrittenPages(*document), Each(false));
     EXPECT_THAT(LoadedPages(*document), Each(false));
     EXPECT_TRUE(std::ranges::is_sorted(progress.positions));
@@ -177,14 +177,14 @@ TEST_F(DocumentPass, RunsOnceMoreWithoutTheStructureAfterAHostFailureWhenAllowed
     const auto document = DocumentOf(3);
     params->SetFlag(QF_AllowRetryWithoutLogicalStructure);
     pageStore->failuresToCome = 1;
-    library.ProcessDocument(*document, *params, &progress);
+    library.ProcessDocument(*document, *params, &progress, fonts.Get());
     EXPECT_EQ(pageStore->failures, 1);
     EXPECT_THAT(WrittenPages(*document), Each(true));
 
     // The structure is the one that the document operation writes without looking for it.
     const auto trivial = DocumentOf(3);
     params->SetFlag(QF_NeedDetectLogicalStructure, false);
-    library.ProcessDocument(*trivial, *params, nullptr);
+    library.ProcessDocument(*trivial, *params, nullptr, fonts.Get());
     EXPECT_FALSE(SectionsOf(*trivial).empty());
     EXPECT_EQ(SectionsOf(*document), SectionsOf(*trivial));
     EXPECT_TRUE(std::ranges::is_sorted(progress.positions));
@@ -195,7 +195,7 @@ TEST_F(DocumentPass, LetsAHostFailureThroughWithoutLeaveToRetry)
     LoadOnePageAtATime();
     const auto document = DocumentOf(3);
     pageStore->failuresToCome = 1;
-    EXPECT_THROW(library.ProcessDocument(*document, *params, &progress), Tsl::CFileException);
+    EXPECT_THROW(library.ProcessDocument(*document, *params, &progress, fonts.Get()), Tsl::CFileException);
     EXPECT_EQ(pageStore->failures, 1);
 }
 
@@ -204,12 +204,12 @@ TEST_F(DocumentPass, TakesAPageThatThePageOperationNeverSawAndABlankPage)
     const auto document = Tsl::MakeObject<Host::CDocument>(pageStore);
     AddUnloaded(*document, Typeset::PageFromText({"   Nobody has read", "this page yet."}));
     AddUnloaded(*document, Tsl::MakeObject<Host::CPage>(Tsl::CSize{2480, 3508}, 300));
-    library.ProcessDocument(*document, *params, &progress);
+    library.ProcessDocument(*document, *params, &progress, fonts.Get());
     EXPECT_THAT(WrittenPages(*document), ElementsAre(true, true));
 
     const auto blank = Tsl::MakeObject<Host::CDocument>();
     AddUnloaded(*blank, Tsl::MakeObject<Host::CPage>(Tsl::CSize{2480, 3508}, 300));
-    library.ProcessDocument(*blank, *params, nullptr);
+    library.ProcessDocument(*blank, *params, nullptr, fonts.Get());
     EXPECT_THAT(WrittenPages(*blank), ElementsAre(true));
 }
 
@@ -220,7 +220,7 @@ TEST_F(DocumentPass, GivesTheTextOfABarcodeTheDocumentsBarcodeStyle)
     const auto document = Tsl::MakeObject<Host::CDocument>();
     AddUnloaded(*document, Analyse(page));
     params->SetFlag(QF_NeedDetectLogicalStructure, false);
-    library.ProcessDocument(*document, *params, nullptr);
+    library.ProcessDocument(*document, *params, nullptr, fonts.Get());
 
     Host::CDocumentPage& written = document->GetPage(0);
     document->GetStructure().LoadPage(written);
@@ -238,7 +238,7 @@ TEST_F(DocumentPass, GivesTheTextOfABarcodeTheDocumentsBarcodeStyle)
 TEST_F(DocumentPass, KeepsItsRecordsForTheNextCallAndTakesAChangedPageAgain)
 {
     const auto document = DocumentOf(3);
-    library.ProcessDocument(*document, *params, nullptr);
+    library.ProcessDocument(*document, *params, nullptr, fonts.Get());
     const Tsl::IObject* records = document->GetNamedObjects().GetValue(u"Lumora.PagesPrivateStorage");
     ASSERT_NE(records, nullptr);
     EXPECT_THAT(document->GetChangedPageIds(), IsEmpty());
@@ -247,7 +247,7 @@ TEST_F(DocumentPass, KeepsItsRecordsForTheNextCallAndTakesAChangedPageAgain)
     document->GetPage(1).EditContent();
     document->GetStructure().UnloadPage(document->GetPage(1));
     EXPECT_THAT(document->GetChangedPageIds(), ElementsAre(document->GetPage(1).GetId()));
-    library.ProcessDocument(*document, *params, nullptr);
+    library.ProcessDocument(*document, *params, nullptr, fonts.Get());
     EXPECT_EQ(document->GetNamedObjects().GetValue(u"Lumora.PagesPrivateStorage"), records);
     EXPECT_THAT(document->GetChangedPageIds(), IsEmpty());
 }
@@ -257,7 +257,7 @@ TEST_F(DocumentPass, NeverLoadsAPageThatTakesNoPart)
     LoadOnePageAtATime();
     const auto document = DocumentOf(3);
     document->GetPage(1).SetTakesPart(false);
-    library.ProcessDocument(*document, *params, nullptr);
+    library.ProcessDocument(*document, *params, nullptr, fonts.Get());
     EXPECT_THAT(WrittenPages(*document), ElementsAre(true, false, true));
     EXPECT_EQ(pageStore->restoreCounts[document->GetPage(1).GetId()], 0);
     EXPECT_THAT(LoadedPages(*document), Each(false));
@@ -266,7 +266,7 @@ TEST_F(DocumentPass, NeverLoadsAPageThatTakesNoPart)
 TEST_F(DocumentPass, FindsItsRecordsInADocumentThatWasSavedAndLoaded)
 {
     const auto document = DocumentOf(3);
-    library.ProcessDocument(*document, *params, nullptr);
+    library.ProcessDocument(*document, *params, nullptr, fonts.Get());
     const auto loaded = Host::LoadDocument(Host::StoreDocument(*document), Tsl::MakeObject<Host::CPageStoreInMemory>());
     const Tsl::IObject* records = loaded->GetNamedObjects().GetValue(u"Lumora.PagesPrivateStorage");
     ASSERT_NE(records, nullptr);
@@ -275,7 +275,7 @@ TEST_F(DocumentPass, FindsItsRecordsInADocumentThatWasSavedAndLoaded)
     loaded->GetStructure().LoadPage(loaded->GetPage(2));
     loaded->GetPage(2).EditContent();
     loaded->GetStructure().UnloadPage(loaded->GetPage(2));
-    library.ProcessDocument(*loaded, *params, nullptr);
+    library.ProcessDocument(*loaded, *params, nullptr, fonts.Get());
     EXPECT_EQ(loaded->GetNamedObjects().GetValue(u"Lumora.PagesPrivateStorage"), records);
     EXPECT_THAT(WrittenPages(*loaded), Each(true));
 }
@@ -283,7 +283,7 @@ TEST_F(DocumentPass, FindsItsRecordsInADocumentThatWasSavedAndLoaded)
 TEST_F(DocumentPass, GoesThroughADocumentWithoutPages)
 {
     const auto document = Tsl::MakeObject<Host::CDocument>();
-    library.ProcessDocument(*document, *params, &progress);
+    library.ProcessDocument(*document, *params, &progress, fonts.Get());
     EXPECT_EQ(progress.positions.back(), 100);
 }
 

@@ -24,7 +24,7 @@ protected:
         document->AddPage(Analyse(Typeset::PageFromText(
             {"The harbour master keeps a record", "of every vessel.", "", "Readings are taken twice a day."})));
         document->AddPage(Analyse(Typeset::PageFromText({"The book is kept in the office."})));
-        library.ProcessDocument(*document, *params, nullptr);
+        library.ProcessDocument(*document, *params, nullptr, fonts.Get());
         return document;
     }
 

@@ -19,7 +19,7 @@ protected:
     std::vector<const TextLayout::IPageFrameGroup*> FrameGroupsOf(Tsl::CPtr<Host::CPage> page)
     {
         document->GetStructure().UnloadPage(document->AddPage(Analyse(std::move(page))));
-        library.ProcessDocument(*document, *params, nullptr);
+        library.ProcessDocument(*document, *params, nullptr, fonts.Get());
         std::vector<const TextLayout::IPageFrameGroup*> groups;
         for (const Tsl::CPtr<TextLayout::IPageSection>& section : document->GetPage(0).GetStructure().GetSections()) {
             EXPECT_EQ(section->GetColumns().size(), 1U);

@@ -251,7 +251,7 @@ TEST_F(OutlinedHeadings, AnOutlineItemNamesTheHeadingThatCarriesItsTitle)
     AddOutlined({TitlePage("1 Introduction"), TitlePage("2 The harbour"), TitlePage("3 The open sea")},
                 {u"Introduction", u"The harbour", u"The open sea"});
     for (int run = 0; run < 2; ++run) {
-        library.ProcessDocument(*document, *params, nullptr);
+        library.ProcessDocument(*document, *params, nullptr, fonts.Get());
         for (const int page : {0, 1, 2}) {
             const auto entries = EntriesOf(page);
             ASSERT_EQ(entries.size(), 1U);
@@ -268,7 +268,7 @@ TEST_F(OutlinedHeadings, ATitleOnTheFirstLineOfALongerParagraphStillMakesAnEntry
 {
     AddOutlined({Typeset::CPageBuilder().Text({300, 300}, Body).Build()},
                 {u"The harbour master keeps a record of every"});
-    library.ProcessDocument(*document, *params, nullptr);
+    library.ProcessDocument(*document, *params, nullptr, fonts.Get());
     const auto entries = EntriesOf(0);
     ASSERT_EQ(entries.size(), 1U);
     EXPECT_EQ(entries[0].title, u"The harbour master keeps a record of every");

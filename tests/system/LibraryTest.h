@@ -22,6 +22,9 @@ protected:
 
     const Host::CLibrary library;
     const Tsl::CPtr<ILumoraParams> params = library.CreateParams();
+    /// The reference host's fonts, which the runner hands the document operation, so that the tests see what users
+    /// see.
+    const Tsl::CPtr<ILumoraFontFactories> fonts = library.CreateFontFactories();
 };
 
 /// The fixture of tests of the document operation, over pages that the page operation has analysed.
@@ -33,7 +36,7 @@ protected:
         for (Tsl::CPtr<Host::CPage>& page : pages) {
             document->GetStructure().UnloadPage(document->AddPage(Analyse(std::move(page))));
         }
-        library.ProcessDocument(*document, *params, nullptr);
+        library.ProcessDocument(*document, *params, nullptr, fonts.Get());
     }
 
     /// Loads the page, which stays loaded.

@@ -202,7 +202,7 @@ TEST_F(Lists, ATabWhoseStopCannotBeComputedStandsWhereTheSpaceStood)
         item.SetRecognizedIndex(space + 1, TextLayout::NoRecognizedIndex);
     }
     document->GetStructure().UnloadPage(document->AddPage(page));
-    library.ProcessDocument(*document, *params, nullptr);
+    library.ProcessDocument(*document, *params, nullptr, fonts.Get());
 
     ASSERT_THAT(DescribeLists(), ElementsAre("0: 8. 9. 10."));
     const TextLayout::IText& text = TextOf(Page(0));

@@ -34,7 +34,7 @@ protected:
         for (Tsl::CPtr<Host::CPage>& page : pages) {
             document->GetStructure().UnloadPage(document->AddPage(Analyse(std::move(page))));
         }
-        library.ProcessDocument(*document, *params, &log);
+        library.ProcessDocument(*document, *params, &log, fonts.Get());
     }
 
     // The host's text blocks of a page, their first lines, in the order of the page's blocks.

@@ -22,7 +22,7 @@ protected:
         for (Tsl::CPtr<Host::CPage>& page : pages) {
             document->GetStructure().UnloadPage(document->AddPage(Analyse(std::move(page))));
         }
-        library.ProcessDocument(*document, *params, nullptr);
+        library.ProcessDocument(*document, *params, nullptr, fonts.Get());
         return document->GetPage(0).GetStructure();
     }
 
@@ -94,7 +94,7 @@ protected:
         for (Tsl::CPtr<Host::CPage>& page : pages) {
             document->GetStructure().UnloadPage(document->AddPage(Analyse(std::move(page))));
         }
-        library.ProcessDocument(*document, *params, nullptr);
+        library.ProcessDocument(*document, *params, nullptr, fonts.Get());
         return document;
     }
 

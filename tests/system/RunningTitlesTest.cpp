@@ -48,7 +48,7 @@ protected:
             }
             document->GetStructure().UnloadPage(document->AddPage(Analyse(builder.Build())));
         }
-        library.ProcessDocument(*document, *params, nullptr);
+        library.ProcessDocument(*document, *params, nullptr, fonts.Get());
     }
 
     std::vector<std::string> RolesOfPage(int index) const
