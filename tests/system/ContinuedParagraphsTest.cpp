@@ -116,6 +116,19 @@ TEST_F(ContinuedParagraphs, ASentenceThatRunsOverAColumnBreakIsOneParagraph)
     EXPECT_THAT(ContinuingParagraphs(0), testing::ElementsAre(testing::StartsWith("who steers it")));
 }
 
+// Blocks of one column that stand further apart than their lines: a heading below a paragraph that does not end with a
+// full stop, and the paragraph below the heading, whose first word is no capital.
+TEST_F(ContinuedParagraphs, BlocksOfOneColumnSetApartByMoreThanTheirLinesStayApart)
+{
+    const CStandInBreakModel model;
+    ProcessDocument({CPageBuilder()
+                         .Text({300, 300}, {"A pairlist holds its items", "one behind the other, as in"})
+                         .Text({300, 510}, {"2.1.11 Pairlist objects"})
+                         .Text({300, 660}, {"pairlists are much like lists", "and keep a tag with each item."})
+                         .Build()});
+    EXPECT_THAT(ContinuingParagraphs(0), testing::IsEmpty());
+}
+
 TEST_F(ContinuedParagraphs, WithoutBeingAskedNothingIsJoined)
 {
     const CStandInBreakModel model;

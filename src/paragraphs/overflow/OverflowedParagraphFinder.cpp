@@ -145,6 +145,9 @@ bool CDocumentOverflowedParagraphFinder::IsContinuationByRules(const IParagraph&
     if (IsSplitElementContinuation(first, second)) {
         return true;
     }
+    if (HasParagraphGapAtJoin(first, second)) {
+        return false;
+    }
     if (const std::u16string_view word = FirstWordOf(second); !word.empty()) {
         const Glotta::TSymbolCase symbolCase = Glotta::Unicode::GetSymbolCase(word.front());
         if (symbolCase == Glotta::TSymbolCase::Upper || symbolCase == Glotta::TSymbolCase::Title) {
@@ -224,6 +227,42 @@ bool CDocumentOverflowedParagraphFinder::HasLargeGapBefore(const IParagraph& fir
     }
     const int gap = below.top - above.bottom;
     return gap > 0 && gap >= ((below.Height() + above.Height()) / 2) * LargeGapLineHeights;
+}
+
+// The recognition engine ends a block at nearly every gap between paragraphs, so two blocks of one column are parts
+// of one paragraph only where their lines follow each other at the spacing that the lines inside them keep.
+bool CDocumentOverflowedParagraphFinder::HasParagraphGapAtJoin(const IParagraph& first, const IParagraph& second)
+{
+    const Tsl::CArray<TextLayout::CTextRange> firstLines = first.GetLineRanges();
+    const Tsl::CArray<TextLayout::CTextRange> secondLines = second.GetLineRanges();
+    TSL_ASSERT(!firstLines.IsEmpty() && !secondLines.IsEmpty());
+    const Tsl::CRect above = GetLineRangeRect(first, firstLines.Last());
+    const Tsl::CRect below = GetLineRangeRect(second, secondLines[0]);
+    if (above.IsEmpty() || below.IsEmpty()) {
+        return false;
+    }
+    const int lineHeight = (above.Height() + below.Height()) / 2;
+    const std::optional<int> innerGap = std::max(WidestLineGap(first, firstLines), WidestLineGap(second, secondLines));
+    const int widestSpacing =
+        innerGap.has_value() ? *innerGap + lineHeight / LineGapVariationShare : lineHeight / LoneLineGapShare;
+    return below.top - above.bottom > widestSpacing;
+}
+
+std::optional<int> CDocumentOverflowedParagraphFinder::WidestLineGap(const IParagraph& paragraph,
+                                                                     std::span<const TextLayout::CTextRange> lines)
+{
+    std::optional<int> widest;
+    for (int i = 1; i < static_cast<int>(lines.size()); ++i) {
+        if (paragraph.GetPageId(lines[i - 1].start) != paragraph.GetPageId(lines[i].start)) {
+            continue;
+        }
+        const Tsl::CRect above = GetLineRangeRect(paragraph, lines[i - 1]);
+        const Tsl::CRect below = GetLineRangeRect(paragraph, lines[i]);
+        if (!above.IsEmpty() && !below.IsEmpty() && below.top >= above.bottom) {
+            widest = std::max(widest.value_or(0), below.top - above.bottom);
+        }
+    }
+    return widest;
 }
 
 bool CDocumentOverflowedParagraphFinder::HasSameFontAtJoin(const IParagraph& first, int position,

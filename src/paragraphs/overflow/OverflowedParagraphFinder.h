@@ -5,6 +5,9 @@
 #include "paragraphs/overflow/ContinuedParagraphs.h"
 #include "tessil/Geometry.h"
 
+#include <optional>
+#include <span>
+
 namespace TextLayout {
 class IDocumentFlow;
 class IDocumentSection;
@@ -28,6 +31,11 @@ private:
     static constexpr int NearIndentDistance = 500;
     /// A gap above the second paragraph of this many times the mean height of the lines at the gap parts them.
     static constexpr int LargeGapLineHeights = 3;
+    /// The gaps between the lines of one paragraph differ by the ascenders and descenders that each line happens to
+    /// have; an eighth of a line beyond the widest of them is still the paragraph's own spacing.
+    static constexpr int LineGapVariationShare = 8;
+    /// Where neither part has two lines to compare, ordinary leading stays well under half a line.
+    static constexpr int LoneLineGapShare = 2;
 
     CContinuedParagraphs paragraphs;
     CHyphenationCorrector corrector;
@@ -43,6 +51,11 @@ private:
 
     static bool IsSameTextPiece(const TextLayout::IParagraph& first, const TextLayout::IParagraph& second);
     static bool HasLargeGapBefore(const TextLayout::IParagraph& first, const TextLayout::IParagraph& second);
+    /// The gap where the two meet is wider than the lines of either keep between them.
+    static bool HasParagraphGapAtJoin(const TextLayout::IParagraph& first, const TextLayout::IParagraph& second);
+    /// The widest gap between two lines of the paragraph that follow each other on one page, in image pixels.
+    static std::optional<int> WidestLineGap(const TextLayout::IParagraph& paragraph,
+                                            std::span<const TextLayout::CTextRange> lines);
     static bool HasSameFontAtJoin(const TextLayout::IParagraph& first, int position,
                                   const TextLayout::IParagraph& second);
     /// The union of the image rectangles of the range's characters.
