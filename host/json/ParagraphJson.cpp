@@ -272,13 +272,40 @@ Json CParagraphWriter::Marks() const
     return marks;
 }
 
+// The library names some bookmarks by their kind and a fresh identifier ("SimpleListBookmark{8B9857E6-...}"), which
+// differs on every run; the kind alone says what they mark, so that the same pages give the same output.
+bool IsBracedIdentifier(std::u16string_view text)
+{
+    constexpr std::u16string_view Shape = u"{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}";
+    if (text.size() != Shape.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < Shape.size(); ++i) {
+        const char16_t c = text[i];
+        const bool isHexDigit = (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
+        if (Shape[i] == u'X' ? !isHexDigit : c != Shape[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::u16string_view WithoutIdentifier(std::u16string_view name)
+{
+    constexpr std::size_t IdentifierLength = 38;
+    if (name.size() > IdentifierLength && IsBracedIdentifier(name.substr(name.size() - IdentifierLength))) {
+        return name.substr(0, name.size() - IdentifierLength);
+    }
+    return name;
+}
+
 Json CParagraphWriter::Bookmarks() const
 {
     Json bookmarks;
     for (int i = 0; i < paragraph.GetBookmarkCount(); ++i) {
         if (const CBookmark& bookmark = paragraph.GetBookmark(i); !bookmark.name.StartsWith(ListProbabilityPrefix)) {
             bookmarks.push_back(Span(bookmark.range));
-            bookmarks.back()["name"] = Tsl::ToUtf8(bookmark.name);
+            bookmarks.back()["name"] = Tsl::ToUtf8(WithoutIdentifier(bookmark.name.View()));
         }
     }
     return bookmarks;

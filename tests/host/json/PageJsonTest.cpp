@@ -92,6 +92,21 @@ TEST_F(PageJson, WritesTheLevelAndLabelOfAListItem)
     EXPECT_EQ(written["list"], R"({"level": 2, "label": "2."})"_json);
 }
 
+TEST_F(PageJson, NamesABookmarkByItsKindWithoutItsFreshIdentifier)
+{
+    IText& text = MakeText(u"1. Moor the boat");
+    column.AddElement(text);
+    IParagraph& paragraph = text.GetParagraph(0);
+    paragraph.AddBookmark(u"SimpleListBookmark{8B9857E6-333F-4BA0-8AAF-8D0536304F90}", {0, 1});
+    paragraph.AddBookmark(u"Note:{e64bf4ad-aa97-4de3-ae10-9272e7d42db6}", {1, 1});
+    paragraph.AddBookmark(u"Chapter{not-an-identifier-at-all-but-as-long}", {2, 1});
+    const nlohmann::json written = Elements()[0]["paragraphs"][0]["bookmarks"];
+    ASSERT_EQ(written.size(), 3);
+    EXPECT_EQ(written[0]["name"], "SimpleListBookmark");
+    EXPECT_EQ(written[1]["name"], "Note:");
+    EXPECT_EQ(written[2]["name"], "Chapter{not-an-identifier-at-all-but-as-long}");
+}
+
 TEST_F(PageJson, WritesCellsAndInlinePicturesOnceEach)
 {
     const CRasterPictureBlock& pictureBlock = page->AddPicture({10, 10, 30, 30});
