@@ -129,6 +129,25 @@ TEST_F(ContinuedParagraphs, BlocksOfOneColumnSetApartByMoreThanTheirLinesStayApa
     EXPECT_THAT(ContinuingParagraphs(0), testing::IsEmpty());
 }
 
+// With room for two pages at a time, the output writes the document in two chunks, each of which writes the sections
+// anew.
+TEST_F(ContinuedParagraphs, TheJoinsOfEveryChunkOfTheOutputLastForTheCall)
+{
+    const CStandInBreakModel model;
+    params->SetPagePoolSize(2);
+    const auto lastLines = [] {
+        return CPageBuilder().Text({300, 300}, {"steers it, before the ship may leave again."}).Build();
+    };
+    ProcessDocument({FullPage(), lastLines(), FullPage(), lastLines()});
+    EXPECT_THAT(ContinuingParagraphs(1), testing::ElementsAre(testing::StartsWith("steers it")));
+    EXPECT_THAT(ContinuingParagraphs(3), testing::ElementsAre(testing::StartsWith("steers it")));
+
+    params->SetFlag(QF_DetectOverflowingParagraphs, false);
+    library.ProcessDocument(*document, *params, nullptr, fonts.Get());
+    EXPECT_THAT(ContinuingParagraphs(1), testing::IsEmpty());
+    EXPECT_THAT(ContinuingParagraphs(3), testing::IsEmpty());
+}
+
 TEST_F(ContinuedParagraphs, WithoutBeingAskedNothingIsJoined)
 {
     const CStandInBreakModel model;

@@ -126,8 +126,8 @@ void CDocumentFlow::AddParagraphItem(int pageIndex, IText& text, int paragraphIn
 {
     const auto paragraph =
         Tsl::MakeObject<CFlowParagraph>(const_cast<CDocumentFlow&>(*this), &text.GetParagraph(paragraphIndex));
-    const CJoin key{pageIndex, text.GetBlockId(), paragraphIndex};
-    if (!items.IsEmpty() && joins.Has(key)) {
+    const DocumentProcessing::PageId pageId = structure.GetDocument().GetPage(pageIndex).GetId();
+    if (!items.IsEmpty() && structure.IsParagraphJoined(pageId, text.GetBlockId(), paragraphIndex)) {
         auto* previous = dynamic_cast<CFlowParagraph*>(items.Last()->GetElement());
         if (previous != nullptr && previous->EndsWithMark()) {
             previous->Absorb(*paragraph);
@@ -152,18 +152,14 @@ bool CDocumentFlow::JoinWithNext(const CFlowItem& item)
     }
     const CTextPiece piece = following->GetTextPiece(0);
     TSL_ASSERT(piece.text != nullptr);
-    joins.Add({items[next]->GetPageIndex(), piece.text->GetBlockId(), piece.paragraphIndex});
+    structure.AddParagraphJoin(structure.GetDocument().GetPage(items[next]->GetPageIndex()).GetId(),
+                               piece.text->GetBlockId(), piece.paragraphIndex);
     paragraph->Absorb(*following);
     items.DeleteAt(next);
     for (int i = next; i < items.Size(); ++i) {
         items[i]->position = i;
     }
     return true;
-}
-
-bool CDocumentFlow::IsJoined(int pageIndex, const IText& text, int paragraphIndex) const
-{
-    return joins.Has(CJoin{pageIndex, text.GetBlockId(), paragraphIndex});
 }
 
 CDocumentFrame::CDocumentFrame(CDocumentStructure& owner)

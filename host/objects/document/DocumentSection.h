@@ -34,8 +34,8 @@ private:
 
 /// A flow that refers to its elements by page and block. Its items are made from the pages as they are when the walk
 /// begins, and made again when a page of the flow was loaded or unloaded since. The paragraphs of its texts are shown
-/// as CFlowParagraph items, and the flow remembers which of them were joined, so the joins hold when the items are
-/// made again.
+/// as CFlowParagraph items; the document structure remembers which of them were joined, so the joins hold when the
+/// items are made again.
 class CDocumentFlow final : public TextLayout::IDocumentFlow {
 public:
     explicit CDocumentFlow(CDocumentStructure& owner) : structure(owner) {}
@@ -53,26 +53,14 @@ public:
     /// Joins the paragraph of the item with that of the next one. False, and no change, when the next item is no
     /// paragraph, either page is not loaded, or the item's paragraph has no mark.
     bool JoinWithNext(const CFlowItem& item);
-    /// Whether the flow joined that paragraph of the text to the paragraph before it.
-    bool IsJoined(int pageIndex, const TextLayout::IText& text, int paragraphIndex) const;
 
 private:
-    /// A paragraph of a text that was joined to the paragraph before it in the flow.
-    struct CJoin {
-        int pageIndex = 0;
-        DocumentProcessing::CBlockId blockId;
-        int paragraphIndex = 0;
-
-        friend bool operator==(const CJoin&, const CJoin&) = default;
-    };
-
     CDocumentStructure& structure;
     Tsl::CArray<TextLayout::CFlowElement> elements;
     mutable Tsl::CObjectArray<CFlowItem> items;
     /// Whether the page of each element was loaded when the items were made.
     mutable Tsl::CArray<bool> pagesLoaded;
     mutable bool hasItems = false;
-    Tsl::CArray<CJoin> joins;
 
     bool AreItemsStale() const;
     void MakeItems() const;

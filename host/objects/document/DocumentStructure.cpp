@@ -3,6 +3,7 @@
 #include "host/objects/document/Document.h"
 #include "host/objects/document/DocumentSection.h"
 #include "hostapi/textlayout/PageStructure.h"
+#include "hostapi/textlayout/Text.h"
 #include "tessil/Errors.h"
 
 namespace Host {
@@ -126,19 +127,31 @@ Tsl::CPtr<IDocumentStructure> CDocumentStructureCreator::GetStructure(DocumentPr
 {
     auto& hostDocument = Tsl::CheckCast<CDocument>(document);
     hostDocument.UnloadAllPages();
+    hostDocument.GetStructure().ForgetParagraphJoins();
     return Tsl::CPtr<IDocumentStructure>(&hostDocument.GetStructure());
 }
 
 bool CDocumentStructure::ContinuesParagraph(int pageIndex, const TextLayout::IText& text, int paragraphIndex) const
 {
-    for (const Tsl::CPtr<TextLayout::IDocumentSection>& section : sections) {
-        for (const TextLayout::IDocumentFlow* flow : Tsl::CheckCast<const CDocumentSection>(*section).GetAllFlows()) {
-            if (Tsl::CheckCast<const CDocumentFlow>(*flow).IsJoined(pageIndex, text, paragraphIndex)) {
-                return true;
-            }
-        }
+    if (pageIndex < 0 || pageIndex >= owner.GetPageCount()) {
+        return false;
     }
-    return false;
+    return IsParagraphJoined(owner.GetPage(pageIndex).GetId(), text.GetBlockId(), paragraphIndex);
+}
+
+void CDocumentStructure::AddParagraphJoin(DocumentProcessing::PageId pageId,
+                                          const DocumentProcessing::CBlockId& blockId, int paragraphIndex)
+{
+    const CParagraphJoin join{pageId, blockId, paragraphIndex};
+    if (!joins.Has(join)) {
+        joins.Add(join);
+    }
+}
+
+bool CDocumentStructure::IsParagraphJoined(DocumentProcessing::PageId pageId,
+                                           const DocumentProcessing::CBlockId& blockId, int paragraphIndex) const
+{
+    return joins.Has(CParagraphJoin{pageId, blockId, paragraphIndex});
 }
 
 } // namespace Host

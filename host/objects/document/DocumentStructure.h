@@ -52,12 +52,29 @@ public:
     /// Whether some flow joined that paragraph of a text of the page to the paragraph before it, which ends on an
     /// earlier block, column or page.
     bool ContinuesParagraph(int pageIndex, const TextLayout::IText& text, int paragraphIndex) const;
+    /// The joins of the flows outlive the sections, which each chunk of the output writes anew, but not the call of
+    /// the document operation: the next call, which takes the structure again, begins without them. They are never
+    /// stored.
+    void AddParagraphJoin(DocumentProcessing::PageId pageId, const DocumentProcessing::CBlockId& blockId,
+                          int paragraphIndex);
+    bool IsParagraphJoined(DocumentProcessing::PageId pageId, const DocumentProcessing::CBlockId& blockId,
+                           int paragraphIndex) const;
+    void ForgetParagraphJoins() { joins.DeleteAll(); }
 
 private:
     struct CReferenceName {
         Tsl::CUnicodeString name;
         /// Null until the name is bound.
         Tsl::CPtr<TextLayout::IDocumentFootnote> footnote;
+    };
+
+    /// A paragraph of a text that a flow joined to the paragraph before it.
+    struct CParagraphJoin {
+        DocumentProcessing::PageId pageId{};
+        DocumentProcessing::CBlockId blockId;
+        int paragraphIndex = 0;
+
+        friend bool operator==(const CParagraphJoin&, const CParagraphJoin&) = default;
     };
 
     CDocument& owner;
@@ -69,12 +86,14 @@ private:
     TextLayout::OutputStage stage = TextLayout::OutputStage::ReadingOrder;
     Tsl::CObjectArray<TextLayout::IDocumentSection> sections;
     Tsl::CArray<CReferenceName> referenceNames;
+    Tsl::CArray<CParagraphJoin> joins;
     int completionCount = 0;
     const CReferenceName* FindName(std::u16string_view name) const;
 };
 
 /// Registered as "Text.DocumentStructureCreator": gives the structure of a CDocument, whose pages it unloads first,
-/// since the document operation expects pages to start unloaded.
+/// since the document operation expects pages to start unloaded. A call of the document operation takes the structure
+/// once, so it also forgets the paragraph joins of the call before.
 class CDocumentStructureCreator final : public TextLayout::IDocumentStructureCreator {
 public:
     static constexpr std::u16string_view ClassName = IDocumentStructureCreator::ClassName;
