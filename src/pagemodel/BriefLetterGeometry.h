@@ -4,6 +4,7 @@
 #include "tessil/RleArray.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 namespace TextLayout {
@@ -79,6 +80,11 @@ struct CBriefFontAttributesSummary {
 
     /// Adds the letters [first, first + count) of the flags' runs. The range must lie within the runs.
     void AddLetterRange(const Tsl::CRleArray<BriefCharFlags>& characterFlags, int first, int count);
+    /// The letters that have the flag.
+    int CountOf(BriefCharFlag flag) const
+    {
+        return attributeCounts[std::countr_zero(static_cast<std::uint32_t>(flag))];
+    }
 };
 
 } // namespace Lumora

@@ -32,6 +32,12 @@ constexpr bool AgreeWithinShareOfSum(int first, int second, int tolerance)
     return difference * tolerance <= std::int64_t{first} + second;
 }
 
+/// The quotient in single precision, or the dividend itself where the divisor is 0.
+constexpr float QuotientOrDividend(float dividend, float divisor)
+{
+    return divisor != 0 ? dividend / divisor : dividend;
+}
+
 /// The difference of two counts relative to their mean, from -2 to 2; 0 when both are 0.
 float SafeRatio(int first, int second);
 

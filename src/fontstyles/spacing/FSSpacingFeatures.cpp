@@ -15,6 +15,7 @@
 #include "tessil/Arithmetic.h"
 #include "tessil/Errors.h"
 #include "textmodel/letters/CharacterPredicates.h"
+#include "util/NumberTools.h"
 #include "util/RectOverlap.h"
 #include "util/RectScaling.h"
 #include "util/ValueDistribution.h"
@@ -25,12 +26,6 @@
 namespace Lumora {
 
 namespace {
-
-// The quotient of two measures, or the first one where the second is 0.
-float Quotient(float value, float divisor)
-{
-    return divisor != 0 ? value / divisor : value;
-}
 
 int RoundedDeviation(const CValueDistribution& values)
 {
@@ -92,7 +87,7 @@ void CFSSpacingFeatures::Calculate(const CFSClustersStorage& storage, const CFSC
 
 float CFSSpacingFeatures::ToHeight(int value) const
 {
-    return Quotient(static_cast<float>(value), static_cast<float>(fontHeight));
+    return QuotientOrDividend(static_cast<float>(value), static_cast<float>(fontHeight));
 }
 
 void CFSSpacingFeatures::CalcSpacings(const CContext& context)
@@ -114,12 +109,13 @@ void CFSSpacingFeatures::CalcSpacings(const CContext& context)
     isBold = flags.Has(FSFormattingFlag::Bold);
     isItalic = flags.Has(FSFormattingFlag::Italic);
     length = group.letterCount;
-    lengthToLongest = Quotient(static_cast<float>(length), static_cast<float>(longest.letterCount));
-    lengthToClusterTotal = Quotient(static_cast<float>(length), static_cast<float>(context.cluster.rangeLength));
+    lengthToLongest = QuotientOrDividend(static_cast<float>(length), static_cast<float>(longest.letterCount));
+    lengthToClusterTotal =
+        QuotientOrDividend(static_cast<float>(length), static_cast<float>(context.cluster.rangeLength));
     indexByLength = context.groupIndex;
     spacingClusterCount = static_cast<int>(context.groups.size());
     wordCount = context.groupRuns.Size();
-    meanWordLength = Quotient(static_cast<float>(length), static_cast<float>(wordCount));
+    meanWordLength = QuotientOrDividend(static_cast<float>(length), static_cast<float>(wordCount));
 }
 
 void CFSSpacingFeatures::CalcLetterClasses(const CContext& context)
@@ -218,7 +214,8 @@ void CFSSpacingFeatures::CalcPages(const CContext& context)
         pageMeanFontHeight = static_cast<int>(std::round(static_cast<double>(weighted) / static_cast<double>(total)));
         pageExoticWritingRatio = static_cast<float>(static_cast<double>(exotic) / static_cast<double>(total));
     }
-    fontHeightToPageMeanFontHeight = Quotient(static_cast<float>(fontHeight), static_cast<float>(pageMeanFontHeight));
+    fontHeightToPageMeanFontHeight =
+        QuotientOrDividend(static_cast<float>(fontHeight), static_cast<float>(pageMeanFontHeight));
 }
 
 void CFSSpacingFeatures::CalcParagraphPositions(const CContext& context)
@@ -227,8 +224,8 @@ void CFSSpacingFeatures::CalcParagraphPositions(const CContext& context)
         const CBriefLine& line = *run->line->briefLine;
         const int offset = line.GetFirstLetter() - line.GetParagraph()->GetLine(0).GetFirstLetter();
         const auto paragraphLength = static_cast<float>(run->line->paragraph->length);
-        positionInParagraphBegin += Quotient(static_cast<float>(run->begin + offset), paragraphLength);
-        positionInParagraphEnd += Quotient(static_cast<float>(run->end + offset), paragraphLength);
+        positionInParagraphBegin += QuotientOrDividend(static_cast<float>(run->begin + offset), paragraphLength);
+        positionInParagraphEnd += QuotientOrDividend(static_cast<float>(run->end + offset), paragraphLength);
         paragraphLengthMean += paragraphLength;
         paragraphLengthMax = std::max(paragraphLengthMax, run->line->paragraph->length);
     }
@@ -261,11 +258,11 @@ void CFSSpacingFeatures::CalcLines(const CContext& context)
         lineLength += symbols;
         lineSureLength += own + other;
         lineThisClusterLength += own;
-        lineThisClusterLengthToLineLength += Quotient(own, symbols);
-        lineThisClusterLengthToLineSureLength += Quotient(own, own + other);
+        lineThisClusterLengthToLineLength += QuotientOrDividend(own, symbols);
+        lineThisClusterLengthToLineSureLength += QuotientOrDividend(own, own + other);
         lineOtherClusterLength += other;
-        lineOtherClusterLengthToLineLength += Quotient(other, symbols);
-        lineOtherClusterLengthToLineSureLength += Quotient(other, own + other);
+        lineOtherClusterLengthToLineLength += QuotientOrDividend(other, symbols);
+        lineOtherClusterLengthToLineSureLength += QuotientOrDividend(other, own + other);
         lineHasClustersMix += other > 0 ? 1.0F : 0.0F;
         lineHasOtherFormattingClustersInLine +=
             context.storage.Placement().GetLineClusters(line).size() > 1 ? 1.0F : 0.0F;
@@ -316,9 +313,9 @@ void CFSSpacingFeatures::CalcNeighbours(const CContext& context)
     neighbourSpacing = static_cast<float>(static_cast<double>(count) * neighbourSpacing / static_cast<double>(sum));
     neighbourSpacingToThis = neighbourSpacing / static_cast<float>(std::max(spacing, 1));
     neighbourSpacingMinusThis = neighbourSpacing - static_cast<float>(spacing);
-    neighbourSpacingToHeight = Quotient(neighbourSpacing, static_cast<float>(fontHeight));
-    neighbourSpacingToThisToHeight = Quotient(neighbourSpacingToThis, static_cast<float>(fontHeight));
-    neighbourSpacingMinusThisToHeight = Quotient(neighbourSpacingMinusThis, static_cast<float>(fontHeight));
+    neighbourSpacingToHeight = QuotientOrDividend(neighbourSpacing, static_cast<float>(fontHeight));
+    neighbourSpacingToThisToHeight = QuotientOrDividend(neighbourSpacingToThis, static_cast<float>(fontHeight));
+    neighbourSpacingMinusThisToHeight = QuotientOrDividend(neighbourSpacingMinusThis, static_cast<float>(fontHeight));
 }
 
 void CFSSpacingFeatures::CalcCombinations()
@@ -390,8 +387,8 @@ void CFSSpacingFeatures::CalcBriefLines(const CContext& context)
         const Tsl::CRect& content = line->GetText().GetPage().GetContentRect();
         const Tsl::CRect& rect = line->GetLetterRect();
         const auto height = static_cast<float>(content.bottom - content.top);
-        const float topShare = Quotient(static_cast<float>(rect.top - content.top), height);
-        const float bottomShare = Quotient(static_cast<float>(content.bottom - rect.bottom), height);
+        const float topShare = QuotientOrDividend(static_cast<float>(rect.top - content.top), height);
+        const float bottomShare = QuotientOrDividend(static_cast<float>(content.bottom - rect.bottom), height);
         isOnTopOfPage += 1 - topShare;
         isOnBottomOfPage += 1 - bottomShare;
         isOnTopOrBottomOfPage += std::max(1 - topShare, 1 - bottomShare);
@@ -426,7 +423,7 @@ void CFSSpacingFeatures::CalcLineSteps(const CFSSpacingRun& run)
             return UnmeasuredLineStep;
         }
         const int distance = std::abs(ScaleTo7200(own, resolution) - ScaleTo7200(other, resolution));
-        return Quotient(static_cast<float>(distance), static_cast<float>(fontHeight));
+        return QuotientOrDividend(static_cast<float>(distance), static_cast<float>(fontHeight));
     };
     const float before = stepTo(line.GetIndex() - 1);
     const float after = stepTo(line.GetIndex() + 1);

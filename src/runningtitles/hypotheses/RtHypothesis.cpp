@@ -12,10 +12,22 @@
 #include "util/RleArrayUtils.h"
 
 #include <algorithm>
+#include <atomic>
 #include <ranges>
 #include <vector>
 
 namespace Lumora {
+
+namespace {
+
+// Only the order matters, and within one batch candidates are made on one thread.
+std::atomic<std::uint64_t> NextCreationNumber{0};
+
+} // namespace
+
+CRtCreationOrder::CRtCreationOrder() : number(NextCreationNumber.fetch_add(1, std::memory_order_relaxed)) {}
+
+CRtCreationOrder::CRtCreationOrder(const CRtCreationOrder&) : CRtCreationOrder() {}
 
 namespace {
 

@@ -9,12 +9,28 @@
 #include "tessil/UnicodeString.h"
 #include "textmodel/letters/PreFontSummary.h"
 
+#include <cstdint>
+
 namespace Lumora {
 
 class CBriefPage;
 class CBriefPageElement;
 
 enum class RtContentType { Text = 0, Picture = 1 };
+
+/// A number that grows with every candidate made, a copy included, so that candidates alike in all else keep the
+/// order in which they were made. A candidate keeps its own number when another is assigned to it.
+class CRtCreationOrder {
+public:
+    CRtCreationOrder();
+    CRtCreationOrder(const CRtCreationOrder&);
+    CRtCreationOrder& operator=(const CRtCreationOrder&) { return *this; }
+
+    std::uint64_t Get() const { return number; }
+
+private:
+    std::uint64_t number;
+};
 
 /// How the lines of a candidate were put together.
 enum class RtLinesType {
@@ -81,6 +97,9 @@ public:
 
     /// The lines in order, each followed by a line feed.
     Tsl::CUnicodeString GetText() const;
+    /// Earlier candidates have smaller numbers.
+    std::uint64_t GetCreationOrder() const { return creationOrder.Get(); }
+
     /// The pictures, or the element of each unit in unit order.
     void GetElements(Tsl::CArray<CBriefPageElement*>& elements) const;
 
@@ -129,6 +148,7 @@ private:
     CBriefFontAttributesSummary fontAttributes;
     bool isInverted = false;
     Tsl::CArray<CBriefPageElement*> pictures;
+    CRtCreationOrder creationOrder;
 
     void ReadLines(const CRtTextUnit& unit);
     void ReadTabFields(const CRtTextUnit& unit);
