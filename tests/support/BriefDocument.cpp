@@ -28,6 +28,9 @@ public:
         return true;
     }
     void NotifyPageChanged(TextLayout::IDocumentPage& /*page*/) override {}
+    std::span<const Tsl::CPtr<TextLayout::IDocumentSection>> GetSections() const override { return sections; }
+
+    std::vector<Tsl::CPtr<TextLayout::IDocumentSection>> sections;
 
 private:
     const std::vector<Tsl::CPtr<CHeldPage>>& pages;
@@ -65,6 +68,11 @@ CBriefDocumentOfPages::CBriefDocumentOfPages(const std::vector<Tsl::CPtr<Host::C
 }
 
 CBriefDocumentOfPages::~CBriefDocumentOfPages() = default;
+
+void CBriefDocumentOfPages::SetSections(std::vector<Tsl::CPtr<TextLayout::IDocumentSection>> sections)
+{
+    structure->sections = std::move(sections);
+}
 
 Tsl::CPtr<Host::CPage> Analysed(Tsl::CPtr<Host::CPage> page)
 {

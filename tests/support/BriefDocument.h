@@ -55,6 +55,8 @@ public:
     ~CBriefDocumentOfPages();
 
     CHeldPage& HostPage(int index) const { return *pages[index]; }
+    /// The sections that the document structure hands out; it has none at first.
+    void SetSections(std::vector<Tsl::CPtr<TextLayout::IDocumentSection>> sections);
     CBriefLineAllocator& Batch() const { return *batch; }
     CBriefPage& Page(int index) const { return batch->GetPage(index); }
     /// What the document keeps of its font styles, empty at first.

@@ -1,0 +1,95 @@
+#include "paragraphs/overflow/OverflowedParagraphFinder.h"
+
+#include "hostapi/document/DocumentSection.h"
+#include "hostapi/textlayout/Paragraph.h"
+#include "tessil/Errors.h"
+#include "tests/support/BriefDocument.h"
+#include "tests/support/StandInModelFolder.h"
+#include "tests/support/WrittenText.h"
+#include "tools/typeset/PageBuilder.h"
+
+#include <gmock/gmock.h>
+
+namespace Lumora {
+namespace {
+
+using namespace TextLayout;
+
+class CItem final : public IFlowItem {
+public:
+    CItem(IParagraph& paragraph, int pageIndex) : paragraph(&paragraph), pageIndex(pageIndex) {}
+
+    IDocumentElement* GetElement() const override { return paragraph.Get(); }
+    FlowItemFlags GetFlags() const override { return {}; }
+    int GetPageIndex() const override { return pageIndex; }
+
+private:
+    Tsl::CPtr<IParagraph> paragraph;
+    int pageIndex;
+};
+
+// A flow of given paragraphs, one item each, in a section that has nothing else.
+class CParagraphsSection final : public IDocumentSection, public IDocumentFlow {
+public:
+    void Add(IParagraph& paragraph, int pageIndex) { items.push_back(Tsl::MakeObject<CItem>(paragraph, pageIndex)); }
+
+    IFlowItem* GetFirstItem() const override { return items.empty() ? nullptr : items.front().Get(); }
+    IFlowItem* GetNextItem(const IFlowItem& item) const override
+    {
+        const auto found = std::ranges::find(items, &item, [](const auto& each) { return each.Get(); });
+        TSL_ASSERT(found != items.end());
+        return found + 1 == items.end() ? nullptr : (found + 1)->Get();
+    }
+    void AddElement(int /*pageIndex*/, IPageElement& /*element*/, int /*streamValue*/,
+                    IPageElement* /*anchor*/) override
+    {
+        Unused();
+    }
+    std::span<const CFlowElement> GetElements() const override { Unused(); }
+
+    IDocumentFlow* GetMainFlow() const override { return const_cast<CParagraphsSection*>(this); }
+    Tsl::CArray<IDocumentFlow*> GetFurtherFlows() const override { return {}; }
+    std::span<const Tsl::CPtr<IDocumentFrameGroup>> GetFrameGroups() const override { return {}; }
+    int GetFirstPageIndex() const override { Unused(); }
+    int GetLastPageIndex() const override { Unused(); }
+    const CSectionProperties& GetProperties() const override { Unused(); }
+    void SetProperties(const CSectionProperties& /*properties*/) override { Unused(); }
+    const TextLayout::CSectionPaper& GetPaper() const override { Unused(); }
+    void SetPaper(const TextLayout::CSectionPaper& /*paper*/) override { Unused(); }
+    bool IsRightToLeft() const override { Unused(); }
+    void SetRightToLeft(bool /*isRightToLeft*/) override { Unused(); }
+    IDocumentFlow& EditMainFlow() override { Unused(); }
+    const CDocumentColumns& GetColumns() const override { Unused(); }
+    void SetColumns(const CDocumentColumns& /*columns*/) override { Unused(); }
+    IDocumentFrameGroup& AddFrameGroup() override { Unused(); }
+    std::span<const Tsl::CPtr<IDocumentFootnote>> GetFootnotes() const override { Unused(); }
+    IDocumentFootnote& AddFootnote() override { Unused(); }
+
+private:
+    std::vector<Tsl::CPtr<CItem>> items;
+
+    [[noreturn]] static void Unused() { TSL_ASSERT(false); }
+};
+
+// The pages of these texts never joined a host document, so the batch finds no page for any of their characters.
+TEST(OverflowedParagraphFinder, LeavesAPairAloneWhenThePageOfAParagraphIsNotFound)
+{
+    const TestSupport::CStandInModelFolder withoutModel("Lumora.OverflowedParagraphs.pat");
+    CBriefDocumentOfPages document(
+        {Analysed(Typeset::CPageBuilder().Text({300, 300}, {"The harbour master keeps a record of"}).Build()),
+         Analysed(Typeset::CPageBuilder().Text({300, 300}, {"every vessel that enters the port."}).Build())});
+    IParagraph& first = TextOf(document.HostPage(0).Content()).GetParagraph(0);
+    IParagraph& second = TextOf(document.HostPage(1).Content()).GetParagraph(0);
+    const auto section = Tsl::MakeObject<CParagraphsSection>();
+    section->Add(first, 0);
+    section->Add(second, 1);
+    document.SetSections({section});
+
+    CDocumentOverflowedParagraphFinder(document.Batch()).Find();
+
+    EXPECT_EQ(Tsl::ToUtf8(first.GetChars()), "The harbour master keeps a record of\n");
+    EXPECT_EQ(Tsl::ToUtf8(second.GetChars()), "every vessel that enters the port.\n");
+}
+
+} // namespace
+} // namespace Lumora
