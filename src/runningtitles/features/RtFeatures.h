@@ -131,6 +131,21 @@ private:
     Tsl::CRect contentRect;
     int scale;
     CRtFeatures& features;
+
+    void CalcScalars();
+    void CalcFontFeatures();
+    void CalcPunctuation();
+    void CalcTextStart();
+    void CalcCharacterClasses();
+    void CalcKeywords();
+    void CalcCaptionProbabilities();
+    bool IsInSeparatorBox() const;
+    int CalcPositionScheme() const;
+    void CalcRectFeatures();
+    void CalcSurroundings();
+    void CalcNeighbourStyle();
+    /// Of the scale; 1 when it is 0.
+    float Reciprocal() const;
 };
 
 } // namespace Lumora

@@ -5,11 +5,48 @@
 #include "runningtitles/features/RtDocumentInfo.h"
 #include "runningtitles/hypotheses/RtHypothesis.h"
 #include "runningtitles/series/RtHypothesesSeries.h"
+#include "runningtitles/series/RtPattern.h"
 #include "tessil/Errors.h"
+#include "util/NumberTools.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace Lumora {
+
+namespace {
+
+// Pages belong to the seed's document when their body sizes agree within a fortieth of their sum and their
+// thicknesses within a twentieth.
+constexpr int SameDocumentSizeTolerance = 40;
+constexpr int SameDocumentThicknessTolerance = 20;
+
+float Ratio(int dividend, int divisor)
+{
+    return QuotientOrDividend(static_cast<float>(dividend), static_cast<float>(divisor));
+}
+
+bool IsStatic(RtPatternPartKind kind)
+{
+    switch (kind) {
+    case RtPatternPartKind::StaticChar:
+    case RtPatternPartKind::StaticNumber:
+    case RtPatternPartKind::Spaces:
+    case RtPatternPartKind::LineBreak:
+    case RtPatternPartKind::Spacing:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsSameDocument(const CPreFontRecord& page, const CPreFontRecord& seedPage)
+{
+    return AgreeWithinShareOfSum(page.medianSize, seedPage.medianSize, SameDocumentSizeTolerance) &&
+           AgreeWithinShareOfSum(page.medianThickness, seedPage.medianThickness, SameDocumentThicknessTolerance);
+}
+
+} // namespace
 
 void CRtSeriesFeatures::WriteFeatures(const CFeatureWriter& features) const
 {
@@ -68,8 +105,153 @@ CRtSeriesFeaturesCalculator::CRtSeriesFeaturesCalculator(const CRtHypothesesSeri
 
 void CRtSeriesFeaturesCalculator::Calculate()
 {
-    // Not written yet.
-    TSL_FAIL();
+    TSL_ASSERT(seed != nullptr);
+    features.isHeader = series.IsHeader();
+    features.contentType = static_cast<int>(seed->GetContentType());
+    features.isFinalPass = isFinalPass ? 1 : 0;
+    features.hypothesesCount = series.GetMemberCount();
+    CalcPatternFeatures();
+    CalcFontFeatures();
+    features.documentOppositeSeparators = CalcOppositeSeparators();
+    CRtFeaturesCalculator(*seed, documentInfo, features.seedFeatures).Calculate();
+    CalcNextFeatures();
+    CalcPageStatistics();
+}
+
+void CRtSeriesFeaturesCalculator::CalcPatternFeatures()
+{
+    const CRtPattern& pattern = series.GetPattern();
+    features.patternIsOnlyPageNumber = pattern.IsOnlyPageNumber();
+    bool afterStatic = false;
+    for (const CRtPatternPart& part : pattern.GetParts()) {
+        if (IsStatic(part.kind)) {
+            ++features.patternLengthStatic;
+            features.patternCountStatic += afterStatic ? 0 : 1;
+            afterStatic = true;
+            continue;
+        }
+        afterStatic = false;
+        switch (part.kind) {
+        case RtPatternPartKind::PageNumber:
+            ++features.patternCountPageNumber;
+            break;
+        case RtPatternPartKind::SectionNumber:
+            ++features.patternCountSectionNumber;
+            break;
+        case RtPatternPartKind::SectionName:
+            ++features.patternCountSectionName;
+            break;
+        case RtPatternPartKind::Variable:
+            ++features.patternCountVariable;
+            for (const CRtPatternRange& range : part.ranges) {
+                features.patternLengthVariable += range.Length();
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    features.patternCountExceptPageNumber = features.patternCountStatic + features.patternCountSectionNumber +
+                                            features.patternCountSectionName + features.patternCountVariable;
+    TSL_ASSERT(series.GetMemberCount() > 0);
+    features.patternLengthVariable /= series.GetMemberCount();
+}
+
+void CRtSeriesFeaturesCalculator::CalcFontFeatures()
+{
+    const CPreFontRecord window = documentInfo.GetPagesFontSummary(firstPage, endPage);
+    const CPreFontRecord& own = series.GetFontSummary();
+    const CPreFontRecord& seedFont = seed->GetFontSummary().GetSummary();
+    features.fontSizeToDocument = Ratio(own.medianSize, window.medianSize);
+    features.thicknessToDocument = Ratio(own.medianThickness, window.medianThickness);
+    features.fontSizeHypothesisToSeries = Ratio(seedFont.medianSize, own.medianSize);
+    features.thicknessHypothesisToSeries = Ratio(seedFont.medianThickness, own.medianThickness);
+    const CBriefFontAttributesSummary& attributes = seed->GetFontAttributes();
+    features.italicRatio = Ratio(attributes.CountOf(BriefCharFlag::Italic), attributes.letterCount);
+    features.smallcapsRatio = Ratio(attributes.CountOf(BriefCharFlag::SmallCapital), attributes.letterCount);
+}
+
+// A rule on the far side of a page, where the candidate has none of its own, tells of a document whose running
+// titles stand on the other side.
+float CRtSeriesFeaturesCalculator::CalcOppositeSeparators() const
+{
+    int inWindow = 0;
+    int opposite = 0;
+    for (const CRtHypothesis* candidate : documentInfo.GetHypotheses()) {
+        const int page = candidate->GetPage().GetPageIndex();
+        if (page < firstPage || page >= endPage) {
+            continue;
+        }
+        ++inWindow;
+        const CRtPageFeatures& pageFeatures = documentInfo.GetPageFeatures(page);
+        const bool hasOppositeRule =
+            candidate->IsHeader() ? pageFeatures.hasHorSeparatorOnBottom : pageFeatures.hasHorSeparatorOnTop;
+        if (candidate->GetSeparatorIndex() == CRtHypothesis::NoSeparator && hasOppositeRule) {
+            ++opposite;
+        }
+    }
+    return Ratio(opposite, inWindow);
+}
+
+void CRtSeriesFeaturesCalculator::CalcNextFeatures()
+{
+    const Tsl::CArray<CRtHypothesis*>& members = series.GetMembers();
+    TSL_ASSERT(!members.IsEmpty() && members[0] == seed);
+    if (members.Size() < 2) {
+        features.nextPageDistance = CRtSeriesFeatures::WindowPages;
+        return;
+    }
+    const CRtHypothesis& next = *members[1];
+    features.nextPageDistance = std::abs(next.GetPage().GetPageIndex() - seed->GetPage().GetPageIndex());
+    features.nextWidthDiff = SafeRatio(next.GetRect().Width(), seed->GetRect().Width());
+    features.nextHeightDiff = SafeRatio(next.GetRect().Height(), seed->GetRect().Height());
+    CRtFeaturesCalculator(next, documentInfo, features.nextFeatures).Calculate();
+}
+
+void CRtSeriesFeaturesCalculator::CalcPageStatistics()
+{
+    const CBriefPage& seedPage = seed->GetPage();
+    const int seedPosition = seedPage.GetPageIndex();
+    for (int position = firstPage; position < endPage; ++position) {
+        const CBriefPage& page = document.GetPage(position);
+        if (position == seedPosition || !page.IsBuiltFromLoadedPage()) {
+            continue;
+        }
+        ++features.processedPageCount;
+        if (!IsSameDocument(page.GetPreFontSummary(), seedPage.GetPreFontSummary())) {
+            ++features.differentDocumentPageCount;
+            continue;
+        }
+        if (position < seedPosition) {
+            features.sameDocumentPagesBefore = std::max(features.sameDocumentPagesBefore, seedPosition - position);
+        } else {
+            features.sameDocumentPagesAfter = std::max(features.sameDocumentPagesAfter, position - seedPosition);
+        }
+        ++features.sameDocumentPageCount;
+        if (series.GetPages().Has(position)) {
+            continue;
+        }
+        const auto conflict = static_cast<int>(LeastConflictOn(page));
+        ++features.pageMatchConflicts.counts[conflict];
+        for (int kind = 0; kind <= conflict; ++kind) {
+            ++features.pageMatchConflictsIntegral.counts[kind];
+        }
+    }
+}
+
+// The seed laid where it stands, where it stands against the content's top left corner, against its bottom right
+// corner, and with its top right corner on that of the content.
+RtPageMatchConflict CRtSeriesFeaturesCalculator::LeastConflictOn(const CBriefPage& page) const
+{
+    const Tsl::CRect& seedContent = seed->GetPage().GetContentRect();
+    const Tsl::CRect& content = page.GetContentRect();
+    const Tsl::CRect& rect = seed->GetRect();
+    CRtPageMatchContext context{seed, &page, &documentInfo};
+    context.CalcPageMatchConflict({0, 0});
+    context.CalcPageMatchConflict(content.TopLeft() - seedContent.TopLeft());
+    context.CalcPageMatchConflict(content.BottomRight() - seedContent.BottomRight());
+    context.CalcPageMatchConflict({content.right - rect.right, content.top - rect.top});
+    return context.level;
 }
 
 } // namespace Lumora

@@ -6,6 +6,7 @@
 namespace Lumora {
 
 class CBriefLineAllocator;
+class CBriefPage;
 class CRtDocumentInfo;
 class CRtHypothesesSeries;
 class CRtHypothesis;
@@ -82,6 +83,13 @@ private:
     int firstPage;
     int endPage;
     CRtSeriesFeatures& features;
+
+    void CalcPatternFeatures();
+    void CalcFontFeatures();
+    float CalcOppositeSeparators() const;
+    void CalcNextFeatures();
+    void CalcPageStatistics();
+    RtPageMatchConflict LeastConflictOn(const CBriefPage& page) const;
 };
 
 } // namespace Lumora
