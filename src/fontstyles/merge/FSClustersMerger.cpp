@@ -6,6 +6,8 @@
 #include "tessil/Errors.h"
 #include "tessil/Sort.h"
 
+#include <algorithm>
+
 namespace Lumora {
 
 namespace {
@@ -50,12 +52,22 @@ void CFSClustersMerger::Merge()
         return;
     }
     SortClusters(clusters);
+    candidatesPerLeader = CountCandidatesPerLeader(clusters.Size());
     for (int leaderIndex = 0; leaderIndex < clusters.Size(); ++leaderIndex) {
         TSL_ASSERT(clusters[leaderIndex] != nullptr);
         if (AcceptsLeader(*clusters[leaderIndex])) {
             GrowGroup(clusters, leaderIndex);
         }
     }
+}
+
+int CFSClustersMerger::CountCandidatesPerLeader(int clusterCount)
+{
+    const std::int64_t count = clusterCount;
+    if (count * (count - 1) / 2 <= MaxPairsPerPass) {
+        return clusterCount;
+    }
+    return static_cast<int>(std::max<std::int64_t>(1, MaxPairsPerPass / count));
 }
 
 void CFSClustersMerger::SortClusters(Tsl::CArray<CFSCluster*>& clusters) const
@@ -132,7 +144,7 @@ void CFSClustersMerger::GrowGroup(Tsl::CArray<CFSCluster*>& clusters, int leader
         group.members.DeleteAll();
         group.collectedLength = 0;
     };
-    for (int index = leaderIndex + 1; index < clusters.Size();) {
+    for (int index = leaderIndex + 1, looked = 0; index < clusters.Size() && looked < candidatesPerLeader; ++looked) {
         CFSCluster* candidate = clusters[index];
         TSL_ASSERT(candidate != nullptr);
         const bool isStored = candidate->storedRecord != nullptr;

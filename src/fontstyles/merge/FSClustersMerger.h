@@ -27,6 +27,13 @@ enum class FSMergeSortMode : std::uint32_t {
 /// owns, runs it once and destroys it. A mandatory comparator always comes first. It borrows the storage.
 class CFSClustersMerger {
 public:
+    /// A pass looks at this many pairs at most. A sweep looks at up to n(n - 1) / 2 pairs; the passes of ordinary
+    /// pages and batches, of at most a few hundred clusters, look at a fifth of this at most, and they are never
+    /// bounded. A pass of thousands of clusters that refuse each other, the debris of a damaged page, would take
+    /// hours, as a model takes microseconds for a pair: each of its leaders then looks at an equal share of the
+    /// pairs, the candidates nearest to it in the order of the pass.
+    static constexpr std::int64_t MaxPairsPerPass = 1'000'000;
+
     CFSClustersMerger(CFSClustersStorage& storage, FSMergeSortMode sortMode);
     CFSClustersMerger(const CFSClustersMerger&) = delete;
     CFSClustersMerger& operator=(const CFSClustersMerger&) = delete;
@@ -53,7 +60,10 @@ private:
     Tsl::CPointerArray<CFSClustersFilterAbstract> firstFilters;
     Tsl::CPointerArray<CFSClustersFilterAbstract> secondFilters;
     Tsl::CPointerArray<CFSClustersComparatorAbstract> comparators;
+    /// How many candidates a leader of the current pass looks at.
+    int candidatesPerLeader = 0;
 
+    static int CountCandidatesPerLeader(int clusterCount);
     void SortClusters(Tsl::CArray<CFSCluster*>& clusters) const;
     static void SortBySharedCodes(Tsl::CArray<CFSCluster*>& clusters);
     bool AcceptsLeader(const CFSCluster& leader) const;

@@ -6,6 +6,8 @@
 
 namespace Lumora {
 
+CFSPairFeaturesCache::CFSPairFeaturesCache(std::size_t budgetBytes) : maxEntries(budgetBytes / EntryBytes) {}
+
 CFSPairFeaturesCache::~CFSPairFeaturesCache() = default;
 
 const CFSPairFeatures* CFSPairFeaturesCache::Find(std::uint32_t firstId, std::uint32_t secondId) const
@@ -14,12 +16,15 @@ const CFSPairFeatures* CFSPairFeaturesCache::Find(std::uint32_t firstId, std::ui
     return entry != nullptr ? *entry : nullptr;
 }
 
-void CFSPairFeaturesCache::Put(std::uint32_t firstId, std::uint32_t secondId, const CFSPairFeatures& features)
+bool CFSPairFeaturesCache::Put(std::uint32_t firstId, std::uint32_t secondId, const CFSPairFeatures& features)
 {
     const CPair pair{firstId, secondId};
     if (CFSPairFeatures** entry = entries.Find(pair)) {
         **entry = features;
-        return;
+        return true;
+    }
+    if (static_cast<std::size_t>(entries.Size()) >= maxEntries) {
+        return false;
     }
     CFSPairFeatures* entry = TakeEntry();
     *entry = features;
@@ -28,6 +33,7 @@ void CFSPairFeaturesCache::Put(std::uint32_t firstId, std::uint32_t secondId, co
     if (secondId != firstId) {
         NotePair(secondId, pair);
     }
+    return true;
 }
 
 void CFSPairFeaturesCache::RemoveCluster(std::uint32_t id)

@@ -11,10 +11,20 @@ namespace Lumora {
 
 /// The pair features of the clusters of one storage, by the ids of the pair, so that a pair is measured once however
 /// often it is compared. Ids are never reused, so an entry never describes another pair. Entries are carved from
-/// blocks that double in size up to a limit. The storage owns it; only the thread that clusters the storage uses it.
+/// blocks that double in size up to a limit. It keeps entries up to a budget of bytes; past it, a pair is measured
+/// again whenever it is compared, which gives the same features. The storage owns it; only the thread that clusters
+/// the storage uses it.
 class CFSPairFeaturesCache {
 public:
-    CFSPairFeaturesCache() = default;
+    /// The bytes that the kept entries may take in one storage. Ordinary pages keep a few thousand pairs, and a batch
+    /// of 64 of them some hundred thousand, a tenth of this; a scope of many thousand clusters that refuse to merge
+    /// would keep nearly all their pairs, half of n squared.
+    static constexpr std::size_t DefaultBudgetBytes = std::size_t{64} << 20;
+    /// What a kept entry is counted as: its features, and its pair of ids in the table and under each of the two.
+    static constexpr std::size_t EntryBytes =
+        sizeof(CFSPairFeatures) + sizeof(CFSPairFeatures*) + 3 * 2 * sizeof(std::uint32_t);
+
+    explicit CFSPairFeaturesCache(std::size_t budgetBytes = DefaultBudgetBytes);
     CFSPairFeaturesCache(const CFSPairFeaturesCache&) = delete;
     CFSPairFeaturesCache& operator=(const CFSPairFeaturesCache&) = delete;
     ~CFSPairFeaturesCache();
@@ -22,8 +32,8 @@ public:
     int Size() const { return entries.Size(); }
     /// Null when the pair has not been measured.
     const CFSPairFeatures* Find(std::uint32_t firstId, std::uint32_t secondId) const;
-    /// Replaces an entry of the same pair.
-    void Put(std::uint32_t firstId, std::uint32_t secondId, const CFSPairFeatures& features);
+    /// Replaces an entry of the same pair. False when a new pair would exceed the budget and is not kept.
+    bool Put(std::uint32_t firstId, std::uint32_t secondId, const CFSPairFeatures& features);
     /// Drops every entry of a pair that holds the id.
     void RemoveCluster(std::uint32_t id);
     /// Takes every entry of another cache whose two ids the map translates, under the translated ids.
@@ -43,6 +53,7 @@ private:
         friend bool operator==(const CPair&, const CPair&) = default;
     };
 
+    std::size_t maxEntries;
     Tsl::CMap<CPair, CFSPairFeatures*> entries;
     /// The pairs of each id that has entries, for dropping them with its cluster.
     Tsl::CMap<std::uint32_t, Tsl::CArray<CPair>> pairsById;

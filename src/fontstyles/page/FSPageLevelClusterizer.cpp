@@ -9,6 +9,7 @@
 #include "fontstyles/text/FSTextsBatch.h"
 #include "pagemodel/results/FSCluster.h"
 #include "tessil/Errors.h"
+#include "util/AbsorbFailure.h"
 
 #include <array>
 #include <cstdint>
@@ -267,8 +268,13 @@ void CFSPageLevelClusterizer::ClusterBatch(CFSTextsBatch& batch, CFSClustersStor
         }
         CFSClustersStorage pageStorage(batch);
         TSL_ASSERT(pageStorage.Clusters().empty());
-        ClusterPage(*page, pageStorage);
-        batchStorage.StoreFrom(pageStorage, false);
+        // The page storage is handed over only once the page is clustered, so a page that runs out of memory leaves
+        // the batch as it was: its text belongs to no cluster and keeps the formattings of the page operation.
+        if (AbsorbFailureOrExhaustion([&] { ClusterPage(*page, pageStorage); })) {
+            batchStorage.StoreFrom(pageStorage, false);
+        } else {
+            batchStorage.UnclusteredRanges().Add(CFSTextRanges::AllText(page->lines.Span()));
+        }
     }
     RunPdfPass(batchStorage);
     for (const CBatchPass& pass : BatchPasses) {

@@ -45,6 +45,8 @@ bool Never(const CFSCluster&, const CFSCluster&)
 
 class FSClustersMerger : public CClustersFixture {
 protected:
+    explicit FSClustersMerger(int pageCount = 1) : CClustersFixture(pageCount) {}
+
     std::vector<std::pair<int, int>> calls;
 
     void Merge(FSMergeSortMode mode, CRecordingComparator::CRule rule,
@@ -173,6 +175,56 @@ TEST_F(FSClustersMerger, CarriesTheRelationsOfTheMergedClustersToTheNewOne)
 }
 
 // Runs before any test that installs the models, which the process loads once.
+// One-letter clusters over enough pages for a pass too large to look at every pair.
+class FSClustersMergerOfManyClusters : public FSClustersMerger {
+protected:
+    static constexpr int PageCount = 6;
+
+    FSClustersMergerOfManyClusters() : FSClustersMerger(PageCount) {}
+
+    /// The smallest pass whose sweep would look at more pairs than a pass may.
+    static int SmallestBoundedPass()
+    {
+        int count = 2;
+        while (std::int64_t{count} * (count - 1) / 2 <= CFSClustersMerger::MaxPairsPerPass) {
+            ++count;
+        }
+        return count;
+    }
+
+    void AddLetters(int count)
+    {
+        constexpr int PageLetters = LinesPerPage * LineLength;
+        ASSERT_LE(count, PageCount * PageLetters);
+        for (int letter = 0; letter < count; ++letter) {
+            Add(Letters(letter % PageLetters, 1, letter / PageLetters));
+        }
+    }
+};
+
+TEST_F(FSClustersMergerOfManyClusters, ALeaderOfAVeryLargePassLooksOnlyAtItsShareOfThePairsNearestToIt)
+{
+    const int count = SmallestBoundedPass();
+    const int share = static_cast<int>(CFSClustersMerger::MaxPairsPerPass / count);
+    AddLetters(count);
+    Merge(FSMergeSortMode::ByLength, Always);
+    EXPECT_THAT(Lengths(), ElementsAre(share + 1, share + 1, count - 2 * (share + 1)));
+}
+
+TEST_F(FSClustersMergerOfManyClusters, APassLooksAtEveryPairUpToTheBoundAndAtNoMoreBeyondIt)
+{
+    const int count = SmallestBoundedPass();
+    AddLetters(count - 1);
+    Merge(FSMergeSortMode::ByLength, Never);
+    EXPECT_EQ(calls.size(), std::size_t(count - 1) * std::size_t(count - 2) / 2);
+    calls.clear();
+    AddLetters(1);
+    Merge(FSMergeSortMode::ByLength, Never);
+    // The last leaders have fewer candidates left than their share.
+    EXPECT_LE(calls.size(), CFSClustersMerger::MaxPairsPerPass);
+    EXPECT_GT(calls.size(), CFSClustersMerger::MaxPairsPerPass / 2);
+}
+
 TEST_F(FSClustersMerger, AMissingModelFileFailsTheFirstComparisonByAModelAsAnyModelFileWould)
 {
     const CFSCluster& first = Add(Letters(0, 30));

@@ -231,5 +231,23 @@ TEST(FSPairFeaturesCache, KeepsEntriesApartByTheirPairAndReusesThoseOfRemovedClu
     EXPECT_EQ(copy.Find(9, 10), nullptr);
 }
 
+TEST(FSPairFeaturesCache, KeepsNoNewPairPastItsBudgetUntilARemovedClusterFreesItsPairs)
+{
+    CFSPairFeaturesCache cache(2 * CFSPairFeaturesCache::EntryBytes);
+    CFSPairFeatures features = MakeDefaultPairFeatures();
+    EXPECT_TRUE(cache.Put(1, 2, features));
+    EXPECT_TRUE(cache.Put(1, 3, features));
+    EXPECT_FALSE(cache.Put(2, 3, features));
+    EXPECT_EQ(cache.Find(2, 3), nullptr);
+    // A pair that is kept is still brought up to date.
+    features[0] = 7;
+    EXPECT_TRUE(cache.Put(1, 2, features));
+    EXPECT_EQ((*cache.Find(1, 2))[0], 7);
+    EXPECT_EQ(cache.Size(), 2);
+    cache.RemoveCluster(3);
+    EXPECT_TRUE(cache.Put(2, 3, features));
+    EXPECT_NE(cache.Find(2, 3), nullptr);
+}
+
 } // namespace
 } // namespace Lumora

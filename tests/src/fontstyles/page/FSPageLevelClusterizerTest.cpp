@@ -15,6 +15,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <new>
 #include <optional>
 #include <set>
 #include <string>
@@ -97,6 +98,8 @@ protected:
     std::optional<CClassifierSpy> spy;
     std::unique_ptr<CBriefDocumentOfPages> document;
     std::unique_ptr<CFSTextsBatch> batch;
+    /// What earlier batches left.
+    const Tsl::CPtr<CFSSerializedClustersStorage> storedClusters = Tsl::MakeObject<CFSSerializedClustersStorage>();
     std::unique_ptr<CFSClustersStorage> storage;
 };
 
@@ -137,6 +140,26 @@ TEST_F(FSPageLevelClusterizer, MergesThePageEveryFiftyBlocksSoThatItNeverHoldsAl
         CFSPageLevelClusterizer::CreateInitialClusters(batch->GetEntry(0), *storage);
         EXPECT_EQ(storage->Clusters().size(), blockCount == 50 ? 150U : 2U) << blockCount;
     }
+}
+
+TEST_F(FSPageLevelClusterizer, APageThatRunsOutOfMemoryLeavesItsTextToNoClusterAndTheBatchGoesOn)
+{
+    Open({Analysed(Typeset::PageFromText({"The harbour master"})),
+          Analysed(Typeset::PageFromText({"keeps a record."}))});
+    // The first page is the first to ask the models.
+    bool exhausted = false;
+    spy->answer = [&](const CClassifierSpy::CQuestion&) -> double {
+        if (!exhausted) {
+            exhausted = true;
+            throw std::bad_alloc();
+        }
+        return 1;
+    };
+    CFSPageLevelClusterizer::ClusterBatch(*batch, *storage, *storedClusters);
+    EXPECT_TRUE(exhausted);
+    EXPECT_THAT(ClusterTexts(), ElementsAre("keeps a record."));
+    EXPECT_EQ(storage->UnclusteredRanges(), CFSTextRanges::AllText(batch->GetEntry(0).lines.Span()));
+    storage->CheckCoverage();
 }
 
 } // namespace

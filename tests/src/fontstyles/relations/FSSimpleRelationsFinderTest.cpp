@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace Lumora {
 namespace {
 
@@ -93,6 +96,27 @@ TEST_F(FSSimpleRelations, CommonScopesWeighTheShareOfTheFirstClusterThere)
     // The last line holds a alone, which relates it to nothing; nor is any cluster related to itself.
     EXPECT_EQ(page.storage.Relations(Kind::CommonLine).Size(), 4);
     EXPECT_EQ(page.Weight(Kind::CommonBlock, a, a), 0);
+}
+
+// One paragraph of 18 lines of 30 letters, each letter a cluster: a line always holds few enough to relate.
+TEST(FSSimpleRelationsOfManyClusters, AParagraphOrBlockTextOfTooManyClustersRelatesNoneOfThemThere)
+{
+    constexpr int LineLength = 30;
+    constexpr int Limit = static_cast<int>(CFSSimpleRelationsFinder::MaxPairwiseScopeClusters);
+    for (const int count : {Limit, Limit + 1}) {
+        CRelationsPage page{Typeset::PageFromText(std::vector<std::string>(18, std::string(LineLength, 'x')))};
+        for (int letter = 0; letter < count; ++letter) {
+            page.Cluster({{letter / LineLength, letter % LineLength, letter % LineLength + 1}});
+        }
+        CFSSimpleRelationsFinder(page.storage).FindCommonScopes();
+        const int lastLine = count % LineLength;
+        const int lineRelations = count / LineLength * LineLength * (LineLength - 1) + lastLine * (lastLine - 1);
+        const int scopeRelations = count <= Limit ? count * (count - 1) : 0;
+        EXPECT_EQ(page.storage.Relations(Kind::CommonLine).Size(), lineRelations) << count;
+        EXPECT_EQ(page.storage.Relations(Kind::CommonParagraph).Size(), scopeRelations) << count;
+        EXPECT_EQ(page.storage.Relations(Kind::CommonBlock).Size(), scopeRelations) << count;
+        EXPECT_TRUE(page.storage.Relations(Kind::CommonBlock).IsEnabled());
+    }
 }
 
 TEST_F(FSSimpleRelations, BrokenRunsAreInternalErrors)
