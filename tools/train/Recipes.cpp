@@ -198,6 +198,150 @@ std::optional<bool> EndsAtBreak(const CPartsTruth& truth)
     return last[0].paragraph != first[0].paragraph;
 }
 
+// The one paragraph that every line of a part was set in, and how many of its lines the part holds; nothing for a
+// part that mixes paragraphs or that holds no line of the truth.
+struct CPartParagraph {
+    const Typeset::CParagraphTruth* paragraph = nullptr;
+    int lineCount = 0;
+};
+
+std::optional<CPartParagraph> ParagraphOf(const CPartsTruth& truth, int part)
+{
+    const std::vector<Typeset::CLineTruth> lines = truth.LinesOf(part);
+    if (lines.empty() || std::ranges::any_of(lines, [&](const Typeset::CLineTruth& line) {
+            return line.paragraph != lines[0].paragraph;
+        })) {
+        return std::nullopt;
+    }
+    return CPartParagraph{lines[0].paragraph, static_cast<int>(lines.size())};
+}
+
+// The side of the page that a paragraph was set to; justified text counts as set to the side where its lines start.
+enum class Side { Left, Centre, Right };
+
+Side SideOf(const Typeset::CParagraphFormat& format)
+{
+    switch (format.alignment) {
+    case Typeset::Alignment::Center:
+        return Side::Centre;
+    case Typeset::Alignment::End:
+        return format.isRightToLeft ? Side::Left : Side::Right;
+    case Typeset::Alignment::Start:
+    case Typeset::Alignment::Justified:
+        break;
+    }
+    return format.isRightToLeft ? Side::Right : Side::Left;
+}
+
+template<Side side>
+std::optional<bool> IsSetTo(const CPartsTruth& truth)
+{
+    const std::optional<CPartParagraph> found = ParagraphOf(truth, 0);
+    if (!found) {
+        return std::nullopt;
+    }
+    return SideOf(found->paragraph->format) == side;
+}
+
+// A single line does not show whether it would have been stretched.
+std::optional<bool> IsJustified(const CPartsTruth& truth)
+{
+    const std::optional<CPartParagraph> found = ParagraphOf(truth, 0);
+    if (!found) {
+        return std::nullopt;
+    }
+    return found->lineCount >= 2 && found->paragraph->format.alignment == Typeset::Alignment::Justified;
+}
+
+// Less than half a pixel is no indent.
+constexpr double MaxNullIndent = 0.5;
+
+enum class Indent { Left, Right, FirstLine };
+
+double IndentOf(const Typeset::CParagraphFormat& format, Indent indent)
+{
+    switch (indent) {
+    case Indent::Left:
+        return format.isRightToLeft ? format.endIndent : format.startIndent;
+    case Indent::Right:
+        return format.isRightToLeft ? format.startIndent : format.endIndent;
+    case Indent::FirstLine:
+        break;
+    }
+    return format.firstLineIndent;
+}
+
+template<Indent indent>
+std::optional<bool> IsIndentNull(const CPartsTruth& truth)
+{
+    const std::optional<CPartParagraph> found = ParagraphOf(truth, 0);
+    if (!found) {
+        return std::nullopt;
+    }
+    return std::abs(IndentOf(found->paragraph->format, indent)) < MaxNullIndent;
+}
+
+// Two paragraphs go together when they were set alike: to one side, both justified or neither, with equal indents.
+std::optional<bool> IsSetAlike(const CPartsTruth& truth)
+{
+    const std::optional<CPartParagraph> current = ParagraphOf(truth, 0);
+    const std::optional<CPartParagraph> reference = ParagraphOf(truth, 1);
+    if (!current || !reference) {
+        return std::nullopt;
+    }
+    const Typeset::CParagraphFormat& one = current->paragraph->format;
+    const Typeset::CParagraphFormat& other = reference->paragraph->format;
+    const auto isJustified = [](const Typeset::CParagraphFormat& format) {
+        return format.alignment == Typeset::Alignment::Justified;
+    };
+    return SideOf(one) == SideOf(other) && isJustified(one) == isJustified(other) &&
+           std::ranges::all_of(std::array{Indent::Left, Indent::Right, Indent::FirstLine}, [&](Indent indent) {
+               return std::abs(IndentOf(one, indent) - IndentOf(other, indent)) < MaxNullIndent;
+           });
+}
+
+CStage AlignmentStage()
+{
+    constexpr std::u16string_view File = u"Lumora.ParagraphAlignment.pat";
+    return {
+        {{.name = u"Alignment_IsLeft_0.5", .files = {File}, .partsLabel = IsSetTo<Side::Left>},
+         {.name = u"Alignment_IsCenter_4.", .files = {File}, .partsLabel = IsSetTo<Side::Centre>},
+         {.name = u"Alignment_IsRight_0.5", .files = {File}, .partsLabel = IsSetTo<Side::Right>},
+         {.name = u"OneLineAlignment_IsLeft_0.25", .files = {File}, .partsLabel = IsSetTo<Side::Left>},
+         {.name = u"OneLineAlignment_IsCenter_8.", .files = {File}, .partsLabel = IsSetTo<Side::Centre>},
+         {.name = u"OneLineAlignment_IsRight_4.", .files = {File}, .partsLabel = IsSetTo<Side::Right>},
+         {.name = u"LeftAlignment_IsJustify_2.", .files = {File}, .partsLabel = IsJustified},
+         // Centred text is seldom justified, so this model may see no justified paragraph, or none at all.
+         {.name = u"CenterAlignment_IsJustify_4.", .files = {File}, .partsLabel = IsJustified, .constantAnswer = false},
+         {.name = u"RightAlignment_IsJustify_0.25",
+          .files = {File},
+          .partsLabel = IsJustified,
+          .constantAnswer = false}},
+        1,
+        DocumentOperationDocumentCount};
+}
+
+// The indent models are chosen by the decided alignment. Four of them are never asked, as the measured indent on the
+// aligned side is always right, but the file must hold them.
+CStage IndentStage()
+{
+    constexpr std::u16string_view File = u"Lumora.ParagraphIndents.pat";
+    const auto recipe = [&](std::u16string_view name, PartsLabelRule label) {
+        return CRecipe{.name = name, .files = {File}, .partsLabel = label, .constantAnswer = false};
+    };
+    return {{recipe(u"LeftAlignment_IsLeftIndentNull_0.125", IsIndentNull<Indent::Left>),
+             recipe(u"LeftAlignment_IsRightIndentNull_0.125", IsIndentNull<Indent::Right>),
+             recipe(u"LeftAlignment_IsFirstLineIndentNull_1.", IsIndentNull<Indent::FirstLine>),
+             recipe(u"CenterAlignment_IsLeftIndentNull_0.5", IsIndentNull<Indent::Left>),
+             recipe(u"CenterAlignment_IsRightIndentNull_1.", IsIndentNull<Indent::Right>),
+             recipe(u"CenterAlignment_IsFirstLineIndentNull_0.125", IsIndentNull<Indent::FirstLine>),
+             recipe(u"RightAlignment_IsLeftIndentNull_0.5", IsIndentNull<Indent::Left>),
+             recipe(u"RightAlignment_IsRightIndentNull_0.5", IsIndentNull<Indent::Right>),
+             recipe(u"RightAlignment_IsFirstLineIndentNull_1.", IsIndentNull<Indent::FirstLine>)},
+            1,
+            DocumentOperationDocumentCount};
+}
+
 } // namespace
 
 const std::vector<CStage>& GetStages()
@@ -210,6 +354,12 @@ const std::vector<CStage>& GetStages()
         {{{u"IsListItem4.", {u"Lumora.ListItems.pat"}, StartsListItem, nullptr, {.treeCount = 480, .depth = 8}}}},
         MergeStage(),
         {{{u"IsChildItem2.", {u"Lumora.SimpleListHypothesis.pat"}, nullptr, JoinsListNode}},
+         1,
+         DocumentOperationDocumentCount},
+        // Each reads the decisions of the one before.
+        AlignmentStage(),
+        IndentStage(),
+        {{{.name = u"ParagraphClusters_8.", .files = {u"Lumora.ParagraphClusters.pat"}, .partsLabel = IsSetAlike}},
          1,
          DocumentOperationDocumentCount},
         // Last: it reads all that the other steps of the document wrote into the paragraphs.

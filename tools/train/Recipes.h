@@ -36,6 +36,9 @@ struct CRecipe {
     std::u16string_view forest = {};
     float bias = 0;
     ScopeRule scope = nullptr;
+    /// Where the stage gives the model no sample, as for a model that the library loads but never asks, it is
+    /// written all the same and always gives this answer.
+    std::optional<bool> constantAnswer = std::nullopt;
 };
 
 /// Models whose samples can be collected in one pass over the documents.

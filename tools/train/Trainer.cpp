@@ -78,6 +78,13 @@ std::optional<CSamples> SamplesOf(const CRecipe& recipe, const CStage& stage, co
     return own;
 }
 
+// So sure that no tree could turn it.
+Tsl::CPtr<Kelpa::CGradientBoostModel> ConstantModel(bool answer)
+{
+    constexpr float SureLogOdds = 20;
+    return Tsl::MakeObject<Kelpa::CGradientBoostModel>(answer ? SureLogOdds : -SureLogOdds);
+}
+
 // A model that is never asked stays out of the files until the step that asks it runs in the document operation.
 CModelSet TrainStage(const CCorpus& corpus, const CStage& stage, int round, const CModelSet& models, int jobCount,
                      std::ostream& log)
@@ -106,6 +113,12 @@ CModelSet TrainStage(const CCorpus& corpus, const CStage& stage, int round, cons
     CModelSet stageModels;
     for (std::size_t index = 0; index < stage.size(); ++index) {
         const std::optional<CBooster>& booster = boosters[grower[index]];
+        if (!booster && stage[index].constantAnswer) {
+            log << "No sample for " << Tsl::ToUtf8(stage[index].name) << ": it always answers "
+                << (*stage[index].constantAnswer ? "yes" : "no") << '\n';
+            stageModels[stage[index].name] = {ConstantModel(*stage[index].constantAnswer), {}, 0};
+            continue;
+        }
         if (!booster) {
             log << "No sample for " << Tsl::ToUtf8(stage[index].name) << ": the model is left out\n";
             continue;

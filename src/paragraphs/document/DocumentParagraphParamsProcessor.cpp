@@ -8,6 +8,7 @@
 #include "paragraphs/document/ParagraphColorParamsProcessor.h"
 #include "paragraphs/document/ParagraphSpaceAfterBeforeProcessor.h"
 #include "paragraphs/horizontal/OldParagraphHorizontalParamsProcessor.h"
+#include "paragraphs/horizontal/ParagraphHorizontalParamsProcessor.h"
 #include "paragraphs/stream/TextStreamItemsCollector.h"
 #include "tabs/positions/TabPosClusters.h"
 #include "tessil/Errors.h"
@@ -42,23 +43,31 @@ void CDocumentParagraphParamsProcessor::SetSpaces() const
     }
 }
 
-// Only the rules of the old path decide here; the trained models of the other are not part of this system yet.
+// The rules of the old path need no trained model; they serve where the models are not wanted.
 void CDocumentParagraphParamsProcessor::ProcessHorizontalParams()
 {
-    if (!DebugOptions::UseOldParagraphAlignmentFinder.GetValue() &&
-        !TaskOptions::UseOldParagraphAlignmentFinder.Get()) {
-        return;
-    }
     const Tsl::CPointerArray<CTextStreamItem> cells = JoinTableCellItems();
     for (const CTextStreamItem* item : items) {
         if (!item->IsTableCell()) {
-            COldParagraphHorizontalParamsProcessor::Process(*item);
+            ProcessHorizontalParams(*item);
         }
     }
     for (const CTextStreamItem* cell : cells) {
         TSL_ASSERT(cell->IsTableCell());
-        COldParagraphHorizontalParamsProcessor::Process(*cell);
+        ProcessHorizontalParams(*cell);
     }
+}
+
+void CDocumentParagraphParamsProcessor::ProcessHorizontalParams(const CTextStreamItem& item) const
+{
+    if (DebugOptions::UseOldParagraphAlignmentFinder.GetValue() || TaskOptions::UseOldParagraphAlignmentFinder.Get()) {
+        COldParagraphHorizontalParamsProcessor::Process(item);
+        return;
+    }
+    const ILumoraParams& params = batch.GetParams();
+    const CIndentsMode mode{.isPdfEditMode = params.HasFlag(QF_PdfEditMode),
+                            .canCorrectInPdfEditMode = params.HasFlag(QF_CanSafelyCorrectIndentsInPdfEditMode)};
+    CParagraphHorizontalParamsProcessor(item, mode).Process();
 }
 
 Tsl::CPointerArray<CTextStreamItem> CDocumentParagraphParamsProcessor::JoinTableCellItems() const

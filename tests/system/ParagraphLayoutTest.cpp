@@ -1,0 +1,134 @@
+#include "hostapi/textlayout/Paragraph.h"
+#include "hostapi/textlayout/Text.h"
+#include "tests/system/LibraryTest.h"
+#include "tools/typeset/PageBuilder.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <ostream>
+#include <vector>
+
+namespace Lumora {
+namespace {
+
+using TextLayout::Justification;
+using TextLayout::ParagraphAlignment;
+using Typeset::Alignment;
+
+// What the document operation wrote of a paragraph's horizontal layout; indents in 1/7200 inch.
+struct CLayout {
+    ParagraphAlignment alignment = ParagraphAlignment::Left;
+    Justification justification = Justification::None;
+    int leftIndent = 0;
+    int rightIndent = 0;
+    int firstLineIndent = 0;
+    /// The ragged side of text set to the right bounds nothing, so its indent need not be known.
+    bool hasLeftIndent = true;
+};
+
+std::ostream& operator<<(std::ostream& stream, const CLayout& layout)
+{
+    return stream << "{alignment " << static_cast<int>(layout.alignment) << ", justification "
+                  << static_cast<int>(layout.justification) << ", left " << layout.leftIndent << ", right "
+                  << layout.rightIndent << ", first line " << layout.firstLineIndent << "}";
+}
+
+// Indents are measured from letters, whose boxes differ a little from the set widths.
+constexpr int IndentTolerance = 200;
+
+MATCHER_P(IsLayout, expected, "")
+{
+    const auto near = [](int found, int wanted) { return std::abs(found - wanted) <= IndentTolerance; };
+    return arg.alignment == expected.alignment && arg.justification == expected.justification &&
+           (!expected.hasLeftIndent || near(arg.leftIndent, expected.leftIndent)) &&
+           near(arg.rightIndent, expected.rightIndent) && near(arg.firstLineIndent, expected.firstLineIndent);
+}
+
+class ParagraphLayout : public CDocumentLibraryTest {
+protected:
+    // The layout of the first paragraph of each page.
+    std::vector<CLayout> Layouts(int pageCount) const
+    {
+        std::vector<CLayout> layouts;
+        for (int page = 0; page < pageCount; ++page) {
+            const TextLayout::CParagraphParams& params = TextOf(Page(page)).GetParagraph(0).GetParams();
+            layouts.push_back({params.alignment, params.justification, params.leftIndent, params.rightIndent,
+                               params.firstLineIndent});
+        }
+        return layouts;
+    }
+};
+
+const Typeset::CTexts Prose = {
+    "The harbour master keeps a record of every vessel that enters the port, and the readings are taken twice a "
+    "day and written down in the same book by the gate.",
+    "The book is kept in the office by the harbour gate, where anyone may read it on any day of the week but Sunday, "
+    "when the office is shut.",
+    "Each entry gives the name of the vessel, her master and her cargo, and the hour at which she came in."};
+// At 300 dpi a pixel is 24 units. The layout grows the column some 15 pixels beyond its text, and an indent is
+// measured from the column's edge; less than 700 units from it, a line stands at the edge.
+constexpr int Indent = 90;
+constexpr int ColumnMargin = 15;
+constexpr int IndentUnits = (Indent + ColumnMargin) * 24;
+
+// A page for each way of setting, of three paragraphs set alike.
+TEST_F(ParagraphLayout, TellTheAlignmentJustificationAndIndentsOfEachWayOfSetting)
+{
+    struct CCase {
+        int left;
+        Typeset::CBlockFormat format;
+        CLayout expected;
+        /// Set line by line, rather than wrapped.
+        Typeset::CTexts lines = {};
+    };
+    const CCase cases[] = {
+        {300, {.width = 900, .alignment = Alignment::Start}, {}},
+        {300, {.width = 900, .alignment = Alignment::Center}, {.alignment = ParagraphAlignment::Center}},
+        // Text set to the right is mostly short lines, such as an address or the lines of a verse.
+        {300,
+         {.width = 900, .alignment = Alignment::End},
+         {.alignment = ParagraphAlignment::Right, .hasLeftIndent = false},
+         {"The tide comes in at six,", "the boats come in at seven,", "and the gate shuts at nine."}},
+        {300, {.width = 900, .alignment = Alignment::Justified}, {.justification = Justification::BetweenWords}},
+        {300 + Indent,
+         {.width = 900 - Indent, .firstLineIndent = -Indent},
+         {.leftIndent = IndentUnits, .firstLineIndent = -IndentUnits}},
+        {300, {.width = 900, .firstLineIndent = Indent}, {.firstLineIndent = IndentUnits}},
+    };
+    std::vector<Tsl::CPtr<Host::CPage>> pages;
+    for (const CCase& one : cases) {
+        Typeset::CBlockFormat format = one.format;
+        format.family = "Times New Roman";
+        format.paragraphGap = 30;
+        Typeset::CPageBuilder builder;
+        if (one.lines.empty()) {
+            builder.Paragraphs({one.left, 300}, Prose, format);
+        } else {
+            builder.Text({one.left, 300}, one.lines, format);
+        }
+        pages.push_back(builder.Build());
+    }
+    ProcessDocument(std::move(pages));
+    const std::vector<CLayout> found = Layouts(std::size(cases));
+    for (int index = 0; index < static_cast<int>(std::size(cases)); ++index) {
+        EXPECT_THAT(found[index], IsLayout(cases[index].expected)) << "page " << index;
+    }
+}
+
+TEST_F(ParagraphLayout, JustifyJapaneseInTheWayOfItsScript)
+{
+    const std::string japanese =
+        "港の管理人は港に入るすべての船の記録をつけていて、その記録は一日に二回門のそばの同じ帳面に書き"
+        "込まれる。帳面は門のそばの事務所に置かれている。";
+    ProcessDocument(
+        {Typeset::CPageBuilder()
+             .Paragraphs(
+                 {300, 300}, {japanese},
+                 {.family = "WenQuanYi Micro Hei", .width = 900, .alignment = Alignment::Justified, .language = "ja"})
+             .Build()});
+    EXPECT_EQ(TextOf(Page(0), 0).GetParagraph(0).GetParams().justification, Justification::Cjk);
+}
+
+} // namespace
+} // namespace Lumora
