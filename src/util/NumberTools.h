@@ -13,6 +13,12 @@ constexpr int RoundDiv(std::int64_t dividend, std::int64_t divisor)
     return static_cast<int>(Tsl::DivideRoundAwayFromZero(dividend, divisor));
 }
 
+/// The nearest value that an int holds.
+constexpr int ClampToInt(std::int64_t value)
+{
+    return static_cast<int>(value < INT32_MIN ? INT32_MIN : value > INT32_MAX ? INT32_MAX : value);
+}
+
 /// The largest multiple of the step that is not above the value. The step must be positive.
 constexpr int FloorToMultiple(int value, int step)
 {

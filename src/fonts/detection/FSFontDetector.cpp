@@ -39,11 +39,13 @@ std::optional<CFSPdfFontNames> PdfNamesOf(const CFSCluster& cluster)
     }
     const CFSPdfFontStyle& style = *cluster.dominantPdfStyle;
     CFSPdfFontNames names;
-    // A style names a family that the fonts can be searched for only where the PDF gave one.
-    names.isRecognized = !style.familyName.IsEmpty();
+    names.isRecognized = style.isRecognized;
     names.familyName = style.familyName;
-    names.baseFamilyName = style.baseFontName;
+    names.baseFamilyName = style.baseFamilyName;
     names.nameWithoutSubset = style.baseFontName;
+    names.unicodeName = style.unicodeName;
+    names.isSerif = (style.styleBits & CFSPdfFontStyle::SerifBit) != 0;
+    names.isSansSerif = (style.styleBits & CFSPdfFontStyle::SansSerifBit) != 0;
     return names;
 }
 

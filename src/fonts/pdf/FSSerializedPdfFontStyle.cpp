@@ -5,6 +5,7 @@
 #include "textmodel/IPreOutLetter.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace Lumora {
@@ -22,6 +23,8 @@ constexpr int CurrentVersion = VersionWithLineMetrics;
 // In pixels.
 constexpr int MaxHeight = 1'000'000;
 constexpr int MaxOffset = 20'000'000;
+// The scaling, in per cent, is read per mille by the formattings.
+constexpr int MaxScaling = INT32_MAX / 10;
 
 // Halves go upwards. A damaged file can hold lengths that do not fit into 32 bits.
 std::int64_t ToHundredthsOfPoint(rational pixels, int resolution)
@@ -70,8 +73,8 @@ CFSSerializedPdfFontStyle::CFSSerializedPdfFontStyle(const IPreOutLetter& letter
 bool CFSSerializedPdfFontStyle::HasValidPdfFontData(const IPreOutLetter& letter, int resolution)
 {
     const CPdfTextRun* run = letter.GetPdfRun();
-    return run != nullptr && !run->fontName.empty() && run->scaling > 0 && HasBelievableMetrics(*run) &&
-           HasStorableLengths(*run, resolution);
+    return run != nullptr && !run->fontName.empty() && run->scaling > 0 && run->scaling <= MaxScaling &&
+           HasBelievableMetrics(*run) && HasStorableLengths(*run, resolution);
 }
 
 PdfStyleFlags CFSSerializedPdfFontStyle::FlagsOf(const IPreOutLetter& letter)

@@ -4,6 +4,8 @@
 #include "fonts/detection/FSFontChoice.h"
 #include "fonts/services/FSFont.h"
 #include "fonts/services/FSFontList.h"
+#include "fonts/size/FSFontSizeCorrectorByLinesFitting.h"
+#include "fonts/size/FSFontSizeWordsFinder.h"
 #include "fontstyles/clusters/FSClustersStorage.h"
 #include "fontstyles/formatting/FSClustersHeightComparator.h"
 #include "fontstyles/text/FSCharWriting.h"
@@ -42,14 +44,21 @@ void CFSFontSizeCalculator::Calculate()
     TSL_ASSERT(cluster.storedRecord == nullptr);
     mostlyScripts = 2 * CountSubSuperscripts(cluster) > cluster.length;
     EstimateByLetterHeights();
-    firstEstimate = size;
-    if (!DebugOptions::DisableFontSizeCorrectionByWidth.GetValue() && !mostlyScripts && firstEstimate != 0) {
-        CorrectByLetterSteps();
+    if (!cluster.styleFlags.Has(FSClusterStyleFlag::SmallCaps) && !mostlyScripts &&
+        cluster.dominantPdfStyle != nullptr) {
+        TakeFromPdf();
     }
-    if (!mostlyScripts) {
+    firstEstimate = size;
+    if (!DebugOptions::DisableFontSizeCorrectionByWidth.GetValue() && !exactFromPdf && !mostlyScripts &&
+        firstEstimate != 0) {
+        CorrectByLetterSteps();
+        CorrectByWordWidths();
+    }
+    if (!exactFromPdf && !mostlyScripts) {
         TakeFromPeer();
     }
     RoundToGrid();
+    FitLines();
 }
 
 int CFSFontSizeCalculator::CountSubSuperscripts(const CFSCluster& cluster)
@@ -111,6 +120,61 @@ void CFSFontSizeCalculator::AddLetterSize(const CFSSymbol& symbol, CValueDistrib
                       isSure ? SureLetterWeight : 1);
 }
 
+// A PDF text layer that names the chosen face tells the size exactly; one that names another face tells it through
+// its x-height or its size, where the letters are too few to tell it better.
+void CFSFontSizeCalculator::TakeFromPdf()
+{
+    TSL_ASSERT(!exactFromPdf);
+    const CFSPdfFontStyle& style = *cluster.dominantPdfStyle;
+    if (IsPdfNamingTheFace()) {
+        exactFromPdf = true;
+        return AcceptPdfSize(style.size);
+    }
+    if (enoughSureLetters) {
+        return;
+    }
+    if (style.xHeight > 0 && font.XHeight() > 0) {
+        return AcceptPdfSize(static_cast<int>(std::int64_t{style.xHeight} * PerMille / font.XHeight()));
+    }
+    const auto styled = static_cast<int>(cluster.pdfStyledSymbolCount);
+    if (size != 0 && (styled < MinPdfStyledSymbols || 2 * styled <= cluster.symbolCount)) {
+        return;
+    }
+    AcceptPdfSize(style.size);
+}
+
+bool CFSFontSizeCalculator::IsPdfNamingTheFace() const
+{
+    const CFSPdfFontStyle& style = *cluster.dominantPdfStyle;
+    const Tsl::CUnicodeString& name = font.Entry().DisplayName();
+    if (name != style.familyName && name != style.baseFamilyName) {
+        return false;
+    }
+    // The face's scale is per mille, the PDF's per cent.
+    const std::int64_t faceScale = std::int64_t{100} * scale;
+    const std::int64_t pdfScale = std::int64_t{PerMille} * style.secondSize;
+    return std::abs(faceScale - pdfScale) * PdfScaleTolerance <= faceScale + pdfScale;
+}
+
+void CFSFontSizeCalculator::AcceptPdfSize(int candidate)
+{
+    if (candidate == 0) {
+        return;
+    }
+    const CFSPdfFontStyle& style = *cluster.dominantPdfStyle;
+    const auto styled = static_cast<int>(cluster.pdfStyledSymbolCount);
+    if (enoughSureLetters &&
+        (MinPdfShareDivisor * styled < cluster.symbolCount ||
+         std::abs(std::int64_t{candidate} - size) * PdfSizeTolerance > std::int64_t{size} + candidate)) {
+        exactFromPdf = false;
+        return;
+    }
+    size = candidate;
+    if (style.xHeight > 0) {
+        xHeight = style.xHeight;
+    }
+}
+
 // Letters stand as far apart as the face's advances at the size, so the distances of their centres tell the size
 // where their heights were misread.
 void CFSFontSizeCalculator::CorrectByLetterSteps()
@@ -166,6 +230,70 @@ void CFSFontSizeCalculator::AddLetterStep(const CFSSymbol& previous, const CFSSy
     sizes.AddUnsorted(static_cast<int>(std::int64_t{actual} * PerMille / std::max(expected, 1)));
 }
 
+// A word is as wide as the advances of its letters at the size, and spans many letters, so it tells the size more
+// surely than two neighbours do; only clean European words in upright, unscaled text are measured.
+void CFSFontSizeCalculator::CorrectByWordWidths()
+{
+    const bool isVertical = cluster.styleFlags.Has(FSClusterStyleFlag::ColumnsBased);
+    if (cluster.writing != static_cast<int>(FSWriting::European) || isVertical || scale != PerMille) {
+        return;
+    }
+    Tsl::CArray<CFSFontSizeWord> words;
+    if (!CFSFontSizeWordsFinder(cluster).Find(words)) {
+        return;
+    }
+    CValueDistribution sizes;
+    for (const CFSFontSizeWord& word : words) {
+        TSL_ASSERT(word.Length() >= 2);
+        const int expected = GetExpectedWordWidth(word);
+        if (expected == 0) {
+            continue;
+        }
+        const CFSSymbol& first = word.line->symbols[word.reversed ? word.end - 1 : word.begin];
+        const CFSSymbol& last = word.line->symbols[word.reversed ? word.begin : word.end - 1];
+        const int actual = (last.rect.left + last.rect.right) / 2 - (first.rect.left + first.rect.right) / 2;
+        sizes.AddUnsorted(static_cast<int>(std::int64_t{std::max(actual, 0)} * PerMille / std::max(expected, 1)),
+                          word.Length());
+    }
+    if (sizes.TotalCount() < MinWordSymbols || 2 * sizes.TotalCount() < cluster.symbolCount) {
+        return;
+    }
+    sizes.Normalise();
+    const int wordSize = sizes.Quantile(WordQuantile);
+    if ((MinWordShrink * firstEstimate).Truncate() <= wordSize &&
+        wordSize <= (MaxStepGrowth * firstEstimate).Truncate()) {
+        size = wordSize;
+    }
+}
+
+// From the centre of the first glyph to the centre of the last, per mille of the em; 0 when a glyph is missing.
+int CFSFontSizeCalculator::GetExpectedWordWidth(const CFSFontSizeWord& word) const
+{
+    TSL_ASSERT(word.Length() >= 2);
+    std::int64_t advances = 0;
+    int firstCentre = 0;
+    int lastCentre = 0;
+    for (int step = 0; step < word.Length(); ++step) {
+        const CFSSymbol& symbol = word.line->symbols[word.reversed ? word.end - 1 - step : word.begin + step];
+        const CFSSymbolMetrics* glyph =
+            font.GetSymbolMetricsCache(symbol.Has(FSSymbolFlag::SmallCaps), false).GetSymbolMetrics(symbol.shapedCode);
+        if (glyph == nullptr) {
+            return 0;
+        }
+        const int centre = (glyph->left + glyph->right) / 2;
+        if (step == 0) {
+            firstCentre = centre;
+        }
+        if (step + 1 == word.Length()) {
+            lastCentre = centre;
+        } else {
+            advances += glyph->advance;
+        }
+    }
+    const std::int64_t width = std::max<std::int64_t>(advances + lastCentre - firstCentre, 0);
+    return RoundDiv(width * scale, PerMille);
+}
+
 // The cluster that this one touches most in its lines, once sized, tells its size through the ratio of their heights.
 void CFSFontSizeCalculator::TakeFromPeer()
 {
@@ -190,10 +318,14 @@ Tsl::rational CFSFontSizeCalculator::GetHeightRatioToPeer(const CFSCluster& peer
     if (peer.writing != cluster.writing || 2 * CountSubSuperscripts(peer) > peer.length) {
         return 0;
     }
-    if (cluster.IsPdfStyleDominant() && peer.IsPdfStyleDominant()) {
+    if (!mostlyScripts && cluster.IsPdfStyleDominant() && peer.IsPdfStyleDominant()) {
         TSL_ASSERT(cluster.dominantPdfStyle != nullptr);
         TSL_ASSERT(peer.dominantPdfStyle != nullptr);
-        if (cluster.dominantPdfStyle->size != 0 && cluster.dominantPdfStyle->size == peer.dominantPdfStyle->size) {
+        // Equal x-heights where both styles know theirs, else equal sizes, make one height.
+        const CFSPdfFontStyle& own = *cluster.dominantPdfStyle;
+        const CFSPdfFontStyle& other = *peer.dominantPdfStyle;
+        const bool haveXHeights = own.xHeight != 0 && other.xHeight != 0;
+        if (haveXHeights ? own.xHeight == other.xHeight : own.size != 0 && own.size == other.size) {
             return 1;
         }
     }
@@ -233,6 +365,29 @@ int CFSFontSizeCalculator::RoundToTypeSize(int measured)
     int shifted = measured - step / 3;
     shifted = shifted > 0 ? shifted + step / 2 : shifted - step / 2;
     return std::max(shifted - shifted % step, MinSize);
+}
+
+// Lines set in the face at the size must still fit their text; where they would overflow it, the size was read too
+// large.
+void CFSFontSizeCalculator::FitLines()
+{
+    if (DebugOptions::DisableFontSizeCorrectionByWidth.GetValue() || exactFromPdf || mostlyScripts) {
+        return;
+    }
+    const Tsl::rational ratio = CFSFontSizeCorrectorByLinesFitting::GetCorrection(cluster, font, scale, size);
+    TSL_ASSERT(0 < ratio && ratio <= 1);
+    if (ratio == 1) {
+        return;
+    }
+    int fitted = (ratio * size).Round();
+    if (fitted == 0) {
+        fitted = DefaultSize;
+    }
+    if (xHeight == 0) {
+        xHeight = fitted * DefaultXHeightPerMille / PerMille;
+    }
+    const int step = fitted < SmallSizeLimit ? SmallSizeStep : LargeSizeStep;
+    size = std::max(FloorToMultiple(fitted, step), MinSize);
 }
 
 } // namespace Lumora

@@ -10,13 +10,15 @@ class CFSCluster;
 class CFSFont;
 class CFSFontList;
 class CValueDistribution;
+struct CFSFontSizeWord;
 struct CFSSymbol;
 
 /// The font size and the x-height, both in 1/100 pt, of a font-style cluster once its face is chosen: from the
-/// heights of its letters against those of the face's glyphs, corrected by the distances between neighbouring
-/// letters against the face's advances or by the size of the cluster that it touches most, and rounded to the sizes
-/// that type is set in. A cluster
-/// that stands for a stored record has its sizes already. Lives for one call; borrows the cluster and the face.
+/// heights of its letters against those of the face's glyphs or from its PDF font style, corrected by the distances
+/// between neighbouring letters and the widths of its words against the face's advances, or by the size of the
+/// cluster that it touches most; rounded to the sizes that type is set in, and made smaller where its lines would
+/// not fit their text at that size. A cluster that stands for a stored record has its sizes already. Lives for one
+/// call; borrows the cluster and the face.
 class CFSFontSizeCalculator {
 public:
     /// `scale` is the horizontal scale of the face, per mille; the families of peers are looked up in `fontList`.
@@ -66,6 +68,20 @@ private:
     /// A peer tells the size only where its letters are within a fifth of the cluster's height.
     static constexpr Tsl::rational MaxPeerHeightDifference{2, 10};
     static constexpr int PeerWeightFactor = 10;
+    /// A PDF size is taken as it stands where the PDF names the chosen family, at a horizontal scale that differs
+    /// from the face's by no more than a fortieth of their sum.
+    static constexpr int PdfScaleTolerance = 40;
+    /// A PDF style carried by fewer symbols than this, or by no more than half of them, does not outweigh letters.
+    static constexpr int MinPdfStyledSymbols = 5;
+    /// Well-measured letters refuse a PDF size carried by less than a third of the symbols, or more than an eighth
+    /// of the sum of the two sizes away.
+    static constexpr int MinPdfShareDivisor = 3;
+    static constexpr int PdfSizeTolerance = 8;
+    /// The widths of words tell the size at a quarter of their range, where they lie within three quarters and
+    /// eleven tenths of the first estimate; they need a few symbols and half of the cluster's.
+    static constexpr Tsl::rational WordQuantile{1, 4};
+    static constexpr Tsl::rational MinWordShrink{3, 4};
+    static constexpr int MinWordSymbols = 5;
 
     const CFSCluster& cluster;
     const CFSFont& font;
@@ -73,12 +89,19 @@ private:
     const CFSFontList& fontList;
     bool mostlyScripts = false;
     bool enoughSureLetters = false;
+    bool exactFromPdf = false;
     int firstEstimate = 0;
     int xHeight = 0;
     int size = 0;
 
     void EstimateByLetterHeights();
+    void TakeFromPdf();
+    bool IsPdfNamingTheFace() const;
+    void AcceptPdfSize(int candidate);
     void CorrectByLetterSteps();
+    void CorrectByWordWidths();
+    int GetExpectedWordWidth(const CFSFontSizeWord& word) const;
+    void FitLines();
     void AddLetterStep(const CFSSymbol& previous, const CFSSymbol& symbol, CValueDistribution& sizes) const;
     void TakeFromPeer();
     Tsl::rational GetHeightRatioToPeer(const CFSCluster& peer) const;

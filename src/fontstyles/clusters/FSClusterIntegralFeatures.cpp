@@ -13,6 +13,7 @@
 #include "tessil/Errors.h"
 #include "textmodel/letters/CharacterPredicates.h"
 #include "textmodel/letters/CjkUnicodeSets.h"
+#include "util/NumberTools.h"
 #include "util/ValueDistribution.h"
 
 #include <algorithm>
@@ -98,11 +99,6 @@ bool IsInHeightClass(HeightClass heightClass, char16_t code, const CFSSymbolStat
     TSL_FAIL();
 }
 
-int Saturated(std::int64_t value)
-{
-    return static_cast<int>(std::min<std::int64_t>(value, INT_MAX));
-}
-
 int ReferenceXHeight()
 {
     const CFSCharProperties* x = CFSCharPropertiesTable::GetInstance().Find(u'x');
@@ -114,10 +110,10 @@ int ReferenceXHeight()
 std::optional<CFSFeaturePair> PdfXHeight(const CFSPdfFontStyle& style, std::uint32_t letters)
 {
     if (style.correctedSize != 0) {
-        return CFSFeaturePair{style.correctedSize, Saturated(std::int64_t{PdfLetterWeight} * letters)};
+        return CFSFeaturePair{style.correctedSize, ClampToInt(std::int64_t{PdfLetterWeight} * letters)};
     }
     if (style.size != 0) {
-        return CFSFeaturePair{ReferenceXHeight() * style.size / 200, Saturated(letters)};
+        return CFSFeaturePair{ReferenceXHeight() * style.size / 200, ClampToInt(letters)};
     }
     return std::nullopt;
 }
@@ -144,7 +140,7 @@ std::optional<int> EstimateXHeight(const CFSSymbolStatisticsRecord& record, cons
     if (isSmallCapital || isSmallFigure) {
         estimate = estimate * SmallFormNumerator / SmallFormDenominator;
     }
-    return Saturated(estimate);
+    return ClampToInt(estimate);
 }
 
 } // namespace
@@ -152,7 +148,7 @@ std::optional<int> EstimateXHeight(const CFSSymbolStatisticsRecord& record, cons
 int CFSClusterIntegralFeatures::GetStatisticsWeight(const CFSSymbolStatisticsRecord& record)
 {
     if (IsLetterOrDigit(record.code) || IsCjkCharacter(record.code)) {
-        return Saturated(static_cast<std::int64_t>(record.GetMeansWeight()));
+        return ClampToInt(static_cast<std::int64_t>(record.GetMeansWeight()));
     }
     return IsSmallSymbol(record.code) ? 0 : 1;
 }
@@ -204,8 +200,9 @@ void CFSClusterIntegralFeatures::ComputeEstimatedXHeight(const CFSCluster& clust
         }
     }
     if (!estimates.IsEmpty()) {
-        estimatedXHeight = {estimates.Median(), std::min(Saturated(std::int64_t{PdfLetterWeight} * cluster.symbolCount),
-                                                         estimates.TotalCount())};
+        estimatedXHeight = {
+            estimates.Median(),
+            std::min(ClampToInt(std::int64_t{PdfLetterWeight} * cluster.symbolCount), estimates.TotalCount())};
     }
 }
 
@@ -255,7 +252,7 @@ void CFSClusterIntegralFeatures::ComputeClassHeights(const CFSSymbolStatistics& 
             }
         }
         if (weightSum > 0) {
-            *pairs[index] = {static_cast<int>(heightSum / weightSum), Saturated(weightSum)};
+            *pairs[index] = {static_cast<int>(heightSum / weightSum), ClampToInt(weightSum)};
         }
     }
 }
@@ -298,7 +295,7 @@ void CFSClusterIntegralFeatures::ComputeConfidence(const CFSSymbolStatistics& st
     }
     const auto mean = static_cast<int>(Tsl::DivideRoundAwayFromZero(confidenceSum, weightSum));
     TSL_ASSERT(mean >= 0 && mean <= MaxConfidence);
-    weightedConfidence = {mean, Saturated(weightSum)};
+    weightedConfidence = {mean, ClampToInt(weightSum)};
 }
 
 void CFSClusterIntegralFeatures::ComputeRelativeThickness()

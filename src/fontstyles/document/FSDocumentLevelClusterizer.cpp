@@ -1,5 +1,6 @@
 #include "fontstyles/document/FSDocumentLevelClusterizer.h"
 
+#include "fonts/pdf/FSExactPdfFormattingFinder.h"
 #include "fonts/pdf/FSSerializedPdfFontStylesStorage.h"
 #include "fonts/services/FSFontsManager.h"
 #include "fontstyles/clusters/FSClustersStorage.h"
@@ -36,7 +37,8 @@ void CFSDocumentLevelClusterizer::AddPage(const CBriefPage& page)
     if (batch == nullptr) {
         const auto match = mode == FontDetectionMode::ExactPdf ? CFSTextsBatch::PdfStyleMatch::Exact
                                                                : CFSTextsBatch::PdfStyleMatch::Basic;
-        batch = Tsl::MakeOwner<CFSTextsBatch>(document.GetDocumentStructure(), stored.pdfFontStyles, match);
+        batch = Tsl::MakeOwner<CFSTextsBatch>(document.GetDocumentStructure(), stored.pdfFontStyles, match,
+                                              fontsManager.Get());
     }
     // A page without text adds nothing, but may still be the last one.
     if (page.IsBuiltFromLoadedPage() && !page.GetTexts().empty()) {
@@ -53,15 +55,17 @@ void CFSDocumentLevelClusterizer::AddPage(const CBriefPage& page)
 
 void CFSDocumentLevelClusterizer::Run()
 {
+    // The PDF text layer states every character's formatting, so nothing is clustered.
+    if (mode == FontDetectionMode::ExactPdf) {
+        return CFSExactPdfFormattingFinder(*batch, document.GetFormattingsTable()).Find();
+    }
     CFSClustersStorage storage(*batch);
     // Until the lines are cut into clusters, all their text belongs to none, and each letter keeps the formatting
     // that the page operation gave it.
     storage.UnclusteredRanges().Add(CFSTextRanges::AllText(batch->Lines()));
     AddReplacementFonts(storage);
     CFSFirstPassFormattingWriter(*batch, storage, *fontsManager, document.GetFormattingsTable()).Write();
-    if (mode != FontDetectionMode::ExactPdf) {
-        StorePdfFontStyles();
-    }
+    StorePdfFontStyles();
 }
 
 // The next batch numbers its styles from these, so the indexes that this batch wrote stay valid.

@@ -31,10 +31,12 @@ CFSTextsBatch::CFSTextsBatch(TextLayout::IDocumentStructure& document)
 }
 
 CFSTextsBatch::CFSTextsBatch(TextLayout::IDocumentStructure& document,
-                             const CFSSerializedPdfFontStylesStorage& storedPdfFontStyles, PdfStyleMatch pdfStyleMatch)
+                             const CFSSerializedPdfFontStylesStorage& storedPdfFontStyles, PdfStyleMatch pdfStyleMatch,
+                             const CFSFontsManager* fontsManager)
     : CFSTextsBatch(document)
 {
     this->pdfStyleMatch = pdfStyleMatch;
+    this->fontsManager = fontsManager;
     for (const CFSSerializedPdfFontStyle& record : storedPdfFontStyles.Styles()) {
         AddPdfFontStyle(record);
     }
@@ -66,7 +68,8 @@ Tsl::CPtr<CFSSerializedPdfFontStylesStorage> CFSTextsBatch::SavePdfFontStyles() 
 
 void CFSTextsBatch::AddPdfFontStyle(const CFSSerializedPdfFontStyle& record)
 {
-    pdfFontStyles.Add(Tsl::MakeOwner<CFSPdfFontStyle>(ParsePdfFontStyle(record)));
+    const auto index = static_cast<std::uint32_t>(pdfFontStyles.Size());
+    pdfFontStyles.Add(Tsl::MakeOwner<CFSPdfFontStyle>(ParsePdfFontStyle(record, index, fontsManager)));
     pdfFontStyleRecords.Add(record);
 }
 

@@ -13,6 +13,7 @@ class IDocumentStructure;
 namespace Lumora {
 
 class CBriefPage;
+class CFSFontsManager;
 class CFSSerializedPdfFontStylesStorage;
 
 /// The font-style texts of the pages that are clustered together: an entry for every page of the document, built
@@ -31,9 +32,11 @@ public:
 
     /// One unbuilt entry for each page of the document, in page order, and no PDF font style yet.
     explicit CFSTextsBatch(TextLayout::IDocumentStructure& document);
-    /// Starts from the PDF font styles that the document stored, which keep their indexes.
+    /// Starts from the PDF font styles that the document stored, which keep their indexes. The fonts manager, which
+    /// may be null and must outlive the batch, tells the families of the PDF fonts.
     CFSTextsBatch(TextLayout::IDocumentStructure& document,
-                  const CFSSerializedPdfFontStylesStorage& storedPdfFontStyles, PdfStyleMatch pdfStyleMatch);
+                  const CFSSerializedPdfFontStylesStorage& storedPdfFontStyles, PdfStyleMatch pdfStyleMatch,
+                  const CFSFontsManager* fontsManager = nullptr);
     CFSTextsBatch(const CFSTextsBatch&) = delete;
     CFSTextsBatch& operator=(const CFSTextsBatch&) = delete;
 
@@ -59,6 +62,7 @@ private:
     /// The stored form of each of `pdfFontStyles`, at the same index.
     Tsl::CArray<CFSSerializedPdfFontStyle> pdfFontStyleRecords;
     PdfStyleMatch pdfStyleMatch = PdfStyleMatch::Basic;
+    const CFSFontsManager* fontsManager = nullptr;
 
     void AddPdfFontStyle(const CFSSerializedPdfFontStyle& record);
     int FindOrAddPdfFontStyle(const CFSSerializedPdfFontStyle& record);

@@ -73,6 +73,7 @@ TEST(PagePdfFontStyles, AreNotMadeFromDamagedData)
         {"huge size", [](CPdfTextRun& run) { run.size = 100'000'000; }},
         {"huge spacing", [](CPdfTextRun& run) { run.spacing = INT_MIN; }},
         {"no scaling", [](CPdfTextRun& run) { run.scaling = 0; }},
+        {"huge scaling", [](CPdfTextRun& run) { run.scaling = INT_MAX; }},
         {"negative ascent", [](CPdfTextRun& run) { run.ascent = -1; }},
         {"huge descent", [](CPdfTextRun& run) { run.descent = -20'000'001; }}};
     for (const auto& [name, edit] : cases) {

@@ -1,7 +1,9 @@
 #include "fonts/size/FSFontSizeCalculator.h"
 
 #include "fonts/detection/FSFontChoice.h"
+#include "fonts/size/FSFontSizeCorrectorByLinesFitting.h"
 #include "fontstyles/relations/FSRelationTable.h"
+#include "pagemodel/results/FSPdfFontStyle.h"
 #include "tests/src/fonts/ClusterOfPage.h"
 #include "tests/src/fonts/InstalledFonts.h"
 #include "tests/src/fontstyles/formatting/ClustersOfPage.h"
@@ -39,7 +41,6 @@ TEST_F(FSFontSizeCalculatorOfPage, MeasuresTheLettersAgainstTheGlyphsOfTheFace)
         CFSFontSizeCalculator calculator(page.Cluster(), Face(u"Times New Roman"), 1000,
                                          fonts.Manager().GetFontList(false));
         calculator.Calculate();
-        // The distances of the letters, read at a low quantile, may take a small size down by a half point.
         EXPECT_NEAR(calculator.Size(), points * 100, 50) << points;
         EXPECT_NEAR(calculator.XHeight(), points * 50, points * 5) << points;
     }
@@ -89,10 +90,95 @@ protected:
 
 TEST_F(FSFontSizeCalculatorWithPeer, TakesTheSizeOfAPeerOfTheSameHeight)
 {
-    // The peer's size, whatever it claims, tells the cluster's where their letters are as high.
-    EXPECT_EQ(SizeBesidePeer(11, 2000), 2000);
+    // The peer's size, whatever it claims, tells the cluster's where their letters are as high. (A claim smaller
+    // than the letters, as lines set larger would no longer fit their text.)
+    EXPECT_EQ(SizeBesidePeer(11, 900), 900);
     // A peer whose letters are much higher tells nothing.
-    EXPECT_EQ(SizeBesidePeer(18, 2000), 1100);
+    EXPECT_EQ(SizeBesidePeer(18, 900), 1100);
+}
+
+} // namespace
+} // namespace Lumora
+
+namespace Lumora {
+namespace {
+
+TEST_F(FSFontSizeCalculatorOfPage, GivesTextOfEverySizeItsOwnAtThreeHundredDpi)
+{
+    for (const char* family : {"Times New Roman", "Arial", "Courier New"}) {
+        for (const int tenths : {85, 100, 140}) {
+            const std::u16string name = Tsl::FromUtf8(family).View().data();
+            const CClusterOfPage page(
+                {"The harbour master keeps a record of every vessel that comes in, with its cargo."}, name, 1100, {},
+                {.family = family, .size = tenths / 10.0});
+            CFSFontSizeCalculator calculator(page.Cluster(), Face(name), 1000, fonts.Manager().GetFontList(false));
+            calculator.Calculate();
+            EXPECT_EQ(calculator.Size(), tenths * 10) << family << " " << tenths;
+        }
+    }
+}
+
+// A cluster of 11-point Times whose symbols all carry one PDF font style.
+class FSFontSizeCalculatorWithPdf : public FSFontSizeCalculatorOfPage {
+protected:
+    CFSPdfFontStyle style;
+
+    std::pair<int, int> SizeAndXHeight(std::u16string_view face = u"Times New Roman")
+    {
+        const CClusterOfPage page({"The harbour master keeps a record of every vessel."}, u"Times New Roman", 1100, {},
+                                  {.family = "Times New Roman", .size = 11});
+        CFSCluster& cluster = page.Cluster();
+        cluster.dominantPdfStyle = &style;
+        cluster.pdfStyledSymbolCount = static_cast<std::uint32_t>(cluster.symbolCount);
+        CFSFontSizeCalculator calculator(cluster, Face(face), 1000, fonts.Manager().GetFontList(false));
+        calculator.Calculate();
+        return {calculator.Size(), calculator.XHeight()};
+    }
+};
+
+TEST_F(FSFontSizeCalculatorWithPdf, TakesTheSizeOfAPdfStyleThatNamesTheFaceUnlessTheLettersDisagree)
+{
+    style.familyName = u"Times";
+    style.baseFamilyName = u"Times New Roman";
+    style.secondSize = 100;
+    style.xHeight = 560;
+    // Taken as it stands, with its x-height; only the grid rounds it.
+    style.size = 1250;
+    EXPECT_EQ(SizeAndXHeight(), std::pair(1200, 560));
+    // More than an eighth of the sum away from what the letters say.
+    style.size = 1500;
+    EXPECT_EQ(SizeAndXHeight().first, 1100);
+    // Another scale, or another face, and the letters decide.
+    style.size = 1250;
+    style.secondSize = 106;
+    EXPECT_EQ(SizeAndXHeight().first, 1100);
+    style.secondSize = 100;
+    // What Arial's glyphs make of the letters.
+    EXPECT_EQ(SizeAndXHeight(u"Arial").first, 900);
+}
+
+TEST_F(FSFontSizeCalculatorOfPage, ShrinksASizeAtWhichTheLinesWouldNotFitTheirText)
+{
+    const CClusterOfPage page(
+        {"The harbour master keeps a record", "of every vessel that comes in, with", "its cargo and its master."},
+        u"Times New Roman", 1000, {}, {.family = "Times New Roman", .size = 10});
+    const CFSFont& face = Face(u"Times New Roman");
+    EXPECT_EQ(CFSFontSizeCorrectorByLinesFitting::GetCorrection(page.Cluster(), face, 1000, 1000), 1);
+    // The widest line, of 34 symbols, overflows by 49 per mille.
+    EXPECT_EQ(CFSFontSizeCorrectorByLinesFitting::GetCorrection(page.Cluster(), face, 1000, 1050),
+              Tsl::rational(1000, 1049));
+    // At most by a tenth.
+    EXPECT_EQ(CFSFontSizeCorrectorByLinesFitting::GetCorrection(page.Cluster(), face, 1000, 1400),
+              Tsl::rational(1000, 1100));
+}
+
+TEST_F(FSFontSizeCalculatorOfPage, MeasuresOnlyLinesOfAtLeastHalfTheMeanLength)
+{
+    // One long line of five: too few are measured to tell.
+    const CClusterOfPage page({"The harbour master keeps a record of every vessel", "of", "it", "to", "in"},
+                              u"Times New Roman", 1000, {}, {.family = "Times New Roman", .size = 10});
+    EXPECT_EQ(CFSFontSizeCorrectorByLinesFitting::GetCorrection(page.Cluster(), Face(u"Times New Roman"), 1000, 1400),
+              1);
 }
 
 } // namespace
