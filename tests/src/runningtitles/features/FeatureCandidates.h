@@ -2,6 +2,7 @@
 
 #include "pagemodel/BriefLineAllocator.h"
 #include "pagemodel/BriefPage.h"
+#include "pagemodel/BriefText.h"
 #include "runningtitles/features/RtDocumentInfo.h"
 #include "runningtitles/hypotheses/RtHypothesis.h"
 #include "runningtitles/hypotheses/RtPageHypothesesFinder.h"
@@ -36,7 +37,17 @@ public:
     }
 
     CBriefLineAllocator& Batch() { return document.Batch(); }
-    CBriefPage& Page(int index) { return document.Batch().GetPage(index); }
+    CBriefPage& Page(int index) const { return static_cast<const CBriefLineAllocator&>(document).GetPage(index); }
+    /// The rectangle of the text of the page that begins with `start`.
+    Tsl::CRect TextRect(int page, std::u16string_view start) const
+    {
+        for (const CBriefText* text : Page(page).GetTexts()) {
+            if (text->GetChars().View().starts_with(start)) {
+                return text->GetRect();
+            }
+        }
+        TSL_FAIL();
+    }
     CRtDocumentInfo& Info() { return info; }
     Tsl::CPointerArray<CRtHypothesis>& Hypotheses() { return hypotheses; }
 

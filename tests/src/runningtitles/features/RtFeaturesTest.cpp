@@ -132,12 +132,7 @@ TEST(RtFeatures, TheFarthestLineOfTheHeadersStyleTowardsTheBodyIsMeasured)
     CRtFeatures features;
     CRtFeaturesCalculator(header, candidates.Info(), features).Calculate();
     const Tsl::CRect& content = candidates.Page(0).GetContentRect();
-    Tsl::CRect port;
-    for (const CBriefText* text : candidates.Page(0).GetTexts()) {
-        if (text->GetChars().View().starts_with(u"Port")) {
-            port = text->GetRect();
-        }
-    }
+    const Tsl::CRect port = candidates.TextRect(0, u"Port");
     const float scale = static_cast<float>(std::max(content.Width(), content.Height()));
     EXPECT_FLOAT_EQ(features.sameParagraphStyleMaxDistance,
                     static_cast<float>(port.top - header.GetRect().bottom) / scale);
