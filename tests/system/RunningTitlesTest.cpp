@@ -1,7 +1,12 @@
+#include "hostapi/document/RunningTitles.h"
 #include "host/json/PageJson.h"
 #include "host/objects/document/Document.h"
 #include "host/objects/document/DocumentStructure.h"
 #include "hostapi/textlayout/PageInfo.h"
+#include "hostapi/textlayout/PageStructure.h"
+#include "hostapi/textlayout/Paragraph.h"
+#include "hostapi/textlayout/ParagraphStyle.h"
+#include "hostapi/textlayout/Text.h"
 #include "tessil/SettingsStore.h"
 #include "tests/system/LibraryTest.h"
 
@@ -15,6 +20,9 @@ namespace Lumora {
 namespace {
 
 using testing::ElementsAre;
+using TextLayout::IRunningTitleContainer;
+using TextLayout::RunningTitleSide;
+using TextLayout::TextMarkKind;
 
 const Typeset::CTexts Body = {
     "The harbour master keeps a record of every vessel", "that comes into the port or leaves it, with the",
@@ -32,6 +40,13 @@ protected:
         Tsl::SetSettingText(u"Rk\\TaskOptions", u"Lumora.UseOldRunningTitleFinder", u"true");
     }
     ~RunningTitles() override { Tsl::ResetSettings(); }
+
+    // The page's own header or footer; the page stays loaded.
+    const IRunningTitleContainer* ContainerOf(int index, RunningTitleSide side) const
+    {
+        document->GetStructure().LoadPage(document->GetPage(index));
+        return document->GetPage(index).GetContent().GetStructure().GetRunningTitle(side);
+    }
 
     // Pages whose index is listed in `captioned` have a wide picture at their foot with a caption under it; an empty
     // footer leaves the foot of the page to them.
@@ -125,6 +140,81 @@ TEST_F(RunningTitles, CaptionsUnderPicturesAtTheFootStayOutOfTheFooters)
         EXPECT_THAT(RolesOfPage(index), ElementsAre("header Annual", "column The ha", "column", "caption Figure"))
             << index;
     }
+}
+
+std::string Utf8Of(std::u16string_view text)
+{
+    return Tsl::ToUtf8(text);
+}
+
+// Each page gets its header and footer as texts of the running-title style, whose page numbers are marked both there
+// and in the text that they were cut from; the document gets one running title whose template stands for the number
+// by a marked "#". Two batches continue the same title.
+TEST_F(RunningTitles, PagesAndTheDocumentHoldTheRunningTitlesWithMarkedPageNumbers)
+{
+    for (const char* limit : {"", "4"}) {
+        Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"BriefPagesCountLimit", Tsl::FromUtf8(limit));
+        document = Tsl::MakeObject<Host::CDocument>();
+        ProcessDocument({"1", "2", "3", "4", "5", "6", "7", "8"});
+        for (int index = 0; index < 8; ++index) {
+            const IRunningTitleContainer* header = ContainerOf(index, RunningTitleSide::Header);
+            const IRunningTitleContainer* footer = ContainerOf(index, RunningTitleSide::Footer);
+            ASSERT_TRUE(header != nullptr && footer != nullptr) << index;
+            ASSERT_EQ(footer->GetItems().size(), 1U);
+            const TextLayout::IParagraph& written = footer->GetItems()[0]->GetText().GetParagraph(0);
+            EXPECT_EQ(written.GetStyle()->GetKind(), TextLayout::ParagraphStyleKind::RunningTitle);
+            EXPECT_EQ(written.GetStyle()->GetLevel(), -1);
+            EXPECT_EQ(Utf8Of(written.GetChars()).substr(0, 1), std::to_string(index + 1));
+            EXPECT_EQ(written.GetTextMark(0).kind, TextMarkKind::PageNumber);
+            ASSERT_EQ(footer->GetElements().size(), 1U);
+            const auto& source = Tsl::CheckCast<TextLayout::IText>(*footer->GetElements()[0]);
+            EXPECT_EQ(source.GetRole(), TextLayout::TextRole::RunningTitle);
+            EXPECT_EQ(source.GetParagraph(0).GetTextMark(0).kind, TextMarkKind::PageNumber) << index;
+        }
+        const auto titles = document->GetStructure().GetRunningTitles().GetTitles();
+        ASSERT_EQ(titles.size(), 1U) << limit;
+        std::vector<DocumentProcessing::PageId> pages;
+        for (int index = 0; index < 8; ++index) {
+            pages.push_back(document->GetPage(index).GetId());
+        }
+        EXPECT_THAT(titles[0]->GetPages(), testing::ElementsAreArray(pages));
+        EXPECT_TRUE(titles[0]->HasOnePair());
+        const IRunningTitleContainer* footer =
+            titles[0]->GetContainer(TextLayout::RunningTitlePair::First, RunningTitleSide::Footer);
+        ASSERT_TRUE(footer != nullptr && footer->GetItems().size() == 1U);
+        const TextLayout::IParagraph& field = footer->GetItems()[0]->GetText().GetParagraph(0);
+        EXPECT_EQ(Utf8Of(field.GetChars()).substr(0, 1), "#");
+        EXPECT_EQ(field.GetTextMark(0).kind, TextMarkKind::PageNumber);
+    }
+    Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"BriefPagesCountLimit", u"");
+}
+
+// A header of a title and, far to its right, the page number makes one paragraph whose number stands at a right tab
+// stop; the template stands where the pages' headers do.
+TEST_F(RunningTitles, AHeaderOfTitleAndNumberIsOneParagraphWithARightTab)
+{
+    for (int index = 0; index < 6; ++index) {
+        Typeset::CPageBuilder builder;
+        builder.Text({300, 200}, {"Annual report of the harbour"}).Text({2000, 200}, {std::to_string(11 + index)});
+        builder.Text({300, 400}, Body);
+        document->GetStructure().UnloadPage(document->AddPage(Analyse(builder.Build())));
+    }
+    library.ProcessDocument(*document, *params, nullptr);
+    const IRunningTitleContainer* header = ContainerOf(0, RunningTitleSide::Header);
+    ASSERT_TRUE(header != nullptr && header->GetItems().size() == 1U);
+    const TextLayout::IText& text = header->GetItems()[0]->GetText();
+    ASSERT_EQ(text.GetParagraphCount(), 1);
+    EXPECT_EQ(Utf8Of(text.GetParagraph(0).GetChars()).substr(0, 29), "Annual report of the harbour\t");
+    ASSERT_EQ(text.GetParagraph(0).GetTabStops().size(), 1U);
+    EXPECT_EQ(text.GetParagraph(0).GetTabStops()[0].alignment, TextLayout::TabAlignment::End);
+
+    const auto titles = document->GetStructure().GetRunningTitles().GetTitles();
+    ASSERT_EQ(titles.size(), 1U);
+    const IRunningTitleContainer* pattern =
+        titles[0]->GetContainer(TextLayout::RunningTitlePair::First, RunningTitleSide::Header);
+    ASSERT_NE(pattern, nullptr);
+    EXPECT_EQ(pattern->GetRect().top, header->GetRect().top);
+    EXPECT_GT(pattern->GetRect().top, 0);
 }
 
 } // namespace

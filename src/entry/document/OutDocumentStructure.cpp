@@ -31,6 +31,7 @@ void COutDocumentStructure::Write(CRecord& record)
     WriteReadingOrder(record);
     CSecondPassProcessor::WriteCharParams(record.document);
     WriteSections(record);
+    CSecondPassProcessor::UpdateRunningTitles(record.document);
     record.progress.SetProgress(AfterSections);
     CUnbindFootnotesProcessor(record.document).Process();
     WriteParagraphParams(record);

@@ -11,7 +11,9 @@
 #include "pagemodel/BriefLineAllocator.h"
 #include "pagemodel/BriefPage.h"
 #include "pagemodel/BriefPageElement.h"
+#include "pagemodel/results/DocumentResults.h"
 #include "tessil/Registry.h"
+#include "util/DefaultStyle.h"
 
 namespace Lumora {
 
@@ -20,23 +22,12 @@ using TextLayout::ParagraphStyleKind;
 
 namespace {
 
-IParagraphStyle& FindOrAddBarcodeStyle(TextLayout::IStyleCollection& styles)
-{
-    if (IParagraphStyle* style = styles.FindStyle(ParagraphStyleKind::Barcode, IParagraphStyle::NoLevel)) {
-        return *style;
-    }
-    const Tsl::CPtr<IParagraphStyle> style = styles.CreateStyle();
-    style->SetKind(ParagraphStyleKind::Barcode, IParagraphStyle::NoLevel);
-    styles.AddStyle(ParagraphStyleKind::Barcode, IParagraphStyle::NoLevel, *style);
-    return *style;
-}
-
 void WriteBarcodeText(TextLayout::IText& text, TextLayout::IStyleCollection& styles)
 {
     if (text.GetParagraphCount() == 0) {
         text.AddParagraph();
     }
-    IParagraphStyle& style = FindOrAddBarcodeStyle(styles);
+    IParagraphStyle& style = FindOrAddStyle(styles, ParagraphStyleKind::Barcode, IParagraphStyle::NoLevel);
     const auto charParams = Tsl::CreateObject<TextLayout::ICharParams>(TextLayout::ICharParams::ClassName);
     charParams->EditFontFormatting().Assign(style.GetFontFormatting());
     const TextLayout::CCharParamsMask formattingWhereNone{.fields = TextLayout::CharField::FontFormatting};
@@ -75,6 +66,13 @@ void CSecondPassProcessor::WriteCharParams(const CBriefLineAllocator& batch)
             auto& barcode = Tsl::CheckCast<TextLayout::ITextBarcode>(*element->GetHostElement());
             WriteBarcodeText(barcode.GetText(), styles);
         }
+    }
+}
+
+void CSecondPassProcessor::UpdateRunningTitles(CBriefLineAllocator& batch)
+{
+    for (CRunningTitleGroup* group : batch.GetDocumentResults().GetRunningTitleGroups()) {
+        group->WriteToHost();
     }
 }
 

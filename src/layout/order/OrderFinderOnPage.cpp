@@ -82,7 +82,7 @@ bool COrderFinderOnPage::IsRightToLeft() const
 
 void COrderFinderOnPage::AddRunningTitleSide(RunningTitleSide side)
 {
-    const CRunningTitleContent* titles = page.GetPrimaryStructure()->GetRunningTitles();
+    const CRunningTitle* titles = page.GetPrimaryStructure()->GetRunningTitle();
     if (titles == nullptr) {
         return;
     }

@@ -323,7 +323,7 @@ Tsl::CRect COutPageFootNote::CalcBounds() const
     return {united.left - contentLeft, 0, united.right - contentLeft, 0};
 }
 
-COutPageRunningTitle::COutPageRunningTitle(COutPageStructure& structure, const CRunningTitleContent& titles)
+COutPageRunningTitle::COutPageRunningTitle(COutPageStructure& structure, const CRunningTitle& titles)
     : COutPageStream(structure)
 {
     for (CBriefPageElement* element : titles.GetSide(RunningTitleSide::Header).elements) {

@@ -174,7 +174,7 @@ private:
 /// The running titles of a page: its header elements, then its footer elements.
 class COutPageRunningTitle : public COutPageStream {
 public:
-    COutPageRunningTitle(COutPageStructure& structure, const CRunningTitleContent& titles);
+    COutPageRunningTitle(COutPageStructure& structure, const CRunningTitle& titles);
     /// The header and the footer of a page that an earlier batch wrote; either may be null.
     COutPageRunningTitle(COutPageStructure& structure, TextLayout::IRunningTitleContainer* header,
                          TextLayout::IRunningTitleContainer* footer);

@@ -49,7 +49,7 @@ COutPageStructure::COutPageStructure(CBriefPage& page)
             garbage.AddNew(*element, *this);
         }
     }
-    if (const CRunningTitleContent* titles = primaryStructure->GetRunningTitles()) {
+    if (const CRunningTitle* titles = primaryStructure->GetRunningTitle()) {
         runningTitle = Tsl::MakeOwner<COutPageRunningTitle>(*this, *titles);
     }
 }
@@ -89,32 +89,15 @@ void COutPageStructure::FillStreams(TextLayout::IPageStructure& pageInfo)
     }
     WriteLooseElements(artefacts.Span(), TextLayout::PageContainerKind::Artefacts, pageInfo);
     WriteLooseElements(garbage.Span(), TextLayout::PageContainerKind::Garbage, pageInfo);
-    WriteRunningTitles(pageInfo);
+    WriteRunningTitles();
 }
 
-// The elements of the page's header and footer go into the page's own containers, placed from its content's corner.
-void COutPageStructure::WriteRunningTitles(TextLayout::IPageStructure& pageInfo) const
+// The page's header and footer replace those that the host page had, and their texts are marked where they came from.
+void COutPageStructure::WriteRunningTitles() const
 {
-    const CRunningTitleContent* titles = primaryStructure->GetRunningTitles();
-    if (titles == nullptr) {
-        return;
-    }
-    for (const auto side : {RunningTitleSide::Header, RunningTitleSide::Footer}) {
-        const CRunningTitleContent::CSide& content = titles->GetSide(side);
-        if (content.elements.IsEmpty()) {
-            continue;
-        }
-        TextLayout::IRunningTitleContainer& container =
-            pageInfo.EditRunningTitle(side == RunningTitleSide::Header ? TextLayout::RunningTitleSide::Header
-                                                                       : TextLayout::RunningTitleSide::Footer);
-        const Tsl::CRect rect = ScaleRectTo7200(content.rect, page.GetResolution());
-        const Tsl::CPoint origin = contentRect.TopLeft();
-        container.SetRect({rect.left - origin.x, rect.top - origin.y, rect.right - origin.x, rect.bottom - origin.y});
-        for (const CBriefPageElement* element : content.elements) {
-            TextLayout::IPageElement* host = element->GetHostElement();
-            TSL_ASSERT(host != nullptr);
-            container.AddElement(*host);
-        }
+    if (const CRunningTitle* titles = primaryStructure->GetRunningTitle()) {
+        titles->MarkText();
+        titles->WriteToPage();
     }
 }
 

@@ -53,7 +53,7 @@ Tsl::CPtrOwner<CPageSectionsGeometry> CPageSectionsGeometry::CalcContentRect(CBr
     }
     CPagePrimaryStructure* primary = page.GetPrimaryStructure();
     TSL_ASSERT(primary != nullptr);
-    if (const CRunningTitleContent* titles = primary->GetRunningTitles()) {
+    if (const CRunningTitle* titles = primary->GetRunningTitle()) {
         const int resolution = page.GetResolution();
         geometry->headerRect = ScaleRectTo7200(titles->GetSide(Lumora::RunningTitleSide::Header).rect, resolution);
         geometry->footerRect = ScaleRectTo7200(titles->GetSide(Lumora::RunningTitleSide::Footer).rect, resolution);

@@ -58,11 +58,11 @@ void CPagePrimaryStructure::SetPageFormat(const Tsl::CRect& rect, int code, bool
     isLandscape = landscape;
 }
 
-void CPagePrimaryStructure::SetRunningTitles(const CRunningTitleContent& titles)
+void CPagePrimaryStructure::SetRunningTitle(const CRunningTitle& titles)
 {
-    TSL_ASSERT(page.IsBuiltFromLoadedPage() && runningTitles == nullptr);
-    runningTitles = &titles;
-    for (const CRunningTitleContent::CSide& side : titles.sides) {
+    TSL_ASSERT(page.IsBuiltFromLoadedPage() && runningTitle == nullptr);
+    runningTitle = &titles;
+    for (const CRunningTitle::CSide& side : titles.sides) {
         for (CBriefPageElement* element : side.elements) {
             TSL_ASSERT(&element->GetBlock().GetPage() == &page);
             ChangeElementRole(element->GetLayout(), ElementRole::RunningTitle);
@@ -102,8 +102,8 @@ void CPagePrimaryStructure::WriteToHost() const
     host.SetRightToLeft(isRightToLeft);
     page.GetHostPage().GetStoredPageInfo().SetPageNumber(pageNumber);
     host.RemoveRunningTitles();
-    const bool hasParity = runningTitles != nullptr && runningTitles->parity != RunningTitleParity::Undecided;
-    host.SetRightHandPage(hasParity ? runningTitles->parity == RunningTitleParity::RightHand : pageNumber % 2 != 0);
+    const bool hasParity = runningTitle != nullptr && runningTitle->parity != RunningTitleParity::Undecided;
+    host.SetRightHandPage(hasParity ? runningTitle->parity == RunningTitleParity::RightHand : pageNumber % 2 != 0);
     Tsl::CArray<DocumentProcessing::CBlockId> blockIds;
     for (const CBriefDaBlock* block : blockOrder) {
         blockIds.Add(block->GetId());

@@ -10,23 +10,14 @@
 #include "pagemodel/BriefParagraph.h"
 #include "pagemodel/BriefText.h"
 #include "tessil/Errors.h"
+#include "util/DefaultStyle.h"
 
 namespace Lumora {
 
 TextLayout::IParagraphStyle& FindOrAddStyle(const CBriefLineAllocator& document, TextLayout::ParagraphStyleKind kind,
                                             int level)
 {
-    TextLayout::IStyleCollection& styles = document.GetDocumentStructure().GetStyles();
-    if (TextLayout::IParagraphStyle* style = styles.FindStyle(kind, level); style != nullptr) {
-        return *style;
-    }
-    const Tsl::CPtr<TextLayout::IParagraphStyle> created = styles.CreateStyle();
-    TSL_ASSERT(created != nullptr);
-    created->SetKind(kind, level);
-    styles.AddStyle(kind, level, *created);
-    TextLayout::IParagraphStyle* added = styles.FindStyle(kind, level);
-    TSL_ASSERT(added != nullptr);
-    return *added;
+    return Lumora::FindOrAddStyle(document.GetDocumentStructure().GetStyles(), kind, level);
 }
 
 TextLayout::IParagraph& GetHostParagraph(const CBriefParagraph& paragraph)

@@ -53,9 +53,9 @@ public:
     Tsl::CPointerArray<CSimpleList>& GetSimpleLists() { return simpleLists; }
     const Tsl::CPointerArray<CSimpleList>& GetSimpleLists() const { return simpleLists; }
 
-    /// The running titles of the pages of the batch, which the pages' structures refer to.
-    Tsl::CPointerArray<CRunningTitleContent>& GetRunningTitles() { return runningTitles; }
-    const Tsl::CPointerArray<CRunningTitleContent>& GetRunningTitles() const { return runningTitles; }
+    /// The groups of running titles of the batch's pages, whose members the pages' structures refer to.
+    Tsl::CPointerArray<CRunningTitleGroup>& GetRunningTitleGroups() { return runningTitleGroups; }
+    const Tsl::CPointerArray<CRunningTitleGroup>& GetRunningTitleGroups() const { return runningTitleGroups; }
 
     /// The body-text finder sets it once per batch; reading it before is an internal error.
     const CPreBodyText& GetPreBodyText() const
@@ -75,7 +75,7 @@ private:
     CTocResults tocResults;
     Tsl::CPtrOwner<CPreBodyText> preBodyText;
     Tsl::CPointerArray<CSimpleList> simpleLists;
-    Tsl::CPointerArray<CRunningTitleContent> runningTitles;
+    Tsl::CPointerArray<CRunningTitleGroup> runningTitleGroups;
 };
 
 } // namespace Lumora

@@ -10,7 +10,7 @@ namespace Lumora {
 class CBriefDaBlock;
 class CBriefPage;
 class CLumoraSection;
-struct CRunningTitleContent;
+class CRunningTitle;
 
 /// What the document pass decides about the layout of one page: its content rectangle, format, margins, number,
 /// and the flags of its breaks and direction, its sections from top to bottom and the reading order of its blocks.
@@ -49,9 +49,9 @@ public:
     void SetRightToLeft(bool rightToLeft) { isRightToLeft = rightToLeft; }
 
     /// Null until the running titles are found; not owned.
-    const CRunningTitleContent* GetRunningTitles() const { return runningTitles; }
+    const CRunningTitle* GetRunningTitle() const { return runningTitle; }
     /// Once. Its elements become running titles.
-    void SetRunningTitles(const CRunningTitleContent& titles);
+    void SetRunningTitle(const CRunningTitle& titles);
 
     /// From top to bottom.
     const Tsl::CPointerArray<CLumoraSection>& GetSections() const { return sections; }
@@ -82,7 +82,7 @@ private:
     bool hasPageBreak = true;
     bool hasColumnBreaks = false;
     bool isRightToLeft = false;
-    const CRunningTitleContent* runningTitles = nullptr;
+    const CRunningTitle* runningTitle = nullptr;
     Tsl::CPointerArray<CLumoraSection> sections;
     Tsl::CArray<CBriefDaBlock*> blockOrder;
     Tsl::CArray<COutlineResult> outlineResults;

@@ -9,13 +9,15 @@
 #include "pagemodel/BriefPage.h"
 #include "runningtitles/finder/RtHypothesesFiltrator.h"
 #include "runningtitles/finder/RtPageElementsSplitter.h"
-#include "runningtitles/finder/RtPageTitlesWriter.h"
+#include "runningtitles/finder/RtWriter.h"
 #include "runningtitles/hypotheses/RtHypothesis.h"
 #include "runningtitles/hypotheses/RtPageHypothesesFinder.h"
 #include "runningtitles/hypotheses/RtPageHypothesesFinishing.h"
 #include "runningtitles/series/RtHypothesesSeries.h"
 #include "runningtitles/series/RtHypothesesSeriesFiltrator.h"
 #include "runningtitles/series/RtHypothesesSeriesFinder.h"
+#include "runningtitles/series/RtSeriesGroups.h"
+#include "runningtitles/series/RtTabParamsCalculator.h"
 
 #include <optional>
 
@@ -69,7 +71,11 @@ void CRunningTitlesFinder::Find()
     FindSeries();
     CRtPageElementsSplitter::Split(series);
     CPageNumberFinder(batch, series, pageNumbers).Find();
-    CRtPageTitlesWriter::Write(batch, series, pageNumbers);
+    CRtTabParamsCalculator::AssignSeriesTabAlignments(series);
+    CRtSeriesGroups::SplitOverlappingSeries(series);
+    Tsl::CArray<Tsl::CDynamicBitSet> groups;
+    CRtSeriesGroups::GroupSeries(series, groups);
+    CRtWriter(batch, series, groups, pageNumbers).WriteAll();
 }
 
 // A batch that is analysed again replaces the running titles that its pages had.

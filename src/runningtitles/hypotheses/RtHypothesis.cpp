@@ -517,6 +517,15 @@ void CRtHypothesis::CheckTextPosition(const CTextPosition& found) const
     TSL_ASSERT(found.offset >= 0 && found.offset <= line.GetLetterCount());
 }
 
+void CRtHypothesis::SetTabAlignment(int position, RtTabAlignment alignment)
+{
+    CRtTabField field = tabFields[position];
+    TSL_ASSERT(field.IsTab());
+    field.alignment = alignment;
+    tabFields.RemoveRange(position, 1);
+    tabFields.InsertValue(position, field);
+}
+
 void CRtHypothesis::MarkChars(int start, int end, int mark)
 {
     TSL_ASSERT(0 <= start && start <= end && end <= charMarks.Size());

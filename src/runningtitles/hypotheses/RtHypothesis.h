@@ -84,6 +84,8 @@ public:
     const Tsl::CArray<int>& GetUnitStarts() const { return unitStarts; }
     /// One value for each character of GetText.
     const Tsl::CRleArray<CRtTabField>& GetTabFields() const { return tabFields; }
+    /// Gives the tab at `position` of GetText the alignment that its series decided.
+    void SetTabAlignment(int position, RtTabAlignment alignment);
     /// One value for each character of GetText: 0, or what a later analysis marked the character as.
     const Tsl::CRleArray<int>& GetCharMarks() const { return charMarks; }
     /// The mark of the characters of a printed page number.

@@ -40,9 +40,9 @@ protected:
         CBriefPage& page = document.Page(0);
         for (const RunningTitleSide side : {RunningTitleSide::Header, RunningTitleSide::Footer}) {
             CBriefPageElement& element = ElementOf(page, side == RunningTitleSide::Header ? "Header" : "Footer");
-            titles.sides[static_cast<int>(side)] = {element.GetRect(), {&element}};
+            titles.sides[static_cast<int>(side)] = {element.GetRect(), {&element}, {}};
         }
-        page.GetPrimaryStructure()->SetRunningTitles(titles);
+        page.GetPrimaryStructure()->SetRunningTitle(titles);
         CPageStructureHypotheses hypotheses;
         hypotheses.page = &page;
         AddSection(hypotheses, {{"Title"}});
@@ -65,7 +65,8 @@ protected:
     }
 
     const CBriefDocumentOfPages document{{ShuffledTwoColumns()}};
-    CRunningTitleContent titles;
+    CRunningTitleGroup group{document.Batch(), false};
+    CRunningTitle titles{&group, document.Page(0)};
 };
 
 TEST_F(ReadingOrder, GoesFromHeaderThroughTitleAndColumnsToFooter)

@@ -194,11 +194,12 @@ TEST(PageOutput, RunningTitlesTellTheSideOfThePage)
 {
     const CBriefDocumentOfPages document({TwoColumnsAndAPicture()});
     CBriefPage& page = document.Page(0);
-    CRunningTitleContent titles;
+    CRunningTitleGroup group(document.Batch(), false);
+    CRunningTitle titles(&group, page);
     CBriefPageElement& header = ElementOf(page, "Alpha");
-    titles.sides[0] = {header.GetRect(), {&header}};
+    titles.sides[0] = {header.GetRect(), {&header}, {}};
     titles.parity = RunningTitleParity::LeftHand;
-    page.GetPrimaryStructure()->SetRunningTitles(titles);
+    page.GetPrimaryStructure()->SetRunningTitle(titles);
     EXPECT_EQ(header.GetLayout().role, ElementRole::RunningTitle);
     CPageStructureHypotheses hypotheses;
     hypotheses.page = &page;
