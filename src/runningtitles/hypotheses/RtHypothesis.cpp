@@ -532,12 +532,32 @@ void CRtHypothesis::MarkChars(int start, int end, int mark)
     FillRleArrayRange(charMarks, mark, start, end);
 }
 
+// The element of the old unit may already have been cut, so its lines are counted from what the candidate read.
 void CRtHypothesis::ReplaceUnit(int index, const CRtTextUnit& unit)
 {
     TSL_ASSERT(units.IsValidIndex(index));
-    TSL_ASSERT(unit.GetEndLineIndex() - unit.GetFirstLineIndex() ==
-               units[index].GetEndLineIndex() - units[index].GetFirstLineIndex());
+    TSL_ASSERT(unit.GetEndLineIndex() - unit.GetFirstLineIndex() == CountUnitLines(index));
     units[index] = unit;
+}
+
+int CRtHypothesis::CountUnitLines(int index) const
+{
+    switch (linesType) {
+    case RtLinesType::OneUnit:
+        return lineTexts.Size();
+    case RtLinesType::SideBySide:
+        return 1;
+    case RtLinesType::Stacked:
+        break;
+    }
+    // Each unit's lines start again at offset 0.
+    int unit = -1;
+    int count = 0;
+    for (const int start : lineStarts) {
+        unit += start == 0 ? 1 : 0;
+        count += unit == index ? 1 : 0;
+    }
+    return count;
 }
 
 } // namespace Lumora

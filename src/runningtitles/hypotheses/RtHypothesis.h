@@ -161,6 +161,7 @@ private:
     void AddCounts(const CRtHypothesis& other);
     CTextPosition LocateInStackedUnits(int position) const;
     void CheckTextPosition(const CTextPosition& found) const;
+    int CountUnitLines(int index) const;
 };
 
 } // namespace Lumora
