@@ -9,6 +9,7 @@
 #include "fontstyles/clusters/FSClustersStorage.h"
 #include "fontstyles/formatting/FSClustersHeightComparator.h"
 #include "fontstyles/text/FSCharWriting.h"
+#include "hostapi/textlayout/Units.h"
 #include "pagemodel/results/FSCluster.h"
 #include "pagemodel/results/FSLine.h"
 #include "pagemodel/results/FSPdfFontStyle.h"
@@ -180,9 +181,10 @@ void CFSFontSizeCalculator::AcceptPdfSize(int candidate)
 void CFSFontSizeCalculator::CorrectByLetterSteps()
 {
     CValueDistribution sizes;
+    std::int64_t distances = 0;
     for (const CFSTextRange& range : cluster.ranges) {
         for (int index = range.begin + 1; index < range.end; ++index) {
-            AddLetterStep(range.line->symbols[index - 1], range.line->symbols[index], sizes);
+            AddLetterStep(range.line->symbols[index - 1], range.line->symbols[index], sizes, distances);
         }
     }
     if (sizes.IsEmpty()) {
@@ -191,6 +193,9 @@ void CFSFontSizeCalculator::CorrectByLetterSteps()
     sizes.Normalise();
     const int pairs = sizes.TotalCount();
     const int stepSize = sizes.Quantile(StepQuantile);
+    if (IsWithinAPixel(stepSize, distances / pairs)) {
+        return;
+    }
     const bool isEuropean = cluster.writing == static_cast<int>(FSWriting::European) &&
                             !cluster.styleFlags.Has(FSClusterStyleFlag::ColumnsBased);
     if (isEuropean && pairs >= MinStepPairs && 2 * pairs >= cluster.length &&
@@ -201,8 +206,8 @@ void CFSFontSizeCalculator::CorrectByLetterSteps()
     }
 }
 
-void CFSFontSizeCalculator::AddLetterStep(const CFSSymbol& previous, const CFSSymbol& symbol,
-                                          CValueDistribution& sizes) const
+void CFSFontSizeCalculator::AddLetterStep(const CFSSymbol& previous, const CFSSymbol& symbol, CValueDistribution& sizes,
+                                          std::int64_t& distances) const
 {
     const auto isUsable = [](const CFSSymbol& letter) {
         return letter.Has(FSSymbolFlag::Recognized) && (letter.flags.Bits() & (UnusableMask | UnsteadyMask)) == 0;
@@ -228,6 +233,17 @@ void CFSFontSizeCalculator::AddLetterStep(const CFSSymbol& previous, const CFSSy
     }
     const int actual = std::abs((right.rect.left + right.rect.right) / 2 - (left.rect.left + left.rect.right) / 2);
     sizes.AddUnsorted(static_cast<int>(std::int64_t{actual} * PerMille / std::max(expected, 1)));
+    distances += actual;
+}
+
+// The letter boxes stand on the pixels of the page, so a centre is known to half a pixel at best, and a low quantile
+// of many such distances reads well-set type about a pixel small. A correction that one pixel over the mean measured
+// length accounts for tells nothing against well-supported letter heights.
+bool CFSFontSizeCalculator::IsWithinAPixel(int corrected, std::int64_t meanLength) const
+{
+    const int pixel = RoundDiv(TextLayout::UnitsPerInch, std::max(cluster.resolution, 1));
+    return enoughSureLetters &&
+           std::abs(std::int64_t{corrected} - firstEstimate) * meanLength <= std::int64_t{firstEstimate} * pixel;
 }
 
 // A word is as wide as the advances of its letters at the size, and spans many letters, so it tells the size more
@@ -243,6 +259,7 @@ void CFSFontSizeCalculator::CorrectByWordWidths()
         return;
     }
     CValueDistribution sizes;
+    std::int64_t widths = 0;
     for (const CFSFontSizeWord& word : words) {
         TSL_ASSERT(word.Length() >= 2);
         const int expected = GetExpectedWordWidth(word);
@@ -254,12 +271,17 @@ void CFSFontSizeCalculator::CorrectByWordWidths()
         const int actual = (last.rect.left + last.rect.right) / 2 - (first.rect.left + first.rect.right) / 2;
         sizes.AddUnsorted(static_cast<int>(std::int64_t{std::max(actual, 0)} * PerMille / std::max(expected, 1)),
                           word.Length());
+        widths += std::int64_t{std::max(actual, 0)} * word.Length();
     }
     if (sizes.TotalCount() < MinWordSymbols || 2 * sizes.TotalCount() < cluster.symbolCount) {
         return;
     }
     sizes.Normalise();
     const int wordSize = sizes.Quantile(WordQuantile);
+    if (IsWithinAPixel(wordSize, widths / sizes.TotalCount())) {
+        size = firstEstimate;
+        return;
+    }
     if ((MinWordShrink * firstEstimate).Truncate() <= wordSize &&
         wordSize <= (MaxStepGrowth * firstEstimate).Truncate()) {
         size = wordSize;

@@ -102,7 +102,11 @@ private:
     void CorrectByWordWidths();
     int GetExpectedWordWidth(const CFSFontSizeWord& word) const;
     void FitLines();
-    void AddLetterStep(const CFSSymbol& previous, const CFSSymbol& symbol, CValueDistribution& sizes) const;
+    void AddLetterStep(const CFSSymbol& previous, const CFSSymbol& symbol, CValueDistribution& sizes,
+                       std::int64_t& distances) const;
+    /// Whether a corrected size differs from the first estimate by no more than one pixel over the mean length that
+    /// the correction measured, in 1/100 pt, where the letters support the estimate well.
+    bool IsWithinAPixel(int corrected, std::int64_t meanLength) const;
     void TakeFromPeer();
     Tsl::rational GetHeightRatioToPeer(const CFSCluster& peer) const;
     int GetPeerXHeight(const CFSCluster& peer) const;

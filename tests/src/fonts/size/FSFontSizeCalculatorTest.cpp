@@ -183,3 +183,25 @@ TEST_F(FSFontSizeCalculatorOfPage, MeasuresOnlyLinesOfAtLeastHalfTheMeanLength)
 
 } // namespace
 } // namespace Lumora
+
+namespace Lumora {
+namespace {
+
+TEST_F(FSFontSizeCalculatorOfPage, TakesTheWidthsOfWordsWhereTheHeightsOfLettersWereMisread)
+{
+    const CClusterOfPage page({"The harbour master keeps a record of every vessel that comes in, with its cargo."},
+                              u"Times New Roman", 1000, {}, {.family = "Times New Roman", .size = 10});
+    // Every box a tenth higher than its letter, as a blurred scan may give.
+    for (const CFSTextRange& range : page.Cluster().ranges) {
+        for (CFSSymbol& symbol : range.line->symbols) {
+            symbol.rect.top -= symbol.rect.Height() / 10;
+        }
+    }
+    CFSFontSizeCalculator calculator(page.Cluster(), Face(u"Times New Roman"), 1000,
+                                     fonts.Manager().GetFontList(false));
+    calculator.Calculate();
+    EXPECT_EQ(calculator.Size(), 1000);
+}
+
+} // namespace
+} // namespace Lumora
