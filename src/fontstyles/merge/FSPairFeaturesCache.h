@@ -16,9 +16,10 @@ namespace Lumora {
 /// the storage uses it.
 class CFSPairFeaturesCache {
 public:
-    /// The bytes that the kept entries may take in one storage. Ordinary pages keep a few thousand pairs, and a batch
-    /// of 64 of them some hundred thousand, a tenth of this; a scope of many thousand clusters that refuse to merge
-    /// would keep nearly all their pairs, half of n squared.
+    /// The bytes that the kept entries may take in one storage, some 127,000 pairs. The batch of 40 pages of a manual
+    /// keeps under 6,000; a batch of 64 scanned pages may reach the budget, and then measures the pairs beyond it
+    /// again, at little cost in time. A scope of thousands of clusters that refuse to merge would otherwise keep
+    /// nearly all its pairs, half of n squared, which for 20,000 clusters is 100 GB.
     static constexpr std::size_t DefaultBudgetBytes = std::size_t{64} << 20;
     /// What a kept entry is counted as: its features, and its pair of ids in the table and under each of the two.
     static constexpr std::size_t EntryBytes =
