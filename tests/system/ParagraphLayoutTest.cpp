@@ -23,8 +23,6 @@ struct CLayout {
     int leftIndent = 0;
     int rightIndent = 0;
     int firstLineIndent = 0;
-    /// The ragged side of text set to the right bounds nothing, so its indent need not be known.
-    bool hasLeftIndent = true;
 };
 
 std::ostream& operator<<(std::ostream& stream, const CLayout& layout)
@@ -41,18 +39,19 @@ MATCHER_P(IsLayout, expected, "")
 {
     const auto near = [](int found, int wanted) { return std::abs(found - wanted) <= IndentTolerance; };
     return arg.alignment == expected.alignment && arg.justification == expected.justification &&
-           (!expected.hasLeftIndent || near(arg.leftIndent, expected.leftIndent)) &&
-           near(arg.rightIndent, expected.rightIndent) && near(arg.firstLineIndent, expected.firstLineIndent);
+           near(arg.leftIndent, expected.leftIndent) && near(arg.rightIndent, expected.rightIndent) &&
+           near(arg.firstLineIndent, expected.firstLineIndent);
 }
 
 class ParagraphLayout : public CDocumentLibraryTest {
 protected:
-    // The layout of the first paragraph of each page.
+    // The layout of the first paragraph of each page's last block.
     std::vector<CLayout> Layouts(int pageCount) const
     {
         std::vector<CLayout> layouts;
         for (int page = 0; page < pageCount; ++page) {
-            const TextLayout::CParagraphParams& params = TextOf(Page(page)).GetParagraph(0).GetParams();
+            const int last = static_cast<int>(Page(page).ListBlocks().size()) - 1;
+            const TextLayout::CParagraphParams& params = TextOf(Page(page), last).GetParagraph(0).GetParams();
             layouts.push_back({params.alignment, params.justification, params.leftIndent, params.rightIndent,
                                params.firstLineIndent});
         }
@@ -79,17 +78,17 @@ TEST_F(ParagraphLayout, TellTheAlignmentJustificationAndIndentsOfEachWayOfSettin
         int left;
         Typeset::CBlockFormat format;
         CLayout expected;
-        /// Set line by line, rather than wrapped.
+        /// Set line by line below plain paragraphs, rather than wrapped.
         Typeset::CTexts lines = {};
     };
     const CCase cases[] = {
         {300, {.width = 900, .alignment = Alignment::Start}, {}},
         {300, {.width = 900, .alignment = Alignment::Center}, {.alignment = ParagraphAlignment::Center}},
-        // Text set to the right is mostly short lines, such as an address or the lines of a verse.
+        // Text set to the right is mostly short lines, such as an address or a date under a letter.
         {300,
          {.width = 900, .alignment = Alignment::End},
-         {.alignment = ParagraphAlignment::Right, .hasLeftIndent = false},
-         {"The tide comes in at six,", "the boats come in at seven,", "and the gate shuts at nine."}},
+         {.alignment = ParagraphAlignment::Right},
+         {"The Harbour Office", "12 Gate Street", "on the first of May"}},
         {300, {.width = 900, .alignment = Alignment::Justified}, {.justification = Justification::BetweenWords}},
         {300 + Indent,
          {.width = 900 - Indent, .firstLineIndent = -Indent},
@@ -105,7 +104,8 @@ TEST_F(ParagraphLayout, TellTheAlignmentJustificationAndIndentsOfEachWayOfSettin
         if (one.lines.empty()) {
             builder.Paragraphs({one.left, 300}, Prose, format);
         } else {
-            builder.Text({one.left, 300}, one.lines, format);
+            builder.Paragraphs({one.left, 300}, Prose, {.family = format.family, .width = format.width});
+            builder.Text({one.left, 1300}, one.lines, format);
         }
         pages.push_back(builder.Build());
     }

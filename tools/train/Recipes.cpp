@@ -100,6 +100,9 @@ std::optional<bool> HasOneFormatting(const CPartsTruth& truth)
 // The document operation takes the documents one at a time, about a second each once it clusters font styles, so its
 // stages learn from the first documents only, the scanned ones among them.
 constexpr int DocumentOperationDocumentCount = 1200;
+// Right-aligned and centred paragraphs of several lines are rare, so the stages of paragraph layout learn from more
+// documents.
+constexpr int ParagraphLayoutDocumentCount = 2 * DocumentOperationDocumentCount;
 // A document of two pages has a break or two to ask about, so the model of breaks needs more of them.
 constexpr int BreakDocumentCount = 4 * DocumentOperationDocumentCount;
 
@@ -318,7 +321,7 @@ CStage AlignmentStage()
           .partsLabel = IsJustified,
           .constantAnswer = false}},
         1,
-        DocumentOperationDocumentCount};
+        ParagraphLayoutDocumentCount};
 }
 
 // The indent models are chosen by the decided alignment. Four of them are never asked, as the measured indent on the
@@ -339,7 +342,7 @@ CStage IndentStage()
              recipe(u"RightAlignment_IsRightIndentNull_0.5", IsIndentNull<Indent::Right>),
              recipe(u"RightAlignment_IsFirstLineIndentNull_1.", IsIndentNull<Indent::FirstLine>)},
             1,
-            DocumentOperationDocumentCount};
+            ParagraphLayoutDocumentCount};
 }
 
 } // namespace
@@ -361,7 +364,7 @@ const std::vector<CStage>& GetStages()
         IndentStage(),
         {{{.name = u"ParagraphClusters_8.", .files = {u"Lumora.ParagraphClusters.pat"}, .partsLabel = IsSetAlike}},
          1,
-         DocumentOperationDocumentCount},
+         ParagraphLayoutDocumentCount},
         // Last: it reads all that the other steps of the document wrote into the paragraphs.
         {{{u"OverflowedParagraphs_2.", {u"Lumora.OverflowedParagraphs.pat"}, nullptr, EndsAtBreak}},
          1,

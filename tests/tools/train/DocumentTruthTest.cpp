@@ -259,3 +259,92 @@ TEST(ListTreeRecipe, JoinsALineToTheItemsOfItsOwnListAndLevel)
 
 } // namespace
 } // namespace Train
+
+namespace Train {
+namespace {
+
+// Three paragraphs of a page with their true formats: justified, set to the right, and indented on its first line;
+// each question is about the lines of one paragraph, or of two.
+class ParagraphLayoutRecipes : public testing::Test {
+protected:
+    ParagraphLayoutRecipes()
+    {
+        const Typeset::CTexts texts = {"The harbour master keeps a record of every vessel that enters the port.",
+                                       "Readings are taken twice a day and written down in the same book.",
+                                       "The book is kept in the office by the harbour gate, for all to read."};
+        Typeset::CPageBuilder builder;
+        for (int index = 0; index < static_cast<int>(texts.size()); ++index) {
+            builder.Paragraphs({300, 300 + 400 * index}, {texts[index]}, {.width = 900});
+        }
+        document.pages.push_back({builder.Print()});
+        // A page of the builder knows no paragraphs; here each text is one.
+        const std::vector<Typeset::CPrintedText*> printed = document.pages[0].print.Texts();
+        for (int index = 0; index < static_cast<int>(printed.size()); ++index) {
+            for (CPrintedLine& line : printed[index]->lines) {
+                line.paragraph = index;
+                linesOf[index].push_back(&line);
+            }
+        }
+        document.paragraphs.resize(linesOf.size());
+        document.paragraphs[0].format = {.alignment = Typeset::Alignment::Justified};
+        document.paragraphs[1].format = {.alignment = Typeset::Alignment::End};
+        document.paragraphs[2].format = {.alignment = Typeset::Alignment::Start, .firstLineIndent = 60};
+    }
+
+    // The label of the model for the lines of the paragraphs, each list one part; a line is named by its index.
+    std::optional<bool> Label(std::u16string_view model,
+                              const std::vector<std::vector<std::pair<int, int>>>& parts) const
+    {
+        const std::int32_t pageIds[] = {1};
+        const CDocumentTruth truth(document, pageIds);
+        CBoxParts boxes;
+        for (const auto& part : parts) {
+            auto& own = boxes.parts.emplace_back();
+            for (const auto& [paragraph, line] : part) {
+                own.emplace_back(1, linesOf.at(paragraph).at(line)->Box());
+            }
+        }
+        return GetRecipe(model).partsLabel(CPartsTruth(truth, boxes));
+    }
+    std::vector<std::pair<int, int>> Whole(int paragraph) const
+    {
+        std::vector<std::pair<int, int>> lines;
+        lines.reserve(linesOf.at(paragraph).size());
+        for (int line = 0; line < static_cast<int>(linesOf.at(paragraph).size()); ++line) {
+            lines.emplace_back(paragraph, line);
+        }
+        return lines;
+    }
+
+    Typeset::CDocument document;
+    std::map<int, std::vector<const CPrintedLine*>> linesOf;
+};
+
+TEST_F(ParagraphLayoutRecipes, LabelAParagraphBySideJustificationAndIndents)
+{
+    ASSERT_EQ(linesOf.size(), 3U);
+    ASSERT_GE(linesOf.at(0).size(), 2U);
+    // Justified text is set to the side where its lines start.
+    EXPECT_EQ(Label(u"Alignment_IsLeft_0.5", {Whole(0)}), true);
+    EXPECT_EQ(Label(u"Alignment_IsLeft_0.5", {Whole(1)}), false);
+    EXPECT_EQ(Label(u"Alignment_IsRight_0.5", {Whole(1)}), true);
+    EXPECT_EQ(Label(u"LeftAlignment_IsJustify_2.", {Whole(0)}), true);
+    // One line does not show that it would be stretched.
+    EXPECT_EQ(Label(u"LeftAlignment_IsJustify_2.", {{{0, 0}}}), false);
+    EXPECT_EQ(Label(u"LeftAlignment_IsRightIndentNull_0.125", {Whole(2)}), true);
+    EXPECT_EQ(Label(u"LeftAlignment_IsFirstLineIndentNull_1.", {Whole(2)}), false);
+    // Lines of two paragraphs teach nothing.
+    EXPECT_EQ(Label(u"Alignment_IsLeft_0.5", {{{0, 0}, {1, 0}}}), std::nullopt);
+}
+
+TEST_F(ParagraphLayoutRecipes, GroupParagraphsSetAlike)
+{
+    document.paragraphs[1].format = document.paragraphs[0].format;
+    EXPECT_EQ(Label(u"ParagraphClusters_8.", {Whole(1), Whole(0)}), true);
+    EXPECT_EQ(Label(u"ParagraphClusters_8.", {Whole(2), Whole(0)}), false);
+    document.paragraphs[1].format.firstLineIndent = 60;
+    EXPECT_EQ(Label(u"ParagraphClusters_8.", {Whole(1), Whole(2)}), false) << "justified or not";
+}
+
+} // namespace
+} // namespace Train
