@@ -74,7 +74,8 @@ enum class ParagraphExtractionMode {
     NlpNormal = 4
 };
 enum class FontDetectionMode { None = 0, Fast = 1, Full = 2, ExactPdf = 3 };
-enum class MonospaceDetectionMode { Normal = 0, ForceNotMonospace = 1, ForceMonospace = 2 };
+/// `WritingPrior` has no name in the settings: each cluster gets the prior of its writing, without looking at it.
+enum class MonospaceDetectionMode { Normal = 0, ForceNotMonospace = 1, ForceMonospace = 2, WritingPrior = 3 };
 enum class PageSizeDetectionMode { ByImageSize = 0, Auto = 1, SinglePageSize = 2 };
 enum class PdfOutlineProcessingMode { Ignore = 0, Smart = 1, ExactIfGood = 2, ExactIfNotEmpty = 3, Exact = 4 };
 

@@ -92,6 +92,22 @@ std::optional<CFormattingShare> CPartsTruth::FormattingOf(int part) const
     return CFormattingShare{most->first, most->second, letterCount};
 }
 
+std::pair<int, int> CPartsTruth::CountLetters(int part,
+                                              const std::function<bool(const Typeset::CTextStyle&)>& accepts) const
+{
+    int accepted = 0;
+    int letterCount = 0;
+    parts.ForEachBox(part, [&](std::int32_t pageId, const Tsl::CRect& box) {
+        const Typeset::CPageTruth* page = truth.PageOf(pageId);
+        const Typeset::CPrintedLetter* letter = page != nullptr ? page->LetterAt(box) : nullptr;
+        if (letter != nullptr && letter->glyph != nullptr) {
+            accepted += accepts(letter->style) ? 1 : 0;
+            ++letterCount;
+        }
+    });
+    return {accepted, letterCount};
+}
+
 // A kept cluster has lost its letters, but its characters are still those of one formatting of its pages, or mostly.
 void CPartsTruth::CountStoredLetters(const Lumora::CStoredLetters& stored,
                                      std::map<Typeset::CFormattingKey, int>& counts, int& letterCount) const

@@ -3,6 +3,7 @@
 #include "entry/patterns/ClassifiedParts.h"
 #include "tools/typeset/generator/Document.h"
 
+#include <functional>
 #include <map>
 #include <span>
 
@@ -50,6 +51,9 @@ public:
     /// document kept, over those of them that the formatting on their pages that holds the most of their characters
     /// can account for; nothing when no letter is found.
     std::optional<CFormattingShare> FormattingOf(int part) const;
+    /// Of the boxes of the part that hold a letter with ink, how many are set in a style that the test accepts, and
+    /// how many there are.
+    std::pair<int, int> CountLetters(int part, const std::function<bool(const Typeset::CTextStyle&)>& accepts) const;
 
 private:
     const CDocumentTruth& truth;

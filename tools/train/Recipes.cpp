@@ -1,6 +1,7 @@
 #include "tools/train/Recipes.h"
 
 #include "fontstyles/merge/FSPairFeatureInfo.h"
+#include "host/fonts/FontFamilies.h"
 
 #include <algorithm>
 #include <array>
@@ -189,6 +190,40 @@ CStage MergeStage()
             DocumentOperationDocumentCount};
 }
 
+// A cluster whose letters mix fixed-pitch and proportional faces this evenly has no one pitch to learn.
+constexpr double MinPitchShare = 0.35;
+constexpr double MaxPitchShare = 0.65;
+
+bool IsFixedPitch(const Typeset::CTextStyle& style)
+{
+    const Host::CFontFamily* family = Host::FindFontFamily(style.family);
+    return family != nullptr && family->fontClass == Host::FontClass::Monospaced;
+}
+
+// Class 1 where most of the cluster's letters were set in a fixed-pitch face.
+std::optional<bool> IsSetInFixedPitch(const CPartsTruth& truth)
+{
+    const auto [fixedPitch, letterCount] = truth.CountLetters(0, IsFixedPitch);
+    if (letterCount == 0) {
+        return std::nullopt;
+    }
+    const double share = static_cast<double>(fixedPitch) / letterCount;
+    if (share > MinPitchShare && share < MaxPitchShare) {
+        return std::nullopt;
+    }
+    return share > MaxPitchShare;
+}
+
+CStage MonospaceStage()
+{
+    constexpr std::u16string_view File = u"Lumora.Monospace.pat";
+    static const CForestShape shape = {.treeCount = 200, .depth = 5};
+    return {{{.name = u"BigHasMonospace1.", .files = {File}, .partsLabel = IsSetInFixedPitch, .shape = shape},
+             {.name = u"SmallHasMonospace8.", .files = {File}, .partsLabel = IsSetInFixedPitch, .shape = shape}},
+            1,
+            DocumentOperationDocumentCount};
+}
+
 // The model of a break answers yes, class 1, where the paragraph after it does not go on from the one before: the last
 // line before the break and the first after it were set in different paragraphs.
 std::optional<bool> EndsAtBreak(const CPartsTruth& truth)
@@ -356,6 +391,8 @@ const std::vector<CStage>& GetStages()
         {{{u"OneLine", paragraphs, StartsParagraph}, {u"Raw", paragraphs, StartsParagraph}}},
         {{{u"IsListItem4.", {u"Lumora.ListItems.pat"}, StartsListItem, nullptr, {.treeCount = 480, .depth = 8}}}},
         MergeStage(),
+        // After the merges, whose clusters it judges.
+        MonospaceStage(),
         {{{u"IsChildItem2.", {u"Lumora.SimpleListHypothesis.pat"}, nullptr, JoinsListNode}},
          1,
          DocumentOperationDocumentCount},

@@ -1,6 +1,7 @@
 #include "entry/document/OutDocumentStructure.h"
 
 #include "entry/document/SecondPassProcessor.h"
+#include "fonts/colors/TextColorUnifier.h"
 #include "hostapi/document/DocumentStructure.h"
 #include "hostapi/textlayout/PageStructure.h"
 #include "layout/order/OrderFinderOnPage.h"
@@ -33,6 +34,7 @@ void COutDocumentStructure::Write(CRecord& record)
     WriteSections(record);
     CSecondPassProcessor::UpdateRunningTitles(record.document);
     record.progress.SetProgress(AfterSections);
+    UnifyColors(record);
     CUnbindFootnotesProcessor(record.document).Process();
     WriteParagraphParams(record);
     WriteParagraphStyles(record);
@@ -74,6 +76,15 @@ void COutDocumentStructure::WriteSections(const CRecord& record)
 {
     const auto& primarySections = record.document.GetDocumentResults().GetPrimarySections();
     CDocumentStructureWriter(record.document, primarySections.Span(), record.lastPage).Write();
+}
+
+// Only the full modes clustered the letters' fonts, and only they give the document one palette.
+void COutDocumentStructure::UnifyColors(const CRecord& record)
+{
+    const FontDetectionMode mode = record.params.GetFontDetectionMode();
+    if (mode == FontDetectionMode::Full || mode == FontDetectionMode::ExactPdf) {
+        CTextColorUnifier::Unify(record.document);
+    }
 }
 
 // The spacing, tab stops and shading of the paragraphs depend on where the sections put them.

@@ -34,6 +34,7 @@ private:
     static void WriteResults(const CRecord& record);
     static void WriteReadingOrder(const CRecord& record);
     static void WriteSections(const CRecord& record);
+    static void UnifyColors(const CRecord& record);
     static void WriteParagraphParams(const CRecord& record);
     static void WriteParagraphStyles(const CRecord& record);
     static void ReleasePages(const CRecord& record);

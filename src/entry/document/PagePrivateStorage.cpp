@@ -8,10 +8,12 @@ namespace Lumora {
 
 namespace {
 
-constexpr int CurrentVersion = 16;
+constexpr int CurrentVersion = 17;
 constexpr int OldestVersion = 15;
 // The plain-stream colours came with this version.
 constexpr int PlainStreamColorsVersion = 16;
+// And the background colours of the letters with this one.
+constexpr int BackgroundColorsVersion = 17;
 constexpr int StructureHypothesesVersion = 0;
 
 } // namespace
@@ -28,6 +30,11 @@ void CPagePrivateStorage::Serialize(Tsl::CArchive& archive)
         archive.Serialize(plainStreamTextColors);
     } else {
         plainStreamTextColors.DeleteAll();
+    }
+    if (version >= BackgroundColorsVersion) {
+        archive.Serialize(backgroundColors);
+    } else {
+        backgroundColors.DeleteAll();
     }
     SerializeTocItems(archive, tocItems);
     SerializeTocAreas(archive, tocAreas);

@@ -30,8 +30,11 @@ public:
     bool hasStructure = false;
     /// The letter sizes and thicknesses that the page's texts had when it was last loaded.
     CPreFontSummary preFontSummary;
+    /// The distinct colours that the document's unification last wrote on the page: of the letters, of the elements
+    /// and of the letters' backgrounds. No list holds an undefined colour.
     Tsl::CArray<std::int32_t> textColors;
     Tsl::CArray<std::int32_t> elementColors;
+    Tsl::CArray<std::int32_t> backgroundColors;
     /// The text colours of the streams that are neither running titles nor footnotes.
     Tsl::CArray<std::int32_t> plainStreamTextColors;
     /// The contents entries and their targets that the page held when it was last analysed, without their lines.

@@ -105,6 +105,15 @@ bool CColorClusters::MayAbsorb(const CColorCluster& target, const CColorCluster&
     return AreColorsSimilar(target.Color(), cluster.Color(), kind, level, tolerance);
 }
 
+void CColorClusters::AddColorOrDefer(CColor color, int weight, ColorFixity fixity)
+{
+    if (fixity == ColorFixity::Fixed) {
+        AddColor(color, weight, fixity);
+    } else {
+        deferred.Add(CColorCluster(color, weight, fixity));
+    }
+}
+
 void CColorClusters::TakeClusters(const CColorClusters& other)
 {
     for (const CColorCluster& cluster : other.clusters) {

@@ -50,6 +50,8 @@ public:
     /// Both return the index of the cluster that took the colour in, or that was started for it.
     int AddColor(Image::CColor color, int weight, ColorFixity fixity);
     int MergeCluster(const CColorCluster& cluster);
+    /// A fixed colour is added at once; a measured one waits for MergeDeferred, so that it finds every fixed colour.
+    void AddColorOrDefer(Image::CColor color, int weight, ColorFixity fixity);
 
     /// Merges the other's fixed clusters at once and defers the rest, so that these find every fixed colour in place.
     void TakeClusters(const CColorClusters& other);

@@ -1,6 +1,7 @@
 #include "fonts/detection/FSFontDetector.h"
 
 #include "fonts/CjkScripts.h"
+#include "fonts/detection/FSEmbeddedFont.h"
 #include "fonts/detection/FSFontAssessorByCoverage.h"
 #include "fonts/detection/FSFontAssessorByFeatures.h"
 #include "fonts/detection/FSFontAssessorByLetterStep.h"
@@ -139,8 +140,8 @@ void CFSFontDetector::AddCandidates(const CFSFontList& list, CFSCluster& cluster
     }
 }
 
-// The assessments that exist vote here: features, missing glyphs, scripts with design, line spacing and the
-// letter step.
+// The assessments vote here in turn: features, missing glyphs, scripts with design, line spacing, the shapes of
+// European letters and the letter step.
 void CFSFontDetector::AssessCluster(CFSCluster& cluster) const
 {
     TSL_ASSERT(cluster.storedRecord == nullptr);
@@ -158,6 +159,9 @@ void CFSFontDetector::AssessCluster(CFSCluster& cluster) const
     }
     if (!query.isVertical && !query.IsHieroglyph()) {
         CFSFontAssessorByLineSpacing(cluster).Assess(candidates);
+    }
+    if (query.writing == FSClusterWriting::European) {
+        CFSEmbeddedFont(cluster).Assess(candidates);
     }
     CFSFontAssessorByLetterStep(cluster).Assess(candidates);
 }

@@ -8,8 +8,8 @@ namespace Lumora {
 class CFSCluster;
 
 /// How likely it is that a font-style cluster is set in a fixed-pitch face, from 0 to 1, as the parameters' mode of
-/// monospace detection asks. In the normal mode it is the prior of the cluster's writing. Borrows the cluster for
-/// one call.
+/// monospace detection asks. In the normal mode the old rule-based detector judges the cluster where the settings or
+/// the task options ask for it. Borrows the cluster for one call.
 class CMonospaceDetector {
 public:
     CMonospaceDetector(const CFSCluster& cluster, MonospaceDetectionMode mode) : cluster(cluster), mode(mode) {}
@@ -17,11 +17,10 @@ public:
     Tsl::rational Detect() const;
 
 private:
-    static constexpr Tsl::rational EuropeanPrior{3, 10};
-    static constexpr Tsl::rational OtherPrior{1, 2};
-
     const CFSCluster& cluster;
     MonospaceDetectionMode mode;
+
+    Tsl::rational DetectNormally() const;
 };
 
 } // namespace Lumora

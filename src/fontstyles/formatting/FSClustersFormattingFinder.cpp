@@ -107,7 +107,7 @@ void CFSClustersFormattingFinder::FindFonts(bool isPdf)
     ReleaseChoices();
 }
 
-void CFSClustersFormattingFinder::CreateChoices(bool isPdf) const
+void CFSClustersFormattingFinder::CreateChoices(bool isPdf)
 {
     for (CFSCluster* cluster : storage.Clusters()) {
         TSL_ASSERT(cluster->fontChoice == nullptr);
@@ -116,7 +116,13 @@ void CFSClustersFormattingFinder::CreateChoices(bool isPdf) const
         if (cluster->storedRecord != nullptr) {
             choice.family = cluster->storedRecord->formatting.families[isPdf ? PdfSlot : NormalSlot];
         } else {
-            choice.monospaceProbability = CMonospaceDetector(*cluster, params.GetMonospaceDetectionMode()).Detect();
+            // The pitch of a cluster's letters is the same for the normal and the PDF fonts.
+            const Tsl::rational* judged = monospaceProbabilities.Find(cluster);
+            if (judged == nullptr) {
+                judged = &monospaceProbabilities.Set(
+                    cluster, CMonospaceDetector(*cluster, params.GetMonospaceDetectionMode()).Detect());
+            }
+            choice.monospaceProbability = *judged;
         }
     }
 }

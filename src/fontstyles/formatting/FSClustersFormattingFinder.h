@@ -2,6 +2,7 @@
 
 #include "tessil/Array.h"
 #include "tessil/Map.h"
+#include "tessil/Rational.h"
 
 #include <span>
 
@@ -37,11 +38,13 @@ private:
     /// The families given and one for each cluster in none.
     Tsl::CArray<CFamily> families;
     Tsl::CMap<const CFSCluster*, const CFSCluster*> leaders;
+    /// Of each cluster of this batch, judged once for both passes.
+    Tsl::CMap<const CFSCluster*, Tsl::rational> monospaceProbabilities;
 
     const CFSCluster& LeaderOf(const CFSCluster& cluster) const;
     void InitFormattings() const;
     void FindFonts(bool isPdf);
-    void CreateChoices(bool isPdf) const;
+    void CreateChoices(bool isPdf);
     void FindSizes(bool isPdf) const;
     void SizeFamily(CFamily family, bool isPdf) const;
     void WriteChoices(bool isPdf) const;

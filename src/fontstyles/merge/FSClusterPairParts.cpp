@@ -9,10 +9,9 @@
 
 namespace Lumora {
 
-void CFSClusterPairParts::ForEachBox(int part, const CBoxVisitor& visit) const
+void ForEachLetterBox(const CFSCluster& cluster, const IClassifiedParts::CBoxVisitor& visit)
 {
-    TSL_ASSERT(part >= 0 && part < PartCount);
-    for (const CFSTextRange& range : clusters[part]->ranges) {
+    for (const CFSTextRange& range : cluster.ranges) {
         const CBriefLine* line = range.line->briefLine;
         if (line == nullptr) {
             continue;
@@ -29,10 +28,9 @@ void CFSClusterPairParts::ForEachBox(int part, const CBoxVisitor& visit) const
     }
 }
 
-std::optional<CStoredLetters> CFSClusterPairParts::StoredLetters(int part) const
+std::optional<CStoredLetters> StoredLettersOf(const CFSCluster& cluster)
 {
-    TSL_ASSERT(part >= 0 && part < PartCount);
-    const CFSSerializedCluster* record = clusters[part]->storedRecord;
+    const CFSSerializedCluster* record = cluster.storedRecord;
     if (record == nullptr) {
         return std::nullopt;
     }
@@ -44,6 +42,18 @@ std::optional<CStoredLetters> CFSClusterPairParts::StoredLetters(int part) const
         letters.charCounts.emplace_back(code, count);
     }
     return letters;
+}
+
+void CFSClusterPairParts::ForEachBox(int part, const CBoxVisitor& visit) const
+{
+    TSL_ASSERT(part >= 0 && part < PartCount);
+    ForEachLetterBox(*clusters[part], visit);
+}
+
+std::optional<CStoredLetters> CFSClusterPairParts::StoredLetters(int part) const
+{
+    TSL_ASSERT(part >= 0 && part < PartCount);
+    return StoredLettersOf(*clusters[part]);
 }
 
 } // namespace Lumora

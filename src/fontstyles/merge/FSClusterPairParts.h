@@ -6,6 +6,11 @@ namespace Lumora {
 
 class CFSCluster;
 
+/// The boxes of the letters of a cluster on their pages, in image pixels, as a question's part shows them.
+void ForEachLetterBox(const CFSCluster& cluster, const IClassifiedParts::CBoxVisitor& visit);
+/// What a cluster kept from an earlier batch has left of its letters; nothing for one of this batch.
+std::optional<CStoredLetters> StoredLettersOf(const CFSCluster& cluster);
+
 /// Two font-style clusters as a question to a merge model sees them: each a part whose pieces are its letters on
 /// their pages, the shorter cluster first. A cluster kept from an earlier batch is told by its stored id, pages and
 /// character counts. It borrows the clusters.

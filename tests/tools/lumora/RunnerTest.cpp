@@ -101,10 +101,10 @@ TEST(Runner, TakesParametersFromTheSettingsFile)
     const std::string page = folder.Write("page.hocr", HocrDocument(OneWordPage("word")));
     const std::string settings = folder.Write("lumora.ini", "[Lumora\\LumoraParams_Final]\n"
                                                             "ReplaceLumoraParams = True\n"
-                                                            "FontDetectionMode = Fast\n");
-    // The page operation gives the letters their colours only where the document operation does not find the fonts.
-    EXPECT_THAT(RunWith({page}).output, Not(HasSubstr("\"color\"")));
-    EXPECT_THAT(RunWith({page, "--settings", settings}).output, HasSubstr("\"color\""));
+                                                            "FontDetectionMode = None\n");
+    // Without font detection the letters get no font at all.
+    EXPECT_THAT(RunWith({page}).output, HasSubstr("\"font\""));
+    EXPECT_THAT(RunWith({page, "--settings", settings}).output, Not(HasSubstr("\"font\"")));
     Tsl::ResetSettings();
 }
 
