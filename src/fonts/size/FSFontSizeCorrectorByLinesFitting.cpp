@@ -72,9 +72,15 @@ void CFSFontSizeCorrectorByLinesFitting::CollectLineRatios(CValueDistribution& r
             continue;
         }
         const int available = GetAvailableWidth(line);
-        if (available > 0) {
-            ratios.AddUnsorted(static_cast<int>(std::int64_t{textWidth} * PerMille / available));
+        if (available <= 0) {
+            continue;
         }
+        // The available width is that of the ink of the letters, known to a pixel: a line that overflows it by less
+        // fits.
+        const int resolution = line.briefLine->GetText().GetPage().GetResolution();
+        const bool fits = textWidth <= available + ScaleTo7200(1, resolution);
+        ratios.AddUnsorted(fits ? std::min(static_cast<int>(std::int64_t{textWidth} * PerMille / available), PerMille)
+                                : static_cast<int>(std::int64_t{textWidth} * PerMille / available));
     }
 }
 

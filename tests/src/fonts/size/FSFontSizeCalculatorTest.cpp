@@ -172,6 +172,16 @@ TEST_F(FSFontSizeCalculatorOfPage, ShrinksASizeAtWhichTheLinesWouldNotFitTheirTe
               Tsl::rational(1000, 1100));
 }
 
+TEST_F(FSFontSizeCalculatorOfPage, TakesALineThatOverflowsItsInkByLessThanAPixelToFit)
+{
+    // The line alone makes the width of its text, and its glyphs at 7 points come out wider than their pixels by a
+    // part of one.
+    const CClusterOfPage page({"The harbour master keeps a record."}, u"Times New Roman", 700, {},
+                              {.family = "Times New Roman", .size = 7});
+    EXPECT_EQ(CFSFontSizeCorrectorByLinesFitting::GetCorrection(page.Cluster(), Face(u"Times New Roman"), 1000, 700),
+              1);
+}
+
 TEST_F(FSFontSizeCalculatorOfPage, MeasuresOnlyLinesOfAtLeastHalfTheMeanLength)
 {
     // One long line of five: too few are measured to tell.
