@@ -50,6 +50,33 @@ CDocumentTruth::CountLetters(std::span<const std::int32_t> pageIds) const
     return counts;
 }
 
+Side SideOf(const Typeset::CParagraphFormat& format)
+{
+    switch (format.alignment) {
+    case Typeset::Alignment::Center:
+        return Side::Centre;
+    case Typeset::Alignment::End:
+        return format.isRightToLeft ? Side::Left : Side::Right;
+    case Typeset::Alignment::Start:
+    case Typeset::Alignment::Justified:
+        break;
+    }
+    return format.isRightToLeft ? Side::Right : Side::Left;
+}
+
+double IndentOf(const Typeset::CParagraphFormat& format, Indent indent)
+{
+    switch (indent) {
+    case Indent::Left:
+        return format.isRightToLeft ? format.endIndent : format.startIndent;
+    case Indent::Right:
+        return format.isRightToLeft ? format.startIndent : format.endIndent;
+    case Indent::FirstLine:
+        break;
+    }
+    return format.firstLineIndent;
+}
+
 const Typeset::CPageTruth* CDocumentTruth::PageOf(std::int32_t pageId) const
 {
     const auto page = pages.find(pageId);

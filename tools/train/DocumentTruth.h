@@ -28,6 +28,14 @@ private:
     std::map<std::int32_t, int> pageIndexes;
 };
 
+/// The side of the page that a paragraph was set to; justified text counts as set to the side where its lines start.
+enum class Side { Left, Centre, Right };
+Side SideOf(const Typeset::CParagraphFormat& format);
+
+enum class Indent { Left, Right, FirstLine };
+/// In pixels; the first line's from the indent on the side where the lines start.
+double IndentOf(const Typeset::CParagraphFormat& format, Indent indent);
+
 /// The formatting of most of the letters of a part, and how many of them have it.
 struct CFormattingShare {
     Typeset::CFormattingKey key;

@@ -1,10 +1,12 @@
 #include "tools/train/Evaluation.h"
 
 #include "host/json/PageJson.h"
+#include "hostapi/textlayout/Units.h"
 #include "tessil/Archive.h"
 #include "tools/train/Rehearsal.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iomanip>
 #include <ostream>
 
@@ -88,6 +90,91 @@ private:
     }
 };
 
+// Compares how the document operation set out the paragraphs of a page with how they were set: the side of each and
+// whether it is justified, and its three indents. A paragraph whose lines come from several is not judged.
+class CLayoutJudge {
+public:
+    CLayoutJudge(const CRecognizedDocument& document, int pageIndex, CEvaluation& evaluation)
+        : document(document),
+          pageIndex(pageIndex),
+          truth(document.truth, pageIndex),
+          resolution(document.truth.pages[pageIndex].print.resolution),
+          evaluation(evaluation)
+    {
+    }
+
+    void JudgeElement(const Json& element)
+    {
+        for (const Json& paragraph : element.value("paragraphs", Json::array())) {
+            JudgeParagraph(paragraph);
+        }
+        for (const Json& cell : element.value("cells", Json::array())) {
+            JudgeElement(cell);
+        }
+    }
+
+private:
+    // Indents nearer than this to the truth, in 1/7200 inch, are right.
+    static constexpr int IndentTolerance = 150;
+    static constexpr int UnitsPerPoint = 100;
+
+    const CRecognizedDocument& document;
+    const int pageIndex;
+    const Typeset::CPageTruth truth;
+    const int resolution;
+    CEvaluation& evaluation;
+
+    void JudgeParagraph(const Json& paragraph)
+    {
+        const Typeset::CParagraphTruth* source = nullptr;
+        int lineCount = 0;
+        for (const Json& box : paragraph.at("lines")) {
+            const auto [left, top, right, bottom] = box.get<std::array<int, 4>>();
+            const std::optional<Typeset::CLineTruth> line = truth.At({left, top, right, bottom});
+            if (!line || (source != nullptr && line->paragraph != source)) {
+                return;
+            }
+            source = line->paragraph;
+            ++lineCount;
+        }
+        if (source == nullptr) {
+            return;
+        }
+        const Typeset::CParagraphFormat& format = source->format;
+        constexpr std::array SideNames = {"left", "center", "right"};
+        // A single line of justified text shows nothing to stretch, so it may be written either way.
+        const bool isJustified = format.alignment == Typeset::Alignment::Justified;
+        const bool isAligned =
+            paragraph.value("alignment", std::string()) == SideNames[static_cast<int>(SideOf(format))] &&
+            (paragraph.value("justified", false) == isJustified || (isJustified && lineCount == 1));
+        const std::string text = paragraph.value("text", std::string());
+        Count("paragraph alignment and justification", isAligned, text);
+        std::string indents;
+        bool areNear = true;
+        for (const auto& [key, indent] :
+             {std::pair{"left_indent", Indent::Left}, std::pair{"right_indent", Indent::Right},
+              std::pair{"first_line_indent", Indent::FirstLine}}) {
+            const int found = static_cast<int>(std::lround(paragraph.value(key, 0.0) * UnitsPerPoint));
+            const int expected =
+                static_cast<int>(std::lround(IndentOf(format, indent) * TextLayout::UnitsPerInch / resolution));
+            areNear = areNear && std::abs(found - expected) <= IndentTolerance;
+            indents += ' ' + std::to_string(found) + '/' + std::to_string(expected);
+        }
+        Count("paragraph indents within 150 units", areNear, "(found/true" + indents + ") " + text);
+    }
+
+    // The share of right answers is the recall of the tally.
+    void Count(const std::string& name, bool isRight, const std::string& text)
+    {
+        evaluation.results[{name, document.source}].Add(true, isRight);
+        if (!isRight) {
+            evaluation.mistakes.push_back(name + ": wrong: " + NameOf(document.source) + ' ' +
+                                          std::to_string(document.seed) + '/' + std::to_string(pageIndex + 1) + ' ' +
+                                          text);
+        }
+    }
+};
+
 // The document operation takes the documents one at a time, so only the first ones go through it.
 constexpr int DocumentOperationDocumentCount = 400;
 
@@ -118,6 +205,12 @@ CEvaluation EvaluateDocument(const CRecognizedDocument& document, int index, con
     for (int index = 0; index < std::ssize(rehearsal.pages); ++index) {
         CPageJudge judge(document, index, evaluation);
         for (const Json& element : rehearsal.pages[index].value("elements", Json::array())) {
+            judge.JudgeElement(element);
+        }
+    }
+    for (int index = 0; index < std::ssize(rehearsal.documentPages); ++index) {
+        CLayoutJudge judge(document, index, evaluation);
+        for (const Json& element : rehearsal.documentPages[index].value("elements", Json::array())) {
             judge.JudgeElement(element);
         }
     }

@@ -254,23 +254,6 @@ std::optional<CPartParagraph> ParagraphOf(const CPartsTruth& truth, int part)
     return CPartParagraph{lines[0].paragraph, static_cast<int>(lines.size())};
 }
 
-// The side of the page that a paragraph was set to; justified text counts as set to the side where its lines start.
-enum class Side { Left, Centre, Right };
-
-Side SideOf(const Typeset::CParagraphFormat& format)
-{
-    switch (format.alignment) {
-    case Typeset::Alignment::Center:
-        return Side::Centre;
-    case Typeset::Alignment::End:
-        return format.isRightToLeft ? Side::Left : Side::Right;
-    case Typeset::Alignment::Start:
-    case Typeset::Alignment::Justified:
-        break;
-    }
-    return format.isRightToLeft ? Side::Right : Side::Left;
-}
-
 template<Side side>
 std::optional<bool> IsSetTo(const CPartsTruth& truth)
 {
@@ -293,21 +276,6 @@ std::optional<bool> IsJustified(const CPartsTruth& truth)
 
 // Less than half a pixel is no indent.
 constexpr double MaxNullIndent = 0.5;
-
-enum class Indent { Left, Right, FirstLine };
-
-double IndentOf(const Typeset::CParagraphFormat& format, Indent indent)
-{
-    switch (indent) {
-    case Indent::Left:
-        return format.isRightToLeft ? format.endIndent : format.startIndent;
-    case Indent::Right:
-        return format.isRightToLeft ? format.startIndent : format.endIndent;
-    case Indent::FirstLine:
-        break;
-    }
-    return format.firstLineIndent;
-}
 
 template<Indent indent>
 std::optional<bool> IsIndentNull(const CPartsTruth& truth)

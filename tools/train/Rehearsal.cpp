@@ -136,6 +136,12 @@ CRehearsal Rehearse(const CRecognizedDocument& document, Operations operations, 
     static std::mutex documentOperation;
     const std::scoped_lock lock(documentOperation);
     Lumora::CTextLumorizer().ProcessDocument(hostDocument.Get(), params.Get(), FontFactories(), nullptr);
+    for (int index = 0; index < hostDocument->GetPageCount(); ++index) {
+        Host::CDocumentPage& page = hostDocument->GetPage(index);
+        hostDocument->GetStructure().LoadPage(page);
+        rehearsal.documentPages.push_back(Host::PageToJson(page.GetContent(), index));
+        hostDocument->GetStructure().UnloadPage(page);
+    }
     return rehearsal;
 }
 

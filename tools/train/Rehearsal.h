@@ -32,6 +32,8 @@ struct CAnswerers {
 struct CRehearsal {
     /// Each page as the page operation left it, as the runner prints it.
     std::vector<Host::Json> pages;
+    /// Each page as the document operation left it, when it ran.
+    std::vector<Host::Json> documentPages;
 };
 
 /// Which operations a rehearsal runs.
