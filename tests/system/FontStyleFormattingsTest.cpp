@@ -61,7 +61,8 @@ protected:
 
 TEST_F(FontStyleFormattings, GiveEveryParagraphAStyleAndEveryCharacterAFontInEveryMode)
 {
-    for (const FontDetectionMode mode : {FontDetectionMode::None, FontDetectionMode::Fast, FontDetectionMode::Full}) {
+    for (const FontDetectionMode mode :
+         {FontDetectionMode::None, FontDetectionMode::Fast, FontDetectionMode::Full, FontDetectionMode::ExactPdf}) {
         const auto document = Process(mode);
         const CCensus census = Count(*document);
         EXPECT_GE(census.paragraphs, 3) << static_cast<int>(mode);
