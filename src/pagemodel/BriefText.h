@@ -138,6 +138,9 @@ public:
     static CBriefParagraph* SplitParagraph(CBriefText& text, int paragraphIndex, int lineOffset);
     /// The same on the brief data alone.
     static CBriefParagraph* SplitParagraphRecord(CBriefText& text, int paragraphIndex, int lineOffset);
+    /// Takes the lines of the paragraph after `paragraphIndex` into it; the later paragraphs move up by one. An
+    /// attached host text is joined to match.
+    static void JoinParagraphWithNext(CBriefText& text, int paragraphIndex);
     /// Attaches a detached text to a host text, whose paragraphs are cut and joined to match the brief ones. A cut
     /// hands inset and simple-list bookmarks on to both parts.
     static void AttachHostText(CBriefText& text, TextLayout::IText& hostText);

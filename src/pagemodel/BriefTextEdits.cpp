@@ -82,6 +82,29 @@ CBriefParagraph* CBriefText::SplitParagraphRecord(CBriefText& text, int paragrap
     return result;
 }
 
+void CBriefText::JoinParagraphWithNext(CBriefText& text, int paragraphIndex)
+{
+    TSL_ASSERT(paragraphIndex >= 0 && paragraphIndex + 1 < text.paragraphs.Size());
+    TextLayout::IText* hostText = nullptr;
+    if (text.IsAttached()) {
+        text.CheckConsistency();
+        hostText = &text.DetachHostText();
+    }
+    CBriefParagraph& paragraph = *text.paragraphs[paragraphIndex];
+    paragraph.lineCount += text.paragraphs[paragraphIndex + 1]->lineCount;
+    paragraph.CalcRect();
+    text.paragraphs.DeleteAt(paragraphIndex + 1);
+    for (int index = 0; index < text.paragraphs.Size(); ++index) {
+        if (index <= paragraphIndex) {
+            TSL_ASSERT(text.paragraphs[index]->index == index);
+        }
+        text.paragraphs[index]->index = index;
+    }
+    if (hostText != nullptr) {
+        AttachHostText(text, *hostText);
+    }
+}
+
 TextLayout::IText& CBriefText::DetachHostText()
 {
     TSL_ASSERT(hostText != nullptr);

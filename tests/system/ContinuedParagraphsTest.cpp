@@ -1,7 +1,12 @@
 #include "host/json/PageJson.h"
 #include "kelpa/GradientBoostModel.h"
+#include "kelpa/MathEngine.h"
+#include "kelpa/dnn/Dnn.h"
+#include "kelpa/dnn/Layers.h"
 #include "lumora/ModelPatterns.h"
 #include "lumora/PatternsCollection.h"
+#include "lumora/RNNFeaturesClassifier.h"
+#include "tessil/Archive.h"
 #include "tessil/Registry.h"
 #include "tests/support/StandInModelFolder.h"
 #include "tests/system/LibraryTest.h"
@@ -47,6 +52,47 @@ private:
     TestSupport::CStandInModelFolder folder{"Lumora.OverflowedParagraphs.pat"};
 };
 
+// In place of the trained network of whole flows: a line begins a paragraph exactly when its first letter is a
+// capital, and the network is sure of it either way.
+class CStandInLineModel {
+public:
+    CStandInLineModel()
+    {
+        constexpr float CapitalWeight = 20;
+        constexpr float Bias = -10;
+        const Tsl::CPtrOwner<Kelpa::IMathEngine> engine = Kelpa::CreateCpuMathEngine();
+        Kelpa::CRandom random(1);
+        Kelpa::CDnn network(random, *engine);
+        const auto& lines = network.Add<Kelpa::CSourceLayer>({}, "Lines");
+        auto& logOdds = network.Add<Kelpa::CFullyConnectedLayer>({&lines}, "LogOdds", 1, 1, random);
+        logOdds.Parameters()[0].values = {CapitalWeight};
+        logOdds.Parameters()[1].values = {Bias};
+        const auto& sigmoid = network.Add<Kelpa::CSigmoidLayer>({&logOdds}, "Sigmoid");
+        network.Add<Kelpa::CSinkLayer>({&sigmoid}, "Sink");
+
+        // What a classifier of the collection stores: its name, the network, the names of its inputs, the layer
+        // that takes them, and that it no longer learns.
+        Tsl::CMemoryFile stored;
+        Tsl::CArchive archive = Tsl::CArchive::ForStoring(stored);
+        archive.SerializeVersion(1);
+        Tsl::CUnicodeString name(u"ParagraphsDoclevel");
+        archive.Serialize(name);
+        network.Serialize(archive);
+        Tsl::CArray<Tsl::CUnicodeString> inputs;
+        inputs.Add(Tsl::CUnicodeString(u"PLF_IsFirstLetterCapital"));
+        archive.Serialize(inputs);
+        archive.Write(std::string("Lines"));
+        archive.Write(false);
+
+        const auto collection = Tsl::CreateObject<IPatternsCollection>(IPatternsCollection::ClassName);
+        Tsl::LoadFromMemory(stored, collection->AddRNNClassifier(name, nullptr));
+        collection->Save(Tsl::FromUtf8(folder.OwnFilePath()));
+    }
+
+private:
+    TestSupport::CStandInModelFolder folder{"Lumora.ParagraphsDoclevelRNN.pat"};
+};
+
 // Paragraphs that a break cut in two, joined again by the document operation and told in the runner's JSON.
 class ContinuedParagraphs : public CDocumentLibraryTest {
 protected:
@@ -71,6 +117,19 @@ protected:
         return texts;
     }
 };
+
+// The text of every paragraph of the page.
+std::vector<std::string> ParagraphTextsOf(const Host::CPage& page)
+{
+    std::vector<std::string> texts;
+    const Host::Json json = Host::PageToJson(page, 0);
+    for (const Host::Json& element : json["elements"]) {
+        for (const Host::Json& paragraph : element.value("paragraphs", Host::Json::array())) {
+            texts.push_back(paragraph["text"]);
+        }
+    }
+    return texts;
+}
 
 // A page of running text down to its foot, whose last sentence goes on over the page: a page that ends high would be
 // the last of its section.
@@ -146,6 +205,40 @@ TEST_F(ContinuedParagraphs, TheJoinsOfEveryChunkOfTheOutputLastForTheCall)
     library.ProcessDocument(*document, *params, nullptr, fonts.Get());
     EXPECT_THAT(ContinuingParagraphs(1), testing::IsEmpty());
     EXPECT_THAT(ContinuingParagraphs(3), testing::IsEmpty());
+}
+
+// The lines of whole runs of paragraphs split anew give the same joins as the pairs judged at the breaks.
+TEST_F(ContinuedParagraphs, SplittingTheLinesOfWholeFlowsAnewJoinsTheSame)
+{
+    const CStandInLineModel model;
+    params->SetFlag(QF_ReextractParagraphsOnDocumentLevel, true);
+    ProcessDocument(
+        {FullPage(), CPageBuilder().Text({300, 300}, {"steers it, before the ship may leave again."}).Build()});
+    EXPECT_THAT(ContinuingParagraphs(1), testing::ElementsAre("steers it, before the ship may leave again."));
+}
+
+TEST_F(ContinuedParagraphs, SplittingTheLinesOfWholeFlowsAnewLeavesAHeadingAtopTheNextPageApart)
+{
+    const CStandInLineModel model;
+    params->SetFlag(QF_ReextractParagraphsOnDocumentLevel, true);
+    ProcessDocument({FullPage(), CPageBuilder()
+                                     .Text({300, 300}, {"<b>Rules of the Harbour</b>"}, {.size = 16})
+                                     .Text({300, 500}, {"Ships may leave the harbour only at high tide."})
+                                     .Build()});
+    EXPECT_THAT(ContinuingParagraphs(1), testing::IsEmpty());
+}
+
+TEST_F(ContinuedParagraphs, SplittingTheLinesOfWholeFlowsAnewCutsAParagraphWhereTheNetworkSeesAStart)
+{
+    const CStandInLineModel model;
+    params->SetFlag(QF_ReextractParagraphsOnDocumentLevel, true);
+    ProcessDocument({CPageBuilder()
+                         .Text({300, 300}, {"The harbour master keeps a record", "of every vessel that enters,",
+                                            "Readings are taken twice a day", "and written in the book."})
+                         .Build()});
+    EXPECT_THAT(ParagraphTextsOf(Page(0)),
+                testing::ElementsAre("The harbour master keeps a record of every vessel that enters,",
+                                     "Readings are taken twice a day and written in the book."));
 }
 
 TEST_F(ContinuedParagraphs, WithoutBeingAskedNothingIsJoined)

@@ -5,6 +5,7 @@
 #include "host/objects/document/DocumentStructure.h"
 #include "host/objects/document/FlowParagraph.h"
 #include "host/objects/image/Region.h"
+#include "host/objects/text/Text.h"
 #include "hostapi/textlayout/ElementStore.h"
 #include "hostapi/textlayout/Paragraph.h"
 #include "hostapi/textlayout/Text.h"
@@ -74,17 +75,29 @@ bool CDocumentFlow::AreItemsStale() const
     for (int i = 0; i < elements.Size(); ++i) {
         const int pageIndex = elements[i].pageIndex;
         const bool isLoaded = pageIndex < document.GetPageCount() && document.GetPage(pageIndex).IsLoaded();
-        if (isLoaded != pagesLoaded[i]) {
+        if (isLoaded != pagesLoaded[i] || TextRevisionOf(elements[i]) != textRevisions[i]) {
             return true;
         }
     }
     return false;
 }
 
+int CDocumentFlow::TextRevisionOf(const CFlowElement& entry) const
+{
+    const CDocument& document = structure.GetDocument();
+    if (entry.pageIndex >= document.GetPageCount() || !document.GetPage(entry.pageIndex).IsLoaded()) {
+        return -1;
+    }
+    const auto* text = dynamic_cast<const CText*>(
+        document.GetPage(entry.pageIndex).GetContent().GetElementStore().FindElement(entry.blockId));
+    return text != nullptr ? text->GetParagraphsRevision() : -1;
+}
+
 void CDocumentFlow::MakeItems() const
 {
     items.DeleteAll();
     pagesLoaded.DeleteAll();
+    textRevisions.DeleteAll();
     for (const CFlowElement& entry : elements) {
         AddItemsOf(entry);
     }
@@ -99,6 +112,7 @@ void CDocumentFlow::AddItemsOf(const CFlowElement& entry) const
     const CDocument& document = structure.GetDocument();
     const bool isLoaded = entry.pageIndex < document.GetPageCount() && document.GetPage(entry.pageIndex).IsLoaded();
     pagesLoaded.Add(isLoaded);
+    textRevisions.Add(TextRevisionOf(entry));
     FlowItemFlags flags{};
     if (!entry.anchorBlockId.IsNull()) {
         flags |= FlowItemFlag::Anchored;

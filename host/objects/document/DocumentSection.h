@@ -33,7 +33,8 @@ private:
 };
 
 /// A flow that refers to its elements by page and block. Its items are made from the pages as they are when the walk
-/// begins, and made again when a page of the flow was loaded or unloaded since. The paragraphs of its texts are shown
+/// begins, and made again when a page of the flow was loaded or unloaded since, or a text of it gained or lost
+/// paragraphs. The paragraphs of its texts are shown
 /// as CFlowParagraph items; the document structure remembers which of them were joined, so the joins hold when the
 /// items are made again.
 class CDocumentFlow final : public TextLayout::IDocumentFlow {
@@ -58,11 +59,15 @@ private:
     CDocumentStructure& structure;
     Tsl::CArray<TextLayout::CFlowElement> elements;
     mutable Tsl::CObjectArray<CFlowItem> items;
-    /// Whether the page of each element was loaded when the items were made.
+    /// Whether the page of each element was loaded when the items were made, and the paragraphs revision of each
+    /// element that was a loaded text then (-1 for the others).
     mutable Tsl::CArray<bool> pagesLoaded;
+    mutable Tsl::CArray<int> textRevisions;
     mutable bool hasItems = false;
 
     bool AreItemsStale() const;
+    /// The paragraphs revision of the element when it is a text of a loaded page, else -1.
+    int TextRevisionOf(const TextLayout::CFlowElement& entry) const;
     void MakeItems() const;
     void AddItemsOf(const TextLayout::CFlowElement& entry) const;
     void AddParagraphItem(int pageIndex, TextLayout::IText& text, int paragraphIndex,

@@ -47,6 +47,7 @@ void CText::Clear()
         paragraph.Get()->SetOwner(nullptr);
     }
     paragraphs.DeleteAll();
+    ++revision;
 }
 
 int CText::FindBookmark(std::u16string_view name) const
@@ -73,6 +74,7 @@ void CText::MoveParagraphsTo(int firstParagraph, CText& target)
         target.Adopt(paragraph, target.paragraphs.Size());
     }
     paragraphs.DeleteAt(firstParagraph, count);
+    ++revision;
 }
 
 void CText::FollowRecognizedEdit(int index, int change)
@@ -95,6 +97,7 @@ Tsl::CPtr<CParagraph> CText::DetachNext(const CParagraph& paragraph)
     }
     Tsl::CPtr<CParagraph> next = paragraphs[index];
     paragraphs.DeleteAt(index);
+    ++revision;
     next->SetOwner(nullptr);
     return next;
 }
@@ -102,6 +105,7 @@ Tsl::CPtr<CParagraph> CText::DetachNext(const CParagraph& paragraph)
 CParagraph& CText::Adopt(const Tsl::CPtr<CParagraph>& paragraph, int index)
 {
     paragraphs.InsertAt(paragraph, index);
+    ++revision;
     paragraph->SetOwner(this);
     return *paragraph;
 }

@@ -30,6 +30,9 @@ public:
     DocumentProcessing::PageId GetPageId() const { return pageId; }
     void SetPageId(DocumentProcessing::PageId id) { pageId = id; }
     int IndexOf(const CParagraph& paragraph) const;
+    /// Changes whenever a paragraph joins or leaves the text, so that a view of its paragraphs can tell that it is
+    /// out of date.
+    int GetParagraphsRevision() const { return revision; }
     /// The recognised text gained or lost characters at the index; the paragraphs' links follow.
     void FollowRecognizedEdit(int index, int change);
 
@@ -49,6 +52,7 @@ private:
     Tsl::CObjectArray<CParagraph> paragraphs;
     TextLayout::TextRole role = TextLayout::TextRole::Column;
     DocumentProcessing::PageId pageId = DocumentProcessing::NoPageId;
+    int revision = 0;
 
     CParagraph& Adopt(const Tsl::CPtr<CParagraph>& paragraph, int index);
 };

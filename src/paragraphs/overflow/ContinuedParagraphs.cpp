@@ -1,6 +1,7 @@
 #include "paragraphs/overflow/ContinuedParagraphs.h"
 
 #include "hostapi/document/DocumentSection.h"
+#include "hostapi/document/DocumentStructure.h"
 #include "hostapi/textlayout/Paragraph.h"
 #include "hostapi/textlayout/Text.h"
 #include "output/corrections/HyphenationCorrector.h"
@@ -57,6 +58,19 @@ std::optional<int> CContinuedParagraphs::PageIndexOf(const TextLayout::IParagrap
         return std::nullopt;
     }
     return page->GetPageIndex();
+}
+
+void CContinuedParagraphs::ForEachFlow(
+    const std::function<void(const TextLayout::IDocumentSection&, const TextLayout::IDocumentFlow&)>& action) const
+{
+    for (const Tsl::CPtr<TextLayout::IDocumentSection>& section : batch.GetDocumentStructure().GetSections()) {
+        if (const TextLayout::IDocumentFlow* flow = section->GetMainFlow()) {
+            action(*section, *flow);
+        }
+        for (const TextLayout::IDocumentFlow* flow : section->GetFurtherFlows()) {
+            action(*section, *flow);
+        }
+    }
 }
 
 // A frame group anchored in the second paragraph stands between the two where the paragraphs are on different pages

@@ -2,9 +2,11 @@
 
 #include "tessil/Map.h"
 
+#include <functional>
 #include <optional>
 
 namespace TextLayout {
+class IDocumentFlow;
 class IDocumentSection;
 class IParagraph;
 class IText;
@@ -33,6 +35,9 @@ public:
     CBriefParagraph* FindBriefParagraph(const TextLayout::IParagraph& paragraph, int position) const;
     /// The index in the batch of the page of a character; nothing for a page that the batch does not know.
     std::optional<int> PageIndexOf(const TextLayout::IParagraph& paragraph, int position) const;
+    /// Every flow of the host's sections in order, each section's main flow before its further ones.
+    void ForEachFlow(
+        const std::function<void(const TextLayout::IDocumentSection&, const TextLayout::IDocumentFlow&)>& action) const;
 
     /// The second paragraph holds the reference of a frame group that stands between them, so they are apart.
     static bool HasFrameReferenceBreak(const TextLayout::IDocumentSection& section, const TextLayout::IParagraph& first,

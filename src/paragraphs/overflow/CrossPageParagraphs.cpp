@@ -3,6 +3,7 @@
 #include "lumora/LumoraParams.h"
 #include "pagemodel/BriefLineAllocator.h"
 #include "paragraphs/overflow/OverflowedParagraphFinder.h"
+#include "paragraphs/reextraction/MultypageParagraphsReextractor.h"
 
 namespace Lumora {
 
@@ -16,6 +17,8 @@ void ProcessCrossPageParagraphs(const CBriefLineAllocator& batch)
     }
     if (!params.HasFlag(QF_ReextractParagraphsOnDocumentLevel)) {
         CDocumentOverflowedParagraphFinder(batch).Find();
+    } else {
+        CMultypageParagraphsReextractor(batch).Reextract();
     }
 }
 

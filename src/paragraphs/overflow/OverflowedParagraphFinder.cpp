@@ -61,15 +61,9 @@ void CDocumentOverflowedParagraphFinder::Find()
     if (!paragraphs.Batch().GetParams().HasFlag(QF_DetectOverflowingParagraphs)) {
         return;
     }
-    for (const Tsl::CPtr<TextLayout::IDocumentSection>& section :
-         paragraphs.Batch().GetDocumentStructure().GetSections()) {
-        if (const TextLayout::IDocumentFlow* flow = section->GetMainFlow()) {
-            ProcessFlow(*section, *flow);
-        }
-        for (const TextLayout::IDocumentFlow* flow : section->GetFurtherFlows()) {
-            ProcessFlow(*section, *flow);
-        }
-    }
+    paragraphs.ForEachFlow([this](const TextLayout::IDocumentSection& section, const TextLayout::IDocumentFlow& flow) {
+        ProcessFlow(section, flow);
+    });
 }
 
 // After a join the first paragraph stays where it is, so that it may take in the next one as well.
