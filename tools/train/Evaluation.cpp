@@ -149,18 +149,28 @@ private:
             (paragraph.value("justified", false) == isJustified || (isJustified && lineCount == 1));
         const std::string text = paragraph.value("text", std::string());
         Count("paragraph alignment and justification", isAligned, text);
-        std::string indents;
-        bool areNear = true;
-        for (const auto& [key, indent] :
-             {std::pair{"left_indent", Indent::Left}, std::pair{"right_indent", Indent::Right},
-              std::pair{"first_line_indent", Indent::FirstLine}}) {
-            const int found = static_cast<int>(std::lround(paragraph.value(key, 0.0) * UnitsPerPoint));
-            const int expected =
-                static_cast<int>(std::lround(IndentOf(format, indent) * TextLayout::UnitsPerInch / resolution));
-            areNear = areNear && std::abs(found - expected) <= IndentTolerance;
-            indents += ' ' + std::to_string(found) + '/' + std::to_string(expected);
-        }
-        Count("paragraph indents within 150 units", areNear, "(found/true" + indents + ") " + text);
+        // Where the first line starts is all that a single line shows; the other lines show the two sides.
+        const auto unitsOf = [&](double pixels) {
+            return static_cast<int>(std::lround(pixels * TextLayout::UnitsPerInch / resolution));
+        };
+        const auto foundOf = [&](const char* key) {
+            return static_cast<int>(std::lround(paragraph.value(key, 0.0) * UnitsPerPoint));
+        };
+        const bool isRightToLeft = paragraph.value("right_to_left", false);
+        const int foundNear = foundOf(isRightToLeft ? "right_indent" : "left_indent");
+        const int foundFar = foundOf(isRightToLeft ? "left_indent" : "right_indent");
+        const int foundFirst = foundOf("first_line_indent");
+        const int trueNear = unitsOf(IndentOf(format, isRightToLeft ? Indent::Right : Indent::Left));
+        const int trueFar = unitsOf(IndentOf(format, isRightToLeft ? Indent::Left : Indent::Right));
+        const int trueFirst = unitsOf(IndentOf(format, Indent::FirstLine));
+        const auto isNear = [](int found, int expected) { return std::abs(found - expected) <= IndentTolerance; };
+        const bool areNear = isNear(foundNear + foundFirst, trueNear + trueFirst) &&
+                             (lineCount == 1 || (isNear(foundNear, trueNear) && isNear(foundFar, trueFar)));
+        const std::string indents = std::to_string(foundNear) + '/' + std::to_string(trueNear) + ' ' +
+                                    std::to_string(foundFar) + '/' + std::to_string(trueFar) + ' ' +
+                                    std::to_string(foundFirst) + '/' + std::to_string(trueFirst);
+        Count("paragraph indents within 150 units", areNear,
+              "(near, far and first line, found/true: " + indents + ") " + text);
     }
 
     // The share of right answers is the recall of the tally.
