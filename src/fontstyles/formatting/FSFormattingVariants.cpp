@@ -8,6 +8,9 @@ namespace Lumora {
 void CFSFormattingVariants::AddVariant(Tsl::CPointerArray<CFSFormattingVariant>& list,
                                        const CFSFormattingVariant& variant)
 {
+    if (variant.ranges.IsEmpty()) {
+        return;
+    }
     for (CFSFormattingVariant* listed : list) {
         listed->ranges.Remove(variant.ranges);
     }
@@ -15,21 +18,19 @@ void CFSFormattingVariants::AddVariant(Tsl::CPointerArray<CFSFormattingVariant>&
     list.AddNew(variant);
 }
 
+// Each exception takes its symbols from the formatting and from the exceptions before it.
 void CFSFormattingVariants::Rebuild(const CFSClusterFormatting& formatting, const CFSTextRanges& ranges,
                                     Tsl::CPointerArray<CFSFormattingVariant>& parts)
 {
-    CFSTextRanges rest = ranges;
+    parts.DeleteAll();
+    AddVariant(parts, CFSFormattingVariant{ranges, formatting.formatting});
     for (const CFSFormattingVariant* variant : formatting.variants) {
-        CFSTextRanges part = rest;
-        part.IntersectWith(variant->ranges);
-        if (!part.IsEmpty()) {
-            rest.Remove(part);
-            parts.AddNew(CFSFormattingVariant{std::move(part), variant->formatting});
-        }
+        AddVariant(parts, *variant);
     }
-    if (!rest.IsEmpty()) {
-        parts.AddNew(CFSFormattingVariant{std::move(rest), formatting.formatting});
+    for (CFSFormattingVariant* part : parts) {
+        part->ranges.IntersectWith(ranges);
     }
+    parts.DeleteIf([](const CFSFormattingVariant* part) { return part->ranges.IsEmpty(); });
 }
 
 void CFSFormattingVariants::AddReplacementFonts(const CFSFontsManager& fontsManager, CFSCluster& cluster)

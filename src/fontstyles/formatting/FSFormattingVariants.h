@@ -11,10 +11,11 @@ class CFSCluster;
 /// The formattings of the parts of a cluster's text: its own formatting, and the variants that parts of it have.
 class CFSFormattingVariants {
 public:
-    /// Enters a copy of a variant, whose ranges leave the variants already listed; those left empty go.
+    /// Enters a copy of a variant, whose ranges leave the variants already listed; those left empty go. A variant
+    /// without ranges changes nothing.
     static void AddVariant(Tsl::CPointerArray<CFSFormattingVariant>& list, const CFSFormattingVariant& variant);
-    /// Splits the ranges by the formatting that holds for each part: a variant where one covers it, the cluster's
-    /// own formatting elsewhere. The parts are disjoint, cover the ranges, and none is empty.
+    /// Replaces the parts by the ranges split by the formatting that holds for each: the last variant that covers it,
+    /// the cluster's own formatting elsewhere. The parts are disjoint, cover the ranges, and none is empty.
     static void Rebuild(const CFSClusterFormatting& formatting, const CFSTextRanges& ranges,
                         Tsl::CPointerArray<CFSFormattingVariant>& parts);
     /// Gives the symbols of the cluster whose characters its face cannot draw, as a variant that takes precedence

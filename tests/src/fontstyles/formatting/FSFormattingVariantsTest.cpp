@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace Lumora {
 namespace {
@@ -51,6 +52,49 @@ TEST_F(FSFormattingVariants, TheReplacementFaceTakesTheLettersThatTheFaceLacksFr
     const CClusterOfPage page(lines, u"Times New Roman");
     CFSFormattingVariants::AddReplacementFonts(fonts.Manager(), page.Cluster());
     EXPECT_EQ(Variants(page.Cluster()), "");
+}
+
+TEST_F(FSFormattingVariants, RebuildingGivesEachSymbolTheLastVariantThatCoversIt)
+{
+    // "Harbour records" is 15 symbols of one line, and the rebuilt ranges are its first 11, "Harbour rec".
+    const CClusterOfPage page({"Harbour records"}, u"Arial");
+    CFSCluster& cluster = page.Cluster();
+    CFSLine* line = cluster.ranges[0].line;
+    const auto variant = [&](int begin, int end, std::u16string_view family) {
+        CFSFormattingVariant made{{}, cluster.formatting->formatting};
+        if (begin < end) {
+            made.ranges.Add({begin, end, line});
+        }
+        made.formatting.families[0].name = family;
+        return made;
+    };
+    struct CCase {
+        const char* name;
+        std::vector<CFSFormattingVariant> exceptions;
+        const char* expected;
+    };
+    const std::vector<CCase> cases = {
+        {"no exception", {}, "Arial Harbour rec|;"},
+        {"one over all", {variant(0, 15, u"Cambria")}, "Cambria Harbour rec|;"},
+        {"the later of two",
+         {variant(0, 3, u"Cambria"), variant(1, 7, u"Verdana")},
+         "Arial  rec|;Cambria H|;Verdana arbour|;"},
+        {"one outside and one empty", {variant(12, 15, u"Cambria"), variant(0, 0, u"Verdana")}, "Arial Harbour rec|;"},
+    };
+    for (const CCase& testCase : cases) {
+        CFSClusterFormatting formatting;
+        formatting.formatting = cluster.formatting->formatting;
+        for (const CFSFormattingVariant& exception : testCase.exceptions) {
+            formatting.variants.AddNew(exception);
+        }
+        CFSTextRanges ranges;
+        ranges.Add({0, 11, line});
+        Tsl::CPointerArray<CFSFormattingVariant> parts;
+        parts.AddNew(variant(0, 2, u"Stale"));
+        CFSFormattingVariants::Rebuild(formatting, ranges, parts);
+        cluster.formatting->variants = std::move(parts);
+        EXPECT_EQ(Variants(cluster), testCase.expected) << testCase.name;
+    }
 }
 
 } // namespace
