@@ -172,5 +172,65 @@ TEST_F(Colors, WordBackgroundsAreEvenedOutOnRequestAndDroppedOtherwise)
                 testing::ElementsAre("ffff11", "ffff11", "none"));
 }
 
+// The colour of each run of the page's paragraphs as the host writes it, with the run's text: "000000 Plain words".
+std::vector<std::string> RunColors(const Host::CPage& page)
+{
+    std::vector<std::string> runs;
+    const Host::Json json = Host::PageToJson(page, 0);
+    for (const Host::Json& element : json["elements"]) {
+        for (const Host::Json& paragraph : element["paragraphs"]) {
+            const std::string text = paragraph["text"];
+            for (const Host::Json& run : paragraph["runs"]) {
+                const std::string color = run.value("color", "#none").substr(1);
+                const std::string piece = text.substr(run["start"], run["length"]);
+                runs.push_back(color + " " + piece.substr(0, piece.find_last_not_of(' ') + 1));
+            }
+        }
+    }
+    return runs;
+}
+
+class DocumentColors : public CDocumentLibraryTest {
+protected:
+    static Tsl::CPtr<Host::CPage> ColorPage(const std::string& line, const CBlockFormat& format = {})
+    {
+        return PageOf({line}, {ColorDepth::Color}, format);
+    }
+};
+
+TEST_F(DocumentColors, GiveSlightlyDifferentRedsOfADocumentOneRedAndTheRestBlack)
+{
+    //  page 1: "Plain words <C80A0A>warning</>"
+    //  page 2: "More words <D7140A>danger</>"
+    //  page 3: "Last words <E1000C>caution</>"
+    ProcessDocument({ColorPage("Plain words <color=C80A0A>warning</color>"),
+                     ColorPage("More words <color=D7140A>danger</color>"),
+                     ColorPage("Last words <color=E1000C>caution</color>")});
+    const std::vector<std::string> first = RunColors(Page(0));
+    ASSERT_EQ(first.size(), 2U);
+    const std::string red = first[1].substr(0, 6);
+    EXPECT_NE(red, "000000");
+    EXPECT_THAT(first, testing::ElementsAre("000000 Plain words", red + " warning"));
+    EXPECT_THAT(RunColors(Page(1)), testing::ElementsAre("000000 More words", red + " danger"));
+    EXPECT_THAT(RunColors(Page(2)), testing::ElementsAre("000000 Last words", red + " caution"));
+}
+
+TEST_F(DocumentColors, GiveAGreyPageBlackTextAndAnInvertedBlockWhiteOnBlack)
+{
+    //  page 1: dark grey letters on grey paper
+    //  page 2: "Plain words" on paper, and below it "inverted" in dim white on dark grey
+    const auto inverted = CPageBuilder()
+                              .Text({300, 300}, {"Plain words"})
+                              .Text({300, 900}, {"inverted"}, {.color = DimWhite, .background = DarkGray})
+                              .Build();
+    inverted->SetImage({ColorDepth::Color});
+    ProcessDocument(
+        {ColorPage("Grey words on grey paper", {.color = CColor(40, 40, 40), .background = CColor(190, 190, 185)}),
+         inverted});
+    EXPECT_THAT(RunColors(Page(0)), testing::ElementsAre("000000 Grey words on grey paper"));
+    EXPECT_THAT(RunColors(Page(1)), testing::ElementsAre("000000 Plain words", "ffffff inverted"));
+    EXPECT_EQ(Host::PageToJson(Page(1), 0)["elements"][1]["paragraphs"][0]["background"], "#000000");
+}
+
 } // namespace
 } // namespace Lumora

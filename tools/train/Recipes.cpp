@@ -359,8 +359,6 @@ const std::vector<CStage>& GetStages()
         {{{u"OneLine", paragraphs, StartsParagraph}, {u"Raw", paragraphs, StartsParagraph}}},
         {{{u"IsListItem4.", {u"Lumora.ListItems.pat"}, StartsListItem, nullptr, {.treeCount = 480, .depth = 8}}}},
         MergeStage(),
-        // After the merges, whose clusters it judges.
-        MonospaceStage(),
         {{{u"IsChildItem2.", {u"Lumora.SimpleListHypothesis.pat"}, nullptr, JoinsListNode}},
          1,
          DocumentOperationDocumentCount},
@@ -374,6 +372,8 @@ const std::vector<CStage>& GetStages()
         {{{u"OverflowedParagraphs_2.", {u"Lumora.OverflowedParagraphs.pat"}, nullptr, EndsAtBreak}},
          1,
          BreakDocumentCount},
+        // It judges the clusters that the merges leave, and nothing that the stages between them read depends on it.
+        MonospaceStage(),
     };
     return stages;
 }

@@ -2,6 +2,8 @@
 
 #include "entry/settings/DebugOptions.h"
 #include "entry/settings/TaskOptions.h"
+#include "fonts/monospace/MonospaceClassifier.h"
+#include "fonts/monospace/MonospaceFeaturesCalculator.h"
 #include "fonts/monospace/OldMonospaceDetector.h"
 #include "tessil/Errors.h"
 
@@ -38,8 +40,11 @@ Tsl::rational CMonospaceDetector::DetectNormally() const
     if (UsesOldDetector()) {
         return COldMonospaceDetector::Detect(cluster);
     }
-    // Until the trained judge is installed, the prior of the writing.
-    return COldMonospaceDetector::PriorOf(cluster);
+    const CMonospaceModels& models = LoadMonospaceModels();
+    Tsl::CArray<float> features;
+    features.Grow(CMonospaceFeaturesCalculator::FeatureCount);
+    CMonospaceFeaturesCalculator::Calculate(cluster, features);
+    return CMonospaceClassifier::Classify(features.Span(), CMonospaceClassifier::ChooseModel(models, cluster), cluster);
 }
 
 } // namespace Lumora

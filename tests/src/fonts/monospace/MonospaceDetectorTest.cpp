@@ -197,6 +197,36 @@ TEST(MonospaceClassifier, ChoosesTheBigModelForLongBlocksOfLongLines)
     EXPECT_EQ(&CMonospaceClassifier::ChooseModel(models, cluster), &models.smallModel);
 }
 
+// While it lives, the library reads its models from a folder that holds only a monospace file with two models, each
+// of one tree; the big model answers a fixed log-odds, and the small one asks whether a step varies.
+class CMonospaceModelFolder {
+public:
+    CMonospaceModelFolder()
+    {
+        CPatternsCollection collection;
+        AddModel(collection, CMonospaceModels::BigModelName, {{.value = 2.0F}}, {u"MF_Unknown"});
+        AddModel(collection, CMonospaceModels::SmallModelName,
+                 {{.feature = 0, .value = 0.1F, .left = 1, .right = 2}, {.value = 3.0F}, {.value = -3.0F}},
+                 {u"MF_StepVarianceNormalized"});
+        collection.Save(Tsl::FromUtf8(folder.PathOf(Tsl::ToUtf8(CMonospaceModels::FileName))));
+        Tsl::SetSharedFilesFolder(PatternsFolderName, Tsl::FromUtf8(folder.PathOf("")));
+    }
+
+private:
+    TestSupport::CTemporaryFolder folder;
+
+    static void AddModel(CPatternsCollection& collection, std::u16string_view name,
+                         const std::vector<Kelpa::CTreeNode>& tree, const std::vector<std::u16string_view>& inputs)
+    {
+        Tsl::CPtr<Kelpa::CGradientBoostModel> model = new Kelpa::CGradientBoostModel;
+        model->AddTree(tree);
+        IModelPatterns& patterns = collection.GetModelPatterns(name);
+        patterns.SetModel(model.Get());
+        std::vector<Tsl::CUnicodeString> names(inputs.begin(), inputs.end());
+        patterns.SetFeatureNames(names);
+    }
+};
+
 Tsl::rational Detect(const CFSCluster& cluster, MonospaceDetectionMode mode)
 {
     return CMonospaceDetector(cluster, mode).Detect();
@@ -213,6 +243,7 @@ TEST(MonospaceDetector, GivesTheFixedModesWithoutAModelFile)
     EXPECT_EQ(Detect(cluster, MonospaceDetectionMode::WritingPrior), Tsl::rational(3, 10));
     cluster.writing = 6;
     EXPECT_EQ(Detect(cluster, MonospaceDetectionMode::WritingPrior), Tsl::rational(1, 2));
+    EXPECT_ANY_THROW(Detect(cluster, MonospaceDetectionMode::Normal));
     EXPECT_ANY_THROW(Detect(cluster, static_cast<MonospaceDetectionMode>(4)));
 }
 
@@ -224,6 +255,27 @@ TEST(MonospaceDetector, AsksTheOldDetectorWhereTheSettingsSaySoAndNeverReadsTheM
     Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"UseOldMonospaceDetection", u"true");
     EXPECT_EQ(Detect(page.Cluster(), MonospaceDetectionMode::Normal), COldMonospaceDetector::Detect(page.Cluster()));
     Tsl::ResetSettings();
+}
+
+double Sigmoid(double logOdds)
+{
+    return 1 / (1 + std::exp(-logOdds));
+}
+
+TEST(MonospaceDetector, AsksTheModelThatTheSizeOfTheClusterChooses)
+{
+    const CClusterInFamily page({LettersAndDigits(8, 0)}, "Arial");
+    CFSCluster& cluster = page.Cluster();
+    const CMonospaceModelFolder folder;
+    DrawSteps(cluster, {});
+    // Even steps: no variance, and the small model is sure of a fixed pitch.
+    EXPECT_NEAR(Detect(cluster, MonospaceDetectionMode::Normal).ToDouble(), Sigmoid(3), 1e-5);
+    DrawSteps(cluster, {100, 300, 100, 300, 100, 300, 100});
+    EXPECT_NEAR(Detect(cluster, MonospaceDetectionMode::Normal).ToDouble(), Sigmoid(-3), 1e-5);
+    cluster.symbolCount = 2000;
+    cluster.textCount = 1;
+    cluster.lineCount = 1;
+    EXPECT_NEAR(Detect(cluster, MonospaceDetectionMode::Normal).ToDouble(), Sigmoid(2), 1e-5);
 }
 
 } // namespace

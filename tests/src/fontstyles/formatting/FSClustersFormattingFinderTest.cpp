@@ -1,5 +1,6 @@
 #include "fontstyles/formatting/FSClustersFormattingFinder.h"
 
+#include "tessil/SettingsStore.h"
 #include "tests/src/fonts/InstalledFonts.h"
 #include "tests/src/fontstyles/formatting/ClustersOfPage.h"
 #include "tools/typeset/PageBuilder.h"
@@ -54,6 +55,34 @@ TEST_F(FSClustersFormattingFinder, GivesEachFamilyOfClustersTheFaceAndSizeOfItsT
     const CFSFormatting& body = page.Cluster(1).formatting->formatting;
     EXPECT_EQ(body.families[1], body.families[0]);
     EXPECT_FALSE(body.families[2].name.IsEmpty());
+}
+
+// A listing of 9 pt between paragraphs of 10 pt, as a manual sets it.
+Tsl::CPtr<Host::CPage> ListingInProse()
+{
+    return Typeset::CPageBuilder()
+        .Text({300, 300}, {"To count the vessels of one day, add up the records", "of the harbour master as follows:"},
+              {.family = "Arial", .size = 10})
+        .Text({360, 450}, {"total = 0", "for record in records:", "    if record.day == today:", "        total += 1"},
+              {.family = "Courier New", .size = 9})
+        .Text({300, 750}, {"The total then holds the number of vessels that came", "in on that day, with their cargo."},
+              {.family = "Arial", .size = 10})
+        .Build();
+}
+
+TEST_F(FSClustersFormattingFinder, GivesACodeListingInProseAFixedPitchFaceByTheModelAndByTheOldRule)
+{
+    for (const bool isOldRule : {false, true}) {
+        Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"UseOldMonospaceDetection", isOldRule ? u"true" : u"false");
+        const CClustersOfPage page(ListingInProse(), {0, 2, 6});
+        CFSClustersFormattingFinder(page.DocumentParams(), fonts.Manager(), page.Storage(), {}).Run();
+        EXPECT_THAT(FormattingOf(page.Cluster(1)), testing::StartsWith("Courier New ")) << isOldRule;
+        for (const int prose : {0, 2}) {
+            EXPECT_THAT(FormattingOf(page.Cluster(prose)), testing::StartsWith("Arial ")) << isOldRule;
+        }
+
+        Tsl::ResetSettings();
+    }
 }
 
 TEST_F(FSClustersFormattingFinder, GivesTheMembersOfAFamilyTheFaceAndSizeOfTheLeader)
