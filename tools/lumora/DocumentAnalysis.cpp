@@ -1,19 +1,16 @@
 #include "tools/lumora/DocumentAnalysis.h"
 
-#include "host/json/PageJson.h"
 #include "host/loader/Library.h"
 #include "host/objects/archive/ArchivingPageStore.h"
-#include "host/objects/document/DocumentStructure.h"
 #include "host/ocr/HocrReader.h"
 #include "host/ocr/HostPageBuilder.h"
-#include "hostapi/textlayout/PageInfo.h"
+#include "tools/lumora/DocumentJson.h"
 #include "tools/lumora/DocumentPages.h"
 #include "tools/lumora/PageFile.h"
 #include "tools/lumora/ParallelFor.h"
 #include "tools/lumora/ProgressLine.h"
 #include "tools/lumora/Warnings.h"
 
-#include <map>
 #include <memory>
 #include <ostream>
 
@@ -82,99 +79,16 @@ void ForEachPage(std::vector<CDocumentPage>& pages, int jobCount, const std::fun
 
 constexpr int PageIndent = 2;
 
-// The library names the target of a contents entry by a bookmark with this prefix, and the entry links to it.
-constexpr std::string_view ContentsLabelPrefix = "Toc:";
-
-// The members of a key, or nothing; the JSON is changed in place.
-template<class Visit>
-void ForEachMember(Host::Json& object, const char* key, Visit visit)
-{
-    if (const auto found = object.find(key); found != object.end()) {
-        for (Host::Json& member : *found) {
-            visit(member);
-        }
-    }
-}
-
-// Every paragraph of a page's JSON, those of table cells included.
-template<class Visit>
-void ForEachParagraph(Host::Json& page, Visit visit)
-{
-    ForEachMember(page, "elements", [&visit](Host::Json& element) {
-        ForEachMember(element, "paragraphs", visit);
-        ForEachMember(element, "cells", [&visit](Host::Json& cell) { ForEachMember(cell, "paragraphs", visit); });
-    });
-}
-
-using CContentsTargets = std::map<std::string, std::string>;
-
-// The paragraph that each contents label marks, over the whole document, since an entry may precede its target.
-CContentsTargets FindContentsTargets(Host::CDocument& document, const std::vector<CDocumentPage>& pages)
-{
-    CContentsTargets targets;
-    Host::CDocumentStructure& structure = document.GetStructure();
-    for (int index = 0; index < document.GetPageCount(); ++index) {
-        Host::CDocumentPage& page = document.GetPage(index);
-        structure.LoadPage(page);
-        BlameErrorsOn(pages[index].name, [&] {
-            Host::Json json = Host::PageToJson(page.GetContent(), index, &structure.GetLists());
-            ForEachParagraph(json, [&targets](const Host::Json& paragraph) {
-                for (const Host::Json& bookmark : paragraph.value("bookmarks", Host::Json::array())) {
-                    const std::string name = bookmark.value("name", "");
-                    if (name.starts_with(ContentsLabelPrefix)) {
-                        targets.emplace(name, paragraph.value("id", ""));
-                    }
-                }
-            });
-        });
-        structure.UnloadPage(page);
-    }
-    return targets;
-}
-
-// A paragraph that links to a contents label is an entry of the contents, and names its target paragraph.
-void AddContentsTargets(Host::Json& page, const CContentsTargets& targets)
-{
-    ForEachParagraph(page, [&targets](Host::Json& paragraph) {
-        for (const Host::Json& link : paragraph.value("links", Host::Json::array())) {
-            const auto target = targets.find(link.value("address", ""));
-            if (target != targets.end()) {
-                paragraph["toc"] = {{"target", target->second}};
-                return;
-            }
-        }
-    });
-}
-
-// The number printed on the page, as the document operation read it.
-void AddPageNumber(Host::Json& json, const Host::CDocumentPage& page)
-{
-    const int number = page.GetStoredPageInfo().GetPageNumber();
-    if (number != TextLayout::IPageInfo::NoPageNumber) {
-        json["number"] = number;
-    }
-}
-
-// One page loaded at a time, and each written out before the next, so that neither the pages nor their text pile up.
+// Each page written out before the next is loaded, so that neither the pages nor their text pile up.
 void WritePages(Host::CDocument& document, const std::vector<CDocumentPage>& pages, std::ostream& output)
 {
-    const CContentsTargets targets = FindContentsTargets(document, pages);
-    Host::CDocumentStructure& structure = document.GetStructure();
     output << "{\"pages\": [";
-    for (int index = 0; index < document.GetPageCount(); ++index) {
-        Host::CDocumentPage& page = document.GetPage(index);
-        structure.LoadPage(page);
-        BlameErrorsOn(pages[index].name, [&] {
-            const auto continues = [&structure, index](const TextLayout::IText& text, int paragraphIndex) {
-                return structure.ContinuesParagraph(index, text, paragraphIndex);
-            };
-            Host::Json json = Host::PageToJson(page.GetContent(), index, &structure.GetLists(), continues);
-            AddContentsTargets(json, targets);
-            AddPageNumber(json, page);
+    ForEachPageJson(
+        document,
+        [&output](int index, const Host::Json& json) {
             output << (index == 0 ? "\n" : ",\n") << std::string(PageIndent, ' ') << Host::FormatJson(json, PageIndent);
-        });
-        structure.UnloadPage(page);
-    }
+        },
+        [&pages](int index, const std::function<void()>& work) { BlameErrorsOn(pages[index].name, work); });
     output << "\n]}\n";
 }
 

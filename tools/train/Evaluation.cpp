@@ -3,6 +3,7 @@
 #include "host/json/PageJson.h"
 #include "hostapi/textlayout/Units.h"
 #include "tessil/Archive.h"
+#include "tools/train/DocumentJudge.h"
 #include "tools/train/Rehearsal.h"
 
 #include <algorithm>
@@ -83,9 +84,8 @@ private:
     {
         evaluation.results[{name, document.source}].Add(isTrue, isFound);
         if (isTrue != isFound) {
-            evaluation.mistakes.push_back(name + (isTrue ? ": missed: " : ": false: ") + NameOf(document.source) + ' ' +
-                                          std::to_string(document.seed) + '/' + std::to_string(pageIndex + 1) + ' ' +
-                                          line.line->Text());
+            evaluation.mistakes.push_back(
+                DescribeMistake(name + (isTrue ? ": missed" : ": false"), document, pageIndex, line.line->Text()));
         }
     }
 };
@@ -178,26 +178,20 @@ private:
     {
         evaluation.results[{name, document.source}].Add(true, isRight);
         if (!isRight) {
-            evaluation.mistakes.push_back(name + ": wrong: " + NameOf(document.source) + ' ' +
-                                          std::to_string(document.seed) + '/' + std::to_string(pageIndex + 1) + ' ' +
-                                          text);
+            evaluation.mistakes.push_back(DescribeMistake(name + ": wrong", document, pageIndex, text));
         }
     }
 };
 
-// The document operation takes the documents one at a time, so only the first ones go through it.
+// The document operation takes the documents one at a time, so only the first ones go through it; their figures are
+// those of the whole analysis.
 constexpr int DocumentOperationDocumentCount = 400;
 
 CEvaluation EvaluateDocument(const CRecognizedDocument& document, int index, const CModelSet& models)
 {
     CEvaluation evaluation;
-    std::vector<CRecipe> recipes;
-    for (const auto& [name, model] : models) {
-        recipes.push_back(GetRecipe(name));
-    }
-    const Operations operations = NeedsDocumentOperation(recipes) && index < DocumentOperationDocumentCount
-                                      ? Operations::PageAndDocument
-                                      : Operations::Page;
+    const Operations operations =
+        index < DocumentOperationDocumentCount ? Operations::PageAndDocument : Operations::Page;
     const CAnswerers answerers{models, static_cast<int>(GetStages().size())};
     const CRehearsal rehearsal = Rehearse(document, operations, answerers, [&](const CQuestion& question) {
         // The truth answers for a model that was not trained, which would say nothing of it.
@@ -223,6 +217,9 @@ CEvaluation EvaluateDocument(const CRecognizedDocument& document, int index, con
         for (const Json& element : rehearsal.documentPages[index].value("elements", Json::array())) {
             judge.JudgeElement(element);
         }
+    }
+    if (!rehearsal.documentPages.empty()) {
+        JudgeDocument(document, rehearsal.documentPages, rehearsal.pages, evaluation);
     }
     return evaluation;
 }
@@ -257,6 +254,16 @@ void PrintTallies(std::string_view heading, const CEvaluation::CTallies& tallies
     }
 }
 
+void PrintShares(const CEvaluation& evaluation, std::ostream& output)
+{
+    output << "\n| after the document operation | reading | cases | right |\n|---|---|--:|--:|\n";
+    output << std::fixed << std::setprecision(4);
+    for (const auto& [key, share] : evaluation.shares) {
+        output << "| " << key.first << " | " << NameOf(key.second) << " | " << share.count << " | " << share.Value()
+               << " |\n";
+    }
+}
+
 void PrintCalibration(const CEvaluation& evaluation, std::ostream& output)
 {
     output << "\n| model | probability from | questions | mean probability | true share |\n|---|--:|--:|--:|--:|\n";
@@ -268,6 +275,29 @@ void PrintCalibration(const CEvaluation& evaluation, std::ostream& output)
 }
 
 } // namespace
+
+void CShare::Add(bool isRight)
+{
+    Add({.rightCount = isRight, .count = 1});
+}
+
+void CShare::Add(const CShare& other)
+{
+    rightCount += other.rightCount;
+    count += other.count;
+}
+
+double CShare::Value() const
+{
+    return Share(rightCount, count - rightCount);
+}
+
+std::string DescribeMistake(const std::string& what, const CRecognizedDocument& document, int pageIndex,
+                            const std::string& text)
+{
+    return what + ": " + NameOf(document.source) + ' ' + std::to_string(document.seed) + '/' +
+           std::to_string(pageIndex + 1) + ' ' + text;
+}
 
 void CCalibrationBin::Add(const CCalibrationBin& other)
 {
@@ -315,6 +345,7 @@ CEvaluation Evaluate(const CCorpus& corpus, const CModelSet& models)
         AddTallies(total.models, part.models);
         AddTallies(total.calibration, part.calibration);
         AddTallies(total.results, part.results);
+        AddTallies(total.shares, part.shares);
         total.mistakes.insert(total.mistakes.end(), part.mistakes.begin(), part.mistakes.end());
     }
     return total;
@@ -326,6 +357,7 @@ void PrintReport(const CModelSet& models, const CEvaluation& evaluation, std::os
     PrintTallies("model", evaluation.models, output);
     PrintCalibration(evaluation, output);
     PrintTallies("result", evaluation.results, output);
+    PrintShares(evaluation, output);
 }
 
 } // namespace Train

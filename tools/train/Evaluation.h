@@ -22,6 +22,18 @@ struct CTally {
     double F1() const;
 };
 
+/// Counts how often a value came out right.
+struct CShare {
+    int rightCount = 0;
+    int count = 0;
+
+    void Add(bool isRight);
+    void Add(const CShare& other);
+
+    /// 1 when there was nothing to get wrong.
+    double Value() const;
+};
+
 /// The answers of a model that fall into one range of probabilities. In a calibrated model, their mean is the share
 /// of the questions that are truly of class 1.
 struct CCalibrationBin {
@@ -42,9 +54,15 @@ struct CEvaluation {
     std::map<std::pair<std::string, double>, CCalibrationBin> calibration;
     /// Over all lines of what the library has written into the pages.
     CTallies results;
+    /// Over the lines, paragraphs, words or pages that went through the document operation, by what is right.
+    std::map<std::pair<std::string, Source>, CShare> shares;
     /// One line of text for each wrong result.
     std::vector<std::string> mistakes;
 };
+
+/// A line of text that says where a result came out wrong, and what.
+std::string DescribeMistake(const std::string& what, const CRecognizedDocument& document, int pageIndex,
+                            const std::string& text);
 
 CEvaluation Evaluate(const CCorpus& corpus, const CModelSet& models);
 

@@ -32,13 +32,17 @@ try {
     int lastStage = static_cast<int>(Train::GetStages().size());
     app.add_option("--last-stage", lastStage, "Train no stage after this one")
         ->check(CLI::Range(1, static_cast<int>(Train::GetStages().size())).description(""));
+    bool testsOnly = false;
+    app.add_flag("--test-only", testsOnly, "Train nothing: test the models of the output folder");
     CLI11_PARSE(app, argc, argv);
     options.firstStage = firstStage - 1;
-    options.stageCount = lastStage - options.firstStage;
+    options.stageCount = testsOnly ? 0 : lastStage - options.firstStage;
     options.installedModels = outputFolder;
 
     const auto [models, evaluation] = Train::TrainModels(options, std::cerr);
-    Train::SaveModels(models, outputFolder, {.base = outputFolder, .writesEmptyFiles = false});
+    if (!testsOnly) {
+        Train::SaveModels(models, outputFolder, {.base = outputFolder, .writesEmptyFiles = false});
+    }
     if (printsMistakes) {
         std::ranges::copy(evaluation.mistakes, std::ostream_iterator<std::string>(std::cout, "\n"));
     }

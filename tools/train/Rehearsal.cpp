@@ -12,6 +12,7 @@
 #include "host/ocr/HostPageBuilder.h"
 #include "lumora/LumoraFontFactories.h"
 #include "tessil/Registry.h"
+#include "tools/lumora/DocumentJson.h"
 
 #include <algorithm>
 #include <mutex>
@@ -136,12 +137,8 @@ CRehearsal Rehearse(const CRecognizedDocument& document, Operations operations, 
     static std::mutex documentOperation;
     const std::scoped_lock lock(documentOperation);
     Lumora::CTextLumorizer().ProcessDocument(hostDocument.Get(), params.Get(), FontFactories(), nullptr);
-    for (int index = 0; index < hostDocument->GetPageCount(); ++index) {
-        Host::CDocumentPage& page = hostDocument->GetPage(index);
-        hostDocument->GetStructure().LoadPage(page);
-        rehearsal.documentPages.push_back(Host::PageToJson(page.GetContent(), index));
-        hostDocument->GetStructure().UnloadPage(page);
-    }
+    Runner::ForEachPageJson(
+        *hostDocument, [&rehearsal](int, Host::Json& json) { rehearsal.documentPages.push_back(std::move(json)); });
     return rehearsal;
 }
 

@@ -32,7 +32,7 @@ struct CAnswerers {
 struct CRehearsal {
     /// Each page as the page operation left it, as the runner prints it.
     std::vector<Host::Json> pages;
-    /// Each page as the document operation left it, when it ran.
+    /// Each page as the document operation left it, as the runner prints it; empty when that did not run.
     std::vector<Host::Json> documentPages;
 };
 

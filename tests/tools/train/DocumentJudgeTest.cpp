@@ -1,0 +1,177 @@
+#include "tools/train/DocumentJudge.h"
+
+#include "tools/typeset/PageBuilder.h"
+
+#include <gmock/gmock.h>
+
+namespace Train {
+namespace {
+
+using Host::Json;
+using Typeset::CPrintedLine;
+using Typeset::Role;
+
+// A document drawn block by block, each block one paragraph of the given role, or the next lines of an earlier one.
+class CJudgedDocument {
+public:
+    struct CBlock {
+        Tsl::CPoint corner;
+        Typeset::CTexts lines;
+        Role role = Role::Body;
+        /// The paragraph that the block goes on with, or a new one.
+        int continues = Typeset::NoParagraph;
+        int level = 0;
+    };
+
+    explicit CJudgedDocument(const std::vector<std::vector<CBlock>>& pages)
+    {
+        document.source = Source::Simulated;
+        for (const std::vector<CBlock>& blocks : pages) {
+            Typeset::CPageBuilder builder;
+            for (const CBlock& block : blocks) {
+                builder.Text(block.corner, block.lines);
+            }
+            document.truth.pages.push_back({builder.Print()});
+            const std::vector<Typeset::CPrintedText*> texts = document.truth.pages.back().print.Texts();
+            for (std::size_t index = 0; index < blocks.size(); ++index) {
+                const bool isNew = blocks[index].continues == Typeset::NoParagraph;
+                const int paragraph =
+                    isNew ? static_cast<int>(document.truth.paragraphs.size()) : blocks[index].continues;
+                if (isNew) {
+                    document.truth.paragraphs.push_back({.role = blocks[index].role, .level = blocks[index].level});
+                }
+                for (CPrintedLine& line : texts[index]->lines) {
+                    line.paragraph = paragraph;
+                    line.indexInParagraph = document.truth.paragraphs[paragraph].lineCount++;
+                }
+            }
+        }
+    }
+
+    /// The boxes of a block's lines, as the runner prints them.
+    Json LinesOf(int page, int block) const
+    {
+        Json boxes = Json::array();
+        for (const CPrintedLine& line : document.truth.pages[page].print.Texts()[block]->lines) {
+            const Tsl::CRect box = line.Box();
+            boxes.push_back({box.left, box.top, box.right, box.bottom});
+        }
+        return boxes;
+    }
+
+    CEvaluation Judge(const std::vector<Json>& output) const
+    {
+        CEvaluation evaluation;
+        JudgeDocument(document, output, {}, evaluation);
+        return evaluation;
+    }
+
+    CRecognizedDocument document;
+};
+
+CTally TallyOf(const CEvaluation& evaluation, const std::string& name)
+{
+    const auto found = evaluation.results.find({name, Source::Simulated});
+    return found != evaluation.results.end() ? found->second : CTally();
+}
+
+CShare ShareOf(const CEvaluation& evaluation, const std::string& name)
+{
+    const auto found = evaluation.shares.find({name, Source::Simulated});
+    return found != evaluation.shares.end() ? found->second : CShare();
+}
+
+MATCHER_P3(Counts, hits, falses, misses, "")
+{
+    return arg.hitCount == hits && arg.falseCount == falses && arg.missedCount == misses;
+}
+
+// Page 1 has a running title with its number and a paragraph that goes on atop page 2, which has a heading and a
+// footnote. The output takes the footnote for body text and gives the heading the wrong level.
+TEST(DocumentJudge, CountsTheRegionsHeadingsJoinsAndPageNumbersOfTheOutputAgainstTheTruth)
+{
+    CJudgedDocument drawn({{{{300, 150}, {"Annual report 3"}, Role::Header},
+                            {{300, 400}, {"The harbour master keeps", "a record of every vessel"}}},
+                           {{{300, 400}, {"that enters the port."}, Role::Body, 1},
+                            {{300, 600}, {"2 Tides"}, Role::Heading, Typeset::NoParagraph, 2},
+                            {{300, 3000}, {"1 Taken at noon."}, Role::Footnote}}});
+    drawn.document.truth.pages[0].number = "3";
+    drawn.document.truth.pages[1].number = "4";
+    const Json runs = {{{"start", 0}, {"length", 100}, {"size", 12}, {"font", "Courier New"}}};
+    const std::vector<Json> output = {
+        {{"number", 3},
+         {"elements",
+          {{{"role", "header"}, {"paragraphs", {{{"id", "1"}, {"lines", drawn.LinesOf(0, 0)}}}}},
+           {{"role", "column"},
+            {"paragraphs",
+             {{{"id", "2"},
+               {"text", "The harbour master keeps a record of every vessel"},
+               {"runs", runs},
+               {"lines", drawn.LinesOf(0, 1)}}}}}}}},
+        {{"number", 5},
+         {"elements",
+          {{{"role", "column"},
+            {"paragraphs",
+             {{{"id", "3"}, {"continues", true}, {"lines", drawn.LinesOf(1, 0)}},
+              {{"id", "4"}, {"heading", 1}, {"lines", drawn.LinesOf(1, 1)}}}}},
+           {{"role", "column"}, {"paragraphs", {{{"id", "5"}, {"lines", drawn.LinesOf(1, 2)}}}}}}}}};
+
+    const CEvaluation evaluation = drawn.Judge(output);
+
+    EXPECT_THAT(TallyOf(evaluation, "header lines"), Counts(1, 0, 0));
+    EXPECT_THAT(TallyOf(evaluation, "footnote lines"), Counts(0, 0, 1));
+    EXPECT_THAT(TallyOf(evaluation, "heading lines"), Counts(1, 0, 0));
+    EXPECT_THAT(TallyOf(evaluation, "joins across breaks"), Counts(1, 0, 0));
+    // Page 2 shows no number, so the one read there is false.
+    EXPECT_THAT(TallyOf(evaluation, "page numbers"), Counts(1, 1, 0));
+    EXPECT_EQ(ShareOf(evaluation, "heading levels").rightCount, 0);
+    EXPECT_EQ(ShareOf(evaluation, "heading levels").count, 1);
+    // The nine words of the paragraph with runs, of the size and pitch that they were set in.
+    EXPECT_EQ(ShareOf(evaluation, "word sizes within half a point").rightCount, 9);
+    EXPECT_EQ(ShareOf(evaluation, "words fixed pitch right").rightCount, 9);
+    EXPECT_THAT(evaluation.mistakes, testing::Contains(testing::HasSubstr("footnote lines: missed")));
+}
+
+// A continuation that nothing before it in the output could have begun is no join.
+TEST(DocumentJudge, CountsAJoinOfAParagraphWhoseStartWasNotReadAsFalse)
+{
+    CJudgedDocument drawn(
+        {{{{300, 400}, {"The harbour master keeps"}}}, {{{300, 400}, {"a record of every vessel"}, Role::Body, 0}}});
+    const std::vector<Json> output = {
+        {{"elements", Json::array()}},
+        {{"elements",
+          {{{"role", "column"},
+            {"paragraphs", {{{"id", "1"}, {"continues", true}, {"lines", drawn.LinesOf(1, 0)}}}}}}}}};
+
+    EXPECT_THAT(TallyOf(drawn.Judge(output), "joins across breaks"), Counts(0, 1, 0));
+}
+
+// Two columns of two lines each, read down each column or across them.
+TEST(DocumentJudge, JudgesTheReadingOrderOfBodyLinesByTheColumnsOfThePage)
+{
+    CJudgedDocument drawn(
+        {{{{300, 400}, {"Tides rise", "twice a day"}}, {{1300, 400}, {"and the book", "keeps them"}}}});
+    const auto outputIn = [&](std::initializer_list<std::pair<int, int>> order) {
+        Json paragraphs = Json::array();
+        for (const auto& [block, line] : order) {
+            paragraphs.push_back(
+                {{"id", std::to_string(paragraphs.size())}, {"lines", {drawn.LinesOf(0, block)[line]}}});
+        }
+        return std::vector<Json>{{{"elements", {{{"role", "column"}, {"paragraphs", paragraphs}}}}}};
+    };
+    const struct {
+        std::vector<Json> output;
+        int rightCount;
+        int wholePages;
+    } cases[] = {{outputIn({{0, 0}, {0, 1}, {1, 0}, {1, 1}}), 3, 1},
+                 {outputIn({{0, 0}, {1, 0}, {0, 1}, {1, 1}}), 0, 0}};
+    for (const auto& [output, rightCount, wholePages] : cases) {
+        const CEvaluation evaluation = drawn.Judge(output);
+        EXPECT_EQ(ShareOf(evaluation, "reading order of body lines, 2 columns").rightCount, rightCount);
+        EXPECT_EQ(ShareOf(evaluation, "reading order of body lines, 2 columns").count, 3);
+        EXPECT_EQ(ShareOf(evaluation, "pages in reading order, 2 columns").rightCount, wholePages);
+    }
+}
+
+} // namespace
+} // namespace Train

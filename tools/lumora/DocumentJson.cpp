@@ -1,0 +1,112 @@
+#include "tools/lumora/DocumentJson.h"
+
+#include "host/json/PageJson.h"
+#include "host/objects/document/Document.h"
+#include "host/objects/document/DocumentStructure.h"
+#include "hostapi/textlayout/PageInfo.h"
+
+#include <map>
+
+namespace Runner {
+
+namespace {
+
+using CGuard = std::function<void(int, const std::function<void()>&)>;
+
+// The library names the target of a contents entry by a bookmark with this prefix, and the entry links to it.
+constexpr std::string_view ContentsLabelPrefix = "Toc:";
+
+// The members of a key, or nothing; the JSON is changed in place.
+template<class Visit>
+void ForEachMember(Host::Json& object, const char* key, Visit visit)
+{
+    if (const auto found = object.find(key); found != object.end()) {
+        for (Host::Json& member : *found) {
+            visit(member);
+        }
+    }
+}
+
+// Every paragraph of a page's JSON, those of table cells included.
+template<class Visit>
+void ForEachParagraph(Host::Json& page, Visit visit)
+{
+    ForEachMember(page, "elements", [&visit](Host::Json& element) {
+        ForEachMember(element, "paragraphs", visit);
+        ForEachMember(element, "cells", [&visit](Host::Json& cell) { ForEachMember(cell, "paragraphs", visit); });
+    });
+}
+
+using CContentsTargets = std::map<std::string, std::string>;
+
+// The paragraph that each contents label marks, over the whole document, since an entry may precede its target.
+CContentsTargets FindContentsTargets(Host::CDocument& document, const CGuard& guard)
+{
+    CContentsTargets targets;
+    Host::CDocumentStructure& structure = document.GetStructure();
+    for (int index = 0; index < document.GetPageCount(); ++index) {
+        Host::CDocumentPage& page = document.GetPage(index);
+        structure.LoadPage(page);
+        guard(index, [&] {
+            Host::Json json = Host::PageToJson(page.GetContent(), index, &structure.GetLists());
+            ForEachParagraph(json, [&targets](const Host::Json& paragraph) {
+                for (const Host::Json& bookmark : paragraph.value("bookmarks", Host::Json::array())) {
+                    const std::string name = bookmark.value("name", "");
+                    if (name.starts_with(ContentsLabelPrefix)) {
+                        targets.emplace(name, paragraph.value("id", ""));
+                    }
+                }
+            });
+        });
+        structure.UnloadPage(page);
+    }
+    return targets;
+}
+
+// A paragraph that links to a contents label is an entry of the contents, and names its target paragraph.
+void AddContentsTargets(Host::Json& page, const CContentsTargets& targets)
+{
+    ForEachParagraph(page, [&targets](Host::Json& paragraph) {
+        for (const Host::Json& link : paragraph.value("links", Host::Json::array())) {
+            const auto target = targets.find(link.value("address", ""));
+            if (target != targets.end()) {
+                paragraph["toc"] = {{"target", target->second}};
+                return;
+            }
+        }
+    });
+}
+
+// The number printed on the page, as the document operation read it.
+void AddPageNumber(Host::Json& json, const Host::CDocumentPage& page)
+{
+    const int number = page.GetStoredPageInfo().GetPageNumber();
+    if (number != TextLayout::IPageInfo::NoPageNumber) {
+        json["number"] = number;
+    }
+}
+
+} // namespace
+
+void ForEachPageJson(Host::CDocument& document, const std::function<void(int, Host::Json&)>& visit, const CGuard& guard)
+{
+    const CGuard own = guard ? guard : [](int, const std::function<void()>& work) { work(); };
+    const CContentsTargets targets = FindContentsTargets(document, own);
+    Host::CDocumentStructure& structure = document.GetStructure();
+    for (int index = 0; index < document.GetPageCount(); ++index) {
+        Host::CDocumentPage& page = document.GetPage(index);
+        structure.LoadPage(page);
+        own(index, [&] {
+            const auto continues = [&structure, index](const TextLayout::IText& text, int paragraphIndex) {
+                return structure.ContinuesParagraph(index, text, paragraphIndex);
+            };
+            Host::Json json = Host::PageToJson(page.GetContent(), index, &structure.GetLists(), continues);
+            AddContentsTargets(json, targets);
+            AddPageNumber(json, page);
+            visit(index, json);
+        });
+        structure.UnloadPage(page);
+    }
+}
+
+} // namespace Runner

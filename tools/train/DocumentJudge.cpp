@@ -1,0 +1,492 @@
+#include "tools/train/DocumentJudge.h"
+
+#include "host/fonts/FontFamilies.h"
+
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace Train {
+
+namespace {
+
+using Host::Json;
+using Typeset::Role;
+
+// In points; below what tells two sizes of type apart in print.
+constexpr double SizeTolerance = 0.5;
+// A share of the distance between baselines; a reader sees no less.
+constexpr double LineSpacingTolerance = 0.05;
+// Pages with more columns than this count with it.
+constexpr int MostColumns = 3;
+// How many words of the truth a misread or lost word may hide before the next one that is read right.
+constexpr int WordWindow = 8;
+constexpr double PointsPerInch = 72;
+
+double PointsOf(double pixels, int resolution)
+{
+    return pixels * PointsPerInch / resolution;
+}
+
+// A line of the library's output that a printed line accounts for.
+struct CFoundLine {
+    const Json* element = nullptr;
+    const Json* paragraph = nullptr;
+    int indexInParagraph = 0;
+    Typeset::CLineTruth truth;
+
+    Role TrueRole() const { return truth.paragraph->role; }
+};
+
+// The found lines of a page in its reading order, and those of each paragraph.
+struct CFoundPage {
+    std::vector<CFoundLine> lines;
+    /// With the element of each, the first paragraph of an element first.
+    struct CParagraph {
+        const Json* element = nullptr;
+        const Json* json = nullptr;
+        bool startsElement = false;
+        std::vector<Typeset::CLineTruth> lines;
+    };
+    std::vector<CParagraph> paragraphs;
+};
+
+// The members of a key in place, as the judge keeps pointers to them.
+const Json& MembersOf(const Json& object, const char* key)
+{
+    static const Json none = Json::array();
+    const auto found = object.find(key);
+    return found != object.end() ? *found : none;
+}
+
+std::string RoleOf(const Json& element)
+{
+    return element.value("role", "");
+}
+
+void CollectElement(const Json& element, const Json& owner, const Typeset::CPageTruth& truth, CFoundPage& page)
+{
+    bool startsElement = true;
+    for (const Json& paragraph : MembersOf(element, "paragraphs")) {
+        page.paragraphs.push_back({&owner, &paragraph, std::exchange(startsElement, false), {}});
+        CFoundPage::CParagraph& found = page.paragraphs.back();
+        int index = 0;
+        for (const Json& box : paragraph.at("lines")) {
+            const auto [left, top, right, bottom] = box.get<std::array<int, 4>>();
+            if (const std::optional<Typeset::CLineTruth> line = truth.At({left, top, right, bottom})) {
+                page.lines.push_back({&owner, &paragraph, index, *line});
+                found.lines.push_back(*line);
+            }
+            ++index;
+        }
+    }
+    for (const Json& cell : MembersOf(element, "cells")) {
+        CollectElement(cell, owner, truth, page);
+    }
+}
+
+// The words of a text with the place of the first letter of each, in code points.
+std::vector<std::pair<std::u32string, int>> WordsOf(const std::string& utf8)
+{
+    const icu::UnicodeString text = icu::UnicodeString::fromUTF8(utf8);
+    std::vector<std::pair<std::u32string, int>> words;
+    bool inWord = false;
+    int position = 0;
+    for (int index = 0; index < text.length(); index = text.moveIndex32(index, 1), ++position) {
+        const UChar32 code = text.char32At(index);
+        constexpr UChar32 ObjectReplacement = 0xFFFC;
+        if (u_isUWhiteSpace(code) || code == ObjectReplacement) {
+            inWord = false;
+            continue;
+        }
+        if (!inWord) {
+            words.push_back({{}, position});
+            inWord = true;
+        }
+        words.back().first.push_back(static_cast<char32_t>(code));
+    }
+    return words;
+}
+
+bool IsFixedPitch(std::string_view family)
+{
+    const Host::CFontFamily* found = Host::FindFontFamily(family);
+    return found != nullptr && found->fontClass == Host::FontClass::Monospaced;
+}
+
+// The style of the run that holds a place of a paragraph's text, or null.
+const Json* RunAt(const Json& paragraph, int position)
+{
+    for (const Json& run : MembersOf(paragraph, "runs")) {
+        const int start = run.value("start", 0);
+        if (position >= start && position < start + run.value("length", 0)) {
+            return &run;
+        }
+    }
+    return nullptr;
+}
+
+// The most side by side lines of body text that one height of the page crosses, as the typesetter set them.
+int ColumnCountOf(const Typeset::CDocument& document, const Typeset::CPrintedPage& print)
+{
+    std::vector<Tsl::CRect> boxes;
+    for (const Typeset::CPrintedText* text : print.Texts()) {
+        for (const Typeset::CPrintedLine& line : text->lines) {
+            if (line.paragraph != Typeset::NoParagraph && document.paragraphs[line.paragraph].role == Role::Body) {
+                boxes.push_back(line.Box());
+            }
+        }
+    }
+    int most = 1;
+    for (const Tsl::CRect& box : boxes) {
+        const int middle = (box.top + box.bottom) / 2;
+        std::vector<std::pair<int, int>> spans;
+        for (const Tsl::CRect& other : boxes) {
+            if (other.top <= middle && middle < other.bottom) {
+                spans.emplace_back(other.left, other.right);
+            }
+        }
+        std::ranges::sort(spans);
+        int count = 0;
+        int reach = INT_MIN;
+        for (const auto& [left, right] : spans) {
+            count += left >= reach ? 1 : 0;
+            reach = std::max(reach, right);
+        }
+        most = std::max(most, count);
+    }
+    return std::min(most, MostColumns);
+}
+
+// What came out and what is true, before the text of a mistake.
+std::string Compared(std::initializer_list<double> found, std::initializer_list<double> truth)
+{
+    const auto list = [](std::initializer_list<double> values) {
+        std::ostringstream text;
+        for (const double value : values) {
+            text << (text.tellp() > 0 ? " " : "") << std::round(value * 10) / 10;
+        }
+        return text.str();
+    };
+    return "(" + list(found) + " for " + list(truth) + ") ";
+}
+
+std::string ColumnsName(int count)
+{
+    return count == 1            ? "1 column"
+           : count < MostColumns ? std::to_string(count) + " columns"
+                                 : std::to_string(count) + " columns or more";
+}
+
+class CDocumentJudge {
+public:
+    CDocumentJudge(const CRecognizedDocument& document, CEvaluation& evaluation)
+        : document(document), evaluation(evaluation)
+    {
+    }
+
+    void Judge(std::span<const Json> documentPages, std::span<const Json> pagePages)
+    {
+        std::vector<CFoundPage> found;
+        found.reserve(documentPages.size());
+        for (int index = 0; index < std::ssize(documentPages); ++index) {
+            found.push_back(Collect(documentPages[index], index));
+        }
+        FindParagraphIds(found);
+        std::set<int> seenParagraphs;
+        for (int index = 0; index < std::ssize(found); ++index) {
+            JudgeLines(found[index], index);
+            for (const CFoundPage::CParagraph& paragraph : found[index].paragraphs) {
+                JudgeParagraph(paragraph, index, seenParagraphs);
+            }
+            JudgePageNumber(documentPages[index], index);
+            JudgeReadingOrder(found[index], index);
+            JudgeWords(documentPages[index], index, "");
+        }
+        for (int index = 0; index < std::ssize(pagePages); ++index) {
+            JudgeWords(pagePages[index], index, " (page operation)");
+        }
+    }
+
+private:
+    const CRecognizedDocument& document;
+    CEvaluation& evaluation;
+    /// The truth paragraph that each paragraph of the output begins with, by its identifier.
+    std::map<std::string, int> truthOfIds;
+
+    CFoundPage Collect(const Json& page, int index) const
+    {
+        const Typeset::CPageTruth truth(document.truth, index);
+        CFoundPage found;
+        for (const Json& element : MembersOf(page, "elements")) {
+            CollectElement(element, element, truth, found);
+        }
+        return found;
+    }
+
+    void FindParagraphIds(const std::vector<CFoundPage>& pages)
+    {
+        for (const CFoundPage& page : pages) {
+            for (const CFoundPage::CParagraph& paragraph : page.paragraphs) {
+                if (!paragraph.lines.empty()) {
+                    truthOfIds.emplace(paragraph.json->value("id", ""), paragraph.lines.front().line->paragraph);
+                }
+            }
+        }
+    }
+
+    const Typeset::CParagraphTruth& TruthOf(int paragraph) const { return document.truth.paragraphs[paragraph]; }
+
+    void Count(const std::string& name, bool isTrue, bool isFound, int pageIndex, const std::string& text)
+    {
+        evaluation.results[{name, document.source}].Add(isTrue, isFound);
+        if (isTrue != isFound) {
+            evaluation.mistakes.push_back(
+                DescribeMistake(name + (isTrue ? ": missed" : ": false"), document, pageIndex, text));
+        }
+    }
+
+    // An answer that may be given where there is none to give, or be the wrong one.
+    void CountAnswer(const std::string& name, bool isTrue, bool isAnswered, bool isRight, int pageIndex,
+                     const std::string& text)
+    {
+        CTally& tally = evaluation.results[{name, document.source}];
+        const bool isHit = isTrue && isAnswered && isRight;
+        tally.hitCount += isHit ? 1 : 0;
+        tally.missedCount += isTrue && !isHit ? 1 : 0;
+        tally.falseCount += isAnswered && !isHit ? 1 : 0;
+        if ((isTrue || isAnswered) && !isHit) {
+            evaluation.mistakes.push_back(
+                DescribeMistake(name + (isTrue ? ": missed" : ": false"), document, pageIndex, text));
+        }
+    }
+
+    void CountShare(const std::string& name, bool isRight, int pageIndex, const std::string& text)
+    {
+        evaluation.shares[{name, document.source}].Add(isRight);
+        if (!isRight) {
+            evaluation.mistakes.push_back(DescribeMistake(name + ": wrong", document, pageIndex, text));
+        }
+    }
+
+    void JudgeLines(const CFoundPage& page, int pageIndex)
+    {
+        for (const CFoundLine& line : page.lines) {
+            const std::string role = RoleOf(*line.element);
+            const std::string text = line.truth.line->Text();
+            Count("header lines", line.TrueRole() == Role::Header, role == "header", pageIndex, text);
+            Count("footer lines", line.TrueRole() == Role::Footer, role == "footer", pageIndex, text);
+            Count("footnote lines", line.TrueRole() == Role::Footnote, role == "footnote", pageIndex, text);
+            // A document's title may or may not be taken for a heading.
+            if (line.TrueRole() != Role::Title) {
+                Count("heading lines", line.TrueRole() == Role::Heading, line.paragraph->contains("heading"), pageIndex,
+                      text);
+            }
+            Count("list-item lines", line.TrueRole() == Role::ListItem, line.paragraph->contains("list"), pageIndex,
+                  text);
+        }
+    }
+
+    void JudgeParagraph(const CFoundPage::CParagraph& paragraph, int pageIndex, std::set<int>& seenParagraphs)
+    {
+        if (paragraph.lines.empty()) {
+            return;
+        }
+        const Typeset::CLineTruth& first = paragraph.lines.front();
+        const Json& json = *paragraph.json;
+        const std::string text = first.line->Text();
+        const bool continues = json.value("continues", false);
+        if (paragraph.startsElement || continues) {
+            const bool goesOn = !first.StartsParagraph() && seenParagraphs.contains(first.line->paragraph);
+            Count("joins across breaks", goesOn, continues, pageIndex, text);
+        }
+        for (const Typeset::CLineTruth& line : paragraph.lines) {
+            seenParagraphs.insert(line.line->paragraph);
+        }
+        JudgeContentsLink(paragraph, pageIndex);
+        if (!first.StartsParagraph() || std::ranges::any_of(paragraph.lines, [&](const Typeset::CLineTruth& line) {
+                return line.paragraph != first.paragraph;
+            })) {
+            return;
+        }
+        const Typeset::CParagraphTruth& truth = *first.paragraph;
+        if (truth.role == Role::Heading && json.contains("heading")) {
+            CountShare("heading levels", json.at("heading").get<int>() == truth.level, pageIndex, text);
+        }
+        if (truth.role == Role::ListItem && json.contains("list")) {
+            CountShare("list levels", json.at("list").value("level", 0) == truth.level, pageIndex, text);
+        }
+        JudgeLineSpacing(paragraph, pageIndex);
+    }
+
+    void JudgeContentsLink(const CFoundPage::CParagraph& paragraph, int pageIndex)
+    {
+        const Typeset::CLineTruth& first = paragraph.lines.front();
+        const bool isEntry = first.StartsParagraph() && first.paragraph->role == Role::ContentsEntry &&
+                             first.paragraph->target != Typeset::NoParagraph;
+        const Json* toc = paragraph.json->contains("toc") ? &paragraph.json->at("toc") : nullptr;
+        if (!isEntry && toc == nullptr) {
+            return;
+        }
+        const auto target = toc != nullptr ? truthOfIds.find(toc->value("target", "")) : truthOfIds.end();
+        const bool isRight = isEntry && target != truthOfIds.end() && target->second == first.paragraph->target;
+        CountAnswer("contents links", isEntry, toc != nullptr, isRight, pageIndex, first.line->Text());
+    }
+
+    // Against the mean distance between the baselines of the paragraph's lines that follow each other on the page.
+    void JudgeLineSpacing(const CFoundPage::CParagraph& paragraph, int pageIndex)
+    {
+        double sum = 0;
+        int count = 0;
+        for (std::size_t index = 1; index < paragraph.lines.size(); ++index) {
+            const Typeset::CPrintedLine& above = *paragraph.lines[index - 1].line;
+            const Typeset::CPrintedLine& below = *paragraph.lines[index].line;
+            if (below.indexInParagraph == above.indexInParagraph + 1 && !above.words.empty() && !below.words.empty()) {
+                sum += below.words.front().baseline - above.words.front().baseline;
+                ++count;
+            }
+        }
+        if (count == 0) {
+            return;
+        }
+        const double truth = PointsOf(sum / count, document.truth.pages[pageIndex].print.resolution);
+        CountShare(
+            "line spacing within 5 per cent",
+            std::abs(paragraph.json->value("line_spacing", 0.0) - truth) <= LineSpacingTolerance * truth, pageIndex,
+            Compared({paragraph.json->value("line_spacing", 0.0)}, {truth}) + paragraph.lines.front().line->Text());
+    }
+
+    // Over the pages whose running titles show a number in Arabic figures.
+    void JudgePageNumber(const Json& page, int pageIndex)
+    {
+        const Typeset::CDocumentPage& truth = document.truth.pages[pageIndex];
+        const bool isArabic =
+            !truth.number.empty() && std::ranges::all_of(truth.number, [](char c) { return c >= '0' && c <= '9'; });
+        bool isShown = false;
+        for (const Typeset::CPrintedText* text : truth.print.Texts()) {
+            for (const Typeset::CPrintedLine& line : text->lines) {
+                const bool isRunningTitle =
+                    line.paragraph != Typeset::NoParagraph &&
+                    (TruthOf(line.paragraph).role == Role::Header || TruthOf(line.paragraph).role == Role::Footer);
+                isShown = isShown || (isArabic && isRunningTitle && ShowsNumber(line, truth.number));
+            }
+        }
+        const bool isAnswered = page.contains("number");
+        const bool isRight = isAnswered && isArabic && std::to_string(page.at("number").get<int>()) == truth.number;
+        CountAnswer("page numbers", isShown, isAnswered, isRight, pageIndex, "page " + truth.number);
+    }
+
+    static bool ShowsNumber(const Typeset::CPrintedLine& line, const std::string& number)
+    {
+        return std::ranges::any_of(line.words, [&](const Typeset::CPrintedWord& word) {
+            std::string digits;
+            for (const Typeset::CPrintedLetter& letter : word.letters) {
+                if (letter.code >= U'0' && letter.code <= U'9') {
+                    digits.push_back(static_cast<char>(letter.code));
+                }
+            }
+            return digits == number;
+        });
+    }
+
+    // Whether each line of body text is followed by the one that follows it in the truth, of those that were found.
+    void JudgeReadingOrder(const CFoundPage& page, int pageIndex)
+    {
+        const Typeset::CPrintedPage& print = document.truth.pages[pageIndex].print;
+        std::map<const Typeset::CPrintedLine*, int> truthOrder;
+        for (const Typeset::CPrintedText* text : print.Texts()) {
+            for (const Typeset::CPrintedLine& line : text->lines) {
+                truthOrder.emplace(&line, static_cast<int>(truthOrder.size()));
+            }
+        }
+        std::vector<const Typeset::CPrintedLine*> found;
+        for (const CFoundLine& line : page.lines) {
+            if (line.TrueRole() == Role::Body && std::ranges::find(found, line.truth.line) == found.end()) {
+                found.push_back(line.truth.line);
+            }
+        }
+        std::vector<const Typeset::CPrintedLine*> truth = found;
+        std::ranges::sort(truth, {}, [&](const Typeset::CPrintedLine* line) { return truthOrder.at(line); });
+        if (found.empty()) {
+            return;
+        }
+        const std::string columns = ColumnsName(ColumnCountOf(document.truth, print));
+        bool isWhole = true;
+        for (std::size_t index = 0; index + 1 < found.size(); ++index) {
+            const auto place = std::ranges::find(truth, found[index]);
+            const bool isRight = place + 1 == truth.end() || *(place + 1) == found[index + 1];
+            isWhole = isWhole && isRight;
+            CountShare("reading order of body lines, " + columns, isRight, pageIndex, found[index]->Text());
+        }
+        CountShare("pages in reading order, " + columns, isWhole && found.back() == truth.back(), pageIndex,
+                   "page " + std::to_string(pageIndex + 1));
+    }
+
+    // Over the words read right: the size, weight and pitch of the run that holds the first letter of each.
+    void JudgeWords(const Json& page, int pageIndex, const std::string& suffix)
+    {
+        const CFoundPage found = Collect(page, pageIndex);
+        for (const CFoundPage::CParagraph& paragraph : found.paragraphs) {
+            std::vector<const Typeset::CPrintedWord*> truthWords;
+            const Typeset::CPrintedLine* last = nullptr;
+            for (const Typeset::CLineTruth& line : paragraph.lines) {
+                if (std::exchange(last, line.line) != line.line) {
+                    std::ranges::transform(line.line->words, std::back_inserter(truthWords),
+                                           [](const Typeset::CPrintedWord& word) { return &word; });
+                }
+            }
+            std::size_t next = 0;
+            for (const auto& [text, position] : WordsOf(paragraph.json->value("text", ""))) {
+                const auto end =
+                    truthWords.begin() + static_cast<std::ptrdiff_t>(std::min(truthWords.size(), next + WordWindow));
+                const auto match =
+                    std::find_if(truthWords.begin() + static_cast<std::ptrdiff_t>(next), end,
+                                 [&](const Typeset::CPrintedWord* word) { return TextOf(*word) == text; });
+                if (match == end) {
+                    continue;
+                }
+                next = static_cast<std::size_t>(match - truthWords.begin()) + 1;
+                JudgeWord(**match, RunAt(*paragraph.json, position), pageIndex, suffix);
+            }
+        }
+    }
+
+    static std::u32string TextOf(const Typeset::CPrintedWord& word)
+    {
+        std::u32string text;
+        std::ranges::transform(word.letters, std::back_inserter(text), &Typeset::CPrintedLetter::code);
+        return text;
+    }
+
+    void JudgeWord(const Typeset::CPrintedWord& word, const Json* run, int pageIndex, const std::string& suffix)
+    {
+        const Typeset::CTextStyle& truth = word.letters[word.letters.size() / 2].style;
+        const Json none = Json::object();
+        const Json& found = run != nullptr ? *run : none;
+        std::string text;
+        const std::u32string letters = TextOf(word);
+        icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(letters.data()),
+                                      static_cast<int32_t>(letters.size()))
+            .toUTF8String(text);
+        CountShare("word sizes within half a point" + suffix,
+                   std::abs(found.value("size", 0.0) - truth.size) <= SizeTolerance, pageIndex,
+                   Compared({found.value("size", 0.0)}, {truth.size}) + text);
+        CountShare("words bold right" + suffix, found.value("bold", false) == truth.isBold, pageIndex, text);
+        CountShare("words fixed pitch right" + suffix,
+                   IsFixedPitch(found.value("font", "")) == IsFixedPitch(truth.family), pageIndex, text);
+    }
+};
+
+} // namespace
+
+void JudgeDocument(const CRecognizedDocument& document, std::span<const Host::Json> documentPages,
+                   std::span<const Host::Json> pagePages, CEvaluation& evaluation)
+{
+    CDocumentJudge(document, evaluation).Judge(documentPages, pagePages);
+}
+
+} // namespace Train

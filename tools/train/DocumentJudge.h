@@ -1,0 +1,18 @@
+#pragma once
+
+#include "host/json/Json.h"
+#include "tools/train/Evaluation.h"
+
+#include <span>
+
+namespace Train {
+
+/// Compares what the document operation has written into the pages of a document, as the runner prints them, with the
+/// truth, over all lines and words: running titles and page numbers, footnotes, headings and contents, list items,
+/// joins across breaks, line spacing, reading order and the letters' formatting. The page
+/// operation's output of the same pages, when given, is judged for the letters' formatting too, to set the two side
+/// by side.
+void JudgeDocument(const CRecognizedDocument& document, std::span<const Host::Json> documentPages,
+                   std::span<const Host::Json> pagePages, CEvaluation& evaluation);
+
+} // namespace Train
