@@ -54,6 +54,9 @@ struct CRtTabField {
 /// Any other value is a left-hand page.
 enum class RunningTitleParity { Undecided = 0, LeftHand = 1, RightHand = 2 };
 
+/// Where a running title stands across the content of its page.
+enum class RtPlacement { Undetermined = 0, Left = 1, Right = 2 };
+
 /// Where one character of a running title's text comes from: a line of the text of a page element, and the offset
 /// in that line, which is the line's length for the line end.
 struct CRtCharSource {
@@ -125,6 +128,8 @@ public:
     std::array<CSide, 2> sides;
     /// Whether the page is a left-hand or a right-hand one, as the running titles tell.
     RunningTitleParity parity = RunningTitleParity::Undecided;
+    /// Set once the group is complete, from the title's own rectangles or from its page's printed number.
+    RtPlacement placement = RtPlacement::Undetermined;
 
 private:
     CRunningTitleGroup* group;

@@ -13,6 +13,7 @@
 #include "runningtitles/hypotheses/RtHypothesis.h"
 #include "runningtitles/hypotheses/RtPageHypothesesFinder.h"
 #include "runningtitles/hypotheses/RtPageHypothesesFinishing.h"
+#include "runningtitles/placement/RtPageParity.h"
 #include "runningtitles/series/RtHypothesesSeries.h"
 #include "runningtitles/series/RtHypothesesSeriesFiltrator.h"
 #include "runningtitles/series/RtHypothesesSeriesFinder.h"
@@ -76,6 +77,9 @@ void CRunningTitlesFinder::Find()
     Tsl::CArray<Tsl::CDynamicBitSet> groups;
     CRtSeriesGroups::GroupSeries(series, groups);
     CRtWriter(batch, series, groups, pageNumbers).WriteAll();
+    for (CRunningTitleGroup* group : batch.GetDocumentResults().GetRunningTitleGroups().Span()) {
+        CRtPageParity::DetectPageParity(*group);
+    }
 }
 
 // A batch that is analysed again replaces the running titles that its pages had.

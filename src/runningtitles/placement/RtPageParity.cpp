@@ -5,6 +5,7 @@
 #include "tessil/Rational.h"
 
 #include <unordered_map>
+#include <vector>
 
 namespace Lumora {
 
@@ -93,6 +94,25 @@ void CRtPageParity::DetectPageParity(std::span<CRtPlacedTitle> members)
         } else {
             title.placement = RtPlacement::Undetermined;
         }
+    }
+}
+
+void CRtPageParity::DetectPageParity(CRunningTitleGroup& group)
+{
+    std::vector<CRtPlacedTitle> members;
+    members.reserve(group.GetMembers().Size());
+    for (const CRunningTitle* title : group.GetMembers()) {
+        CRtPlacedTitle& member = members.emplace_back();
+        member.page = &title->GetPage();
+        member.sideRects = {title->GetSide(RunningTitleSide::Header).rect,
+                            title->GetSide(RunningTitleSide::Footer).rect};
+        if (const auto number = group.GetPageNumbers().find(member.page); number != group.GetPageNumbers().end()) {
+            member.pageNumber = number->second;
+        }
+    }
+    DetectPageParity(members);
+    for (int index = 0; index < group.GetMembers().Size(); ++index) {
+        group.GetMembers()[index]->placement = members[index].placement;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pagemodel/results/RunningTitle.h"
 #include "tessil/Geometry.h"
 
 #include <array>
@@ -9,9 +10,6 @@
 namespace Lumora {
 
 class CBriefPage;
-
-/// Where a running title stands across the content of its page.
-enum class RtPlacement { Undetermined = 0, Left = 1, Right = 2 };
 
 /// What the placement by page parity reads of one running title of a group, and what it writes back.
 struct CRtPlacedTitle {
@@ -30,6 +28,8 @@ class CRtPageParity {
 public:
     /// Sets the placement of every member, in member order.
     static void DetectPageParity(std::span<CRtPlacedTitle> members);
+    /// The same for the running titles of a group, with the numbers printed on their pages.
+    static void DetectPageParity(CRunningTitleGroup& group);
     /// Of the rectangle of one side, against the content of the title's page.
     static RtPlacement DetectSide(const CRtPlacedTitle& title, int side);
 };

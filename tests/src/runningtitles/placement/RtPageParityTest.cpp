@@ -1,5 +1,6 @@
 #include "runningtitles/placement/RtPageParity.h"
 
+#include "tessil/SettingsStore.h"
 #include "tests/src/runningtitles/features/FeatureCandidates.h"
 
 #include <gmock/gmock.h>
@@ -103,6 +104,48 @@ TEST(RtPageParity, ASideIsMeasuredWithinAFifthOfTheContentFromItsEdgeAndTwoFifth
     EXPECT_EQ(sideOf(fifth, twoFifths - 1), Placement::Undetermined);
     EXPECT_EQ(sideOf(twoFifths, fifth), Placement::Right);
     EXPECT_EQ(CRtPageParity::DetectSide(CRtPlacedTitle{&page, {}}, 1), Placement::Undetermined);
+}
+
+} // namespace
+} // namespace Lumora
+
+namespace Lumora {
+namespace {
+
+class RtPageParityOfFoundTitles : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Tsl::ResetSettings();
+        Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"UseOldRunningTitleFinder", u"true");
+    }
+    void TearDown() override { Tsl::ResetSettings(); }
+};
+
+TEST_F(RtPageParityOfFoundTitles, HeadersAtTheOuterEdgesOfFacingPagesAreLeftAndRight)
+{
+    std::vector<std::vector<std::string>> pages;
+    for (int page = 0; page < 6; ++page) {
+        const std::string header = page % 2 == 0 ? "Annual report" : std::string(37, ' ') + "Annual report";
+        pages.push_back(PageWith(header, std::string(24, ' ') + std::to_string(page + 2)));
+    }
+    CDrawnDocument drawn;
+    for (const std::vector<std::string>& page : pages) {
+        CDrawnDocument one = DocumentFromText({page});
+        drawn.pages.push_back(one.pages[0]);
+        drawn.margin.pages.push_back(one.margin.pages[0]);
+    }
+    const CAnalysedDocument document = AnalyseThrough(DocumentStep::RunningTitles, drawn);
+    // The left headers and the right ones are two series; each page has its title in one of them.
+    std::vector<Placement> placements(6, Placement::Undetermined);
+    for (const CRunningTitleGroup* group :
+         static_cast<const CBriefLineAllocator&>(document).GetDocumentResults().GetRunningTitleGroups().Span()) {
+        for (const CRunningTitle* title : group->GetMembers()) {
+            placements[title->GetPage().GetPageIndex()] = title->placement;
+        }
+    }
+    EXPECT_THAT(placements, ElementsAre(Placement::Left, Placement::Right, Placement::Left, Placement::Right,
+                                        Placement::Left, Placement::Right));
 }
 
 } // namespace
