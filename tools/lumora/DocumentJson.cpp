@@ -4,8 +4,11 @@
 #include "host/objects/document/Document.h"
 #include "host/objects/document/DocumentStructure.h"
 #include "hostapi/textlayout/PageInfo.h"
+#include "hostapi/textlayout/Paragraph.h"
+#include "hostapi/textlayout/Text.h"
 
 #include <map>
+#include <vector>
 
 namespace Runner {
 
@@ -14,7 +17,7 @@ namespace {
 using CGuard = std::function<void(int, const std::function<void()>&)>;
 
 // The library names the target of a contents entry by a bookmark with this prefix, and the entry links to it.
-constexpr std::string_view ContentsLabelPrefix = "Toc:";
+constexpr std::u16string_view ContentsLabelPrefix = u"Toc:";
 
 // The members of a key, or nothing; the JSON is changed in place.
 template<class Visit>
@@ -39,7 +42,21 @@ void ForEachParagraph(Host::Json& page, Visit visit)
 
 using CContentsTargets = std::map<std::string, std::string>;
 
-// The paragraph that each contents label marks, over the whole document, since an entry may precede its target.
+// The contents label of a host paragraph, or "" where it has none.
+std::string ContentsLabelOf(const TextLayout::IParagraph& paragraph)
+{
+    for (int i = 0; i < paragraph.GetBookmarkCount(); ++i) {
+        if (const TextLayout::CBookmark& bookmark = paragraph.GetBookmark(i);
+            bookmark.name.StartsWith(ContentsLabelPrefix)) {
+            return Tsl::ToUtf8(bookmark.name.View());
+        }
+    }
+    return "";
+}
+
+// The paragraph that each contents label marks, over the whole document, since an entry may precede its target. The
+// JSON names a bookmark by its kind alone, so the labels are taken from the host paragraphs, which the page's JSON
+// lists in the order that they are written.
 CContentsTargets FindContentsTargets(Host::CDocument& document, const CGuard& guard)
 {
     CContentsTargets targets;
@@ -48,14 +65,20 @@ CContentsTargets FindContentsTargets(Host::CDocument& document, const CGuard& gu
         Host::CDocumentPage& page = document.GetPage(index);
         structure.LoadPage(page);
         guard(index, [&] {
-            Host::Json json = Host::PageToJson(page.GetContent(), index, &structure.GetLists());
-            ForEachParagraph(json, [&targets](const Host::Json& paragraph) {
-                for (const Host::Json& bookmark : paragraph.value("bookmarks", Host::Json::array())) {
-                    const std::string name = bookmark.value("name", "");
-                    if (name.starts_with(ContentsLabelPrefix)) {
-                        targets.emplace(name, paragraph.value("id", ""));
-                    }
+            // The writer asks every paragraph whether it goes on, in the order that it writes them; the question only
+            // serves to note each one's label.
+            std::vector<std::string> labels;
+            const auto noteLabel = [&labels](const TextLayout::IText& text, int paragraphIndex) {
+                labels.push_back(ContentsLabelOf(text.GetParagraph(paragraphIndex)));
+                return false;
+            };
+            Host::Json json = Host::PageToJson(page.GetContent(), index, nullptr, noteLabel);
+            std::size_t order = 0;
+            ForEachParagraph(json, [&](const Host::Json& paragraph) {
+                if (order < labels.size() && !labels[order].empty()) {
+                    targets.emplace(labels[order], paragraph.value("id", ""));
                 }
+                ++order;
             });
         });
         structure.UnloadPage(page);

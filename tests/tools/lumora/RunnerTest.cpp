@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include <sched.h>
 
@@ -106,6 +107,66 @@ TEST(Runner, TakesParametersFromTheSettingsFile)
     EXPECT_THAT(RunWith({page}).output, HasSubstr("\"font\""));
     EXPECT_THAT(RunWith({page, "--settings", settings}).output, Not(HasSubstr("\"font\"")));
     Tsl::ResetSettings();
+}
+
+std::string BoxOf(int left, int top, int right, int bottom)
+{
+    return std::to_string(left) + ' ' + std::to_string(top) + ' ' + std::to_string(right) + ' ' +
+           std::to_string(bottom);
+}
+
+// A line of words, set from the left in letters of one height whose width is half of it.
+std::string SetLine(const std::string& text, int left, int top, int height, const std::string& tail = "")
+{
+    std::string words;
+    std::istringstream stream(text);
+    for (std::string word; stream >> word;) {
+        const int right = left + static_cast<int>(word.size()) * height / 2;
+        words += HocrWord(BoxOf(left, top, right, top + height), word);
+        left = right + height / 2;
+    }
+    return HocrLine(BoxOf(0, top, 2200, top + height), words + tail);
+}
+
+TEST(Runner, NamesTheHeadingThatEachContentsEntryLinksTo)
+{
+    const std::vector<std::string> titles = {"Harbour master", "Open sea ahead", "Town and its walls", "Market square"};
+    constexpr int BodyHeight = 40;
+    std::string contents;
+    std::string chapters;
+    for (int i = 0; i < 4; ++i) {
+        const int top = 600 + i * 60;
+        const std::string number = std::to_string(i + 2);
+        // Dots along the baseline up to the page number at the right.
+        const std::string leader = HocrWord(BoxOf(900, top + 30, 2140, top + 36), std::string(40, '.')) +
+                                   HocrWord(BoxOf(2170, top, 2190, top + BodyHeight), number);
+        contents += SetLine(titles[i], 400, top, BodyHeight, leader);
+        chapters += HocrPage(SetLine(titles[i], 400, 400, 2 * BodyHeight) +
+                                 SetLine("The harbour master keeps a record of every", 400, 700, BodyHeight) +
+                                 SetLine("vessel that enters the port and of the cargo", 400, 760, BodyHeight) +
+                                 SetLine("that it brings in, with the names of the crew", 400, 820, BodyHeight),
+                             "bbox 0 0 2480 3508");
+    }
+    const CTemporaryFolder folder;
+    const std::string book =
+        folder.Write("book.hocr", HocrDocument(HocrPage(contents, "bbox 0 0 2480 3508") + chapters));
+    // Without fonts named by the page operation, every letter would come to the document at one size.
+    const std::string settings = folder.Write("lumora.ini", "[Lumora\\LumoraParams_Final]\n"
+                                                            "ReplaceLumoraParams = True\n"
+                                                            "FontDetectionMode = Fast\n");
+    const Json document = Json::parse(RunWith({book, "--settings", settings}).output);
+    Tsl::ResetSettings();
+    ASSERT_EQ(document["pages"].size(), 5U);
+    const Json& entries = document["pages"][0]["elements"][0]["paragraphs"];
+    ASSERT_EQ(entries.size(), 4U);
+    for (int i = 0; i < 4; ++i) {
+        const Json& chapter = document["pages"][i + 1]["elements"][0]["paragraphs"];
+        ASSERT_EQ(chapter.size(), 2U);
+        EXPECT_EQ(chapter[0]["text"], titles[i]);
+        EXPECT_EQ(chapter[0]["heading"], 1);
+        EXPECT_FALSE(chapter[1].contains("heading"));
+        EXPECT_EQ(entries[i].value("toc", Json())["target"], chapter[0]["id"]) << entries[i]["text"];
+    }
 }
 
 TEST(Runner, ExplainsItsUsage)
