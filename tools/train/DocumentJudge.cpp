@@ -112,6 +112,15 @@ std::vector<std::pair<std::u32string, int>> WordsOf(const std::string& utf8)
     return words;
 }
 
+// Part of a text, counted in code points.
+std::string SliceOf(const std::string& utf8, int start, int length)
+{
+    const icu::UnicodeString text = icu::UnicodeString::fromUTF8(utf8);
+    const int begin = text.moveIndex32(0, start);
+    std::string slice;
+    return text.tempSubStringBetween(begin, text.moveIndex32(begin, length)).toUTF8String(slice);
+}
+
 bool IsFixedPitch(std::string_view family)
 {
     const Host::CFontFamily* found = Host::FindFontFamily(family);
@@ -207,6 +216,7 @@ public:
             JudgeReadingOrder(found[index], index);
             JudgeWords(documentPages[index], index, "");
         }
+        JudgeFootnoteAnchors(found);
         for (int index = 0; index < std::ssize(pagePages); ++index) {
             JudgeWords(pagePages[index], index, " (page operation)");
         }
@@ -360,7 +370,54 @@ private:
             Compared({paragraph.json->value("line_spacing", 0.0)}, {truth}) + paragraph.lines.front().line->Text());
     }
 
-    // Over the pages whose running titles show a number in Arabic figures.
+    // An anchor is the paragraph that holds it and its label. Those of a footnote or paragraph that the output lacks
+    // are not asked for.
+    void JudgeFootnoteAnchors(const std::vector<CFoundPage>& pages)
+    {
+        using CAnchor = std::pair<int, std::string>;
+        std::map<int, int> pageOfParagraphs;
+        std::map<CAnchor, int> found;
+        for (int index = 0; index < std::ssize(pages); ++index) {
+            for (const CFoundPage::CParagraph& paragraph : pages[index].paragraphs) {
+                for (const Typeset::CLineTruth& line : paragraph.lines) {
+                    pageOfParagraphs.emplace(line.line->paragraph, index);
+                }
+                for (const Json& mark : MembersOf(*paragraph.json, "marks")) {
+                    if (!paragraph.lines.empty() && mark.value("kind", "") == "footnote_anchor") {
+                        const std::string label =
+                            SliceOf(paragraph.json->value("text", ""), mark.value("start", 0), mark.value("length", 0));
+                        found.emplace(CAnchor{paragraph.lines.front().line->paragraph, label}, index);
+                    }
+                }
+            }
+        }
+        std::map<CAnchor, int> truth;
+        for (int index = 0; index < std::ssize(document.truth.paragraphs); ++index) {
+            const Typeset::CParagraphTruth& note = TruthOf(index);
+            if (note.role == Role::Footnote && note.target != Typeset::NoParagraph && !note.label.empty() &&
+                pageOfParagraphs.contains(index) && pageOfParagraphs.contains(note.target)) {
+                truth.emplace(CAnchor{note.target, note.label}, pageOfParagraphs.at(note.target));
+            }
+        }
+        CTally& tally = evaluation.results[{"footnote anchors", document.source}];
+        for (const auto& [anchor, pageIndex] : truth) {
+            const bool isFound = found.contains(anchor);
+            tally.Add(true, isFound);
+            if (!isFound) {
+                evaluation.mistakes.push_back(
+                    DescribeMistake("footnote anchors: missed", document, pageIndex, "anchor " + anchor.second));
+            }
+        }
+        for (const auto& [anchor, pageIndex] : found) {
+            if (!truth.contains(anchor)) {
+                tally.Add(false, true);
+                evaluation.mistakes.push_back(
+                    DescribeMistake("footnote anchors: false", document, pageIndex, "anchor " + anchor.second));
+            }
+        }
+    }
+
+    // Over the pages whose running titles show a number in Arabic figures, and those given a wrong one.
     void JudgePageNumber(const Json& page, int pageIndex)
     {
         const Typeset::CDocumentPage& truth = document.truth.pages[pageIndex];
@@ -377,7 +434,12 @@ private:
         }
         const bool isAnswered = page.contains("number");
         const bool isRight = isAnswered && isArabic && std::to_string(page.at("number").get<int>()) == truth.number;
-        CountAnswer("page numbers", isShown, isAnswered, isRight, pageIndex, "page " + truth.number);
+        // The number of a page that does not show it may be told from the pages round it; only a wrong one counts.
+        if (!isShown && isRight) {
+            return;
+        }
+        CountAnswer("page numbers", isShown, isAnswered, isRight, pageIndex,
+                    (isAnswered ? page.at("number").dump() + " for " : "") + "page " + truth.number);
     }
 
     static bool ShowsNumber(const Typeset::CPrintedLine& line, const std::string& number)

@@ -37,6 +37,10 @@ try {
     CLI11_PARSE(app, argc, argv);
     options.firstStage = firstStage - 1;
     options.stageCount = testsOnly ? 0 : lastStage - options.firstStage;
+    // Nothing is learnt, so no training document need be read; the test documents stay those of the seed.
+    if (testsOnly) {
+        options.trainingSize = {};
+    }
     options.installedModels = outputFolder;
 
     const auto [models, evaluation] = Train::TrainModels(options, std::cerr);

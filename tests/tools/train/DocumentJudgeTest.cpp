@@ -21,6 +21,9 @@ public:
         /// The paragraph that the block goes on with, or a new one.
         int continues = Typeset::NoParagraph;
         int level = 0;
+        /// Of a footnote: its label, and the paragraph with its anchor.
+        std::string label = {};
+        int target = Typeset::NoParagraph;
     };
 
     explicit CJudgedDocument(const std::vector<std::vector<CBlock>>& pages)
@@ -38,7 +41,10 @@ public:
                 const int paragraph =
                     isNew ? static_cast<int>(document.truth.paragraphs.size()) : blocks[index].continues;
                 if (isNew) {
-                    document.truth.paragraphs.push_back({.role = blocks[index].role, .level = blocks[index].level});
+                    document.truth.paragraphs.push_back({.role = blocks[index].role,
+                                                         .level = blocks[index].level,
+                                                         .label = blocks[index].label,
+                                                         .target = blocks[index].target});
                 }
                 for (CPrintedLine& line : texts[index]->lines) {
                     line.paragraph = paragraph;
@@ -86,15 +92,15 @@ MATCHER_P3(Counts, hits, falses, misses, "")
     return arg.hitCount == hits && arg.falseCount == falses && arg.missedCount == misses;
 }
 
-// Page 1 has a running title with its number and a paragraph that goes on atop page 2, which has a heading and a
-// footnote. The output takes the footnote for body text and gives the heading the wrong level.
+// Page 1 has a running title with its number and a paragraph with an anchor that goes on atop page 2, which has a
+// heading and the footnote. The output takes the footnote for body text and gives the heading the wrong level.
 TEST(DocumentJudge, CountsTheRegionsHeadingsJoinsAndPageNumbersOfTheOutputAgainstTheTruth)
 {
     CJudgedDocument drawn({{{{300, 150}, {"Annual report 3"}, Role::Header},
-                            {{300, 400}, {"The harbour master keeps", "a record of every vessel"}}},
+                            {{300, 400}, {"The harbour master keeps<sup>1</sup>", "a record of every vessel"}}},
                            {{{300, 400}, {"that enters the port."}, Role::Body, 1},
                             {{300, 600}, {"2 Tides"}, Role::Heading, Typeset::NoParagraph, 2},
-                            {{300, 3000}, {"1 Taken at noon."}, Role::Footnote}}});
+                            {{300, 3000}, {"1 Taken at noon."}, Role::Footnote, Typeset::NoParagraph, 0, "1", 1}}});
     drawn.document.truth.pages[0].number = "3";
     drawn.document.truth.pages[1].number = "4";
     const Json runs = {{{"start", 0}, {"length", 100}, {"size", 12}, {"font", "Courier New"}}};
@@ -105,8 +111,9 @@ TEST(DocumentJudge, CountsTheRegionsHeadingsJoinsAndPageNumbersOfTheOutputAgains
            {{"role", "column"},
             {"paragraphs",
              {{{"id", "2"},
-               {"text", "The harbour master keeps a record of every vessel"},
+               {"text", "The harbour master keeps1 a record of every vessel"},
                {"runs", runs},
+               {"marks", {{{"start", 24}, {"length", 1}, {"kind", "footnote_anchor"}}}},
                {"lines", drawn.LinesOf(0, 1)}}}}}}}},
         {{"number", 5},
          {"elements",
@@ -120,9 +127,10 @@ TEST(DocumentJudge, CountsTheRegionsHeadingsJoinsAndPageNumbersOfTheOutputAgains
 
     EXPECT_THAT(TallyOf(evaluation, "header lines"), Counts(1, 0, 0));
     EXPECT_THAT(TallyOf(evaluation, "footnote lines"), Counts(0, 0, 1));
+    EXPECT_THAT(TallyOf(evaluation, "footnote anchors"), Counts(1, 0, 0));
     EXPECT_THAT(TallyOf(evaluation, "heading lines"), Counts(1, 0, 0));
     EXPECT_THAT(TallyOf(evaluation, "joins across breaks"), Counts(1, 0, 0));
-    // Page 2 shows no number, so the one read there is false.
+    // Page 2 shows no number; the one told there is not its own.
     EXPECT_THAT(TallyOf(evaluation, "page numbers"), Counts(1, 1, 0));
     EXPECT_EQ(ShareOf(evaluation, "heading levels").rightCount, 0);
     EXPECT_EQ(ShareOf(evaluation, "heading levels").count, 1);
