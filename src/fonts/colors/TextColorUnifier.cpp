@@ -113,23 +113,28 @@ void ForEachParagraph(const CBriefPage& page, const std::function<void(TextLayou
 // the colour of each run in turn.
 void WriteRuns(TextLayout::IParagraph& paragraph, const std::function<CColor(int)>& colorAt,
                const std::function<void(TextLayout::IFontFormatting&, CColor)>& setColor, TextLayout::FontField field,
-               const std::function<CColor(CColor, bool isLast)>& written, CWrittenColors& colors,
+               const std::function<CColor(CColor, bool isLast)>& written, CWrittenColors& writtenColors,
                CColor* single = nullptr)
 {
     const int length = paragraph.GetLength();
+    // Reading a character's recognised parameters copies them, so each is read once.
+    Tsl::CArray<CColor> colors(length);
+    for (int position = 0; position < length; ++position) {
+        colors[position] = colorAt(position);
+    }
     const auto params = Tsl::CreateObject<TextLayout::ICharParams>(TextLayout::ICharParams::ClassName);
     const TextLayout::CCharParamsMask mask{.fontFields = field};
     int runCount = 0;
     for (int start = 0; start < length;) {
-        const CColor color = colorAt(start);
+        const CColor color = colors[start];
         int end = start + 1;
-        while (end < length && colorAt(end) == color) {
+        while (end < length && colors[end] == color) {
             ++end;
         }
         const CColor output = written(color, end == length);
         setColor(params->EditFontFormatting(), output);
         paragraph.ApplyCharParams(TextLayout::CTextRange::Between(start, end), *params, mask);
-        colors.Add(output);
+        writtenColors.Add(output);
         ++runCount;
         if (single != nullptr && runCount == 1 && end == length) {
             *single = output;
