@@ -3,6 +3,7 @@
 #include "tessil/Arithmetic.h"
 #include "util/Units.h"
 
+#include <concepts>
 #include <cstdint>
 
 namespace Lumora {
@@ -42,6 +43,13 @@ constexpr bool AgreeWithinShareOfSum(int first, int second, int tolerance)
 constexpr float QuotientOrDividend(float dividend, float divisor)
 {
     return divisor != 0 ? dividend / divisor : dividend;
+}
+
+/// The same for counts and lengths.
+template<std::integral Number>
+constexpr float QuotientOrDividend(Number dividend, Number divisor)
+{
+    return QuotientOrDividend(static_cast<float>(dividend), static_cast<float>(divisor));
 }
 
 /// The difference of two counts relative to their mean, from -2 to 2; 0 when both are 0.

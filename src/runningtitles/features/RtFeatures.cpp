@@ -52,11 +52,6 @@ constexpr std::int64_t MaxListNumberStep = 2;
 // Longer runs of digits are no numbers that the tests above care about.
 constexpr int MaxNumberDigits = 18;
 
-float Ratio(int dividend, int divisor)
-{
-    return QuotientOrDividend(static_cast<float>(dividend), static_cast<float>(divisor));
-}
-
 // Neither a blank nor a control character.
 bool IsGraphical(char16_t character)
 {
@@ -315,7 +310,7 @@ void CRtFeaturesCalculator::CalcScalars()
     features.picturesCount = hypothesis.GetPictures().Size();
     features.isInverted = hypothesis.IsInverted();
     features.textLength = text.Length();
-    features.textLengthToPage = Ratio(features.textLength, page.GetPreFontSummary().letterCount);
+    features.textLengthToPage = QuotientOrDividend(features.textLength, page.GetPreFontSummary().letterCount);
 }
 
 void CRtFeaturesCalculator::CalcFontFeatures()
@@ -326,19 +321,19 @@ void CRtFeaturesCalculator::CalcFontFeatures()
     const CPreFontRecord window = documentInfo.GetPagesFontSummary(
         std::max(0, pagePosition - FontWindowPages),
         std::min(documentInfo.GetBatch().GetPageCount(), pagePosition + FontWindowPages));
-    features.fontSizeToDocument = Ratio(own.medianSize, window.medianSize);
-    features.thicknessToDocument = Ratio(own.medianThickness, window.medianThickness);
-    features.fontSizeToPage = Ratio(own.medianSize, pageFont.medianSize);
-    features.fontSizeMaxToPage = Ratio(own.maxSize, pageFont.medianSize);
-    features.thicknessToPage = Ratio(own.medianThickness, pageFont.medianThickness);
-    features.fontSizePageToDocument = Ratio(pageFont.medianSize, window.medianSize);
+    features.fontSizeToDocument = QuotientOrDividend(own.medianSize, window.medianSize);
+    features.thicknessToDocument = QuotientOrDividend(own.medianThickness, window.medianThickness);
+    features.fontSizeToPage = QuotientOrDividend(own.medianSize, pageFont.medianSize);
+    features.fontSizeMaxToPage = QuotientOrDividend(own.maxSize, pageFont.medianSize);
+    features.thicknessToPage = QuotientOrDividend(own.medianThickness, pageFont.medianThickness);
+    features.fontSizePageToDocument = QuotientOrDividend(pageFont.medianSize, window.medianSize);
     const CBriefFontAttributesSummary& attributes = hypothesis.GetFontAttributes();
     const int letters = attributes.letterCount;
-    features.italicRatio = Ratio(attributes.CountOf(BriefCharFlag::Italic), letters);
-    features.underlineRatio = Ratio(attributes.CountOf(BriefCharFlag::Underline), letters);
-    features.subSuperscriptRatio =
-        Ratio(attributes.CountOf(BriefCharFlag::Subscript) + attributes.CountOf(BriefCharFlag::Superscript), letters);
-    features.smallcapsRatio = Ratio(attributes.CountOf(BriefCharFlag::SmallCapital), letters);
+    features.italicRatio = QuotientOrDividend(attributes.CountOf(BriefCharFlag::Italic), letters);
+    features.underlineRatio = QuotientOrDividend(attributes.CountOf(BriefCharFlag::Underline), letters);
+    features.subSuperscriptRatio = QuotientOrDividend(
+        attributes.CountOf(BriefCharFlag::Subscript) + attributes.CountOf(BriefCharFlag::Superscript), letters);
+    features.smallcapsRatio = QuotientOrDividend(attributes.CountOf(BriefCharFlag::SmallCapital), letters);
 }
 
 void CRtFeaturesCalculator::CalcPunctuation()
@@ -397,9 +392,9 @@ void CRtFeaturesCalculator::CalcCharacterClasses()
             capitals += IsUppercaseOrTitlecase(character) ? 1 : 0;
         }
     }
-    features.digitsRatio = Ratio(digits, graphical);
-    features.lettersRatio = Ratio(letters, graphical);
-    features.capitalLettersRatio = Ratio(capitals, graphical);
+    features.digitsRatio = QuotientOrDividend(digits, graphical);
+    features.lettersRatio = QuotientOrDividend(letters, graphical);
+    features.capitalLettersRatio = QuotientOrDividend(capitals, graphical);
 }
 
 void CRtFeaturesCalculator::CalcKeywords()
@@ -430,7 +425,7 @@ void CRtFeaturesCalculator::CalcCaptionProbabilities()
         }
         const float reach = static_cast<float>(CaptionReachPerHeight * rect.Height());
         const float closeness = std::clamp(QuotientOrDividend(reach - static_cast<float>(gap), reach), 0.F, 1.F);
-        const float value = closeness * Ratio(overlap, rect.Width());
+        const float value = closeness * QuotientOrDividend(overlap, rect.Width());
         float& probability = type == TextLayout::PageElementType::Table ? features.tableCaptionProbability
                                                                         : features.pictureCaptionProbability;
         probability = std::max(probability, value);
@@ -465,9 +460,9 @@ void CRtFeaturesCalculator::CalcRectFeatures()
     const Tsl::CRect& image = page.GetPageRect();
     SetDistances(features.rectToPageContent, rect, contentRect, reciprocal);
     SetDistances(features.rectToImage, rect, image, reciprocal);
-    features.rectRatio = Ratio(rect.Height(), rect.Width());
-    features.widthToPageContent = Ratio(rect.Width(), contentRect.Width());
-    features.heightToPageContent = Ratio(rect.Height(), contentRect.Height());
+    features.rectRatio = QuotientOrDividend(rect.Height(), rect.Width());
+    features.widthToPageContent = QuotientOrDividend(rect.Width(), contentRect.Width());
+    features.heightToPageContent = QuotientOrDividend(rect.Height(), contentRect.Height());
 }
 
 void CRtFeaturesCalculator::CalcSurroundings()

@@ -21,11 +21,6 @@ namespace {
 constexpr int SameDocumentSizeTolerance = 40;
 constexpr int SameDocumentThicknessTolerance = 20;
 
-float Ratio(int dividend, int divisor)
-{
-    return QuotientOrDividend(static_cast<float>(dividend), static_cast<float>(divisor));
-}
-
 bool IsStatic(RtPatternPartKind kind)
 {
     switch (kind) {
@@ -162,13 +157,14 @@ void CRtSeriesFeaturesCalculator::CalcFontFeatures()
     const CPreFontRecord window = documentInfo.GetPagesFontSummary(firstPage, endPage);
     const CPreFontRecord& own = series.GetFontSummary();
     const CPreFontRecord& seedFont = seed->GetFontSummary().GetSummary();
-    features.fontSizeToDocument = Ratio(own.medianSize, window.medianSize);
-    features.thicknessToDocument = Ratio(own.medianThickness, window.medianThickness);
-    features.fontSizeHypothesisToSeries = Ratio(seedFont.medianSize, own.medianSize);
-    features.thicknessHypothesisToSeries = Ratio(seedFont.medianThickness, own.medianThickness);
+    features.fontSizeToDocument = QuotientOrDividend(own.medianSize, window.medianSize);
+    features.thicknessToDocument = QuotientOrDividend(own.medianThickness, window.medianThickness);
+    features.fontSizeHypothesisToSeries = QuotientOrDividend(seedFont.medianSize, own.medianSize);
+    features.thicknessHypothesisToSeries = QuotientOrDividend(seedFont.medianThickness, own.medianThickness);
     const CBriefFontAttributesSummary& attributes = seed->GetFontAttributes();
-    features.italicRatio = Ratio(attributes.CountOf(BriefCharFlag::Italic), attributes.letterCount);
-    features.smallcapsRatio = Ratio(attributes.CountOf(BriefCharFlag::SmallCapital), attributes.letterCount);
+    features.italicRatio = QuotientOrDividend(attributes.CountOf(BriefCharFlag::Italic), attributes.letterCount);
+    features.smallcapsRatio =
+        QuotientOrDividend(attributes.CountOf(BriefCharFlag::SmallCapital), attributes.letterCount);
 }
 
 // A rule on the far side of a page, where the candidate has none of its own, tells of a document whose running
@@ -190,7 +186,7 @@ float CRtSeriesFeaturesCalculator::CalcOppositeSeparators() const
             ++opposite;
         }
     }
-    return Ratio(opposite, inWindow);
+    return QuotientOrDividend(opposite, inWindow);
 }
 
 void CRtSeriesFeaturesCalculator::CalcNextFeatures()
