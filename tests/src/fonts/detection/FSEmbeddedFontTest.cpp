@@ -19,18 +19,9 @@ protected:
     std::vector<CFSFontVariant> Assessed(const CFSCluster& cluster, const std::vector<std::u16string_view>& families,
                                          Tsl::rational* weight = nullptr) const
     {
-        std::vector<CFSFontVariant> candidates;
-        candidates.reserve(families.size());
-        for (const std::u16string_view family : families) {
-            candidates.push_back({.font = fonts.Manager().GetFontList(false).FindEntry(family)->Regular()});
-            candidates.back().CalcScale(cluster);
-        }
-        std::vector<CFSFontVariant*> pointers;
-        for (CFSFontVariant& candidate : candidates) {
-            pointers.push_back(&candidate);
-        }
+        std::vector<CFSFontVariant> candidates = fonts.Candidates(cluster, families);
         const CFSEmbeddedFont assessor(cluster);
-        assessor.Assess(pointers);
+        assessor.Assess(CInstalledFonts::PointersTo(candidates));
         if (weight != nullptr) {
             *weight = assessor.Weight();
         }

@@ -16,19 +16,9 @@ protected:
     std::vector<int> Votes(const CFSCluster& cluster, const std::vector<std::u16string_view>& families,
                            Tsl::rational* weight = nullptr) const
     {
-        std::vector<CFSFontVariant> candidates;
-        candidates.reserve(families.size());
-        for (const std::u16string_view family : families) {
-            candidates.push_back({.font = fonts.Manager().GetFontList(false).FindEntry(family)->Regular()});
-            candidates.back().CalcScale(cluster);
-        }
-        std::vector<CFSFontVariant*> pointers;
-        pointers.reserve(candidates.size());
-        for (CFSFontVariant& candidate : candidates) {
-            pointers.push_back(&candidate);
-        }
+        std::vector<CFSFontVariant> candidates = fonts.Candidates(cluster, families);
         CFSFontAssessorByLetterStep assessor(cluster);
-        assessor.Assess(pointers);
+        assessor.Assess(CInstalledFonts::PointersTo(candidates));
         if (weight != nullptr) {
             *weight = assessor.Weight();
         }
