@@ -172,6 +172,20 @@ TEST_F(FSFontSizeCalculatorOfPage, ShrinksASizeAtWhichTheLinesWouldNotFitTheirTe
               Tsl::rational(1000, 1100));
 }
 
+TEST_F(FSFontSizeCalculatorOfPage, MeasuresAnIndentedLineAgainstTheWidthLeftBesideItsIndent)
+{
+    const auto correction = [this](const char* firstLine) {
+        const CClusterOfPage page({firstLine, "every vessel that comes in, with its", "cargo and its master."},
+                                  u"Times New Roman", 1000, {}, {.family = "Times New Roman", .size = 10});
+        return CFSFontSizeCorrectorByLinesFitting::GetCorrection(page.Cluster(), Face(u"Times New Roman"), 1000, 1050);
+    };
+    const Tsl::rational flush = correction("The harbour master keeps a record of");
+    // Three spaces indent the line by 7 points, which it does not have for its text; one space, 2 points, is
+    // taken for an uneven edge, and the line seems to have room.
+    EXPECT_EQ(correction("   The harbour master keeps a record of"), flush);
+    EXPECT_GT(correction(" The harbour master keeps a record of"), flush);
+}
+
 TEST_F(FSFontSizeCalculatorOfPage, TakesALineThatOverflowsItsInkByLessThanAPixelToFit)
 {
     // The line alone makes the width of its text, and its glyphs at 7 points come out wider than their pixels by a
