@@ -539,7 +539,8 @@ private:
                    Compared({found.value("size", 0.0)}, {truth.size}) + text);
         CountShare("words bold right" + suffix, found.value("bold", false) == truth.isBold, pageIndex, text);
         CountShare("words fixed pitch right" + suffix,
-                   IsFixedPitch(found.value("font", "")) == IsFixedPitch(truth.family), pageIndex, text);
+                   IsFixedPitch(found.value("font", "")) == IsFixedPitch(truth.family), pageIndex,
+                   "(" + found.value("font", "no font") + " for " + std::string(truth.family) + ") " + text);
     }
 };
 
