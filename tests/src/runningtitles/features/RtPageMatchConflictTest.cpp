@@ -11,7 +11,7 @@ namespace {
 using Conflict = RtPageMatchConflict;
 
 // The header of the first page, laid onto the second page where it stands on the first.
-Conflict ConflictOnSecondPage(CDrawnDocument drawn, bool othersClaimed, Tsl::CPoint offset = {0, 0})
+Conflict ConflictOnSecondPage(const CDrawnDocument& drawn, bool othersClaimed, Tsl::CPoint offset = {0, 0})
 {
     CFeatureCandidates candidates(drawn);
     const CRtHypothesis& seed = candidates.Find(0, "Annual report");

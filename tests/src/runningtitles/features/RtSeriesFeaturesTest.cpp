@@ -11,7 +11,6 @@ namespace Lumora {
 namespace {
 
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 
 // The features of a series of the headers of the given pages, in that order: the first is the seed.
 CRtSeriesFeatures SeriesFeatures(CFeatureCandidates& candidates, const std::string& header,
@@ -90,6 +89,7 @@ TEST(RtSeriesFeatures, ALoneSeedCountsWhatItMeetsOnThePagesItMisses)
 TEST(RtSeriesFeatures, APageNumberIsAPartOfItsOwnBetweenStaticRuns)
 {
     std::vector<std::vector<std::string>> pages;
+    pages.reserve(6);
     for (int page = 0; page < 6; ++page) {
         pages.push_back(PageWith("Annual report " + std::to_string(page + 11) + " of the port", ""));
     }

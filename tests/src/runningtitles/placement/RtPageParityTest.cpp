@@ -55,6 +55,7 @@ std::vector<Placement> Placements(const std::vector<CTitle>& titles)
     }
     CRtPageParity::DetectPageParity(members);
     std::vector<Placement> placements;
+    placements.reserve(members.size());
     for (const CRtPlacedTitle& member : members) {
         placements.push_back(member.placement);
     }
