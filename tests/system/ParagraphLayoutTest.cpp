@@ -65,11 +65,11 @@ const Typeset::CTexts Prose = {
     "The book is kept in the office by the harbour gate, where anyone may read it on any day of the week but Sunday, "
     "when the office is shut.",
     "Each entry gives the name of the vessel, her master and her cargo, and the hour at which she came in."};
-// At 300 dpi a pixel is 24 units. The layout grows the column some 15 pixels beyond its text, and an indent is
-// measured from the column's edge; less than 700 units from it, a line stands at the edge.
+// At 300 dpi a pixel is 24 units. The layout grows the column some 15 pixels beyond its text; indents are measured
+// from where the column's text starts, so that margin is in none of them.
+constexpr int UnitsPerPixel = 24;
 constexpr int Indent = 90;
-constexpr int ColumnMargin = 15;
-constexpr int IndentUnits = (Indent + ColumnMargin) * 24;
+constexpr int IndentUnits = Indent * UnitsPerPixel;
 
 // A page for each way of setting, of three paragraphs set alike.
 TEST_F(ParagraphLayout, TellTheAlignmentJustificationAndIndentsOfEachWayOfSetting)

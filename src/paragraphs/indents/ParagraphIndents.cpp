@@ -37,6 +37,34 @@ int HalfLinesGap(int lineHeight)
     return product >= 1 ? (product + 1) / 2 : (product - 1) / 2;
 }
 
+// Where the item's text starts and ends, from which its indents are measured. An item keeps a margin around its text
+// (a column is as wide as its blocks, which lie a little outside their letters): when the outermost edges of the
+// item's lines lie within the least indent of its side, that side is taken where they lie, so that the margin is not
+// counted into the indents of some paragraphs while it is dropped as none from the others.
+struct CTextSides {
+    int left = 0;
+    int right = 0;
+};
+
+CTextSides FindTextSides(const CParagraphAlignmentInfo& record, const CIndentsMode& mode)
+{
+    const Tsl::CRect& item = record.item.GetRect();
+    CTextSides sides{item.left, item.right};
+    // An edited document keeps its geometry as it is, margins and all.
+    if (mode.isPdfEditMode) {
+        return sides;
+    }
+    const CValueSeriesClusters& lefts = record.clusters.left;
+    const CValueSeriesClusters& rights = record.clusters.right;
+    if (lefts.Size() > 0 && std::abs(lefts[0].Min() - item.left) < MinIndent) {
+        sides.left = lefts[0].Min();
+    }
+    if (rights.Size() > 0 && std::abs(item.right - rights[rights.Size() - 1].Max()) < MinIndent) {
+        sides.right = rights[rights.Size() - 1].Max();
+    }
+    return sides;
+}
+
 void CalcCentredIndents(CParagraphAlignmentInfo& record, const CIndentsMode& mode)
 {
     const Tsl::CRect& item = record.item.GetRect();
@@ -88,9 +116,8 @@ int CalcSideIndent(int gap, bool isRaggedSide, int raggedGap, const CIndentsMode
     return Floor100(gap - slack);
 }
 
-void CalcSideIndents(CParagraphAlignmentInfo& record, const CIndentsMode& mode)
+void CalcSideIndents(CParagraphAlignmentInfo& record, const CTextSides& item, const CIndentsMode& mode)
 {
-    const Tsl::CRect& item = record.item.GetRect();
     const int raggedGap = HalfLinesGap(record.paragraph.GetMeanLineHeight());
     record.leftIndent = 0;
     if (record.bodyLeft != CParagraphAlignmentInfo::NoCluster) {
@@ -104,10 +131,18 @@ void CalcSideIndents(CParagraphAlignmentInfo& record, const CIndentsMode& mode)
     }
 }
 
-// The first line's own indent, from the side where the lines start.
-void CalcFirstLineIndent(CParagraphAlignmentInfo& record, const CIndentsMode& mode)
+// How far in from the near side of the item's text a cluster of line edges lies.
+int DistanceFromNearSide(const CParagraphAlignmentInfo& record, const CTextSides& item, int cluster)
 {
-    const Tsl::CRect& item = record.item.GetRect();
+    return record.IsRightToLeft() ? item.right - record.clusters.right[cluster].GetRoundedMean()
+                                  : record.clusters.left[cluster].GetRoundedMean() - item.left;
+}
+
+// The first line's own indent, from the side where the lines start. It is counted from where the body starts: when the
+// body stands off the side by too little to be an indent, that offset is no more part of the first line's indent than
+// of the others'.
+void CalcFirstLineIndent(CParagraphAlignmentInfo& record, const CTextSides& item, const CIndentsMode& mode)
+{
     const bool isRightToLeft = record.IsRightToLeft();
     const int body = isRightToLeft ? record.bodyRight : record.bodyLeft;
     const bool applies = isRightToLeft ? record.alignment != Left : record.alignment != Right;
@@ -119,13 +154,16 @@ void CalcFirstLineIndent(CParagraphAlignmentInfo& record, const CIndentsMode& mo
             record.firstLineIndent = near;
             near = 0;
         } else {
-            const int mean = isRightToLeft ? record.clusters.right[record.firstLineCluster].GetRoundedMean()
-                                           : record.clusters.left[record.firstLineCluster].GetRoundedMean();
-            const int start = isRightToLeft ? item.right - mean : mean - item.left;
+            const int start = DistanceFromNearSide(record, item, record.firstLineCluster);
             if (mode.isPdfEditMode) {
                 record.firstLineIndent = start - near;
+            } else if (std::abs(start) < MinIndent) {
+                record.firstLineIndent = -near;
+            } else if (near == 0) {
+                const int fromBody = start - DistanceFromNearSide(record, item, body);
+                record.firstLineIndent = std::abs(fromBody) < MinIndent ? 0 : Floor100(fromBody);
             } else {
-                record.firstLineIndent = std::abs(start) < MinIndent ? -near : Floor100(start) - near;
+                record.firstLineIndent = Floor100(start) - near;
             }
         }
     }
@@ -154,8 +192,9 @@ void CalculateParagraphIndents(CParagraphAlignmentInfo& record, const CIndentsMo
         CalcCentredIndents(record, mode);
     } else {
         ChooseBodyClusters(record);
-        CalcSideIndents(record, mode);
-        CalcFirstLineIndent(record, mode);
+        const CTextSides sides = FindTextSides(record, mode);
+        CalcSideIndents(record, sides, mode);
+        CalcFirstLineIndent(record, sides, mode);
     }
     MoveFarFirstLine(record);
     if (!mode.isPdfEditMode || mode.canCorrectInPdfEditMode) {

@@ -30,12 +30,22 @@ class ParagraphHorizontalParams : public testing::Test {
 protected:
     void Build(const Typeset::CTexts& lines, const std::string& language = "en")
     {
+        BuildPage(Typeset::CPageBuilder().Text({300, 300}, lines, {.width = 1500, .language = language}), 7200);
+    }
+
+    // The paragraphs wrapped to the format from `left` pixels, in an item whose left edge is given in 1/7200 inch.
+    void BuildParagraphs(const Typeset::CTexts& paragraphs, const Typeset::CBlockFormat& format, int left, int itemLeft)
+    {
+        BuildPage(Typeset::CPageBuilder().Paragraphs({left, 300}, paragraphs, format), itemLeft);
+    }
+
+    void BuildPage(const Typeset::CPageBuilder& builder, int itemLeft)
+    {
         item = nullptr;
         document = nullptr;
-        document = std::make_unique<CBriefDocumentOfPages>(std::vector{
-            Analysed(Typeset::CPageBuilder().Text({300, 300}, lines, {.width = 1500, .language = language}).Build())});
+        document = std::make_unique<CBriefDocumentOfPages>(std::vector{Analysed(builder.Build())});
         item = std::make_unique<CTextStreamItem>(
-            document->Page(0), Tsl::CRect(0, 0, 59520, 84168), Tsl::CRect(7200, 7200, 43200, 40000),
+            document->Page(0), Tsl::CRect(0, 0, 59520, 84168), Tsl::CRect(itemLeft, 7200, 43200, 40000),
             DocumentProcessing::CTextOrientation{},
             CTextStreamItem::CPlace{nullptr, CTextStreamItem::NoColumn, false, false});
         item->AddElementParagraphs(Text());
@@ -139,6 +149,41 @@ TEST_F(ParagraphHorizontalParams, SetsAParagraphWithADropCapitalToTheLeftAndJust
     Process({"Alignment_IsCenter_4."});
     EXPECT_EQ(Params().alignment, ParagraphAlignment::Left);
     EXPECT_EQ(Params().justification, Justification::BetweenWords);
+}
+
+// A column keeps a margin of some pixels around its text. Indents are measured from where the item's text starts, and
+// a first line from the body below it: the item's edge at the text or 15 pixels outside it gives the same indents of
+// 90 pixels (2160 units), less what the rounding down to 100 takes.
+TEST_F(ParagraphHorizontalParams, MeasureIndentsFromTheTextWhereTheColumnKeepsAMargin)
+{
+    const Typeset::CTexts prose = {
+        "The harbour master keeps a record of every vessel that enters the port, and the readings are taken twice a "
+        "day and written down in the same book by the gate, where anyone may read it."};
+    constexpr int Indent = 90;
+    struct CCase {
+        int left;
+        int firstLineIndent;
+        bool isHanging;
+    };
+    const CCase cases[] = {{300, Indent, false}, {300 + Indent, -Indent, true}};
+    for (const CCase& one : cases) {
+        for (const int itemLeft : {7200, 7200 - 15 * 24}) {
+            BuildParagraphs(
+                prose, {.family = "Times New Roman", .width = 1200 - one.left, .firstLineIndent = one.firstLineIndent},
+                one.left, itemLeft);
+            ASSERT_GE(item->GetParagraphs().front()->GetLineCount(), 3);
+            Process({"Alignment_IsLeft_0.5"});
+            const TextLayout::CParagraphParams& params = Params();
+            const std::string description =
+                (one.isHanging ? "hanging, item at " : "indented, item at ") + std::to_string(itemLeft);
+            // A hanging paragraph's first line stands where the item's text starts.
+            const int indent = one.isHanging ? params.leftIndent : params.firstLineIndent;
+            EXPECT_EQ(params.firstLineIndent, one.isHanging ? -indent : indent) << description;
+            EXPECT_EQ(params.leftIndent, one.isHanging ? indent : 0) << description;
+            EXPECT_GE(indent, 2000) << description;
+            EXPECT_LE(indent, Indent * 24) << description;
+        }
+    }
 }
 
 // A single line shows no middle lines, so their measures have no value.
