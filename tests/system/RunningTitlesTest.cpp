@@ -33,7 +33,7 @@ const Typeset::CTexts Body = {
 
 // The running titles that the rule-based search finds, as the runner's JSON gives them.
 class RunningTitles : public CLibraryTest {
-protected:
+public:
     RunningTitles()
     {
         Tsl::ResetSettings();
@@ -150,43 +150,11 @@ std::string Utf8Of(std::u16string_view text)
 // Each page gets its header and footer as texts of the running-title style, whose page numbers are marked both there
 // and in the text that they were cut from; the document gets one running title whose template stands for the number
 // by a marked "#". Two batches continue the same title.
+void ExpectTitlesWithMarkedNumbers(RunningTitles& test);
+
 TEST_F(RunningTitles, PagesAndTheDocumentHoldTheRunningTitlesWithMarkedPageNumbers)
 {
-    for (const char* limit : {"", "4"}) {
-        Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"BriefPagesCountLimit", Tsl::FromUtf8(limit));
-        document = Tsl::MakeObject<Host::CDocument>();
-        ProcessDocument({"1", "2", "3", "4", "5", "6", "7", "8"});
-        for (int index = 0; index < 8; ++index) {
-            const IRunningTitleContainer* header = ContainerOf(index, RunningTitleSide::Header);
-            const IRunningTitleContainer* footer = ContainerOf(index, RunningTitleSide::Footer);
-            ASSERT_TRUE(header != nullptr && footer != nullptr) << index;
-            ASSERT_EQ(footer->GetItems().size(), 1U);
-            const TextLayout::IParagraph& written = footer->GetItems()[0]->GetText().GetParagraph(0);
-            EXPECT_EQ(written.GetStyle()->GetKind(), TextLayout::ParagraphStyleKind::RunningTitle);
-            EXPECT_EQ(written.GetStyle()->GetLevel(), -1);
-            EXPECT_EQ(Utf8Of(written.GetChars()).substr(0, 1), std::to_string(index + 1));
-            EXPECT_EQ(written.GetTextMark(0).kind, TextMarkKind::PageNumber);
-            ASSERT_EQ(footer->GetElements().size(), 1U);
-            const auto& source = Tsl::CheckCast<TextLayout::IText>(*footer->GetElements()[0]);
-            EXPECT_EQ(source.GetRole(), TextLayout::TextRole::RunningTitle);
-            EXPECT_EQ(source.GetParagraph(0).GetTextMark(0).kind, TextMarkKind::PageNumber) << index;
-        }
-        const auto titles = document->GetStructure().GetRunningTitles().GetTitles();
-        ASSERT_EQ(titles.size(), 1U) << limit;
-        std::vector<DocumentProcessing::PageId> pages;
-        for (int index = 0; index < 8; ++index) {
-            pages.push_back(document->GetPage(index).GetId());
-        }
-        EXPECT_THAT(titles[0]->GetPages(), testing::ElementsAreArray(pages));
-        EXPECT_TRUE(titles[0]->HasOnePair());
-        const IRunningTitleContainer* footer =
-            titles[0]->GetContainer(TextLayout::RunningTitlePair::First, RunningTitleSide::Footer);
-        ASSERT_TRUE(footer != nullptr && footer->GetItems().size() == 1U);
-        const TextLayout::IParagraph& field = footer->GetItems()[0]->GetText().GetParagraph(0);
-        EXPECT_EQ(Utf8Of(field.GetChars()).substr(0, 1), "#");
-        EXPECT_EQ(field.GetTextMark(0).kind, TextMarkKind::PageNumber);
-    }
-    Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"BriefPagesCountLimit", u"");
+    ExpectTitlesWithMarkedNumbers(*this);
 }
 
 // A header of a title and, far to its right, the page number makes one paragraph whose number stands at a right tab
@@ -215,6 +183,127 @@ TEST_F(RunningTitles, AHeaderOfTitleAndNumberIsOneParagraphWithARightTab)
     ASSERT_NE(pattern, nullptr);
     EXPECT_EQ(pattern->GetRect().top, header->GetRect().top);
     EXPECT_GT(pattern->GetRect().top, 0);
+}
+
+// The running titles that the trained search finds with the library's default settings.
+class DefaultRunningTitles : public RunningTitles {
+protected:
+    DefaultRunningTitles() { Tsl::ResetSettings(); }
+
+    void ProcessPages(const std::vector<std::pair<std::string, std::string>>& headersAndTops, bool withNumbers)
+    {
+        for (int index = 0; index < static_cast<int>(headersAndTops.size()); ++index) {
+            const auto& [header, top] = headersAndTops[index];
+            Typeset::CPageBuilder builder;
+            if (!header.empty()) {
+                // Left-hand pages carry the title at their left edge, right-hand pages at their right edge.
+                builder.Text({index % 2 == 0 ? 300 : 1500, 200}, {header});
+            }
+            if (!top.empty()) {
+                // A chapter opens with its title in large letters.
+                builder.Text({300, 400}, {"<b>" + top + "</b>"}, {.size = 24});
+            }
+            builder.Text({300, top.empty() ? 400 : 600}, Body);
+            if (withNumbers) {
+                builder.Text({1200, 3300}, {std::to_string(index + 1)});
+            }
+            document->GetStructure().UnloadPage(document->AddPage(Analyse(builder.Build())));
+        }
+        library.ProcessDocument(*document, *params, nullptr);
+    }
+};
+
+TEST_F(DefaultRunningTitles, PagesAndTheDocumentHoldTheRunningTitlesWithMarkedPageNumbers)
+{
+    ExpectTitlesWithMarkedNumbers(*this);
+}
+
+// Headers that alternate between left-hand and right-hand pages are all found; a page that opens a chapter with its
+// heading and without a header keeps the heading and the first lines of its body in the main text.
+TEST_F(DefaultRunningTitles, AlternatingHeadersAreFoundAndOpeningHeadingsStayInTheText)
+{
+    ProcessPages({{"", "1 The harbour"},
+                  {"The harbour", ""},
+                  {"1 The harbour", ""},
+                  {"The harbour", ""},
+                  {"", "2 The tides"},
+                  {"The tides", ""},
+                  {"2 The tides", ""},
+                  {"The tides", ""}},
+                 true);
+    for (const int index : {0, 4}) {
+        const std::vector<std::string> roles = RolesOfPage(index);
+        EXPECT_EQ(std::count(roles.begin(), roles.end(), "column The ha"), 1) << index;
+        EXPECT_EQ(std::count_if(roles.begin(), roles.end(),
+                                [](const std::string& role) { return role.starts_with("header"); }),
+                  0)
+            << index;
+    }
+    for (const int index : {1, 2, 3, 5, 6, 7}) {
+        EXPECT_EQ(RolesOfPage(index).front().substr(0, 6), "header") << index;
+        EXPECT_NE(ContainerOf(index, RunningTitleSide::Header), nullptr) << index;
+    }
+}
+
+// A chapter title that stands at the top of one page and nowhere else is no running title.
+TEST_F(DefaultRunningTitles, AOneOffChapterTitleAtAPageTopStaysInTheBody)
+{
+    ProcessPages({{"", ""}, {"", ""}, {"", "3 The ledger of the port"}, {"", ""}, {"", ""}, {"", ""}}, true);
+    const std::vector<std::string> roles = RolesOfPage(2);
+    EXPECT_TRUE(
+        std::none_of(roles.begin(), roles.end(), [](const std::string& role) { return role.starts_with("header"); }));
+    EXPECT_EQ(ContainerOf(2, RunningTitleSide::Header), nullptr);
+    EXPECT_NE(ContainerOf(2, RunningTitleSide::Footer), nullptr);
+}
+
+// Without running titles, no page gets a header or a footer, and the document no running title.
+TEST_F(DefaultRunningTitles, PagesWithoutRunningTitlesGetNoneInTheHost)
+{
+    ProcessPages({{"", ""}, {"", ""}, {"", ""}, {"", ""}}, false);
+    for (int index = 0; index < 4; ++index) {
+        EXPECT_EQ(ContainerOf(index, RunningTitleSide::Header), nullptr);
+        EXPECT_EQ(ContainerOf(index, RunningTitleSide::Footer), nullptr);
+    }
+    EXPECT_TRUE(document->GetStructure().GetRunningTitles().GetTitles().empty());
+}
+
+void ExpectTitlesWithMarkedNumbers(RunningTitles& test)
+{
+    for (const char* limit : {"", "4"}) {
+        Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"BriefPagesCountLimit", Tsl::FromUtf8(limit));
+        test.document = Tsl::MakeObject<Host::CDocument>();
+        test.ProcessDocument({"1", "2", "3", "4", "5", "6", "7", "8"});
+        for (int index = 0; index < 8; ++index) {
+            const IRunningTitleContainer* header = test.ContainerOf(index, RunningTitleSide::Header);
+            const IRunningTitleContainer* footer = test.ContainerOf(index, RunningTitleSide::Footer);
+            ASSERT_TRUE(header != nullptr && footer != nullptr) << index;
+            ASSERT_EQ(footer->GetItems().size(), 1U);
+            const TextLayout::IParagraph& written = footer->GetItems()[0]->GetText().GetParagraph(0);
+            EXPECT_EQ(written.GetStyle()->GetKind(), TextLayout::ParagraphStyleKind::RunningTitle);
+            EXPECT_EQ(written.GetStyle()->GetLevel(), -1);
+            EXPECT_EQ(Utf8Of(written.GetChars()).substr(0, 1), std::to_string(index + 1));
+            EXPECT_EQ(written.GetTextMark(0).kind, TextMarkKind::PageNumber);
+            ASSERT_EQ(footer->GetElements().size(), 1U);
+            const auto& source = Tsl::CheckCast<TextLayout::IText>(*footer->GetElements()[0]);
+            EXPECT_EQ(source.GetRole(), TextLayout::TextRole::RunningTitle);
+            EXPECT_EQ(source.GetParagraph(0).GetTextMark(0).kind, TextMarkKind::PageNumber) << index;
+        }
+        const auto titles = test.document->GetStructure().GetRunningTitles().GetTitles();
+        ASSERT_EQ(titles.size(), 1U) << limit;
+        std::vector<DocumentProcessing::PageId> pages;
+        for (int index = 0; index < 8; ++index) {
+            pages.push_back(test.document->GetPage(index).GetId());
+        }
+        EXPECT_THAT(titles[0]->GetPages(), testing::ElementsAreArray(pages));
+        EXPECT_TRUE(titles[0]->HasOnePair());
+        const IRunningTitleContainer* footer =
+            titles[0]->GetContainer(TextLayout::RunningTitlePair::First, RunningTitleSide::Footer);
+        ASSERT_TRUE(footer != nullptr && footer->GetItems().size() == 1U);
+        const TextLayout::IParagraph& field = footer->GetItems()[0]->GetText().GetParagraph(0);
+        EXPECT_EQ(Utf8Of(field.GetChars()).substr(0, 1), "#");
+        EXPECT_EQ(field.GetTextMark(0).kind, TextMarkKind::PageNumber);
+    }
+    Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"BriefPagesCountLimit", u"");
 }
 
 } // namespace

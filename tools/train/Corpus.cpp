@@ -115,11 +115,11 @@ CCorpus::CCorpus(std::uint64_t seed, CCorpusSize size, const std::filesystem::pa
     });
 }
 
-void CCorpus::ForEach(const std::function<void(const CRecognizedDocument&, int)>& visit, int count) const
+void CCorpus::ForEach(const std::function<void(const CRecognizedDocument&, int)>& visit, int count, int pageCount) const
 {
     Runner::ParallelFor(std::min(Size(), count), jobCount, [&](int index) {
         const CEntry& entry = entries[index];
-        CRecognizedDocument document{entry.source, entry.seed, Generate(entry), entry.scans};
+        CRecognizedDocument document{entry.source, entry.seed, Generate(entry, pageCount), entry.scans};
         if (entry.source == Source::Exact) {
             UndoMisreadings(document.truth);
         }
@@ -130,10 +130,15 @@ void CCorpus::ForEach(const std::function<void(const CRecognizedDocument&, int)>
     });
 }
 
-Typeset::CDocument CCorpus::Generate(const CEntry& entry)
+// The scans were made of documents of the corpus's own length. Documents of a longer length come in all lengths up to
+// it, one page included, decided by their seed.
+Typeset::CDocument CCorpus::Generate(const CEntry& entry, int pageCount)
 {
-    return Typeset::GenerateDocument(entry.seed,
-                                     {.pageCount = PagesPerDocument, .isEnglishOnly = entry.source == Source::Scanned});
+    const bool isScanned = entry.source == Source::Scanned;
+    const int pages = pageCount > 0 && !isScanned
+                          ? 1 + static_cast<int>(entry.seed % static_cast<std::uint64_t>(pageCount))
+                          : PagesPerDocument;
+    return Typeset::GenerateDocument(entry.seed, {.pageCount = pages, .isEnglishOnly = isScanned});
 }
 
 } // namespace Train

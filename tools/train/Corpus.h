@@ -41,8 +41,9 @@ public:
 
     int Size() const { return static_cast<int>(entries.size()); }
     /// Visits each document, or the first ones (those scanned first), with its index, on many threads and in no
-    /// particular order.
-    void ForEach(const std::function<void(const CRecognizedDocument&, int)>& visit, int count = INT_MAX) const;
+    /// particular order. A page count other than 0 makes the documents that are not scanned of any length up to it.
+    void ForEach(const std::function<void(const CRecognizedDocument&, int)>& visit, int count = INT_MAX,
+                 int pageCount = 0) const;
 
 private:
     struct CEntry {
@@ -55,7 +56,7 @@ private:
     /// The scanned ones come first.
     std::vector<CEntry> entries;
 
-    static Typeset::CDocument Generate(const CEntry& entry);
+    static Typeset::CDocument Generate(const CEntry& entry, int pageCount = 0);
 };
 
 } // namespace Train

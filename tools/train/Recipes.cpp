@@ -177,6 +177,64 @@ CRecipe MergeRecipe(std::u16string_view name, std::u16string_view file, double c
             .scope = MergeScopeOf};
 }
 
+// A seed of the running-title search is a running title when every line of it is a header's or a footer's; a line of
+// the body, a heading, a footnote or a caption makes it none. Of a partial and a stacked footer both are true, and the
+// search keeps the larger of the two.
+std::optional<bool> IsRunningTitle(const CPartsTruth& truth)
+{
+    const std::vector<Typeset::CLineTruth> lines = truth.LinesOf(0);
+    if (lines.empty()) {
+        return std::nullopt;
+    }
+    return std::ranges::all_of(lines, [](const Typeset::CLineTruth& line) {
+        return line.paragraph->role == Typeset::Role::Header || line.paragraph->role == Typeset::Role::Footer;
+    });
+}
+
+// A running title shows itself over pages, so these stages read longer documents than the others, of one page to this
+// many, so that a lone page and a pair of pages are judged too.
+constexpr int RunningTitleDocumentPages = 8;
+// Its questions are few in a document and quick to ask, so it learns from more documents than the other stages of the
+// document operation.
+constexpr int RunningTitleDocumentCount = 3000;
+
+// The series search asks the models whose names begin with "SeriesFinal" in its first pass, and the "SeriesPre" ones
+// in its second, which judges every seed again in the light of the first pass's series. A picture is asked about only
+// where pictures are looked for, so its models may have no sample and then refuse. The models of a single candidate
+// are loaded but never asked.
+CStage RunningTitleStage(std::u16string_view pass, bool withIsolated)
+{
+    constexpr std::u16string_view File = u"Lumora.RunningTitles.pat";
+    static const std::vector<std::u16string> names = [] {
+        std::vector<std::u16string> made;
+        for (const std::u16string_view pass : {u"Final", u"Pre"}) {
+            for (const std::u16string_view content : {u"Text", u"Picture"}) {
+                for (const std::u16string_view side : {u"Header", u"Footer"}) {
+                    made.push_back(u"Series" + std::u16string(pass) + std::u16string(content) + std::u16string(side));
+                }
+            }
+        }
+        return made;
+    }();
+    CStage stage{{}, 1, RunningTitleDocumentCount, RunningTitleDocumentPages};
+    for (const std::u16string& name : names) {
+        if (name.starts_with(u"Series" + std::u16string(pass))) {
+            const bool isPicture = name.find(u"Picture") != std::u16string::npos;
+            stage.recipes.push_back({.name = name,
+                                     .files = {File},
+                                     .partsLabel = IsRunningTitle,
+                                     .constantAnswer = isPicture ? std::optional<bool>(false) : std::nullopt});
+        }
+    }
+    if (withIsolated) {
+        for (const std::u16string_view name : {u"IsolatedHeader", u"IsolatedFooter"}) {
+            stage.recipes.push_back(
+                {.name = name, .files = {File}, .partsLabel = IsRunningTitle, .constantAnswer = false});
+        }
+    }
+    return stage;
+}
+
 CStage MergeStage()
 {
     constexpr std::u16string_view Emergency = u"Lumora.FSEmergency.pat";
@@ -374,6 +432,10 @@ const std::vector<CStage>& GetStages()
          BreakDocumentCount},
         // It judges the clusters that the merges leave, and nothing that the stages between them read depends on it.
         MonospaceStage(),
+        // The running titles are found before the steps of the stages from the list search on, but were trained after
+        // them. The second pass of the series search reads the series that the first accepted.
+        RunningTitleStage(u"Final", true),
+        RunningTitleStage(u"Pre", false),
     };
     return stages;
 }

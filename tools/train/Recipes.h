@@ -49,6 +49,9 @@ struct CStage {
     int roundCount = 1;
     /// The first documents of the corpus that it learns from; all of them by default.
     int documentCount = INT_MAX;
+    /// The most pages of a document that is not scanned, which has any number of pages up to it; 0 for the corpus's
+    /// own number.
+    int pagesPerDocument = 0;
 
     auto begin() const { return recipes.begin(); }
     auto end() const { return recipes.end(); }

@@ -50,7 +50,7 @@ CSamplesByModel CollectSamples(const CCorpus& corpus, const CStage& stage, const
     std::vector<CSamplesByModel> parts(corpus.Size());
     corpus.ForEach([&](const CRecognizedDocument& document,
                        int index) { parts[index] = CollectSamples(document, stage, answerers); },
-                   stage.documentCount);
+                   stage.documentCount, stage.pagesPerDocument);
 
     CSamplesByModel samples;
     for (CSamplesByModel& part : parts) {

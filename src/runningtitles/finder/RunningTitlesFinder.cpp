@@ -9,6 +9,7 @@
 #include "pagemodel/BriefPage.h"
 #include "runningtitles/finder/RtHypothesesFiltrator.h"
 #include "runningtitles/finder/RtPageElementsSplitter.h"
+#include "runningtitles/features/RtDocumentInfo.h"
 #include "runningtitles/finder/RtWriter.h"
 #include "runningtitles/hypotheses/RtHypothesis.h"
 #include "runningtitles/hypotheses/RtPageHypothesesFinder.h"
@@ -17,6 +18,7 @@
 #include "runningtitles/series/RtHypothesesSeries.h"
 #include "runningtitles/series/RtHypothesesSeriesFiltrator.h"
 #include "runningtitles/series/RtHypothesesSeriesFinder.h"
+#include "runningtitles/series/RtSeriesFinderML.h"
 #include "runningtitles/series/RtSeriesGroups.h"
 #include "runningtitles/series/RtTabParamsCalculator.h"
 
@@ -181,6 +183,11 @@ void CRunningTitlesFinder::FindSeriesByRules()
 }
 
 // The search by the trained series classifiers belongs here; without it the batch keeps no series.
-void CRunningTitlesFinder::FindSeriesWithModels() {}
+void CRunningTitlesFinder::FindSeriesWithModels()
+{
+    CRtDocumentInfo documentInfo(batch);
+    Tsl::CArray<CRtHypothesis*> candidates(hypotheses.Span());
+    CRtSeriesFinderML(batch, documentInfo, candidates, series).Find();
+}
 
 } // namespace Lumora
