@@ -3,6 +3,7 @@
 #include "tessil/Arithmetic.h"
 #include "util/Units.h"
 
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 
@@ -12,6 +13,12 @@ namespace Lumora {
 constexpr int RoundDiv(std::int64_t dividend, std::int64_t divisor)
 {
     return static_cast<int>(Tsl::DivideRoundAwayFromZero(dividend, divisor));
+}
+
+/// The nearest whole number: halves go away from zero. The value must fit an int.
+inline int RoundToInt(double value)
+{
+    return static_cast<int>(std::lround(value));
 }
 
 /// The nearest value that an int holds.

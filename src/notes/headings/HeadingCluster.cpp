@@ -3,6 +3,7 @@
 #include "pagemodel/BriefLineAllocator.h"
 #include "tessil/Errors.h"
 #include "tessil/Sort.h"
+#include "util/NumberTools.h"
 
 #include <algorithm>
 
@@ -24,11 +25,6 @@ constexpr int IsolatingGapLines = 2;
 // A centred title at the top of its page over text a third larger than its own.
 constexpr int LargerTextAboveNumerator = 3;
 constexpr int LargerTextAboveDenominator = 4;
-
-int Nearest(double value)
-{
-    return static_cast<int>(value < 0 ? value - 0.5 : value + 0.5);
-}
 
 bool IsIsolatingGap(int gap, int lineHeight)
 {
@@ -105,11 +101,11 @@ void CHeadingCluster::CalcFlags()
     isBodySized = false;
     isEmphasised = false;
     isCentredEmphasised = false;
-    if (s.fontSize >= Nearest(BodySizedLimit * body)) {
+    if (s.fontSize >= RoundToInt(BodySizedLimit * body)) {
         return;
     }
     isBodySized = true;
-    if (s.fontSize < Nearest(BodySizedEmphasisFloor * body)) {
+    if (s.fontSize < RoundToInt(BodySizedEmphasisFloor * body)) {
         return;
     }
     const bool isCompact = s.lineCount <= MaxLinesPerHeading * s.paragraphCount;

@@ -2,6 +2,7 @@
 
 #include "tessil/Errors.h"
 #include "tessil/Sort.h"
+#include "util/NumberTools.h"
 
 #include <cstdlib>
 #include <optional>
@@ -11,7 +12,7 @@ namespace Lumora {
 namespace {
 
 // Two clusters of the main features differ by at most 1/20 of their mean size and 1/5 of their mean stroke; a single
-// corrupted heading by 1/10 and by anything in its stroke.
+// corrupted heading by 1/10 of its mean size and by as much as its mean stroke.
 constexpr int MainSizeTolerance = 20;
 constexpr int MainStrokeTolerance = 5;
 constexpr int CorruptedSizeTolerance = 10;
@@ -38,14 +39,15 @@ std::optional<bool> CompareOutlineLevels(const CHeadingCluster& a, const CHeadin
     return std::nullopt;
 }
 
+// The two measures differ by more than 1/tolerance of their mean.
 bool DifferBy(int a, int b, int tolerance)
 {
-    return std::abs(a - b) * tolerance * 2 > a + b;
+    return !AgreeWithinShareOfSum(a, b, 2 * tolerance);
 }
 
 bool AreAlike(int a, int b)
 {
-    return std::abs(a - b) * GapTolerance <= a + b;
+    return AgreeWithinShareOfSum(a, b, GapTolerance);
 }
 
 bool AreSimilarByFont(const CHeadingCluster& a, const CHeadingCluster& b, int sizeTolerance, int strokeTolerance)

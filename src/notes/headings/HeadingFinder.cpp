@@ -10,6 +10,7 @@
 #include "pagemodel/results/HeadingResult.h"
 #include "tessil/Errors.h"
 #include "tessil/Guid.h"
+#include "util/NumberTools.h"
 
 #include <cstdlib>
 
@@ -31,11 +32,6 @@ constexpr int SameSizeTolerance = 6;
 constexpr int SameStrokeDivisor = 8;
 // A number of at most two digits on its own line can stand above a title.
 constexpr int MaxNumberLetters = 2;
-
-int Nearest(double value)
-{
-    return static_cast<int>(value < 0 ? value - 0.5 : value + 0.5);
-}
 
 bool IsOutlined(const CHeadingCluster& cluster)
 {
@@ -315,7 +311,7 @@ void CHeadingFinder::FilterByHeadingOnPageTop()
                 reachesAsFar = reachesAsFar && cluster.GetSpread() * 2 >= clusters[j]->GetSpread();
             }
             isTriggered =
-                s.linesAbove <= MaxPageTopLinesAbove && s.fontSize >= Nearest(PageTopSizeRatio * bodySize) &&
+                s.linesAbove <= MaxPageTopLinesAbove && s.fontSize >= RoundToInt(PageTopSizeRatio * bodySize) &&
                 reachesAsFar &&
                 (cluster.GetSpread() >= MinPageTopSpread || !cluster.GetNumerators().IsEmpty() || s.HasKeyword());
         }

@@ -20,7 +20,7 @@
 #include "tessil/Errors.h"
 #include "tessil/Sort.h"
 #include "textmodel/letters/PreFontSummary.h"
-#include "util/RectScaling.h"
+#include "util/NumberTools.h"
 
 #include <algorithm>
 
@@ -54,11 +54,6 @@ constexpr int MinTocLines = 4;
 constexpr int MaxExtraLines = 5;
 constexpr int MaxLinesPerHeading = 3;
 
-int Nearest(double value)
-{
-    return static_cast<int>(value < 0 ? value - 0.5 : value + 0.5);
-}
-
 bool Has(std::span<const CBriefParagraph* const> set, const CBriefParagraph* paragraph)
 {
     return std::ranges::find(set, paragraph) != set.end();
@@ -72,14 +67,6 @@ CPreFontRecord SummarizeLine(const CBriefLine& line)
     summary.AddLetterRange(text.GetLetterThicknesses(), line.GetFirstLetter(), line.GetSlotCount(),
                            PreFontMeasure::Thickness);
     return summary.GetSummary();
-}
-
-Tsl::CRect UprightRect7200(const CBriefLine& line)
-{
-    const CBriefText& text = line.GetText();
-    const Tsl::CRect& rect = line.GetLetterRect();
-    const Tsl::CRect upright = line.Has(BriefLineFlag::UprightRect) ? rect : text.GetImageToText().ConvertRect(rect);
-    return ScaleRectTo7200(upright, text.GetPage().GetResolution());
 }
 
 bool IsMultiParagraphMergeOn()
@@ -101,7 +88,7 @@ int LinePitchLimit(std::span<CBriefLine* const> lines)
     if (count > 1 && first != 0 && last != 0 && first < last) {
         // The pitch is taken in whole pixels before it is widened.
         const int pitch = (last - first) / (count - 1);
-        return Nearest(pitch * MergePitchRatio);
+        return RoundToInt(pitch * MergePitchRatio);
     }
     int height = 0;
     for (const CBriefLine* line : lines) {
@@ -112,9 +99,8 @@ int LinePitchLimit(std::span<CBriefLine* const> lines)
 
 bool AreAlikeInFont(const CHeadingStatistics& a, const CHeadingStatistics& b)
 {
-    return std::abs(a.fontSize - b.fontSize) * MergeSizeTolerance <= a.fontSize + b.fontSize &&
-           std::abs(a.secondFontSize - b.secondFontSize) * MergeStrokeTolerance <=
-               a.secondFontSize + b.secondFontSize &&
+    return AgreeWithinShareOfSum(a.fontSize, b.fontSize, MergeSizeTolerance) &&
+           AgreeWithinShareOfSum(a.secondFontSize, b.secondFontSize, MergeStrokeTolerance) &&
            a.hasLetterAttribute1 == b.hasLetterAttribute1 && a.hasLetterAttribute20 == b.hasLetterAttribute20 &&
            a.isUpperCase == b.isUpperCase;
 }
@@ -278,8 +264,8 @@ bool CHeadingFinderOnPage::IsRunInHeading(const CBriefParagraph& paragraph) cons
     if (first.GetLetterCount() > MaxRunInLetters) {
         return false;
     }
-    const Tsl::CRect rect1 = UprightRect7200(first);
-    const Tsl::CRect rect2 = UprightRect7200(second);
+    const Tsl::CRect rect1 = LineRect7200(first);
+    const Tsl::CRect rect2 = LineRect7200(second);
     if (rect1.IsEmpty() || rect2.IsEmpty()) {
         return false;
     }

@@ -22,8 +22,6 @@ namespace Lumora {
 
 namespace {
 
-// A heading of four lines or more reads as a paragraph of text rather than a title.
-constexpr int LongHeadingLines = 4;
 // A text longer than this is no keyword heading, whatever it begins with.
 constexpr int MaxKeywordTextLength = 30;
 // A numbering part of more digits is a number of something else, a year say.
@@ -88,6 +86,8 @@ int DeleteLeading(std::u16string_view& text, std::u16string_view set)
     return count;
 }
 
+} // namespace
+
 Tsl::CRect LineRect7200(const CBriefLine& line)
 {
     const CBriefText& text = line.GetText();
@@ -95,6 +95,8 @@ Tsl::CRect LineRect7200(const CBriefLine& line)
     const Tsl::CRect upright = line.Has(BriefLineFlag::UprightRect) ? rect : text.GetImageToText().ConvertRect(rect);
     return ScaleRectTo7200(upright, text.GetPage().GetResolution());
 }
+
+namespace {
 
 int Baseline7200(const CBriefLine& line)
 {
@@ -165,7 +167,7 @@ CHeadingStatistics CHeadingStatisticsCalculator::Calculate() const
     statistics.lineCount = paragraph.GetLineCount();
     const Tsl::CUnicodeString text = GetText();
     statistics.charCount = text.Length();
-    statistics.longParagraphCount = statistics.lineCount >= LongHeadingLines ? 1 : 0;
+    statistics.longParagraphCount = statistics.lineCount >= CHeadingStatistics::LongHeadingLines ? 1 : 0;
     MeasureLines(statistics);
     const CPreFontRecord& body = paragraph.GetText().GetPage().GetPreFontSummary();
     statistics.bodyFontSize = body.medianSize;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "pagemodel/results/HeadingStatistics.h"
+#include "tessil/Geometry.h"
 #include "tessil/UnicodeString.h"
 
 namespace Lumora {
 
+class CBriefLine;
 class CBriefParagraph;
 class CBriefText;
 struct CPdfOutlineItem;
@@ -37,6 +39,9 @@ private:
     void MeasurePosition(CHeadingStatistics& statistics) const;
     void MatchOutline(int textLength, CHeadingStatistics& statistics) const;
 };
+
+/// The line's rectangle upright, as the text reads, in 1/7200 inch.
+Tsl::CRect LineRect7200(const CBriefLine& line);
 
 /// The text stands outside the ordinary flow: turned or mirrored.
 bool IsOutsideFlow(const CBriefText& text);

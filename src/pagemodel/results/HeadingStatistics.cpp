@@ -205,8 +205,6 @@ CHeadingStatistics CHeadingStatistics::CombineCluster(CRecords records)
 
 CHeadingStatistics CHeadingStatistics::CombineMerged(const CHeadingStatistics& first, const CHeadingStatistics& second)
 {
-    // A heading of four lines or more reads as a paragraph of text rather than a title.
-    constexpr int LongHeadingLines = 4;
     TSL_ASSERT(first.paragraphCount == 1 && second.paragraphCount == 1);
     const CHeadingStatistics* parts[] = {&first, &second};
     CHeadingStatistics combined = CombineGeneral(parts);

@@ -15,6 +15,8 @@ namespace Lumora {
 struct CHeadingStatistics {
     static constexpr std::int32_t NoKeyword = -1;
     static constexpr std::int32_t NoOutlineLevel = -1;
+    /// A heading of this many lines or more reads as a paragraph of text rather than a title.
+    static constexpr std::int32_t LongHeadingLines = 4;
 
     std::int32_t fontSize = 0;
     std::int32_t secondFontSize = 0;
