@@ -139,6 +139,12 @@ const Json* RunAt(const Json& paragraph, int position)
     return nullptr;
 }
 
+// A printed word and its line.
+struct CPrintedWordOf {
+    const Typeset::CPrintedWord* word = nullptr;
+    const Typeset::CPrintedLine* line = nullptr;
+};
+
 // The most side by side lines of body text that one height of the page crosses, as the typesetter set them.
 int ColumnCountOf(const Typeset::CDocument& document, const Typeset::CPrintedPage& print)
 {
@@ -227,6 +233,8 @@ private:
     CEvaluation& evaluation;
     /// The truth paragraph that each paragraph of the output begins with, by its identifier.
     std::map<std::string, int> truthOfIds;
+    /// The lines whose words have been listed as mistakes, by figure.
+    std::set<std::pair<std::string, const Typeset::CPrintedLine*>> reportedLines;
 
     CFoundPage Collect(const Json& page, int index) const
     {
@@ -493,26 +501,26 @@ private:
     {
         const CFoundPage found = Collect(page, pageIndex);
         for (const CFoundPage::CParagraph& paragraph : found.paragraphs) {
-            std::vector<const Typeset::CPrintedWord*> truthWords;
+            std::vector<CPrintedWordOf> truthWords;
             const Typeset::CPrintedLine* last = nullptr;
             for (const Typeset::CLineTruth& line : paragraph.lines) {
                 if (std::exchange(last, line.line) != line.line) {
-                    std::ranges::transform(line.line->words, std::back_inserter(truthWords),
-                                           [](const Typeset::CPrintedWord& word) { return &word; });
+                    for (const Typeset::CPrintedWord& word : line.line->words) {
+                        truthWords.push_back({&word, line.line});
+                    }
                 }
             }
             std::size_t next = 0;
             for (const auto& [text, position] : WordsOf(paragraph.json->value("text", ""))) {
                 const auto end =
                     truthWords.begin() + static_cast<std::ptrdiff_t>(std::min(truthWords.size(), next + WordWindow));
-                const auto match =
-                    std::find_if(truthWords.begin() + static_cast<std::ptrdiff_t>(next), end,
-                                 [&](const Typeset::CPrintedWord* word) { return TextOf(*word) == text; });
+                const auto match = std::find_if(truthWords.begin() + static_cast<std::ptrdiff_t>(next), end,
+                                                [&](const CPrintedWordOf& word) { return TextOf(*word.word) == text; });
                 if (match == end) {
                     continue;
                 }
                 next = static_cast<std::size_t>(match - truthWords.begin()) + 1;
-                JudgeWord(**match, RunAt(*paragraph.json, position), pageIndex, suffix);
+                JudgeWord(*match, RunAt(*paragraph.json, position), pageIndex, suffix);
             }
         }
     }
@@ -524,23 +532,29 @@ private:
         return text;
     }
 
-    void JudgeWord(const Typeset::CPrintedWord& word, const Json* run, int pageIndex, const std::string& suffix)
+    void JudgeWord(const CPrintedWordOf& word, const Json* run, int pageIndex, const std::string& suffix)
     {
-        const Typeset::CTextStyle& truth = word.letters[word.letters.size() / 2].style;
+        const Typeset::CTextStyle& truth = word.word->letters[word.word->letters.size() / 2].style;
         const Json none = Json::object();
         const Json& found = run != nullptr ? *run : none;
         std::string text;
-        const std::u32string letters = TextOf(word);
+        const std::u32string letters = TextOf(*word.word);
         icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(letters.data()),
                                       static_cast<int32_t>(letters.size()))
             .toUTF8String(text);
-        CountShare("word sizes within half a point" + suffix,
-                   std::abs(found.value("size", 0.0) - truth.size) <= SizeTolerance, pageIndex,
-                   Compared({found.value("size", 0.0)}, {truth.size}) + text);
-        CountShare("words bold right" + suffix, found.value("bold", false) == truth.isBold, pageIndex, text);
-        CountShare("words fixed pitch right" + suffix,
-                   IsFixedPitch(found.value("font", "")) == IsFixedPitch(truth.family), pageIndex,
-                   "(" + found.value("font", "no font") + " for " + std::string(truth.family) + ") " + text);
+        const auto count = [&](const std::string& name, bool isRight, const std::string& compared) {
+            evaluation.shares[{name + suffix, document.source}].Add(isRight);
+            // A line's words tend to be wrong together: the first of them stands for the line.
+            if (!isRight && reportedLines.insert({name + suffix, word.line}).second) {
+                evaluation.mistakes.push_back(DescribeMistake(name + suffix + ": wrong", document, pageIndex,
+                                                              compared + text + " in: " + word.line->Text()));
+            }
+        };
+        count("word sizes within half a point", std::abs(found.value("size", 0.0) - truth.size) <= SizeTolerance,
+              Compared({found.value("size", 0.0)}, {truth.size}));
+        count("words bold right", found.value("bold", false) == truth.isBold, "");
+        count("words fixed pitch right", IsFixedPitch(found.value("font", "")) == IsFixedPitch(truth.family),
+              "(" + found.value("font", "no font") + " for " + std::string(truth.family) + ") ");
     }
 };
 
