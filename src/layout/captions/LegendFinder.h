@@ -56,6 +56,8 @@ public:
     /// The lines of text elements in the rectangle that no hypothesis takes.
     int CountFreeLines(const Tsl::CRect& rect) const;
     void FilterByBadGap();
+    /// Drops a text that lies beyond a numbered caption of the same owner and side, in another type than it.
+    void FilterBeyondNumberedCaptions();
     void SelectHypotheses();
     void SplitLegendTexts();
     void ApplyLegends();
@@ -81,6 +83,7 @@ private:
     void AnnotateHypothesis(CLegendHypothesis& hypothesis) const;
     void FilterBadHypotheses();
     void FilterByBadExpansion();
+    bool IsRuleBetween(const Tsl::CRect& owner, const Tsl::CRect& strip) const;
     int SelectLegendHypotheses(std::vector<bool>& removed, std::vector<const CBriefPageElement*>& owners, int position,
                                int depth) const;
     bool Conflict(int earlier, int later) const;

@@ -5,8 +5,10 @@
 #include "pagemodel/BriefPage.h"
 #include "pagemodel/BriefPageElement.h"
 #include "pagemodel/BriefParagraph.h"
+#include "pagemodel/BriefSeparator.h"
 #include "pagemodel/BriefText.h"
 #include "pagemodel/results/PageElementPrimaryResults.h"
+#include "pagemodel/results/SeparatorClass.h"
 #include "tessil/Errors.h"
 
 #include <algorithm>
@@ -49,6 +51,8 @@ constexpr int SideWidthDivisor = 3;
 constexpr int MaxExpansionLines = 3;
 // Beyond this depth of conflicting choices the cheaper caption wins without trying the other way.
 constexpr int ExhaustiveDepth = 8;
+// How close to an owner's edge a rule may lie and still be the owner's own border, in pixels.
+constexpr int OwnerRuleTolerance = 5;
 
 int Cost(const CLegendHypothesis& hypothesis)
 {
@@ -131,6 +135,11 @@ void AddOwner(std::vector<const CBriefPageElement*>& owners, const CBriefPageEle
     }
 }
 
+bool HasSameFontFlags(const CLegendHypothesis& a, const CLegendHypothesis& b)
+{
+    return a.isSmallFont == b.isSmallFont && a.isMainFont == b.isMainFont;
+}
+
 int CountOf(const std::vector<bool>& set)
 {
     return static_cast<int>(std::ranges::count(set, true));
@@ -152,6 +161,7 @@ void CLegendFinder::FindLegends()
     FilterBadHypotheses();
     FilterByBadExpansion();
     FilterByBadGap();
+    FilterBeyondNumberedCaptions();
     SelectHypotheses();
     SplitLegendTexts();
     ApplyLegends();
@@ -233,7 +243,43 @@ void CLegendFinder::FilterByBadGap()
         if (owner.IsEmpty() || caption.IsEmpty() || owner.Intersects(caption)) {
             continue;
         }
-        if (CountFreeLines(StripBetween(owner, caption)) > 0) {
+        const Tsl::CRect strip = StripBetween(owner, caption);
+        if (CountFreeLines(strip) > 0 || IsRuleBetween(owner, strip)) {
+            hypotheses.DeleteAt(index);
+        }
+    }
+}
+
+// A printed rule between an owner and a text, clear of the owner's own border, parts them: it is the short rule
+// that opens the notes at the foot of a page, or one that closes a stretch of text. The strip may be as thin as the
+// rule, so a rule that reaches into it from either side counts.
+bool CLegendFinder::IsRuleBetween(const Tsl::CRect& owner, const Tsl::CRect& strip) const
+{
+    const Tsl::CRect border = owner.Inflated(OwnerRuleTolerance, OwnerRuleTolerance);
+    const Tsl::CRect reach = strip.Inflated(OwnerRuleTolerance, OwnerRuleTolerance);
+    return std::ranges::any_of(page.GetSeparators(), [&](const CBriefSeparator* separator) {
+        const Tsl::CRect& rule = separator->rect;
+        return !separator->isWhite && separator->orientation != SeparatorOrientation::Box &&
+               separator->separatorClass != SC_InTable && separator->separatorClass != SC_InPicture &&
+               rule.Intersects(reach) && !rule.Intersects(border);
+    });
+}
+
+// A numbered caption opens what its owner's caption says on that side. A text beyond it in another type is no more
+// of the caption: it is body text, a quotation or a note that happens to follow it.
+void CLegendFinder::FilterBeyondNumberedCaptions()
+{
+    for (int index = hypotheses.Size() - 1; index >= 0; --index) {
+        const CLegendHypothesis& hypothesis = hypotheses[index];
+        if (!hypothesis.number.empty() || hypothesis.kind == CaptionKind::Inside) {
+            continue;
+        }
+        const Tsl::CRect strip = StripBetween(hypothesis.owner->GetRect(), hypothesis.GetRect());
+        const bool isBeyond = std::ranges::any_of(hypotheses, [&](const CLegendHypothesis& numbered) {
+            return !numbered.number.empty() && numbered.owner == hypothesis.owner && numbered.kind == hypothesis.kind &&
+                   !HasSameFontFlags(numbered, hypothesis) && numbered.GetRect().Intersects(strip);
+        });
+        if (isBeyond) {
             hypotheses.DeleteAt(index);
         }
     }

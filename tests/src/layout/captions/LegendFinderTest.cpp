@@ -140,6 +140,40 @@ TEST(LegendFinder, ALongRuleUnderAPictureCutsTheSearchBelowIt)
     EXPECT_EQ(margins.left, margins.right);
 }
 
+// Body text far below a picture sets the page's main font of 12 points; under the picture stand a numbered line and a
+// text of three lines, in the given sizes.
+Typeset::CPageBuilder PictureWithTwoTexts(double firstSize, double secondSize)
+{
+    Typeset::CPageBuilder builder;
+    builder.Picture({300, 300, 1500, 900})
+        .Text({300, 930}, {"Figure 3. The harbour at dawn"}, {.size = firstSize})
+        .Text({300, 1040}, Typeset::CTexts(3, "The tide comes over the bar"), {.size = secondSize})
+        .Text({300, 2000}, Typeset::CTexts(12, "The harbour master keeps a record of every vessel"));
+    return builder;
+}
+
+TEST(LegendFinder, ATextBeyondANumberedCaptionJoinsItOnlyInTheSameType)
+{
+    EXPECT_EQ(CaptionRoles(PictureWithTwoTexts(9, 9)), "CCCC............");
+    EXPECT_EQ(CaptionRoles(PictureWithTwoTexts(12, 9)), "C...............");
+}
+
+TEST(LegendFinder, ARuleBetweenAPictureAndSmallTextPartsThem)
+{
+    const auto notes = [](bool isRuled) {
+        Typeset::CPageBuilder builder;
+        builder.Picture({300, 300, 1500, 900})
+            .Text({300, 1000}, {"1 Since the year 1902.", "2 In the same book."}, {.size = 8})
+            .Text({300, 2000}, Typeset::CTexts(12, "The harbour master keeps a record of every vessel"));
+        if (isRuled) {
+            builder.Rule({300, 990}, {700, 990});
+        }
+        return CaptionRoles(builder);
+    };
+    EXPECT_EQ(notes(false), "CC............");
+    EXPECT_EQ(notes(true), "..............");
+}
+
 TEST(LegendFinder, AMarkedCaptionWithoutOwnerNeedsNoCallback)
 {
     Tsl::CPtr<Host::CPage> page = Typeset::CPageBuilder().Text({300, 300}, {"Figure 3. The harbour"}).Build();
