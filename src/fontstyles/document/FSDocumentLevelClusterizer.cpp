@@ -4,8 +4,10 @@
 #include "fonts/pdf/FSSerializedPdfFontStylesStorage.h"
 #include "fonts/services/FSFontsManager.h"
 #include "fontstyles/clusters/FSClustersStorage.h"
+#include "fontstyles/formatting/FSClustersFormattingFinder.h"
 #include "fontstyles/formatting/FSFirstPassFormattingWriter.h"
-#include "fontstyles/formatting/FSFormattingVariants.h"
+#include "fontstyles/page/FSPageLevelClusterizer.h"
+#include "fontstyles/relations/FSClustersFamiliesBuilder.h"
 #include "fontstyles/text/FSTextsBatch.h"
 #include "lumora/LumoraParams.h"
 #include "pagemodel/BriefLineAllocator.h"
@@ -60,12 +62,24 @@ void CFSDocumentLevelClusterizer::Run()
         return CFSExactPdfFormattingFinder(*batch, document.GetFormattingsTable()).Find();
     }
     CFSClustersStorage storage(*batch);
-    // Until the lines are cut into clusters, all their text belongs to none, and each letter keeps the formatting
-    // that the page operation gave it.
-    storage.UnclusteredRanges().Add(CFSTextRanges::AllText(batch->Lines()));
-    AddReplacementFonts(storage);
+    TSL_ASSERT(storage.Clusters().empty());
+    CFSPageLevelClusterizer::ClusterBatch(*batch, storage, stored.clusters);
+    FindFormattings(storage);
     CFSFirstPassFormattingWriter(*batch, storage, *fontsManager, document.GetFormattingsTable()).Write();
     StorePdfFontStyles();
+    storage.WriteToStored(stored.clusters);
+}
+
+// The families of the final clusters decide together on their faces and sizes; they are needed no longer.
+void CFSDocumentLevelClusterizer::FindFormattings(CFSClustersStorage& storage) const
+{
+    Tsl::CPointerArray<CFSClustersFamily> families;
+    CFSClustersFamiliesBuilder(storage, families).Build();
+    Tsl::CArray<CFSClustersFormattingFinder::CFamily> members;
+    for (const CFSClustersFamily* family : families) {
+        members.Add(family->members.Span());
+    }
+    CFSClustersFormattingFinder(document.GetParams(), *fontsManager, storage, members.Span()).Run();
 }
 
 // The next batch numbers its styles from these, so the indexes that this batch wrote stay valid.
@@ -75,14 +89,6 @@ void CFSDocumentLevelClusterizer::StorePdfFontStyles() const
     stored.pdfFontStyles.DeleteAll();
     for (const CFSSerializedPdfFontStyle& style : styles->Styles()) {
         stored.pdfFontStyles.Add(style);
-    }
-}
-
-// Once every cluster has its formatting, the characters that its face cannot draw get a face that can.
-void CFSDocumentLevelClusterizer::AddReplacementFonts(const CFSClustersStorage& storage) const
-{
-    for (CFSCluster* cluster : storage.Clusters()) {
-        CFSFormattingVariants::AddReplacementFonts(*fontsManager, *cluster);
     }
 }
 

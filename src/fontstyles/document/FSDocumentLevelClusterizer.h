@@ -49,8 +49,8 @@ private:
     Tsl::CPtrOwner<CFSTextsBatch> batch;
 
     void Run();
+    void FindFormattings(CFSClustersStorage& storage) const;
     void StorePdfFontStyles() const;
-    void AddReplacementFonts(const CFSClustersStorage& storage) const;
 };
 
 } // namespace Lumora
