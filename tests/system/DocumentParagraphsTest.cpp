@@ -76,8 +76,8 @@ TEST_F(DocumentParagraphs, SpaceParagraphsByTheirGaps)
             EXPECT_EQ(paragraph.spaceAfter % 100, 0);
             found.push_back(paragraph.spaceAfter);
         }
-        // The frame's first paragraph stands a little below its top.
-        EXPECT_EQ(params[0].spaceBefore, 400);
+        // The frame bounds its text, and the font found for the letters reaches its top.
+        EXPECT_EQ(params[0].spaceBefore, 0);
     }
     // The letters of the lines measure the gaps, so their sizes add to them; the difference is the gap's own.
     for (int index = 0; index < 3; ++index) {
@@ -207,15 +207,14 @@ TEST_F(DocumentParagraphs, GiveBodyTextOneStyleOverBatchesAndCalls)
 // Body text of 10 points and of 10.4 points is one style; of 12 points, another.
 TEST_F(DocumentParagraphs, GiveBodyTextOfNearSizesOneStyle)
 {
-    auto page = Analyse(Typeset::CPageBuilder()
-                            .Text({300, 300}, {"   The harbour master keeps a record."})
-                            .Text({300, 700}, {"   Readings are taken twice a day."})
-                            .Text({300, 1100}, {"   The book is kept by the gate."})
-                            .Build());
-    const int sizes[] = {200, 208, 240};
-    for (int block = 0; block < 3; ++block) {
-        SetFont(*page, block, u"Times New Roman", sizes[block]);
-    }
+    const double sizes[] = {10, 10.4, 12};
+    auto page = Analyse(
+        Typeset::CPageBuilder()
+            .Text({300, 300}, {"   The harbour master keeps a record."},
+                  {.family = "Times New Roman", .size = sizes[0]})
+            .Text({300, 700}, {"   Readings are taken twice a day."}, {.family = "Times New Roman", .size = sizes[1]})
+            .Text({300, 1100}, {"   The book is kept by the gate."}, {.family = "Times New Roman", .size = sizes[2]})
+            .Build());
     auto document = Tsl::MakeObject<Host::CDocument>();
     document->AddPage(page);
     params->SetFlag(QF_NeedDetectLogicalStructure, false);
@@ -238,17 +237,17 @@ TEST_F(DocumentParagraphs, FoldManySmallBodyStylesIntoOne)
     const int lineCounts[] = {6, 5, 4, 1, 1, 1, 1};
     Typeset::CPageBuilder builder;
     int top = 200;
-    for (const int lineCount : lineCounts) {
-        builder.Text({300, top}, Typeset::CTexts(lineCount, line));
-        top += 60 * lineCount + 100;
+    // Body styles of one family merge when their sizes are within a tenth of each other, so each font differs from
+    // the others in family or by more than that in size.
+    const char* const families[] = {"Arial", "Times New Roman", "Arial", "Times New Roman",
+                                    "Arial", "Times New Roman", "Arial"};
+    const double sizes[] = {10, 10, 13, 7, 7, 13, 16};
+    for (int block = 0; block < static_cast<int>(std::size(lineCounts)); ++block) {
+        builder.Text({300, top}, Typeset::CTexts(lineCounts[block], line),
+                     {.family = families[block], .size = sizes[block]});
+        top += 80 * lineCounts[block] + 100;
     }
-    auto page = Analyse(builder.Build());
-    const std::u16string families[] = {u"Arial",   u"Times New Roman", u"Courier New", u"Georgia",
-                                       u"Verdana", u"Tahoma",          u"Garamond"};
-    for (int block = 0; block < static_cast<int>(std::size(families)); ++block) {
-        SetFont(*page, block, families[block], 200);
-    }
-    const auto document = Process({page});
+    const auto document = Process({Analyse(builder.Build())});
     document->GetStructure().LoadPage(document->GetPage(0));
     std::vector<const TextLayout::IParagraphStyle*> styles(std::size(lineCounts));
     for (int block = 0; block < static_cast<int>(styles.size()); ++block) {

@@ -7,11 +7,19 @@
 #include "tessil/Registry.h"
 #include "tests/system/LibraryTest.h"
 
+#include "tools/typeset/PageBuilder.h"
+
 #include <gmock/gmock.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace Lumora {
 namespace {
 
+using TextLayout::FontSlot;
 using TextLayout::ICharParams;
 
 class FontStyleFormattings : public CLibraryTest {
@@ -58,6 +66,115 @@ protected:
         return census;
     }
 };
+
+// The font of a letter as the output gives it: its family, its size, and "b" and "i" for bold and italic.
+struct CLetterFont {
+    std::string family;
+    int size = 0;
+    std::string style;
+
+    auto operator<=>(const CLetterFont&) const = default;
+};
+
+using CWordFonts = std::vector<std::pair<std::string, CLetterFont>>;
+
+CLetterFont LetterFont(const TextLayout::IParagraph& paragraph, int position, ICharParams& charParams)
+{
+    paragraph.GetCharParams(position, charParams);
+    const TextLayout::IFontFormatting& font = *charParams.GetFontFormatting();
+    return {Tsl::ToUtf8(font.GetFamilyName(FontSlot::Primary)), font.GetSize(FontSlot::Primary),
+            std::string(font.IsBold(FontSlot::Primary) ? "b" : "") + (font.IsItalic() ? "i" : "")};
+}
+
+// Adds the words of the paragraph with their fonts; a word whose letters differ in font shows it as "?".
+void AddWordFonts(const TextLayout::IParagraph& paragraph, ICharParams& charParams, CWordFonts& words)
+{
+    const std::u16string_view letters = paragraph.GetChars();
+    bool inWord = false;
+    for (int position = 0; position < paragraph.GetLength(); ++position) {
+        const char16_t letter = letters[static_cast<std::size_t>(position)];
+        if (letter == u' ' || letter < u' ' || letter == u'\u2028') {
+            inWord = false;
+            continue;
+        }
+        const CLetterFont found = LetterFont(paragraph, position, charParams);
+        if (!inWord) {
+            words.emplace_back("", found);
+            inWord = true;
+        }
+        if (words.back().second != found) {
+            words.back().second.style = "?";
+        }
+        words.back().first += Tsl::ToUtf8(std::u16string(1, letter));
+    }
+}
+
+// The font of every word of a page of the document, block after block, with the word's text in front.
+CWordFonts WordFonts(Host::CDocument& document, int pageIndex)
+{
+    CWordFonts words;
+    const auto charParams = Tsl::CreateObject<ICharParams>(ICharParams::ClassName);
+    Host::CDocumentPage& page = document.GetPage(pageIndex);
+    document.GetStructure().LoadPage(page);
+    for (int block = 0; block < static_cast<int>(page.GetContent().ListBlocks().size()); ++block) {
+        const TextLayout::IText& text = TextOf(page.GetContent(), block);
+        for (int index = 0; index < text.GetParagraphCount(); ++index) {
+            AddWordFonts(text.GetParagraph(index), *charParams, words);
+        }
+    }
+    return words;
+}
+
+TEST_F(FontStyleFormattings, GiveAnEmphasisedWordTheFamilyAndSizeOfItsParagraph)
+{
+    auto document = Tsl::MakeObject<Host::CDocument>();
+    document->AddPage(Analyse(
+        Typeset::PageFromText({"The harbour master keeps a <b>record</b> of every",
+                               "vessel that <i>enters</i> the port, and the", "readings are taken twice a day."})));
+    library.ProcessDocument(*document, *params, nullptr, fonts.Get());
+    const auto words = WordFonts(*document, 0);
+    ASSERT_GT(words.size(), 10U);
+    const CLetterFont& body = words.front().second;
+    for (const auto& [word, font] : words) {
+        EXPECT_EQ(font.family, body.family) << word;
+        EXPECT_EQ(font.size, body.size) << word;
+        EXPECT_EQ(font.style.find('i') != std::string::npos, word == "enters") << word;
+    }
+}
+
+TEST_F(FontStyleFormattings, GiveAHeadingABodyAndANoteTheirOwnFontsAlikeOnEveryPage)
+{
+    auto document = Tsl::MakeObject<Host::CDocument>();
+    for (int page = 0; page < 3; ++page) {
+        document->AddPage(
+            Analyse(Typeset::CPageBuilder()
+                        .Text({300, 300}, {"Harbour report " + std::to_string(page + 1)}, {.size = 18})
+                        .Text({300, 600},
+                              {"The harbour master keeps a record of every", "vessel that enters the port, and the",
+                               "readings are taken twice a day by the clerk."},
+                              {.size = 11})
+                        .Text({300, 3000}, {"1 Since the year 1902, in the same book."}, {.size = 8})
+                        .Build()));
+    }
+    library.ProcessDocument(*document, *params, nullptr, fonts.Get());
+    std::set<CLetterFont> distinct;
+    std::vector<std::vector<CLetterFont>> pageFonts;
+    for (int page = 0; page < 3; ++page) {
+        std::vector<CLetterFont>& found = pageFonts.emplace_back();
+        for (const auto& [word, font] : WordFonts(*document, page)) {
+            if (found.empty() || found.back() != font) {
+                found.push_back(font);
+            }
+            distinct.insert(font);
+        }
+    }
+    EXPECT_EQ(distinct.size(), 3U);
+    ASSERT_EQ(pageFonts[0].size(), 3U);
+    EXPECT_GT(pageFonts[0][0].size, pageFonts[0][1].size);
+    EXPECT_GT(pageFonts[0][1].size, pageFonts[0][2].size);
+    EXPECT_EQ(pageFonts[1], pageFonts[0]);
+    EXPECT_EQ(pageFonts[2], pageFonts[0]);
+}
 
 TEST_F(FontStyleFormattings, GiveEveryParagraphAStyleAndEveryCharacterAFontInEveryMode)
 {

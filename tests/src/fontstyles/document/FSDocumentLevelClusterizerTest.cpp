@@ -33,6 +33,7 @@ bool HasEveryFormatting(const CBriefPage& page)
 TEST(FSDocumentLevelClusterizer, WritesABatchOnceSixtyFourPagesHaveTextAndTheRestAtTheLastPage)
 {
     std::vector<Tsl::CPtr<Host::CPage>> pages;
+    pages.reserve(66);
     for (int index = 0; index < 66; ++index) {
         pages.push_back(Analysed(Typeset::PageFromText({index == 1 ? "" : "Harbour"})));
     }

@@ -78,9 +78,8 @@ TEST(GeneratedDocuments, FindTheCaptionLinesWithoutLosingText)
     std::printf("captions: precision %.3f recall %.3f of %d lines; garbage: %d lines found, %d of them ornaments\n",
                 captions.Precision(), captions.Recall(), captions.truth, garbage.found, garbage.both);
     EXPECT_GT(captions.truth, 0);
-    // With font sizes in their true unit, and every letter at the default size while the fonts of the document are
-    // not found, the rules also take about one line in eight that is no caption: a second, unnumbered line under an
-    // owner that has a numbered caption, or a heading or body line just beside a picture.
+    // At the sizes of the fonts that the document's font styles find, the rules also take about one line in ten that
+    // is no caption: a heading or body line in the main font just above or below a picture or table.
     EXPECT_GE(captions.Precision(), 0.85);
     EXPECT_GE(captions.Recall(), 0.65);
 }
