@@ -4,6 +4,8 @@
 #include "util/KeywordsTools.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace Lumora {
 
@@ -105,14 +107,26 @@ bool IsOneOf(std::u16string_view name, std::span<const std::u16string_view> name
 
 } // namespace
 
+namespace {
+
+// Font units times a size can pass the range of int for the huge letters of a damaged page, so the product is taken
+// wide and the result held within what an int can take.
+int ScaleFontUnits(int units, int scale, int unitsPerEm)
+{
+    const std::int64_t scaled = static_cast<std::int64_t>(units) * scale / unitsPerEm;
+    return static_cast<int>(std::clamp<std::int64_t>(scaled, 0, std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
 int ScaleFontAscent(const Fonts::CFontMetrics& metrics, int scale)
 {
-    return std::max(std::max(metrics.ascender + metrics.lineGap, metrics.clipAscent) * scale / metrics.unitsPerEm, 0);
+    return ScaleFontUnits(std::max(metrics.ascender + metrics.lineGap, metrics.clipAscent), scale, metrics.unitsPerEm);
 }
 
 int ScaleFontDescent(const Fonts::CFontMetrics& metrics, int scale)
 {
-    return std::max(std::max(-metrics.descender, metrics.clipDescent) * scale / metrics.unitsPerEm, 0);
+    return ScaleFontUnits(std::max(-metrics.descender, metrics.clipDescent), scale, metrics.unitsPerEm);
 }
 
 CFSFont::CFSFont(const CFSFontEntry& entry, Tsl::CPtr<CFSFontFileGuard> fontFile, bool isDerived, bool isDerivedBold)

@@ -1,3 +1,4 @@
+#include "fonts/services/FSFont.h"
 #include "fonts/services/FSFontEntry.h"
 #include "tests/src/fonts/services/FakeFonts.h"
 
@@ -131,6 +132,16 @@ TEST_F(FSFont, AFaceThatTheHostSimulatesSaysSo)
     EXPECT_EQ(entry.Italic()->Flags(), FSFontFlag::Italic | FSFontFlag::Simulated);
     EXPECT_EQ(entry.BoldItalic()->Flags(), FSFontFlag::Italic | FSFontFlag::Bold | FSFontFlag::Simulated)
         << "derived from the italic";
+}
+
+// A damaged page can size a cluster at thousands of points; the ascent and descent of such a size still fit.
+TEST(FSFontMetrics, ScaleTheAscentAndDescentOfAHugeSizeWithoutOverflow)
+{
+    const Fonts::CFontMetrics metrics{
+        .unitsPerEm = 2048, .clipAscent = 1921, .clipDescent = 500, .ascender = 1854, .descender = -434};
+    EXPECT_EQ(ScaleFontAscent(metrics, 1000), 937);
+    EXPECT_EQ(ScaleFontAscent(metrics, 2272700), 2131765);
+    EXPECT_EQ(ScaleFontDescent(metrics, 2272700), 554858);
 }
 
 } // namespace
