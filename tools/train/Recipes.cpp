@@ -417,6 +417,13 @@ const std::vector<CStage>& GetStages()
         {{{u"OneLine", paragraphs, StartsParagraph}, {u"Raw", paragraphs, StartsParagraph}}},
         {{{u"IsListItem4.", {u"Lumora.ListItems.pat"}, StartsListItem, nullptr, {.treeCount = 480, .depth = 8}}}},
         MergeStage(),
+        // It judges the clusters that the merges leave, and its answer weighs the faces among which the families of
+        // the clusters are chosen.
+        MonospaceStage(),
+        // The running titles are found before the list search. The second pass of the series search reads the series
+        // that the first accepted.
+        RunningTitleStage(u"Final", true),
+        RunningTitleStage(u"Pre", false),
         {{{u"IsChildItem2.", {u"Lumora.SimpleListHypothesis.pat"}, nullptr, JoinsListNode}},
          1,
          DocumentOperationDocumentCount},
@@ -430,12 +437,6 @@ const std::vector<CStage>& GetStages()
         {{{u"OverflowedParagraphs_2.", {u"Lumora.OverflowedParagraphs.pat"}, nullptr, EndsAtBreak}},
          1,
          BreakDocumentCount},
-        // It judges the clusters that the merges leave, and nothing that the stages between them read depends on it.
-        MonospaceStage(),
-        // The running titles are found before the steps of the stages from the list search on, but were trained after
-        // them. The second pass of the series search reads the series that the first accepted.
-        RunningTitleStage(u"Final", true),
-        RunningTitleStage(u"Pre", false),
     };
     return stages;
 }
