@@ -116,6 +116,10 @@ protected:
         }
         return texts;
     }
+
+    // Written a page or two at a time, a document of three pages whose sentences run over both page breaks gets the
+    // joins that it gets in one chunk: the last page of each chunk takes part in the break to the next one.
+    void ExpectTheJoinsOfOneChunkInSmallerChunks();
 };
 
 // The text of every paragraph of the page.
@@ -143,6 +147,23 @@ Tsl::CPtr<Host::CPage> FullPage(const char* firstLine = "The harbour master keep
     }
     lines.front() = firstLine;
     return CPageBuilder().Text({300, 300}, lines).Build();
+}
+
+void ContinuedParagraphs::ExpectTheJoinsOfOneChunkInSmallerChunks()
+{
+    constexpr int WholeDocument = 3;
+    params->SetPagePoolSize(WholeDocument);
+    ProcessDocument({FullPage(), FullPage("steers it and the harbour master keeps a record of every vessel"),
+                     CPageBuilder().Text({300, 300}, {"steers it, before the ship may leave again."}).Build()});
+    const std::vector<std::vector<std::string>> inOneChunk = {ContinuingParagraphs(1), ContinuingParagraphs(2)};
+    EXPECT_THAT(inOneChunk, testing::ElementsAre(testing::ElementsAre(testing::StartsWith("steers it and")),
+                                                 testing::ElementsAre(testing::StartsWith("steers it,"))));
+    for (const int pagePool : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "page pool " << pagePool);
+        params->SetPagePoolSize(pagePool);
+        library.ProcessDocument(*document, *params, nullptr, fonts.Get());
+        EXPECT_EQ((std::vector{ContinuingParagraphs(1), ContinuingParagraphs(2)}), inOneChunk);
+    }
 }
 
 TEST_F(ContinuedParagraphs, ASentenceThatRunsOverAPageBreakIsOneParagraph)
@@ -205,6 +226,19 @@ TEST_F(ContinuedParagraphs, TheJoinsOfEveryChunkOfTheOutputLastForTheCall)
     library.ProcessDocument(*document, *params, nullptr, fonts.Get());
     EXPECT_THAT(ContinuingParagraphs(1), testing::IsEmpty());
     EXPECT_THAT(ContinuingParagraphs(3), testing::IsEmpty());
+}
+
+TEST_F(ContinuedParagraphs, AParagraphOverTheBreakBetweenTwoChunksOfTheOutputIsJoinedAsInOneChunk)
+{
+    const CStandInBreakModel model;
+    ExpectTheJoinsOfOneChunkInSmallerChunks();
+}
+
+TEST_F(ContinuedParagraphs, SplittingTheLinesOfWholeFlowsAnewJoinsOverTheBreakBetweenTwoChunksAsInOneChunk)
+{
+    const CStandInLineModel model;
+    params->SetFlag(QF_ReextractParagraphsOnDocumentLevel, true);
+    ExpectTheJoinsOfOneChunkInSmallerChunks();
 }
 
 // The lines of whole runs of paragraphs split anew give the same joins as the pairs judged at the breaks.

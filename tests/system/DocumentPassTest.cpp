@@ -148,10 +148,13 @@ TEST_F(DocumentPass, WritesEachPageOnceInSmallBatchesAndChunks)
 
     EXPECT_THAT(WrittenPages(*document), Each(true));
     EXPECT_THAT(LoadedPages(*document), Each(false));
-    // Each page is loaded for its brief page, and again for its write-out.
+    // Each page is loaded for its brief page, and again for its write-out; the first page of a batch of two, which
+    // ends the first chunk of its batch, once more for the paragraph that may go on over the break to the second.
+    std::vector<int> restoreCounts;
     for (int id : document->GetPageIds()) {
-        EXPECT_EQ(pageStore->restoreCounts[id], 2) << id;
+        restoreCounts.push_back(pageStore->restoreCounts[id]);
     }
+    EXPECT_THAT(restoreCounts, testing::ElementsAre(3, 2, 3, 2, 2));
     EXPECT_TRUE(std::ranges::is_sorted(progress.positions));
     // Three batches: each takes nine tenths of what the ones before it left.
     EXPECT_THAT(progress.positions, testing::IsSupersetOf({90, 99, 100}));

@@ -6,6 +6,7 @@
 #include "entry/document/PagesLoader.h"
 #include "entry/document/PagesPrivateStorage.h"
 #include "pagemodel/BriefPage.h"
+#include "paragraphs/overflow/CrossPageParagraphs.h"
 
 #include <algorithm>
 
@@ -62,8 +63,9 @@ void CBriefDocument::WriteResult()
         if (IsStopped()) {
             return;
         }
-        next = SelectChunk(next);
-        WriteChunk(next - 1, writeRange, pagesToWrite);
+        int carriedPage = COutDocumentStructure::NoPage;
+        next = SelectChunk(next, carriedPage);
+        WriteChunk(next - 1, carriedPage, writeRange, pagesToWrite);
     }
     for (int index = 0; index < loader.PageCount(); ++index) {
         if (loader.State(index) == PageState::Written) {
@@ -72,33 +74,40 @@ void CBriefDocument::WriteResult()
     }
 }
 
-// Opens the pages from `first` on that wait for their write-out, while they may all stay loaded at once. Returns the
-// index of the first page that was not examined.
-int CBriefDocument::SelectChunk(int first)
+// Opens the pages from `first` on that wait for their write-out, while they may all stay loaded at once. Where
+// paragraphs are joined across breaks, the page just before the first of them, if the chunk before wrote it, is
+// opened again for the join at the break between the two chunks, so it takes its room among them; the chunk still
+// opens one page at least. Returns the index of the first page that was not examined, and in `carriedPage` that page
+// written before, or NoPage.
+int CBriefDocument::SelectChunk(int first, int& carriedPage)
 {
+    carriedPage = COutDocumentStructure::NoPage;
+    const bool carries = AreCrossPageParagraphsJoined(lineAllocator.GetParams());
+    bool isEmpty = true;
+    int openCount = 0;
+    std::int64_t openWeight = 0;
     int index = first;
     for (; index < lineAllocator.GetPageCount(); ++index) {
         if (loader.State(index) != PageState::BriefPageBuilt) {
             continue;
         }
-        int openCount = 0;
-        std::int64_t openWeight = 0;
-        for (int other = 0; other < loader.PageCount(); ++other) {
-            if (loader.State(other) == PageState::OpenedForWriteOut) {
-                ++openCount;
-                openWeight += std::max(loader.Weight(other), 0);
-            }
-        }
-        if (loader.IsLoadedPoolFull(openCount, openWeight)) {
+        if (carries && isEmpty && index > 0 && loader.State(index - 1) == PageState::Written) {
+            carriedPage = index - 1;
+            ++openCount;
+            openWeight += std::max(loader.Weight(carriedPage), 0);
+        } else if (!isEmpty && loader.IsLoadedPoolFull(openCount, openWeight)) {
             break;
         }
         loader.AdvancePage(index, PageState::OpenedForWriteOut);
         lineAllocator.GetPage(index).Load();
+        isEmpty = false;
+        ++openCount;
+        openWeight += std::max(loader.Weight(index), 0);
     }
     return index;
 }
 
-void CBriefDocument::WriteChunk(int lastPage, CLumoraProgressRange& writeRange, int pagesToWrite)
+void CBriefDocument::WriteChunk(int lastPage, int carriedPage, CLumoraProgressRange& writeRange, int pagesToWrite)
 {
     COutDocumentStructure::CRecord record{
         .document = lineAllocator,
@@ -106,7 +115,8 @@ void CBriefDocument::WriteChunk(int lastPage, CLumoraProgressRange& writeRange, 
         .progress =
             writeRange.TakeSubRange(loader.CountPagesInState(PageState::OpenedForWriteOut), std::max(pagesToWrite, 1)),
         .params = lineAllocator.GetParams(),
-        .paragraphStyles = paragraphStyles};
+        .paragraphStyles = paragraphStyles,
+        .carriedPage = carriedPage};
     lineAllocator.CheckTexts();
     COutDocumentStructure::Write(record);
     for (CBriefPage* page : lineAllocator.GetPages()) {

@@ -42,8 +42,8 @@ private:
     void BuildBriefPages();
     void Analyse();
     void WriteResult();
-    int SelectChunk(int first);
-    void WriteChunk(int lastPage, CLumoraProgressRange& writeRange, int pagesToWrite);
+    int SelectChunk(int first, int& carriedPage);
+    void WriteChunk(int lastPage, int carriedPage, CLumoraProgressRange& writeRange, int pagesToWrite);
 };
 
 } // namespace Lumora

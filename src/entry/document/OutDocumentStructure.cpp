@@ -2,6 +2,7 @@
 
 #include "entry/document/SecondPassProcessor.h"
 #include "fonts/colors/TextColorUnifier.h"
+#include "hostapi/document/DocumentPage.h"
 #include "hostapi/document/DocumentStructure.h"
 #include "hostapi/textlayout/PageStructure.h"
 #include "layout/order/OrderFinderOnPage.h"
@@ -16,8 +17,49 @@
 #include "paragraphs/document/UnbindFootnotesProcessor.h"
 #include "paragraphs/overflow/CrossPageParagraphs.h"
 #include "paragraphs/styles/ParagraphStyleFinder.h"
+#include "tessil/Errors.h"
 
 namespace Lumora {
+
+namespace {
+
+// A written page of the batch, loaded and attached again for a while and then let go, as its write-out left it. It
+// counts as written once more, since joins may change its texts.
+class CReopenedPage {
+public:
+    CReopenedPage(CBriefLineAllocator& document, int pageIndex)
+        : structure(document.GetDocumentStructure()),
+          page(pageIndex != COutDocumentStructure::NoPage ? &document.GetPage(pageIndex) : nullptr)
+    {
+        if (page == nullptr) {
+            return;
+        }
+        TSL_ASSERT(page->IsBuiltFromLoadedPage() && !page->IsLoaded());
+        structure.LoadPage(page->GetHostPage());
+        page->GetHostPage().BeginWriteOut();
+        page->Load();
+    }
+    CReopenedPage(const CReopenedPage&) = delete;
+    CReopenedPage& operator=(const CReopenedPage&) = delete;
+    ~CReopenedPage()
+    {
+        if (page == nullptr) {
+            return;
+        }
+        page->Unload(false);
+        page->GetHostPage().EndWriteOut();
+        structure.UnloadPage(page->GetHostPage());
+    }
+
+    /// The first page whose breaks are still to be judged: the one after it, or, with no page reopened, any.
+    int FirstNewPage() const { return page != nullptr ? page->GetPageIndex() + 1 : 0; }
+
+private:
+    TextLayout::IDocumentStructure& structure;
+    CBriefPage* page;
+};
+
+} // namespace
 
 // Every step runs even after the host asked to stop, so that what the pages hold agrees with the sections; only the
 // completion of the chunk is not announced.
@@ -40,7 +82,7 @@ void COutDocumentStructure::Write(CRecord& record)
     WriteParagraphStyles(record);
     structure.SetStage(TextLayout::OutputStage::Paragraphs);
     ReleasePages(record);
-    ProcessCrossPageParagraphs(record.document);
+    JoinCrossPageParagraphs(record);
     record.progress.SetProgress(AfterParagraphs);
     if (!record.progress.Monitor().IsStopped()) {
         structure.Complete();
@@ -100,6 +142,13 @@ void COutDocumentStructure::WriteParagraphStyles(const CRecord& record)
     if (mode == FontDetectionMode::Full || mode == FontDetectionMode::ExactPdf) {
         CParagraphStyleFinder(record.document, record.paragraphStyles).FindStyles();
     }
+}
+
+// The pairs at the break from the chunk before need its last page once more; its other breaks were judged with it.
+void COutDocumentStructure::JoinCrossPageParagraphs(const CRecord& record)
+{
+    const CReopenedPage carried(record.document, record.carriedPage);
+    ProcessCrossPageParagraphs(record.document, carried.FirstNewPage());
 }
 
 // The texts must still agree with their pages; nothing is let go here.

@@ -13,6 +13,8 @@ class ILumoraParams;
 /// once for every chunk of pages that is loaded for writing.
 class COutDocumentStructure {
 public:
+    static constexpr int NoPage = -1;
+
     struct CRecord {
         CBriefLineAllocator& document;
         /// The index of the last page of the chunk.
@@ -21,6 +23,9 @@ public:
         const ILumoraParams& params;
         /// What the paragraph styles of earlier batches and calls left.
         CParagraphStylesPrivateInfoStorage& paragraphStyles;
+        /// The last page of the chunk before, which is written and unloaded: the joins at the break between the two
+        /// chunks open it again. NoPage where the chunk is the first of the batch, or does not follow it.
+        int carriedPage = NoPage;
     };
 
     static void Write(CRecord& record);
@@ -38,6 +43,7 @@ private:
     static void WriteParagraphParams(const CRecord& record);
     static void WriteParagraphStyles(const CRecord& record);
     static void ReleasePages(const CRecord& record);
+    static void JoinCrossPageParagraphs(const CRecord& record);
 };
 
 } // namespace Lumora

@@ -14,7 +14,8 @@
 
 namespace Lumora {
 
-CContinuedParagraphs::CContinuedParagraphs(const CBriefLineAllocator& batch) : batch(batch)
+CContinuedParagraphs::CContinuedParagraphs(const CBriefLineAllocator& batch, int firstNewPage)
+    : batch(batch), firstNewPage(firstNewPage)
 {
     for (const CBriefPage* page : batch.GetPages()) {
         if (!page->IsLoaded()) {

@@ -24,10 +24,13 @@ class CHyphenationCorrector;
 /// It lives for one run of the cross-page step over a batch whose pages are loaded.
 class CContinuedParagraphs {
 public:
-    /// Maps the host text of every element of the loaded pages to its element.
-    explicit CContinuedParagraphs(const CBriefLineAllocator& batch);
+    /// Maps the host text of every element of the loaded pages to its element. What begins on a page before
+    /// `firstNewPage` was decided with an earlier chunk of the output.
+    CContinuedParagraphs(const CBriefLineAllocator& batch, int firstNewPage);
 
     const CBriefLineAllocator& Batch() const { return batch; }
+    /// The page was written out with an earlier chunk, which judged the breaks before its paragraphs and lines.
+    bool IsDecided(int pageIndex) const { return pageIndex < firstNewPage; }
     /// The element whose text is the host text; an unknown text, or an element that is no text, is an internal error.
     CBriefPageElement& ElementOf(const TextLayout::IText& text) const;
     /// The brief paragraph that holds character `position` of the host paragraph; null where the host tells no text
@@ -47,6 +50,7 @@ public:
 
 private:
     const CBriefLineAllocator& batch;
+    const int firstNewPage;
     Tsl::CMap<const TextLayout::IText*, CBriefPageElement*> elements;
 };
 

@@ -7,18 +7,23 @@
 
 namespace Lumora {
 
+bool AreCrossPageParagraphsJoined(const ILumoraParams& params)
+{
+    return params.HasFlag(QF_NeedDetectLogicalStructure) && params.HasFlag(QF_DetectOverflowingParagraphs);
+}
+
 // The lines of whole runs of paragraphs are split anew only where that is asked for; otherwise each pair of
 // neighbours at a break is judged on its own.
-void ProcessCrossPageParagraphs(const CBriefLineAllocator& batch)
+void ProcessCrossPageParagraphs(const CBriefLineAllocator& batch, int firstNewPage)
 {
     const ILumoraParams& params = batch.GetParams();
-    if (!params.HasFlag(QF_NeedDetectLogicalStructure) || !params.HasFlag(QF_DetectOverflowingParagraphs)) {
+    if (!AreCrossPageParagraphsJoined(params)) {
         return;
     }
     if (!params.HasFlag(QF_ReextractParagraphsOnDocumentLevel)) {
-        CDocumentOverflowedParagraphFinder(batch).Find();
+        CDocumentOverflowedParagraphFinder(batch, firstNewPage).Find();
     } else {
-        CMultypageParagraphsReextractor(batch).Reextract();
+        CMultypageParagraphsReextractor(batch, firstNewPage).Reextract();
     }
 }
 

@@ -51,8 +51,9 @@ int IndexInBlock(const CBriefPageElement& element)
 
 } // namespace
 
-CDocumentOverflowedParagraphFinder::CDocumentOverflowedParagraphFinder(const CBriefLineAllocator& batch)
-    : paragraphs(batch)
+CDocumentOverflowedParagraphFinder::CDocumentOverflowedParagraphFinder(const CBriefLineAllocator& batch,
+                                                                       int firstNewPage)
+    : paragraphs(batch, firstNewPage)
 {
 }
 
@@ -97,7 +98,7 @@ bool CDocumentOverflowedParagraphFinder::CanContinue(const TextLayout::IDocument
     // A page that the batch does not know cannot tell how far apart the two are.
     const std::optional<int> firstPage = paragraphs.PageIndexOf(first, first.GetLength() - 1);
     const std::optional<int> secondPage = paragraphs.PageIndexOf(second, 0);
-    if (!firstPage || !secondPage || *secondPage - *firstPage > 1) {
+    if (!firstPage || !secondPage || *secondPage - *firstPage > 1 || paragraphs.IsDecided(*secondPage)) {
         return false;
     }
     if (second.GetDropCapLength() > 0 || second.GetListMembership().IsListItem() ||

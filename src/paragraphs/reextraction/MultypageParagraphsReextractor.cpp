@@ -10,6 +10,7 @@
 #include "lumora/RNNFeaturesClassifier.h"
 #include "pagemodel/BriefLine.h"
 #include "pagemodel/BriefLineAllocator.h"
+#include "pagemodel/BriefPage.h"
 #include "pagemodel/BriefPageElement.h"
 #include "pagemodel/BriefParagraph.h"
 #include "pagemodel/BriefText.h"
@@ -46,7 +47,8 @@ Tsl::CPtr<TextLayout::IText> HostTextOf(const CBriefParagraph& paragraph)
 
 } // namespace
 
-CMultypageParagraphsReextractor::CMultypageParagraphsReextractor(const CBriefLineAllocator& batch) : paragraphs(batch)
+CMultypageParagraphsReextractor::CMultypageParagraphsReextractor(const CBriefLineAllocator& batch, int firstNewPage)
+    : paragraphs(batch, firstNewPage)
 {
     const Tsl::CPtr<IPatternsCollection> collection = LoadPatternsCollection(FileName);
     model = collection->FindRNNClassifier(ModelName);
@@ -191,6 +193,10 @@ void CMultypageParagraphsReextractor::ApplyDecisions(std::span<const CBriefLine*
     CBriefParagraph* previous = lines[0]->GetParagraph();
     for (std::size_t i = 1; i < lines.size(); ++i) {
         CBriefParagraph* current = lines[i]->GetParagraph();
+        if (paragraphs.IsDecided(current->GetText().GetPage().GetPageIndex())) {
+            previous = current;
+            continue;
+        }
         if (values[i] > SplitThreshold && current == previous) {
             splitLines.Add(lines[i]);
         } else if (static_cast<double>(values[i]) < JoinThreshold && current != previous) {
