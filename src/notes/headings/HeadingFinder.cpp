@@ -196,26 +196,36 @@ void CHeadingFinder::FilterConsecutive()
     }
 }
 
-// Body-sized kinds go, but for the emphasised one with the most headings.
+// Body-sized kinds go, but for the emphasised one with the most headings and every emphasised kind numbered as
+// sections are. Bold labels such as "Note" may outnumber the sections of a level set in bold type of the body's size,
+// and only the numbering tells the two apart.
 void CHeadingFinder::FilterMainText()
 {
     const int minHeadings =
         document.GetPageCount() <= ShortDocumentPages ? MinEmphasisedHeadingsInShort : MinEmphasisedHeadings;
-    Tsl::CPtr<CHeadingCluster> kept;
+    Tsl::CPtr<CHeadingCluster> mostHeadings;
+    CHeadingClusters numbered;
     for (int i = clusters.Size() - 1; i >= 0; --i) {
-        const Tsl::CPtr<CHeadingCluster> cluster = clusters[i];
+        Tsl::CPtr<CHeadingCluster> cluster = clusters[i];
         if (IsFixed(*cluster) || !cluster->IsBodySized()) {
             continue;
         }
         clusters.DeleteAt(i);
-        if (cluster->GetStatistics().paragraphCount >= minHeadings && cluster->IsAnyEmphasised() &&
-            (kept == nullptr || cluster->GetHeadings().Size() > kept->GetHeadings().Size())) {
-            kept = cluster;
+        if (cluster->GetStatistics().paragraphCount < minHeadings || !cluster->IsAnyEmphasised()) {
+            continue;
+        }
+        // The kind that gives way to one with more headings may still stay by its numbering.
+        if (mostHeadings == nullptr || cluster->GetHeadings().Size() > mostHeadings->GetHeadings().Size()) {
+            std::swap(mostHeadings, cluster);
+        }
+        if (cluster != nullptr && cluster->GetStatistics().numberingDepth > 0) {
+            numbered.Add(cluster);
         }
     }
-    if (kept != nullptr) {
-        clusters.Add(kept);
+    if (mostHeadings != nullptr) {
+        clusters.Add(mostHeadings);
     }
+    clusters.AddArray(numbered.Span());
 }
 
 bool CHeadingFinder::FindNumeratorsBetween(int numbering, int titles)

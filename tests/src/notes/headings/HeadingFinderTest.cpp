@@ -1,0 +1,85 @@
+#include "pagemodel/BriefLine.h"
+#include "pagemodel/BriefLineAllocator.h"
+#include "pagemodel/BriefText.h"
+#include "pagemodel/results/DocumentResults.h"
+#include "pagemodel/results/HeadingResult.h"
+#include "tests/support/AnalyseThrough.h"
+#include "tests/support/DrawnDocument.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+namespace Lumora {
+namespace {
+
+using testing::UnorderedElementsAreArray;
+
+// The first line of every heading that the batch found, numbering lines left out.
+std::vector<std::string> HeadingsOf(const CBriefLineAllocator& batch)
+{
+    std::vector<std::string> texts;
+    for (const CHeadingResult* result : batch.GetDocumentResults().GetHeadingResults()) {
+        if (result->isNumerator || result->lines.IsEmpty()) {
+            continue;
+        }
+        const CBriefLine& line = *result->lines[0];
+        texts.push_back(
+            Tsl::ToUtf8(line.GetText().GetChars().View().substr(line.GetFirstLetter(), line.GetLetterCount())));
+    }
+    return texts;
+}
+
+// One page of a manual: a section in bold type of the body's size, and two notes in bold italics, which outnumber
+// the sections.
+std::vector<std::string> ManualPage(const std::string& section)
+{
+    return {"B|<b>" + section + "</b>",
+            "B|The harbour master keeps a record of every",
+            "B|vessel that enters the port and of the cargo",
+            "B|that it brings in, with the names of the crew.",
+            "",
+            "B|<b><i>A note on the records</i></b>",
+            "B|The record is kept for twenty years in the",
+            "B|archive of the town hall, beside the charts.",
+            "",
+            "B|Readings of the tide are taken twice a day",
+            "B|and written beside the names of the ships",
+            "B|that come in on it, as the law asks.",
+            "",
+            "B|<b><i>A note on the tides</i></b>",
+            "B|The tide tables are printed every spring by",
+            "B|the office of the harbour for the fishermen."};
+}
+
+// Of the kinds in bold type of the body's size, the one with the most headings stays, and beside it only a kind
+// numbered as sections are.
+TEST(HeadingFinder, BoldSectionsOfTheBodysSizeStayBesideMoreNumerousBoldNotesOnlyWhenNumbered)
+{
+    const struct {
+        std::vector<std::string> sections;
+        bool stay;
+    } cases[] = {
+        {{"1.1. The harbour", "1.2. The open sea", "2.1. The town walls", "2.2. The market", "3.1. The lighthouse"},
+         true},
+        {{"The harbour", "The open sea", "The town walls", "The market", "The lighthouse"}, false},
+    };
+    for (const auto& [sections, stay] : cases) {
+        const auto document =
+            DocumentFromText({ManualPage(sections[0]), ManualPage(sections[1]), ManualPage(sections[2]),
+                              ManualPage(sections[3]), ManualPage(sections[4])});
+        std::vector<std::string> expected;
+        for (int page = 0; page < 5; ++page) {
+            if (stay) {
+                expected.push_back(sections[page]);
+            }
+            expected.insert(expected.end(), {"A note on the records", "A note on the tides"});
+        }
+        EXPECT_THAT(HeadingsOf(AnalyseThrough(DocumentStep::Headings, document)), UnorderedElementsAreArray(expected))
+            << sections[0];
+    }
+}
+
+} // namespace
+} // namespace Lumora
