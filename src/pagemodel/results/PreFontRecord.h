@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/NumberTools.h"
+
 namespace Lumora {
 
 /// The typical letter of a piece of text, in tenths of a point. All zero for a piece without letters.
@@ -14,5 +16,14 @@ struct CPreFontRecord {
 
     friend bool operator==(const CPreFontRecord&, const CPreFontRecord&) = default;
 };
+
+/// Whether two pieces of text have letters of one size and one weight: their median sizes differ by at most their
+/// sum over `sizeTolerance`, and their median thicknesses by at most their sum over `thicknessTolerance`.
+constexpr bool HaveAlikeLetters(const CPreFontRecord& first, const CPreFontRecord& second, int sizeTolerance,
+                                int thicknessTolerance)
+{
+    return AgreeWithinShareOfSum(first.medianSize, second.medianSize, sizeTolerance) &&
+           AgreeWithinShareOfSum(first.medianThickness, second.medianThickness, thicknessTolerance);
+}
 
 } // namespace Lumora

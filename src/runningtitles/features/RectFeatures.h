@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entry/patterns/FeaturesVector.h"
+#include "tessil/Geometry.h"
 
 namespace Lumora {
 
@@ -11,6 +12,9 @@ struct CRectFeatures : CFeaturesVector {
     float top = 0;
     float right = 0;
     float bottom = 0;
+
+    /// The distances of each side of `inner` inside from the same side of `outer`, times `factor`.
+    void SetDistances(const Tsl::CRect& inner, const Tsl::CRect& outer, float factor);
 
     void WriteFeatures(const CFeatureWriter& features) const override;
 };

@@ -116,14 +116,6 @@ std::optional<std::int64_t> LeadingNumber(const CBriefParagraph& paragraph)
     return ParseNumber(own.substr(0, length));
 }
 
-void SetDistances(CRectFeatures& distances, const Tsl::CRect& inner, const Tsl::CRect& outer, float reciprocal)
-{
-    distances.left = static_cast<float>(inner.left - outer.left) * reciprocal;
-    distances.top = static_cast<float>(inner.top - outer.top) * reciprocal;
-    distances.right = static_cast<float>(outer.right - inner.right) * reciprocal;
-    distances.bottom = static_cast<float>(outer.bottom - inner.bottom) * reciprocal;
-}
-
 CRectFeatures Lesser(const CRectFeatures& first, const CRectFeatures& second)
 {
     CRectFeatures lesser;
@@ -274,10 +266,8 @@ bool CRtFeaturesCalculator::SameParagraphStyle(const CBriefParagraph& first, con
                                                CStyleMatch& match)
 {
     match = {};
-    const CPreFontRecord& firstFont = first.GetFontSummary();
-    const CPreFontRecord& secondFont = second.GetFontSummary();
-    if (!AgreeWithinShareOfSum(firstFont.medianSize, secondFont.medianSize, StyleSizeTolerance) ||
-        !AgreeWithinShareOfSum(firstFont.medianThickness, secondFont.medianThickness, StyleThicknessTolerance)) {
+    if (!HaveAlikeLetters(first.GetFontSummary(), second.GetFontSummary(), StyleSizeTolerance,
+                          StyleThicknessTolerance)) {
         return false;
     }
     const Tsl::CRect firstLine = FirstLineRect7200(first);
@@ -458,8 +448,8 @@ void CRtFeaturesCalculator::CalcRectFeatures()
 {
     const float reciprocal = Reciprocal();
     const Tsl::CRect& image = page.GetPageRect();
-    SetDistances(features.rectToPageContent, rect, contentRect, reciprocal);
-    SetDistances(features.rectToImage, rect, image, reciprocal);
+    features.rectToPageContent.SetDistances(rect, contentRect, reciprocal);
+    features.rectToImage.SetDistances(rect, image, reciprocal);
     features.rectRatio = QuotientOrDividend(rect.Height(), rect.Width());
     features.widthToPageContent = QuotientOrDividend(rect.Width(), contentRect.Width());
     features.heightToPageContent = QuotientOrDividend(rect.Height(), contentRect.Height());
@@ -499,11 +489,8 @@ void CRtFeaturesCalculator::CalcNeighbourStyle()
         features.isUnusualTextCoordinates = true;
         return;
     }
-    const CPreFontRecord& own = firstParagraph->GetFontSummary();
-    const CPreFontRecord& pageFont = page.GetPreFontSummary();
-    features.isBodyTextFont =
-        AgreeWithinShareOfSum(own.medianSize, pageFont.medianSize, StyleSizeTolerance) &&
-        AgreeWithinShareOfSum(own.medianThickness, pageFont.medianThickness, StyleThicknessTolerance);
+    features.isBodyTextFont = HaveAlikeLetters(firstParagraph->GetFontSummary(), page.GetPreFontSummary(),
+                                               StyleSizeTolerance, StyleThicknessTolerance);
     const int near = hypothesis.IsHeader() ? rect.bottom : std::min(rect.top, contentRect.top);
     const int far = hypothesis.IsHeader() ? std::max(rect.bottom, contentRect.bottom) : rect.top;
     const float reciprocal = Reciprocal();
@@ -531,7 +518,7 @@ void CRtFeaturesCalculator::CalcNeighbourStyle()
 
 float CRtFeaturesCalculator::Reciprocal() const
 {
-    return scale != 0 ? 1.F / static_cast<float>(scale) : 1.F;
+    return QuotientOrDividend(1.F, static_cast<float>(scale));
 }
 
 } // namespace Lumora

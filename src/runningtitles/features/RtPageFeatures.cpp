@@ -20,7 +20,8 @@ namespace {
 // A paragraph wider than this share of the content counts as wide text.
 constexpr int WideTextNumerator = 2;
 constexpr int WideTextDenominator = 3;
-// A rule as wide as half the page, or wider, may part running titles from the body.
+// A printed rule as wide as half the page, or wider, may part running titles from the body; a strip of blank paper
+// does not.
 constexpr int MinRuleWidthDivisor = 2;
 // A rule that parts a header lies within the top tenth of the page, one that parts a footer within the bottom fifth.
 constexpr int TopRuleZoneDivisor = 10;
@@ -104,7 +105,7 @@ void CalcWritingFeatures(const CBriefPage& page, CRtPageFeatures& features)
 
 bool MayPartRunningTitles(const CBriefSeparator& separator, const Tsl::CRect& pageRect)
 {
-    return separator.orientation == SeparatorOrientation::Horizontal &&
+    return separator.orientation == SeparatorOrientation::Horizontal && !separator.isWhite &&
            (separator.separatorClass == SC_None || separator.separatorClass == SC_RunningTitle) &&
            MinRuleWidthDivisor * separator.rect.Width() >= pageRect.Width();
 }
@@ -152,12 +153,8 @@ void CalcPageFeatures(const CBriefPage& page, const Tsl::CRect& contentRect, int
     features = CRtPageFeatures();
     features.contentRectRatio =
         QuotientOrDividend(static_cast<float>(contentRect.Height()), static_cast<float>(contentRect.Width()));
-    const float reciprocal = scale != 0 ? 1.F / static_cast<float>(scale) : 1.F;
-    const Tsl::CRect& image = page.GetPageRect();
-    features.contentRectToImage.left = static_cast<float>(contentRect.left - image.left) * reciprocal;
-    features.contentRectToImage.top = static_cast<float>(contentRect.top - image.top) * reciprocal;
-    features.contentRectToImage.right = static_cast<float>(image.right - contentRect.right) * reciprocal;
-    features.contentRectToImage.bottom = static_cast<float>(image.bottom - contentRect.bottom) * reciprocal;
+    features.contentRectToImage.SetDistances(contentRect, page.GetPageRect(),
+                                             QuotientOrDividend(1.F, static_cast<float>(scale)));
     CalcElementFeatures(page, contentRect, static_cast<float>(scale), features);
     CalcWritingFeatures(page, features);
     CalcSeparatorFeatures(page, features);

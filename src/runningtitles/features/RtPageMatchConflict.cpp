@@ -51,8 +51,7 @@ bool IsCompatibleFont(const CPreFontRecord& seed, const CPreFontRecord& paragrap
 
 bool IsBodyFont(const CPreFontRecord& paragraph, const CPreFontRecord& page)
 {
-    return AgreeWithinShareOfSum(paragraph.medianSize, page.medianSize, BodySizeTolerance) &&
-           AgreeWithinShareOfSum(paragraph.medianThickness, page.medianThickness, BodyThicknessTolerance);
+    return HaveAlikeLetters(paragraph, page, BodySizeTolerance, BodyThicknessTolerance);
 }
 
 Conflict Worse(Conflict first, Conflict second)

@@ -184,10 +184,8 @@ void CCalculator::AddTextElement(const CBriefPageElement& element)
         const Category category = otherParagraphs.Has(paragraph) ? Category::OtherCandidates : Category::Text;
         AddToMarginsAndAreas(rect, category);
         const double widthShare = rect.Width() / contentWidth;
-        const CPreFontRecord& font = paragraph->GetFontSummary();
         if (widthShare <= MinBodyTextWidthShare ||
-            !AgreeWithinShareOfSum(font.medianSize, body.medianSize, BodySizeTolerance) ||
-            !AgreeWithinShareOfSum(font.medianThickness, body.medianThickness, BodyThicknessTolerance)) {
+            !HaveAlikeLetters(paragraph->GetFontSummary(), body, BodySizeTolerance, BodyThicknessTolerance)) {
             continue;
         }
         AddToMarginsAndAreas(rect, Category::BodyText);

@@ -37,8 +37,7 @@ bool IsStatic(RtPatternPartKind kind)
 
 bool IsSameDocument(const CPreFontRecord& page, const CPreFontRecord& seedPage)
 {
-    return AgreeWithinShareOfSum(page.medianSize, seedPage.medianSize, SameDocumentSizeTolerance) &&
-           AgreeWithinShareOfSum(page.medianThickness, seedPage.medianThickness, SameDocumentThicknessTolerance);
+    return HaveAlikeLetters(page, seedPage, SameDocumentSizeTolerance, SameDocumentThicknessTolerance);
 }
 
 } // namespace

@@ -182,7 +182,7 @@ void CRunningTitlesFinder::FindSeriesByRules()
     filtrator.Filter();
 }
 
-// The search by the trained series classifiers belongs here; without it the batch keeps no series.
+// The trained series classifiers judge the candidates against a context of the batch's pages and candidates.
 void CRunningTitlesFinder::FindSeriesWithModels()
 {
     CRtDocumentInfo documentInfo(batch);

@@ -41,8 +41,6 @@ constexpr Tsl::rational MaxPictureShare(1, 5);
 // A running title has at most so many lines.
 constexpr int MaxHeaderLines = 5;
 constexpr int MaxFooterLines = 7;
-// The class that the running titles give the rules that border them.
-constexpr int RunningTitleSeparatorClass = 5;
 // A rule between the lines of a text is searched for so far above and below it, in hundredths of the page height.
 constexpr int LineSeparatorReachPercent = 100;
 constexpr int LineSeparatorReachExtra = 50;
@@ -226,7 +224,7 @@ void CRtPageHypothesesFinder::CollectEdgeSeparators()
     for (const CBriefSeparator* separator : page.GetSeparators()) {
         const bool isBox = separator->orientation == SeparatorOrientation::Box;
         if (!IsRule(*separator) || separator->isWhite ||
-            (separator->separatorClass != SC_None && separator->separatorClass != RunningTitleSeparatorClass) ||
+            (separator->separatorClass != SC_None && separator->separatorClass != SC_RunningTitle) ||
             separator->rect.Width() < minWidth) {
             continue;
         }
@@ -485,8 +483,7 @@ CRtPageHypothesesFinder::CollectLineSeparators(const CBriefPageElement& element,
         const CBriefSeparator& separator = *separators[k];
         const int separatorClass = separator.separatorClass;
         if (!IsRule(separator) || separator.isWhite ||
-            (separatorClass != SC_None && separatorClass != SC_Underline &&
-             separatorClass != RunningTitleSeparatorClass)) {
+            (separatorClass != SC_None && separatorClass != SC_Underline && separatorClass != SC_RunningTitle)) {
             continue;
         }
         Tsl::CRect band = separator.rect;

@@ -1,6 +1,7 @@
 #include "runningtitles/features/RtPageFeatures.h"
 
 #include "pagemodel/BriefPageElement.h"
+#include "pagemodel/BriefSeparator.h"
 #include "tests/src/runningtitles/features/FeatureCandidates.h"
 
 #include <gmock/gmock.h>
@@ -82,6 +83,22 @@ TEST(RtPageFeatures, AWideRuleNearTheTopOrTheBottomOfThePageIsSeen)
         EXPECT_EQ(features.hasHorSeparatorOnTop, one.onTop);
         EXPECT_EQ(features.hasHorSeparatorOnBottom, one.onBottom);
     }
+}
+
+TEST(RtPageFeatures, AStripOfBlankPaperIsNoRule)
+{
+    CFeatureCandidates candidates(
+        DocumentFromText({PageOfLines({{0, WideRule}, {10, ".|The harbour master keeps a record"}, {42, WideRule}})}));
+    CBriefPage& page = candidates.Page(0);
+    ASSERT_EQ(page.GetSeparators().Size(), 2);
+    for (CBriefSeparator* separator : page.GetSeparators().Span()) {
+        separator->isWhite = true;
+    }
+    CRtPageFeatures features;
+    const Tsl::CRect& content = page.GetContentRect();
+    CalcPageFeatures(page, content, std::max(content.Width(), content.Height()), features);
+    EXPECT_FALSE(features.hasHorSeparatorOnTop);
+    EXPECT_FALSE(features.hasHorSeparatorOnBottom);
 }
 
 } // namespace
