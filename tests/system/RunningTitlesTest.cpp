@@ -116,8 +116,9 @@ TEST_F(RunningTitles, PagesGetThePrintedNumbersOfTheirRun)
     const std::vector<CCase> cases = {
         {{"i", "ii", "iii", "1", "2", "3"}, {1, 2, 3, 1, 2, 3}},
         {{"15", "16", "17", "28", "19", "20"}, {15, 16, 17, 18, 19, 20}},
-        // A misreading that does not end as the expected number does leaves the page its place.
-        {{"15", "16", "17", "13", "19", "20"}, {15, 16, 17, 4, 19, 20}},
+        // A misreading that does not end as the expected number is not taken for it, yet the page is numbered by its
+        // run.
+        {{"15", "16", "17", "13", "19", "20"}, {15, 16, 17, 18, 19, 20}},
         {{"- 12 -", "- 13 -", "- 14 -"}, {12, 13, 14}},
     };
     for (const CCase& test : cases) {

@@ -3,6 +3,7 @@
 #include "lists/markers/RomeNumberHelper.h"
 #include "pagemodel/BriefLineAllocator.h"
 #include "pagemodel/BriefPage.h"
+#include "pagemodel/results/PagePrimaryStructure.h"
 #include "runningtitles/hypotheses/RtHypothesis.h"
 #include "runningtitles/series/RtHypothesesSeries.h"
 #include "tessil/Errors.h"
@@ -14,6 +15,10 @@
 namespace Lumora {
 
 namespace {
+
+// One number alone may belong to anything that a series caught by chance; two in step with the pages make a numbering
+// that may be carried on to the pages where no number was read.
+constexpr int MinRunToCarryOn = 2;
 
 int PageOf(const CPageNumberRecord& record)
 {
@@ -92,6 +97,7 @@ void CPageNumberFinder::Find()
     SplitByChains();
     SelectPageNumbers();
     MarkPageNumbers();
+    NumberUnreadPages();
     SplitAtNumberingChanges();
 }
 
@@ -99,6 +105,7 @@ void CPageNumberFinder::CollectAllNumbers()
 {
     pageNumbers.clear();
     allNumbers.clear();
+    reaches.DeleteAll();
     for (const CRtHypothesesSeries* owner : series.Span()) {
         const auto& parts = owner->GetPattern().GetParts();
         for (int part = 0; part < parts.Size(); ++part) {
@@ -218,6 +225,9 @@ void CPageNumberFinder::SelectFromChain(const CChain& chain, Tsl::CDynamicBitSet
         }
     }
     claimed.AddRange(low, high - low);
+    if (chain.Size() >= MinRunToCarryOn) {
+        reaches.Add({down, up, offset});
+    }
 }
 
 // The number as it would be written, standing apart in the text of a member on the page, in each series.
@@ -275,6 +285,24 @@ void CPageNumberFinder::MarkPageNumbers() const
         if (record.start != record.end) {
             TSL_ASSERT(record.end <= record.candidate->GetText().Length());
             record.candidate->MarkChars(record.start, record.end, CRtHypothesis::PageNumberMark);
+        }
+    }
+}
+
+// A recogniser often drops a number that stands alone at the foot of a page, and a chapter's first page may show
+// none; such a page still has the number that the run around it expects, though no text holds it. Pages of earlier
+// batches keep what was decided then.
+void CPageNumberFinder::NumberUnreadPages() const
+{
+    for (int page = 0; page < batch.GetPageCount(); ++page) {
+        const CBriefPage& unread = batch.GetPage(page);
+        if (HasRecord(page) || !unread.IsBuiltFromLoadedPage() || unread.GetPrimaryStructure() == nullptr) {
+            continue;
+        }
+        const auto reach = std::find_if(reaches.begin(), reaches.end(),
+                                        [page](const CRunReach& run) { return run.first <= page && page < run.end; });
+        if (reach != reaches.end()) {
+            unread.GetPrimaryStructure()->SetPageNumber(page + reach->offset);
         }
     }
 }

@@ -34,8 +34,9 @@ using CPageNumberMap = std::multimap<int, CPageNumberRecord>;
 
 /// Reads the page numbers of a batch from the page-number parts of its running-title series: keeps the numbers that
 /// run in step with the pages, fills the gaps of such runs, decides each page's record and marks the number in the
-/// candidate's text. It splits series that mix numberings. It borrows the batch, the series, to which it appends the
-/// series it splits off, and the map it fills.
+/// candidate's text. It splits series that mix numberings. A page within the reach of a run whose number was not read
+/// at all is given the number that the run expects there, in its page structure. It borrows the batch, the series, to
+/// which it appends the series it splits off, and the map it fills.
 class CPageNumberFinder {
 public:
     CPageNumberFinder(const CBriefLineAllocator& batch, Tsl::CPointerArray<CRtHypothesesSeries>& series,
@@ -59,6 +60,13 @@ private:
     CPageNumberMap& pageNumbers;
     CPageNumberMap allNumbers;
     Tsl::CArray<CChain> chains;
+    /// The pages that a run reaches, with what it expects on them; the longest run first.
+    struct CRunReach {
+        int first = 0;
+        int end = 0;
+        int offset = 0;
+    };
+    Tsl::CArray<CRunReach> reaches;
 
     void CollectAllNumbers();
     void BuildChains();
@@ -68,6 +76,7 @@ private:
     bool FindExpectedText(int page, int value, PageNumberKind kind);
     void AdoptOwnRecord(int page, int value, PageNumberKind kind);
     void MarkPageNumbers() const;
+    void NumberUnreadPages() const;
     void SplitAtNumberingChanges();
     Tsl::CArray<int> FindBreakPoints() const;
 

@@ -110,6 +110,18 @@ TEST_F(RuleBasedRunningTitles, AHeaderThatStartsOnTheFourthPageIsFound)
     EXPECT_THAT(PageNumbersOf(document), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
 }
 
+// A lone number at the foot of a page is often lost to the recogniser: such a page takes the number that the run
+// around it expects, but never one below 1.
+TEST_F(RuleBasedRunningTitles, APageWhoseNumberWasNotReadTakesTheNumberOfTheRun)
+{
+    const auto lost = DocumentFromText({Page("", ""), Page("", ""), Page("", "12"), Page("", "13"), Page("", ""),
+                                        Page("", "15"), Page("", "16"), Page("", "")});
+    EXPECT_THAT(PageNumbersOf(AnalyseThrough(DocumentStep::RunningTitles, lost)),
+                ElementsAre(10, 11, 12, 13, 14, 15, 16, 17));
+    const auto early = DocumentFromText({Page("", ""), Page("", ""), Page("", "1"), Page("", "2"), Page("", "3")});
+    EXPECT_THAT(PageNumbersOf(AnalyseThrough(DocumentStep::RunningTitles, early)), ElementsAre(1, 2, 1, 2, 3));
+}
+
 TEST(RunningTitleSearch, TheModelsAreChosenUnlessTheRulesAreAskedFor)
 {
     struct CCase {
