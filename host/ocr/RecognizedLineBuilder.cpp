@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <optional>
 #include <span>
+#include <utility>
 
 namespace Host {
 
@@ -226,12 +227,17 @@ std::size_t MeasureWord(PlacedLetters letters)
     return length;
 }
 
-bool IsSmallAndRaised(const CPlacedLetter& placed, int xHeight)
+bool StandsSmallAndRaised(const CPlacedLetter& placed, int xHeight)
 {
     const auto inXHeights = [xHeight](int pixels) { return static_cast<float>(pixels) / static_cast<float>(xHeight); };
-    if (inXHeights(placed.baseline - placed.box.bottom) < MinSuperscriptRise ||
-        inXHeights(placed.baseline - placed.box.top) < MinSuperscriptTop ||
-        inXHeights(placed.box.Height()) < MinSuperscriptHeight || placed.letter->marks.isDropCapital) {
+    return inXHeights(placed.baseline - placed.box.bottom) >= MinSuperscriptRise &&
+           inXHeights(placed.baseline - placed.box.top) >= MinSuperscriptTop &&
+           inXHeights(placed.box.Height()) >= MinSuperscriptHeight && !placed.letter->marks.isDropCapital;
+}
+
+bool IsSmallAndRaised(const CPlacedLetter& placed, int xHeight)
+{
+    if (!StandsSmallAndRaised(placed, xHeight)) {
         return false;
     }
     // Quotes, asterisks and many letters of uncased scripts stand high by their nature.
@@ -239,6 +245,20 @@ bool IsSmallAndRaised(const CPlacedLetter& placed, int xHeight)
     const int category = u_charType(code);
     return category == U_LOWERCASE_LETTER || category == U_UPPERCASE_LETTER || category == U_DECIMAL_DIGIT_NUMBER ||
            category == U_OTHER_NUMBER || std::u32string_view(U"()[]†‡§").find(placed.code) != std::u32string_view::npos;
+}
+
+// A small raised figure, read by a recogniser that does not expect one there, comes out as the mark that it looks
+// like. Both marks end in a dot on the baseline, so one that floats above it can only be the figure.
+CPlacedLetter WithRaisedFigure(const CPlacedLetter& placed, int xHeight)
+{
+    constexpr std::pair<char32_t, char32_t> RaisedFigureReadings[] = {{U'!', U'1'}, {U'?', U'2'}};
+    CPlacedLetter read = placed;
+    for (const auto& [mark, figure] : RaisedFigureReadings) {
+        if (placed.code == mark && !placed.letter->marks.isSubscript && StandsSmallAndRaised(placed, xHeight)) {
+            read.code = figure;
+        }
+    }
+    return read;
 }
 
 RecognizedCharFlags GetFlags(const CPlacedLetter& placed, int xHeight)
@@ -259,8 +279,9 @@ RecognizedCharFlags GetFlags(const CPlacedLetter& placed, int xHeight)
     return flags;
 }
 
-void AddChars(const CPlacedLetter& placed, Glotta::LanguageId language, int xHeight, CWordVariant& variant)
+void AddChars(const CPlacedLetter& given, Glotta::LanguageId language, int xHeight, CWordVariant& variant)
 {
+    const CPlacedLetter placed = WithRaisedFigure(given, xHeight);
     const COcrLetter& letter = *placed.letter;
     const CLetterShape shape = GetLetterShape(placed.code);
     const bool isSmallCapital = letter.marks.isSmallCapital && u_islower(static_cast<UChar32>(placed.code)) != 0;
