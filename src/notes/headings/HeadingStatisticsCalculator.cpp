@@ -113,7 +113,15 @@ int CentreX(const Tsl::CRect& rect)
     return (rect.left + rect.right) / 2;
 }
 
-// The nearest text element above or below the paragraph's own, by its gap and its sideways offset.
+// How far one rectangle stands to the side of the other; nothing when they share some width.
+int SidewaysDistance(const Tsl::CRect& a, const Tsl::CRect& b)
+{
+    return std::max({0, a.left - b.right, b.left - a.right});
+}
+
+// The nearest text element above or below the paragraph's own, by its gap and by how far it stands to the side. The
+// side is not taken from the centres: a short heading at the left of a column would otherwise stand nearer to the
+// next short heading far below than to the wide text right under it.
 const CBriefPageElement* FindNeighbourElement(const CBriefPageElement& own, bool isForward)
 {
     const CBriefPageElement* best = nullptr;
@@ -134,7 +142,7 @@ const CBriefPageElement* FindNeighbourElement(const CBriefPageElement& own, bool
         if (gap <= 0) {
             continue;
         }
-        const std::int64_t score = gap + std::abs(CentreX(rect) - CentreX(own.GetRect()));
+        const std::int64_t score = gap + SidewaysDistance(rect, own.GetRect());
         if (score < bestScore) {
             best = element;
             bestScore = score;

@@ -1,5 +1,9 @@
+#include "notes/headings/HeadingStatisticsCalculator.h"
+
 #include "pagemodel/BriefLine.h"
 #include "pagemodel/BriefLineAllocator.h"
+#include "pagemodel/BriefPage.h"
+#include "pagemodel/BriefParagraph.h"
 #include "pagemodel/BriefText.h"
 #include "pagemodel/results/DocumentResults.h"
 #include "pagemodel/results/HeadingResult.h"
@@ -16,6 +20,13 @@ namespace {
 
 using testing::UnorderedElementsAreArray;
 
+// The text of the paragraph's first line.
+std::string FirstLineOf(const CBriefParagraph& paragraph)
+{
+    const CBriefLine& line = paragraph.GetLine(0);
+    return Tsl::ToUtf8(line.GetText().GetChars().View().substr(line.GetFirstLetter(), line.GetLetterCount()));
+}
+
 // The first line of every heading that the batch found, numbering lines left out.
 std::vector<std::string> HeadingsOf(const CBriefLineAllocator& batch)
 {
@@ -24,9 +35,7 @@ std::vector<std::string> HeadingsOf(const CBriefLineAllocator& batch)
         if (result->isNumerator || result->lines.IsEmpty()) {
             continue;
         }
-        const CBriefLine& line = *result->lines[0];
-        texts.push_back(
-            Tsl::ToUtf8(line.GetText().GetChars().View().substr(line.GetFirstLetter(), line.GetLetterCount())));
+        texts.push_back(FirstLineOf(*result->lines[0]->GetParagraph()));
     }
     return texts;
 }
@@ -79,6 +88,23 @@ TEST(HeadingFinder, BoldSectionsOfTheBodysSizeStayBesideMoreNumerousBoldNotesOnl
         EXPECT_THAT(HeadingsOf(AnalyseThrough(DocumentStep::Headings, document)), UnorderedElementsAreArray(expected))
             << sections[0];
     }
+}
+
+// A short heading at the left of a column is followed by the wide text right under it, not by the next short heading
+// further down, whose middle is nearer to its own.
+TEST(HeadingFinder, TheParagraphAfterAShortHeadingIsTheTextRightUnderIt)
+{
+    const auto document = DocumentFromText(
+        {{"B|Harbours", "", "B|The harbour master keeps a record of every",
+          "B|vessel that enters the port and of the cargo.", "", "B|Readings of the tide are taken twice a day",
+          "B|and written beside the names of the ships.", "", "B|Tides", "",
+          "B|The tide tables are printed every spring."}});
+    auto analysed = AnalyseThrough(DocumentStep::Footnotes, document);
+    const CBriefText& heading = *analysed.Batch().GetPages()[0]->GetTexts()[0];
+    ASSERT_EQ(FirstLineOf(heading.GetParagraph(0)), "Harbours");
+    const CBriefParagraph* next = CHeadingStatisticsCalculator::GetAdjacentParagraph(heading.GetParagraph(0), true);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(FirstLineOf(*next), "The harbour master keeps a record of every");
 }
 
 } // namespace
