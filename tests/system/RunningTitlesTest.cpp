@@ -86,6 +86,10 @@ public:
         return Host::PageToJson(document->GetPage(index).GetContent(), index);
     }
 
+    // A header of a title and, far to its right, the page number makes one paragraph whose number stands at a right
+    // tab stop; the template stands where the pages' headers do.
+    void ExpectTitleAndNumberInOneParagraph();
+
     Tsl::CPtr<Host::CDocument> document = Tsl::MakeObject<Host::CDocument>();
 };
 
@@ -158,9 +162,12 @@ TEST_F(RunningTitles, PagesAndTheDocumentHoldTheRunningTitlesWithMarkedPageNumbe
     ExpectTitlesWithMarkedNumbers(*this);
 }
 
-// A header of a title and, far to its right, the page number makes one paragraph whose number stands at a right tab
-// stop; the template stands where the pages' headers do.
 TEST_F(RunningTitles, AHeaderOfTitleAndNumberIsOneParagraphWithARightTab)
+{
+    ExpectTitleAndNumberInOneParagraph();
+}
+
+void RunningTitles::ExpectTitleAndNumberInOneParagraph()
 {
     for (int index = 0; index < 6; ++index) {
         Typeset::CPageBuilder builder;
@@ -217,6 +224,11 @@ protected:
 TEST_F(DefaultRunningTitles, PagesAndTheDocumentHoldTheRunningTitlesWithMarkedPageNumbers)
 {
     ExpectTitlesWithMarkedNumbers(*this);
+}
+
+TEST_F(DefaultRunningTitles, AHeaderOfTitleAndNumberIsOneParagraphWithARightTab)
+{
+    ExpectTitleAndNumberInOneParagraph();
 }
 
 // Headers that alternate between left-hand and right-hand pages are all found; a page that opens a chapter with its
@@ -292,6 +304,7 @@ void ExpectTitlesWithMarkedNumbers(RunningTitles& test)
         const auto titles = test.document->GetStructure().GetRunningTitles().GetTitles();
         ASSERT_EQ(titles.size(), 1U) << limit;
         std::vector<DocumentProcessing::PageId> pages;
+        pages.reserve(8);
         for (int index = 0; index < 8; ++index) {
             pages.push_back(test.document->GetPage(index).GetId());
         }

@@ -44,6 +44,9 @@ constexpr int MaxFooterLines = 7;
 // A rule between the lines of a text is searched for so far above and below it, in hundredths of the page height.
 constexpr int LineSeparatorReachPercent = 100;
 constexpr int LineSeparatorReachExtra = 50;
+// A rule between the lines of a text spans at least half the page, and more than half of the line that it borders.
+constexpr int MinLineSeparatorWidthDivisor = 2;
+constexpr int MinBorderedLineShareDivisor = 2;
 
 int Round(Tsl::rational value)
 {
@@ -496,7 +499,7 @@ CRtPageHypothesesFinder::CollectLineSeparators(const CBriefPageElement& element,
             }
         }
         const Tsl::CRect crossing = reached.Intersection(band);
-        if (2 * band.Width() < pageRect.Width() || crossing.IsEmpty()) {
+        if (MinLineSeparatorWidthDivisor * band.Width() < pageRect.Width() || crossing.IsEmpty()) {
             continue;
         }
         const int n = text.GetLineCount();
@@ -506,7 +509,7 @@ CRtPageHypothesesFinder::CollectLineSeparators(const CBriefPageElement& element,
             ++i;
         }
         const Tsl::CRect& line = text.GetLine(std::clamp(isHeader ? i - 1 : i, 0, n - 1)).GetLetterRect();
-        if (2 * band.HorizontalOverlap(line) > line.Width()) {
+        if (MinBorderedLineShareDivisor * band.HorizontalOverlap(line) > line.Width()) {
             found[i] = k;
         }
     }
