@@ -61,13 +61,29 @@ void CFSDocumentLevelClusterizer::Run()
     if (mode == FontDetectionMode::ExactPdf) {
         return CFSExactPdfFormattingFinder(*batch, document.GetFormattingsTable()).Find();
     }
-    CFSClustersStorage storage(*batch);
-    TSL_ASSERT(storage.Clusters().empty());
-    CFSPageLevelClusterizer::ClusterBatch(*batch, storage, stored.clusters);
-    FindFormattings(storage);
-    CFSFirstPassFormattingWriter(*batch, storage, *fontsManager, document.GetFormattingsTable()).Write();
+    const Tsl::CPtrOwner<CFSClustersStorage> storage = ClusterBatch();
+    FindFormattings(*storage);
+    CFSFirstPassFormattingWriter(*batch, *storage, *fontsManager, document.GetFormattingsTable()).Write();
     StorePdfFontStyles();
-    storage.WriteToStored(stored.clusters);
+    storage->WriteToStored(stored.clusters);
+}
+
+// The batch storage is handed over only once the batch is clustered: a merge that runs out of memory may leave it
+// half changed. A batch that runs out of memory is left as the page operation formatted it, and the document keeps
+// the clusters of the batches before it as they were. Other failures go on to the caller, as a missing model must.
+Tsl::CPtrOwner<CFSClustersStorage> CFSDocumentLevelClusterizer::ClusterBatch() const
+{
+    try {
+        Tsl::CPtrOwner<CFSClustersStorage> storage = Tsl::MakeOwner<CFSClustersStorage>(*batch);
+        TSL_ASSERT(storage->Clusters().empty());
+        CFSPageLevelClusterizer::ClusterBatch(*batch, *storage, stored.clusters);
+        return storage;
+    } catch (const Tsl::CMemoryException&) {
+    }
+    Tsl::CPtrOwner<CFSClustersStorage> storage = Tsl::MakeOwner<CFSClustersStorage>(*batch);
+    storage->OpenFromStored(stored.clusters);
+    storage->UnclusteredRanges().Add(CFSTextRanges::AllText(batch->Lines()));
+    return storage;
 }
 
 // The families of the final clusters decide together on their faces and sizes; they are needed no longer.

@@ -49,6 +49,8 @@ private:
     Tsl::CPtrOwner<CFSTextsBatch> batch;
 
     void Run();
+    /// The clusters of the batch, with those that the document stored of earlier batches, in a new batch storage.
+    Tsl::CPtrOwner<CFSClustersStorage> ClusterBatch() const;
     void FindFormattings(CFSClustersStorage& storage) const;
     void StorePdfFontStyles() const;
 };

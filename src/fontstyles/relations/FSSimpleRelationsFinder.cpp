@@ -129,7 +129,7 @@ void CFSSimpleRelationsFinder::AddCommonScopes(const CFSCluster& cluster, CFSFou
 {
     TSL_ASSERT(cluster.symbolCount >= 1);
     const auto relate = [&](std::span<CFSCluster* const> others, int length, FSRelationKind kind) {
-        if (others.size() < 2 || others.size() > MaxPairwiseScopeClusters) {
+        if (others.size() < 2 || others.size() > CFSFoundRelations::MaxPairwiseScopeClusters) {
             return;
         }
         for (const CFSCluster* other : others) {

@@ -85,6 +85,9 @@ void CFSTableRelationsFinder::AddCellGroupRelations(FSRelationKind kind, std::sp
             }
         }
     }
+    if (clusters.Size() > static_cast<int>(CFSFoundRelations::MaxPairwiseScopeClusters)) {
+        return;
+    }
     Tsl::QuickSort(clusters, [](const CFSCluster* a, const CFSCluster* b) { return a->id < b->id; });
     for (const CFSCluster* cluster : clusters) {
         TSL_ASSERT(cluster->symbolCount >= 1);

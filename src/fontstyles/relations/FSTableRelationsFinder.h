@@ -13,7 +13,8 @@ class CFSClustersStorage;
 class CFSFoundRelations;
 
 /// Relates the clusters that share a row, the header row, a column or a column below its header in a table block,
-/// each by the share of its symbols there. The kinds must be enabled; it borrows the storage.
+/// each by the share of its symbols there. A row or column of too many clusters relates none of them in its kind
+/// (see `CFSFoundRelations::MaxPairwiseScopeClusters`). The kinds must be enabled; it borrows the storage.
 class CFSTableRelationsFinder {
 public:
     explicit CFSTableRelationsFinder(CFSClustersStorage& storage);

@@ -11,6 +11,7 @@
 
 #include <gmock/gmock.h>
 
+#include <new>
 #include <vector>
 
 namespace Lumora {
@@ -86,6 +87,38 @@ TEST(FSDocumentLevelClusterizer, StoresTheClustersOfABatchForTheNextWhichMergesI
     CFSDocumentLevelClusterizer(document.Batch(), document.StoredFontStyles()).AddPage(document.Page(0));
     EXPECT_THAT(StoredLengths(stored), ElementsAre(20, 14));
     EXPECT_TRUE(HasEveryFormatting(document.Page(0)));
+}
+
+// The formatting of every run of the page's texts, text by text.
+std::vector<int> FormattingsOf(const CBriefPage& page)
+{
+    std::vector<int> formattings;
+    for (const CBriefText* text : page.GetTexts()) {
+        for (const auto& run : text->GetFormattingRuns().Runs()) {
+            formattings.push_back(run.value);
+        }
+    }
+    return formattings;
+}
+
+TEST(FSDocumentLevelClusterizer, ABatchThatRunsOutOfMemoryKeepsItsFormattingsAndLeavesTheStoredClustersAsTheyWere)
+{
+    const CBriefDocumentOfPages document({Analysed(Typeset::PageFromText({"Harbour"}))});
+    InstallEmptyMergeModels();
+    CClassifierSpy models;
+    models.answer = [](const CClassifierSpy::CQuestion&) { return 1.0; };
+    CFSDocumentLevelClusterizer(document.Batch(), document.StoredFontStyles()).AddPage(document.Page(0));
+    const CFSSerializedClustersStorage& stored = document.StoredFontStyles().clusters;
+    ASSERT_THAT(StoredLengths(stored), ElementsAre(8));
+    const std::vector<int> formattings = FormattingsOf(document.Page(0));
+
+    // A page of one cluster asks no model: the first to be asked is the batch's, whose new cluster meets the stored.
+    models.questions.clear();
+    models.answer = [](const CClassifierSpy::CQuestion&) -> double { throw std::bad_alloc(); };
+    CFSDocumentLevelClusterizer(document.Batch(), document.StoredFontStyles()).AddPage(document.Page(0));
+    EXPECT_FALSE(models.questions.empty());
+    EXPECT_THAT(StoredLengths(stored), ElementsAre(8));
+    EXPECT_EQ(FormattingsOf(document.Page(0)), formattings);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "fontstyles/relations/FSSimpleRelationsFinder.h"
 
+#include "fontstyles/relations/FSFoundRelations.h"
 #include "fontstyles/relations/FSParagraphDominantRelationsFinder.h"
 #include "tessil/Errors.h"
 #include "tests/src/fontstyles/relations/RelationsPage.h"
@@ -102,7 +103,7 @@ TEST_F(FSSimpleRelations, CommonScopesWeighTheShareOfTheFirstClusterThere)
 TEST(FSSimpleRelationsOfManyClusters, AParagraphOrBlockTextOfTooManyClustersRelatesNoneOfThemThere)
 {
     constexpr int LineLength = 30;
-    constexpr int Limit = static_cast<int>(CFSSimpleRelationsFinder::MaxPairwiseScopeClusters);
+    constexpr int Limit = static_cast<int>(CFSFoundRelations::MaxPairwiseScopeClusters);
     for (const int count : {Limit, Limit + 1}) {
         CRelationsPage page{Typeset::PageFromText(std::vector<std::string>(18, std::string(LineLength, 'x')))};
         for (int letter = 0; letter < count; ++letter) {

@@ -1,5 +1,6 @@
 #include "fontstyles/relations/FSStructureRelationsFinder.h"
 
+#include "fontstyles/relations/FSFoundRelations.h"
 #include "fontstyles/relations/FSTableRelationsFinder.h"
 #include "pagemodel/BriefLine.h"
 #include "pagemodel/BriefPage.h"
@@ -9,6 +10,9 @@
 #include "util/RectScaling.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace Lumora {
 namespace {
@@ -152,6 +156,36 @@ TEST(FSTableRelations, ClustersAreRelatedByTheirShareOfEachRowColumnAndHeader)
     EXPECT_EQ(page.Weight(Kind::CommonTableColumn, first, header), 1);
     EXPECT_EQ(page.Weight(Kind::CommonTableColumn, second, header), 1);
     EXPECT_EQ(page.Weight(Kind::CommonTableColumn, first, second), 0);
+}
+
+// One column of cells of one word each, every symbol a cluster (the line's end is one): the column below its header
+// holds just as many clusters as are related pair by pair, the whole column more, and each row few.
+TEST(FSTableRelations, ARowOrColumnOfTooManyClustersRelatesNoneOfThemThere)
+{
+    constexpr int RowCount = 21;
+    constexpr int CellLength = 25;
+    constexpr int WordLength = CellLength - 1;
+    static_assert((RowCount - 1) * CellLength == CFSFoundRelations::MaxPairwiseScopeClusters);
+    const std::vector<Typeset::CTexts> rows(RowCount, Typeset::CTexts{std::string(WordLength, 'x')});
+    CRelationsPage page(Typeset::CPageBuilder().Table({300, 300}, {900}, rows).Build());
+    ASSERT_EQ(page.Text().lines.Size(), RowCount);
+    for (int line = 0; line < RowCount; ++line) {
+        ASSERT_EQ(page.LineLength(line), CellLength);
+        for (int letter = 0; letter < CellLength; ++letter) {
+            page.Cluster({{line, letter, letter + 1}});
+        }
+    }
+    for (const Kind kind : {Kind::CommonTableRow, Kind::CommonTableHeaderRow, Kind::CommonTableColumn,
+                            Kind::CommonTableColumnWithoutHeader}) {
+        page.storage.Relations(kind).Enable();
+    }
+    CFSTableRelationsFinder(page.storage).FindRelations(*page.Text().blocks[0]);
+    constexpr int RowRelations = CellLength * (CellLength - 1);
+    constexpr int BelowHeader = (RowCount - 1) * CellLength;
+    EXPECT_EQ(page.storage.Relations(Kind::CommonTableHeaderRow).Size(), RowRelations);
+    EXPECT_EQ(page.storage.Relations(Kind::CommonTableRow).Size(), RowCount * RowRelations);
+    EXPECT_EQ(page.storage.Relations(Kind::CommonTableColumnWithoutHeader).Size(), BelowHeader * (BelowHeader - 1));
+    EXPECT_TRUE(page.storage.Relations(Kind::CommonTableColumn).IsEmpty());
 }
 
 } // namespace
