@@ -123,11 +123,33 @@ void CPageNumberFinder::CollectAllNumbers()
     }
 }
 
+// A running title seen on one page gives its pattern no page-number part, since nothing varies; its number, when it
+// is its only one, may still be the page's.
+void CPageNumberFinder::CollectLoneNumbers(CPageNumberMap& lone) const
+{
+    for (const CRtHypothesesSeries* owner : series.Span()) {
+        if (owner->GetMemberCount() != 1 || owner->GetPattern().CountParts(RtPatternPartKind::PageNumber) != 0 ||
+            owner->GetPattern().CountParts(RtPatternPartKind::StaticNumber) != 1) {
+            continue;
+        }
+        const auto& parts = owner->GetPattern().GetParts();
+        for (int part = 0; part < parts.Size(); ++part) {
+            if (parts[part].kind == RtPatternPartKind::StaticNumber && !parts[part].ranges[0].IsEmpty()) {
+                CPageNumberRecord record = ReadNumber(*owner, 0, part);
+                record.isLone = true;
+                lone.insert({PageOf(record), record});
+            }
+        }
+    }
+}
+
 // Runs of numbers that keep their distance to the page position and their way of writing.
 void CPageNumberFinder::BuildChains()
 {
     chains.DeleteAll();
-    for (const auto& [page, record] : allNumbers) {
+    CPageNumberMap numbers = allNumbers;
+    CollectLoneNumbers(numbers);
+    for (const auto& [page, record] : numbers) {
         if (record.value == CPageNumberRecord::NoValue) {
             continue;
         }
@@ -144,14 +166,31 @@ void CPageNumberFinder::BuildChains()
             chains[fitting].Add(record);
         }
     }
+    DropLoneChains();
+}
+
+// A lone number alone, or with other lone numbers on too few pages, may be any number on a page.
+void CPageNumberFinder::DropLoneChains()
+{
+    for (int index = chains.Size() - 1; index >= 0; --index) {
+        const CChain& chain = chains[index];
+        const bool isLone =
+            std::all_of(chain.begin(), chain.end(), [](const CPageNumberRecord& record) { return record.isLone; });
+        if (isLone && chain.Size() < MinRunToCarryOn) {
+            chains.DeleteAt(index);
+        }
+    }
 }
 
 void CPageNumberFinder::SplitByChains()
 {
     for (const CChain& chain : chains) {
+        // A lone number lies inside its own series, and a series of other pages is not cut up for its sake.
         Tsl::CDynamicBitSet covered;
         for (const CPageNumberRecord& record : chain) {
-            covered.Set(PageOf(record));
+            if (!record.isLone) {
+                covered.Set(PageOf(record));
+            }
         }
         Tsl::CPointerArray<CRtHypothesesSeries> splitOff;
         for (CRtHypothesesSeries* owner : series.Span()) {

@@ -1,9 +1,26 @@
 #include "runningtitles/series/PageNumberFinder.h"
 
+#include "pagemodel/BriefPage.h"
+#include "pagemodel/BriefPageElement.h"
+#include "pagemodel/BriefText.h"
+#include "runningtitles/hypotheses/RtHypothesis.h"
+#include "runningtitles/series/RtHypothesesSeries.h"
+#include "tests/support/BriefDocument.h"
+#include "tools/typeset/PageBuilder.h"
+
 #include <gmock/gmock.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Lumora {
 namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
 
 TEST(PageNumberFinder, WritesTheExpectedNumberInTheKindOfTheRun)
 {
@@ -11,6 +28,58 @@ TEST(PageNumberFinder, WritesTheExpectedNumberInTheKindOfTheRun)
     EXPECT_EQ(CPageNumberFinder::ExpectedText(14, PageNumberKind::LowerRoman), u"xiv");
     EXPECT_EQ(CPageNumberFinder::ExpectedText(1994, PageNumberKind::UpperRoman), u"MCMXCIV");
     EXPECT_TRUE(CPageNumberFinder::ExpectedText(0, PageNumberKind::LowerRoman).IsEmpty());
+}
+
+// Pages with one footer each, every footer a series of its own, as in a document too short for a footer to be seen
+// twice at one place.
+class LonePageNumbers : public testing::Test {
+protected:
+    static std::vector<Tsl::CPtr<Host::CPage>> Pages(const std::vector<std::string>& footers)
+    {
+        std::vector<Tsl::CPtr<Host::CPage>> pages;
+        for (const std::string& footer : footers) {
+            pages.push_back(Analysed(Typeset::CPageBuilder()
+                                         .Text({300, 400}, {"The harbour master keeps a record"})
+                                         .Text({1200, 3300}, {footer})
+                                         .Build()));
+        }
+        return pages;
+    }
+
+    std::map<int, int> Find(const std::vector<std::string>& footers)
+    {
+        series.DeleteAll();
+        hypotheses.DeleteAll();
+        document.reset();
+        document = std::make_unique<CBriefDocumentOfPages>(Pages(footers));
+        for (int page = 0; page < static_cast<int>(footers.size()); ++page) {
+            CBriefPageElement& footer = *document->Page(page).GetElements().back();
+            CRtHypothesis& member = hypotheses.AddNew(CRtTextUnit(&footer, 0, footer.GetText()->GetParagraphCount()),
+                                                      false, CRtHypothesis::NoSeparator, true, false);
+            series.AddNew(document->Batch(), false).Add(member);
+        }
+        CPageNumberMap found;
+        CPageNumberFinder(document->Batch(), series, found).Find();
+        std::map<int, int> values;
+        for (const auto& [page, record] : found) {
+            values.emplace(page, record.value);
+        }
+        return values;
+    }
+
+    std::unique_ptr<CBriefDocumentOfPages> document;
+    Tsl::CPointerArray<CRtHypothesis> hypotheses;
+    Tsl::CPointerArray<CRtHypothesesSeries> series;
+};
+
+// The one number of a footer seen once counts when the number of another page runs in step with it, not alone, nor
+// among other numbers.
+TEST_F(LonePageNumbers, CountOnlyInStepWithAnotherPage)
+{
+    EXPECT_THAT(Find({"Page 64", "65"}), ElementsAre(Pair(0, 64), Pair(1, 65)));
+    EXPECT_THAT(Find({"Page 64", "Page 70"}), IsEmpty());
+    EXPECT_THAT(Find({"Page 64"}), IsEmpty());
+    EXPECT_THAT(Find({"Section 2.3 of 64", "Section 2.3 of 65"}), IsEmpty());
 }
 
 } // namespace
