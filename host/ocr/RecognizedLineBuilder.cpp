@@ -247,16 +247,15 @@ bool IsSmallAndRaised(const CPlacedLetter& placed, int xHeight)
            category == U_OTHER_NUMBER || std::u32string_view(U"()[]†‡§").find(placed.code) != std::u32string_view::npos;
 }
 
-// A small raised figure, read by a recogniser that does not expect one there, comes out as the mark that it looks
-// like. Both marks end in a dot on the baseline, so one that floats above it can only be the figure.
+// A small raised 1, read by a recogniser that does not expect a figure there, comes out as the exclamation mark that
+// it looks like. That mark reaches down to a dot on the baseline, and its stroke nearly so where the dot is lost; one
+// that floats above the baseline is the figure. A question mark is left alone: the hook of one whose dot was lost
+// floats as high as a raised 2 does.
 CPlacedLetter WithRaisedFigure(const CPlacedLetter& placed, int xHeight)
 {
-    constexpr std::pair<char32_t, char32_t> RaisedFigureReadings[] = {{U'!', U'1'}, {U'?', U'2'}};
     CPlacedLetter read = placed;
-    for (const auto& [mark, figure] : RaisedFigureReadings) {
-        if (placed.code == mark && !placed.letter->marks.isSubscript && StandsSmallAndRaised(placed, xHeight)) {
-            read.code = figure;
-        }
+    if (placed.code == U'!' && !placed.letter->marks.isSubscript && StandsSmallAndRaised(placed, xHeight)) {
+        read.code = U'1';
     }
     return read;
 }

@@ -131,14 +131,14 @@ TEST(RecognizedLineBuilder, TakesNoLetterForASuperscriptBecauseItsLineClimbs)
     EXPECT_EQ(Show(line), "counterrevolutionaries");
 }
 
-// A raised 1 or 2 is often read as the exclamation or question mark that it resembles; those stand on the baseline.
+// A raised 1 is often read as the exclamation mark that it resembles, which stands on the baseline.
 TEST(RecognizedLineBuilder, TakesRaisedLettersButNotQuotesForSuperscripts)
 {
     COcrLine line = MakeLine(U"x2 y’ z* a! b?");
     for (COcrWord& word : line.words) {
         word.letters[1].box.Offset(0, -12);
     }
-    EXPECT_EQ(Show(line), "x^2 y’ z* a^1 b^2");
+    EXPECT_EQ(Show(line), "x^2 y’ z* a^1 b?");
     EXPECT_EQ(Show(MakeLine(U"Stop! Why?")), "Stop! Why?");
 }
 
