@@ -211,6 +211,26 @@ TEST_F(Headings, ContentsAndHeadingsOfDifferentCallsStillMeet)
     }
 }
 
+// The dots of a leader read in part as letters stand between a tab at the leader's start and one before the number.
+TEST_F(Headings, ContentsEntriesLinkDespiteLettersReadInTheirLeaders)
+{
+    const Typeset::CBlockFormat twoLeaders{
+        .tabs = {{1000, Typeset::TabAlignment::Start, '.'}, {1500, Typeset::TabAlignment::End, '.'}}};
+    ProcessDocument({Typeset::CPageBuilder()
+                         .Text({300, 300},
+                               {"The harbour master\tccc eee\t2", "The open sea ahead\tceee cent\t3",
+                                "The town and its walls\tee\t4", "The market square\tees eee\t5"},
+                               twoLeaders)
+                         .Build(),
+                     TitlePage("The harbour master"), TitlePage("The open sea ahead"),
+                     TitlePage("The town and its walls"), TitlePage("The market square")});
+    const std::vector<std::u16string> links = LinksOf(0);
+    ASSERT_EQ(links.size(), 4U);
+    for (int entry = 0; entry < 4; ++entry) {
+        EXPECT_THAT(BookmarksOf(entry + 1, TocLabelPrefix)[0], ElementsAre(links[entry])) << entry;
+    }
+}
+
 TEST_F(Headings, TwoLinesWithPageNumbersAreNoContents)
 {
     ProcessDocument({ContentsPage({FourEntries[0], FourEntries[1]}), TitlePage("The harbour master"),

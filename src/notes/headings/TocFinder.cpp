@@ -19,6 +19,7 @@
 #include "tessil/Guid.h"
 #include "util/TwoDimensionalArray.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <optional>
@@ -118,6 +119,19 @@ std::optional<CPageNumber> ReadPageNumber(std::u16string_view tail)
     return score <= MaxTailScore ? std::optional(CPageNumber{}) : std::nullopt;
 }
 
+// Where the dots of a leader were read partly as letters, the title before the page number holds a tab at the
+// leader's start and those letters after it; the heading names only what stands before such a tab.
+void CollectShorterTitles(std::u16string_view title, Tsl::CArray<Tsl::CUnicodeString>& shorter)
+{
+    for (std::size_t tab = title.rfind(u'\t'); tab != std::u16string_view::npos && tab > 0;
+         tab = title.rfind(u'\t', tab - 1)) {
+        const Tsl::CUnicodeString before = Trimmed(title.substr(0, tab));
+        if (!before.IsEmpty()) {
+            shorter.Add(CTocFinder::NormalizeTocText(before));
+        }
+    }
+}
+
 } // namespace
 
 // One paragraph of a list of text elements, as it reads as a contents entry.
@@ -126,6 +140,8 @@ struct CTocFinder::CHypothesis {
     CTocItem item;
     bool isStrong = false;
     bool isEntry = false;
+    /// The title up to each tab inside it, the longest first.
+    Tsl::CArray<Tsl::CUnicodeString> shorterTitles;
 
     void Analyze();
 };
@@ -161,6 +177,7 @@ void CTocFinder::CHypothesis::Analyze()
     if (title.Length() >= 1 && title.Length() <= MaxTitleLength) {
         item.title = NormalizeTocText(title);
         isEntry = true;
+        CollectShorterTitles(chars.substr(0, tab), shorterTitles);
     }
 }
 
@@ -185,6 +202,7 @@ void CTocFinder::Find()
             FindItemsOnPage(*page);
         } else {
             items.AddArray(document.GetPageStorage(page->GetPageIndex()).tocItems.Span());
+            shorterTitles.SetSize(items.Size());
         }
     }
     LinkItems();
@@ -302,6 +320,7 @@ void CTocFinder::AcceptItems(Tsl::CArray<CHypothesis>& hypotheses)
         if (entries >= MinRunEntries || isStrong) {
             for (int i = start; i <= last; ++i) {
                 items.Add(hypotheses[i].item);
+                shorterTitles.Add(hypotheses[i].shorterTitles);
                 CTocItem& item = items.Last();
                 if (hypotheses[i].isEntry) {
                     item.label = LabelWithNewId();
@@ -367,8 +386,12 @@ int CTocFinder::FindTitleTarget(int itemIndex, int previousPage, std::span<const
     int bestDistance = 0;
     for (int a = 0; a < areas.Size(); ++a) {
         const CTocArea& area = areas[a];
+        const auto isShorterMatch = [&area](const Tsl::CUnicodeString& title) {
+            return IsTitleMatch(title, area.text, {});
+        };
         if (links.itemOfArea[a] >= 0 || (!item.IsCurrent() && !area.IsCurrent()) ||
-            !IsTitleMatch(item.title, area.text, unlabelled)) {
+            (!IsTitleMatch(item.title, area.text, unlabelled) &&
+             std::ranges::none_of(shorterTitles[itemIndex], isShorterMatch))) {
             continue;
         }
         links.candidates[itemIndex].Add(a);
