@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -67,7 +68,8 @@ protected:
     }
 };
 
-// The font of a letter as the output gives it: its family, its size, and "b" and "i" for bold and italic.
+// The font of a letter as the output gives it: its family, its size, and "b", "i" and "u" for bold, italic and
+// underlined.
 struct CLetterFont {
     std::string family;
     int size = 0;
@@ -76,6 +78,11 @@ struct CLetterFont {
     auto operator<=>(const CLetterFont&) const = default;
 };
 
+void PrintTo(const CLetterFont& font, std::ostream* out)
+{
+    *out << font.family << " " << font.size << " " << font.style;
+}
+
 using CWordFonts = std::vector<std::pair<std::string, CLetterFont>>;
 
 CLetterFont LetterFont(const TextLayout::IParagraph& paragraph, int position, ICharParams& charParams)
@@ -83,7 +90,8 @@ CLetterFont LetterFont(const TextLayout::IParagraph& paragraph, int position, IC
     paragraph.GetCharParams(position, charParams);
     const TextLayout::IFontFormatting& font = *charParams.GetFontFormatting();
     return {Tsl::ToUtf8(font.GetFamilyName(FontSlot::Primary)), font.GetSize(FontSlot::Primary),
-            std::string(font.IsBold(FontSlot::Primary) ? "b" : "") + (font.IsItalic() ? "i" : "")};
+            std::string(font.IsBold(FontSlot::Primary) ? "b" : "") + (font.IsItalic() ? "i" : "") +
+                (font.IsUnderlined() ? "u" : "")};
 }
 
 // Adds the words of the paragraph with their fonts; a word whose letters differ in font shows it as "?".
@@ -130,7 +138,8 @@ TEST_F(FontStyleFormattings, GiveAnEmphasisedWordTheFamilyAndSizeOfItsParagraph)
     auto document = Tsl::MakeObject<Host::CDocument>();
     document->AddPage(Analyse(
         Typeset::PageFromText({"The harbour master keeps a <b>record</b> of every",
-                               "vessel that <i>enters</i> the port, and the", "readings are taken twice a day."})));
+                               "vessel that <i>enters</i> the port, and the", "readings are taken twice a day."},
+                              {.family = "Times New Roman", .size = 11})));
     library.ProcessDocument(*document, *params, nullptr, fonts.Get());
     const auto words = WordFonts(*document, 0);
     ASSERT_GT(words.size(), 10U);
@@ -139,6 +148,7 @@ TEST_F(FontStyleFormattings, GiveAnEmphasisedWordTheFamilyAndSizeOfItsParagraph)
         EXPECT_EQ(font.family, body.family) << word;
         EXPECT_EQ(font.size, body.size) << word;
         EXPECT_EQ(font.style.find('i') != std::string::npos, word == "enters") << word;
+        EXPECT_EQ(font.style.find('b') != std::string::npos, word == "record") << word;
     }
 }
 
@@ -174,6 +184,53 @@ TEST_F(FontStyleFormattings, GiveAHeadingABodyAndANoteTheirOwnFontsAlikeOnEveryP
     EXPECT_GT(pageFonts[0][1].size, pageFonts[0][2].size);
     EXPECT_EQ(pageFonts[1], pageFonts[0]);
     EXPECT_EQ(pageFonts[2], pageFonts[0]);
+}
+
+TEST_F(FontStyleFormattings, GiveASansHeadingAndASerifBodyTheirFontsAndUnderlineOnlyTheUnderlinedWord)
+{
+    auto document = Tsl::MakeObject<Host::CDocument>();
+    document->AddPage(Analyse(Typeset::CPageBuilder()
+                                  .Text({300, 300}, {"Harbour report"}, {.family = "Arial", .size = 16})
+                                  .Text({300, 600},
+                                        {"The harbour master keeps a <u>record</u> of every",
+                                         "vessel that enters the port, and the", "readings are taken twice a day."},
+                                        {.family = "Times New Roman", .size = 11})
+                                  .Build()));
+    library.ProcessDocument(*document, *params, nullptr, fonts.Get());
+    // Sizes are in twentieths of a point.
+    const CLetterFont heading{"Arial", 320, ""};
+    const CLetterFont body{"Times New Roman", 220, ""};
+    const CLetterFont underlined{"Times New Roman", 220, "u"};
+    const auto words = WordFonts(*document, 0);
+    ASSERT_EQ(words.size(), 23U);
+    for (std::size_t index = 0; index < words.size(); ++index) {
+        const auto& [word, font] = words[index];
+        EXPECT_EQ(font, index < 2 ? heading : word == "record" ? underlined : body) << word;
+    }
+}
+
+// Finding spaced-out text is asked for by the parameters; without them it is never looked for.
+TEST_F(FontStyleFormattings, GiveNoLetterSpacingByDefaultEvenToASpacedOutPhrase)
+{
+    auto document = Tsl::MakeObject<Host::CDocument>();
+    document->AddPage(Analyse(Typeset::PageFromText({"The harbour master keeps a record of every vessel",
+                                                     "that comes in, and <spacing=3>never forgets</spacing> one of",
+                                                     "them, with its cargo and its master."},
+                                                    {.family = "Times New Roman", .size = 11})));
+    library.ProcessDocument(*document, *params, nullptr, fonts.Get());
+    const auto charParams = Tsl::CreateObject<ICharParams>(ICharParams::ClassName);
+    document->GetStructure().LoadPage(document->GetPage(0));
+    const TextLayout::IText& text = TextOf(document->GetPage(0).GetContent());
+    ASSERT_GT(text.GetParagraphCount(), 0);
+    std::map<int, int> spacings;
+    for (int index = 0; index < text.GetParagraphCount(); ++index) {
+        const TextLayout::IParagraph& paragraph = text.GetParagraph(index);
+        for (int position = 0; position < paragraph.GetLength(); ++position) {
+            paragraph.GetCharParams(position, *charParams);
+            ++spacings[charParams->GetFontFormatting()->GetSpacing(FontSlot::Primary)];
+        }
+    }
+    EXPECT_THAT(spacings, testing::ElementsAre(testing::Pair(0, testing::_)));
 }
 
 TEST_F(FontStyleFormattings, GiveEveryParagraphAStyleAndEveryCharacterAFontInEveryMode)
