@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 
 #include <sched.h>
@@ -166,6 +167,79 @@ TEST(Runner, NamesTheHeadingThatEachContentsEntryLinksTo)
         EXPECT_EQ(chapter[0]["heading"], 1);
         EXPECT_FALSE(chapter[1].contains("heading"));
         EXPECT_EQ(entries[i].value("toc", Json())["target"], chapter[0]["id"]) << entries[i]["text"];
+    }
+}
+
+// A word in letters of one height, and after its last letter a raised mark of half that height.
+std::string WordWithRaisedMark(const std::string& word, char mark, int left, int top, int height)
+{
+    const int first = left;
+    std::string letters;
+    for (const char letter : word) {
+        letters += HocrElement("ocrx_cinfo", "x_bboxes " + BoxOf(left, top, left + height / 2, top + height),
+                               std::string(1, letter));
+        left += height / 2;
+    }
+    letters += HocrElement("ocrx_cinfo", "x_bboxes " + BoxOf(left, top, left + height / 4, top + height / 2),
+                           std::string(1, mark));
+    return HocrWord(BoxOf(first, top, left + height / 4, top + height), letters);
+}
+
+// The recogniser reads the first anchor, a raised 1, as an exclamation mark.
+TEST(Runner, GivesFootnotesTheirRoleAfterTheColumnThatTheyBelongTo)
+{
+    const std::vector<std::string> body = {"The harbour master keeps a record of every vessel that comes into",
+                                           "the port or leaves it, with the name of its master, its cargo and",
+                                           "the hour of its arrival. The record is kept in a bound book, and",
+                                           "each page is signed at the end of the day by the clerk on",
+                                           "Readings of the tide are taken at six in the morning and six in",
+                                           "the evening, and the weather is noted beside them. Once a month",
+                                           "the book is carried to the town hall, where the figures are put",
+                                           "into the ledger of the port. The ledger goes back two centuries",
+                                           "and is consulted whenever a dispute arises over the dues that a",
+                                           "vessel owes, or over the hour at which it claims to have come",
+                                           "The clerks are chosen by the master and serve for a year, after",
+                                           "which they may be chosen again; most of them serve for a decade."};
+    constexpr int BodyHeight = 40;
+    const std::map<int, std::pair<std::string, char>> anchors = {{3, {"duty.", '!'}}, {9, {"in.", '2'}}};
+    std::string lines;
+    for (int i = 0; i < std::ssize(body); ++i) {
+        const int top = 400 + i * 56;
+        const auto anchor = anchors.find(i);
+        const int end = 400 + static_cast<int>(body[i].size() + 1) * BodyHeight / 2;
+        lines += SetLine(body[i], 400, top, BodyHeight,
+                         anchor == anchors.end()
+                             ? ""
+                             : WordWithRaisedMark(anchor->second.first, anchor->second.second, end, top, BodyHeight));
+    }
+    lines += SetLine("1 The dues were set by the town council in the year of the great flood.", 400, 2860, 28) +
+             SetLine("2 The hour is that of the harbour clock, which the clerk winds.", 400, 2900, 28);
+    const CTemporaryFolder folder;
+    const std::string page = folder.Write("page.hocr", HocrDocument(HocrPage(lines, "bbox 0 0 2480 3508")));
+    const Json document = Json::parse(RunWith({page}).output);
+    const Json& elements = document["pages"][0]["elements"];
+    std::vector<std::string> roles;
+    for (const Json& element : elements) {
+        roles.push_back(element["role"]);
+    }
+    ASSERT_THAT(roles, ElementsAre("column", "footnote", "footnote"));
+    const Json& column = elements[0]["paragraphs"][0];
+    std::vector<std::pair<std::string, std::string>> anchorMarks;
+    for (const Json& mark : column["marks"]) {
+        if (mark["kind"] == "footnote_anchor") {
+            const std::string text = column["text"];
+            // With the word that the anchor follows.
+            const int start = mark["start"];
+            anchorMarks.emplace_back(text.substr(start - 3, 3 + mark["length"].get<int>()), mark["name"]);
+        }
+    }
+    ASSERT_EQ(anchorMarks.size(), 2U);
+    for (int i = 0; i < 2; ++i) {
+        const Json& note = elements[i + 1]["paragraphs"][0];
+        EXPECT_EQ(anchorMarks[i].first, std::vector<std::string>({"ty.1", "in.2"})[i]);
+        EXPECT_THAT(std::string(note["text"]), StartsWith(std::to_string(i + 1) + " The "));
+        EXPECT_EQ(note["marks"][0]["kind"], "footnote_label");
+        EXPECT_EQ(note["marks"][0]["name"], anchorMarks[i].second);
     }
 }
 
