@@ -39,6 +39,9 @@ constexpr int InsideTenths = 9;
 /// sixth of an inch.
 constexpr int UncoveredShareDivisor = 16;
 constexpr int UncoveredSide7200 = 1200;
+/// A picture that touches an edge of the image and reaches no further into it than a tenth of the image's size
+/// across that edge is the shadow of the scanner's lid or of the book's edge: printed matter keeps a wider margin.
+constexpr int EdgeStripDivisor = 10;
 
 int OverlapOf(int firstStart, int firstEnd, int secondStart, int secondEnd)
 {
@@ -186,6 +189,19 @@ void CBriefPage::CollectTextBlockRects(DocumentProcessing::BlockList list, Tsl::
     }
 }
 
+bool CBriefPage::IsImageEdgeStrip(const Tsl::CRect& picture) const
+{
+    const int width = pageRect.Width();
+    const int height = pageRect.Height();
+    const bool isAlongSide = (picture.left <= pageRect.left || picture.right >= pageRect.right) &&
+                             picture.Width() * EdgeStripDivisor <= width;
+    const bool isAlongTopOrBottom = (picture.top <= pageRect.top || picture.bottom >= pageRect.bottom) &&
+                                    picture.Height() * EdgeStripDivisor <= height;
+    return isAlongSide || isAlongTopOrBottom;
+}
+
+// Besides pictures that text runs across, the strips that scanning leaves along the image's edges lie behind the
+// page's content: taken for pictures, they would stretch its content to the whole image.
 bool CBriefPage::IsBackgroundPicture(const DocumentProcessing::IBlock& block) const
 {
     if (block.GetType() == BlockType::FilledPicture) {
@@ -193,6 +209,9 @@ bool CBriefPage::IsBackgroundPicture(const DocumentProcessing::IBlock& block) co
     }
     TSL_ASSERT(block.GetType() == BlockType::RasterPicture);
     const Tsl::CRect picture = block.GetRegion().GetBoundingRect();
+    if (IsImageEdgeStrip(picture)) {
+        return true;
+    }
     Tsl::CArray<Tsl::CRect> textRects;
     CollectTextBlockRects(GetLoadedHostPage().GetLayout().GetRoot().GetChildren(), textRects);
     for (const Tsl::CRect& text : textRects) {

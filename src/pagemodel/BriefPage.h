@@ -164,6 +164,7 @@ private:
     void MapHostBlocks(DocumentProcessing::BlockList list,
                        Tsl::CMap<DocumentProcessing::CBlockId, DocumentProcessing::IBlock*>& map) const;
     bool IsBackgroundPicture(const DocumentProcessing::IBlock& block) const;
+    bool IsImageEdgeStrip(const Tsl::CRect& picture) const;
     void AddBackgroundBlock(const DocumentProcessing::IBlock& block);
     void CalcContentRect();
     void CollectLanguages();

@@ -72,6 +72,28 @@ TEST(BriefPageBuild, ATintedBlockThatAPictureCoversGoes)
     }
 }
 
+// The shadows that a scanner leaves along the edges of an A4 image (2480 x 3508) must not stretch the content of the
+// page to the whole image.
+TEST(BriefPageBuild, AStripAlongAnEdgeOfTheImageLiesBehindThePage)
+{
+    const Tsl::CRect text{300, 300, 1200, 400};
+    for (const auto& [picture, isBackground] :
+         {std::pair{Tsl::CRect(0, 0, 150, 3508), true}, std::pair{Tsl::CRect(2400, 0, 2480, 3508), true},
+          std::pair{Tsl::CRect(2232, 2000, 2480, 2100), true}, std::pair{Tsl::CRect(0, 3420, 2480, 3508), true},
+          std::pair{Tsl::CRect(0, 0, 249, 3508), false}, std::pair{Tsl::CRect(0, 1200, 1200, 1800), false},
+          std::pair{Tsl::CRect(300, 3300, 400, 3400), false}}) {
+        const auto page = Analysed(
+            Typeset::CPageBuilder().Text(text.TopLeft(), {"Readings of the harbour"}).Picture(picture).Build());
+        const CBriefDocumentOfPages document({page});
+        const CBriefPage& brief = document.Page(0);
+        SCOPED_TRACE(testing::Message() << picture.left << ", " << picture.top << ", " << picture.right << ", "
+                                        << picture.bottom);
+        EXPECT_EQ(brief.GetBackgroundBlocks().Size(), isBackground ? 1 : 0);
+        EXPECT_EQ(brief.GetElements().size(), isBackground ? 1U : 2U);
+        EXPECT_EQ(brief.GetContentRect().Contains(picture), !isBackground);
+    }
+}
+
 TEST(BriefPageBuild, APageThatIsNotLoadedHasOnlyItsStoredGeometry)
 {
     const CBriefDocumentOfPages document(
