@@ -74,9 +74,9 @@ void COutDocumentStructure::Write(CRecord& record)
     WriteReadingOrder(record);
     CSecondPassProcessor::WriteCharParams(record.document);
     WriteSections(record);
-    CSecondPassProcessor::UpdateRunningTitles(record.document);
     record.progress.SetProgress(AfterSections);
     UnifyColors(record);
+    CSecondPassProcessor::SplitRunningTitleGroups(record.document);
     CUnbindFootnotesProcessor(record.document).Process();
     WriteParagraphParams(record);
     WriteParagraphStyles(record);

@@ -13,6 +13,9 @@ public:
     /// Gives the texts of the barcodes on the loaded pages the document's barcode style, and its formatting to every
     /// character that has none.
     static void WriteCharParams(const CBriefLineAllocator& batch);
+    /// Splits every running-title group without a host object where two neighbouring loaded pages differ clearly in
+    /// height, since one template cannot stand on both, and then updates the running titles.
+    static void SplitRunningTitleGroups(CBriefLineAllocator& batch);
     /// Writes the template of every running-title group that reaches a loaded page, once, adds the loaded pages to
     /// it, and gives the pages' running titles their final characters.
     static void UpdateRunningTitles(CBriefLineAllocator& batch);
