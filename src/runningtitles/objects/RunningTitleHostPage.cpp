@@ -25,18 +25,11 @@ namespace Lumora {
 
 namespace {
 
-TextLayout::RunningTitleSide HostSide(RunningTitleSide side)
-{
-    return side == RunningTitleSide::Header ? TextLayout::RunningTitleSide::Header
-                                            : TextLayout::RunningTitleSide::Footer;
-}
-
 // In 1/7200 inch from the top left corner of the page's content, as the host measures its containers.
 Tsl::CRect ToPageCoordinates(const CBriefPage& page, const Tsl::CRect& rect)
 {
-    const Tsl::CRect scaled = ScaleRectTo7200(rect, page.GetResolution());
     const Tsl::CPoint origin = page.GetHostPageInfo().GetContentRect().TopLeft();
-    return {scaled.left - origin.x, scaled.top - origin.y, scaled.right - origin.x, scaled.bottom - origin.y};
+    return ScaleRectTo7200(rect, page.GetResolution()).Translated(-origin.x, -origin.y);
 }
 
 bool IsAligned(const Tsl::CArray<int>& values, int tolerance)
@@ -140,6 +133,12 @@ void InsertTab(TextLayout::IParagraph& paragraph, int position, const CRtTabFiel
     const bool isEmpty = field == CRtTabField();
     paragraph.InsertTab(position, isEmpty ? TextLayout::NoTabOffset : field.tabPosition, params);
     paragraph.AddTabStop(TabStopOf(field));
+}
+
+TextLayout::RunningTitleSide HostSide(RunningTitleSide side)
+{
+    return side == RunningTitleSide::Header ? TextLayout::RunningTitleSide::Header
+                                            : TextLayout::RunningTitleSide::Footer;
 }
 
 bool IsPageNumberMark(int mark)

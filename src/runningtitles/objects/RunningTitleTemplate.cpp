@@ -31,17 +31,6 @@ constexpr char16_t FieldPlaceholder = u'#';
 // An embedded object has no place in a template's text.
 constexpr char16_t ObjectReplacement = u'\uFFFC';
 
-TextLayout::RunningTitleSide HostSide(RunningTitleSide side)
-{
-    return side == RunningTitleSide::Header ? TextLayout::RunningTitleSide::Header
-                                            : TextLayout::RunningTitleSide::Footer;
-}
-
-Tsl::CRect Moved(const Tsl::CRect& rect, int dx, int dy)
-{
-    return {rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
-}
-
 // The page's sheet, in 1/7200 inch from the image's corner, as its host layout has it.
 Tsl::CRect SheetOf(const CBriefPage& page)
 {
@@ -76,7 +65,7 @@ void WritePartToHostText(const CBriefPage& page, const CRunningTitlePart& part, 
 {
     const Tsl::CRect sheet = SheetOf(page);
     const Tsl::CRect rect = ScaleRectTo7200(part.rect, page.GetResolution());
-    item.SetRect(Moved(rect, -sheet.left - origin.x, -sheet.top - origin.y));
+    item.SetRect(rect.Translated(-sheet.left - origin.x, -sheet.top - origin.y));
     if (item.GetType() == TextLayout::RunningTitleItemType::Picture) {
         return;
     }
@@ -132,11 +121,11 @@ void CRunningTitle::WriteSideToGroupObject(TextLayout::IRunningTitle& hostObject
     const Tsl::CRect sheet = SheetOf(*page);
     Tsl::CRect rect = ScaleRectTo7200(content.rect, page->GetResolution());
     TSL_ASSERT(sheet.Contains(rect));
-    rect = Moved(rect, -sheet.left, -sheet.top);
+    rect = rect.Translated(-sheet.left, -sheet.top);
     if (first.separatorIndex != CRunningTitlePart::NoSeparator) {
         const Tsl::CRect rule =
             ScaleRectTo7200(page->GetSeparators()[first.separatorIndex]->rect, page->GetResolution());
-        container.SetSeparator(true, Moved(rule, -sheet.left, -sheet.top));
+        container.SetSeparator(true, rule.Translated(-sheet.left, -sheet.top));
     } else {
         container.SetSeparator(false, {});
     }
@@ -157,11 +146,11 @@ void CRunningTitle::WriteSideToGroupObject(TextLayout::IRunningTitle& hostObject
     const int height = sheet.Height();
     if (side == RunningTitleSide::Header) {
         TSL_ASSERT(rect.top >= distance);
-        rect = Moved(rect, 0, distance - rect.top);
+        rect = rect.Translated(0, distance - rect.top);
     } else {
         const int bottom = height - distance;
         TSL_ASSERT(rect.bottom <= bottom);
-        rect = Moved(rect, 0, bottom - rect.bottom);
+        rect = rect.Translated(0, bottom - rect.bottom);
     }
     TSL_ASSERT(rect.top >= 0 && rect.bottom <= height);
     container.SetRect(rect);

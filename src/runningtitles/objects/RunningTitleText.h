@@ -7,6 +7,7 @@ class ICharParams;
 class IParagraph;
 class IParagraphStyle;
 class IText;
+enum class RunningTitleSide;
 } // namespace TextLayout
 
 namespace Lumora {
@@ -16,6 +17,7 @@ class CBriefPage;
 struct CRtCharSource;
 struct CRtTabField;
 struct CRunningTitlePart;
+enum class RunningTitleSide;
 
 /// What the texts of running titles in the host have in common: where a character of a title stands in the host
 /// text it came from, the style of every running-title paragraph, and how characters, tabs and marks are written.
@@ -39,6 +41,8 @@ void TakeStyleFormatting(TextLayout::ICharParams& params, const TextLayout::IPar
 /// Inserts the tab with its stop, where the text after it stands as its series decided.
 void InsertTab(TextLayout::IParagraph& paragraph, int position, const CRtTabField& field,
                const TextLayout::ICharParams& params);
+/// The host's name of the side.
+TextLayout::RunningTitleSide HostSide(RunningTitleSide side);
 /// The marks of a page number, a page count or another field that changes from page to page.
 bool IsPageNumberMark(int mark);
 

@@ -61,9 +61,11 @@ const std::array<std::u16string_view, CRtPatternsManager::ModelCount> CRtPattern
 
 const CRtPatternsManager::CTable& CRtPatternsManager::GetModels()
 {
-    // The models outlive the batch whose heap may be current on this thread.
-    const Tsl::CMemoryManagerSwitcher defaultMemory;
-    static const CTable models = LoadModels();
+    static const CTable models = [] {
+        // The models outlive the batch whose heap may be current on this thread.
+        const Tsl::CMemoryManagerSwitcher defaultMemory;
+        return LoadModels();
+    }();
     return models;
 }
 

@@ -9,8 +9,8 @@
 #include "pagemodel/results/DocumentResults.h"
 #include "pagemodel/results/PagePrimaryStructure.h"
 #include "pagemodel/results/RunningTitle.h"
-#include "tessil/SettingsStore.h"
 #include "tests/support/AnalyseThrough.h"
+#include "tests/support/RuleBasedRunningTitles.h"
 
 #include <gtest/gtest.h>
 
@@ -19,20 +19,6 @@
 
 namespace Lumora {
 namespace {
-
-std::vector<std::string> Page(int number)
-{
-    return {"H|Annual report of the harbour",
-            "",
-            ".|The harbour master keeps a record of every vessel",
-            ".|that comes into the port or leaves it, with the",
-            ".|name of its master, its cargo and the hour of its",
-            ".|arrival. The record is kept in a bound book, and",
-            ".|each page is signed at the end of the day by the",
-            ".|clerk on duty. Readings of the tide are taken at",
-            "",
-            "H|" + std::to_string(number)};
-}
 
 std::vector<int> GroupSizes(const CBriefLineAllocator& batch)
 {
@@ -43,15 +29,8 @@ std::vector<int> GroupSizes(const CBriefLineAllocator& batch)
     return sizes;
 }
 
-class RunningTitleGroupSplit : public testing::Test {
+class RunningTitleGroupSplit : public CRuleBasedRunningTitlesTest {
 protected:
-    void SetUp() override
-    {
-        Tsl::ResetSettings();
-        Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"UseOldRunningTitleFinder", u"true");
-    }
-    void TearDown() override { Tsl::ResetSettings(); }
-
     // Loads the pages, as the output does, and makes their sheets this much taller than their content.
     static void Lengthen(CAnalysedDocument& analysed, const std::vector<int>& extras)
     {
@@ -86,8 +65,7 @@ TEST_F(RunningTitleGroupSplit, SplitsWherePagesDifferClearlyInHeight)
         {{0, 1, 1, 3}, {0, 1, 1, 3}, {1, 2, 1}},
     };
     for (const auto& [steps, extraUnits, groups] : cases) {
-        CAnalysedDocument analysed =
-            AnalyseThrough(DocumentStep::Lists, DocumentFromText({Page(1), Page(2), Page(3), Page(4)}));
+        CAnalysedDocument analysed = AnalyseThrough(DocumentStep::Lists, FourReportPages());
         const int step = analysed.Batch().GetPage(0).GetPrimaryStructure()->GetContentRect().Height() / 20;
         std::vector<int> extras;
         for (int index = 0; index < 4; ++index) {
@@ -107,8 +85,7 @@ TEST_F(RunningTitleGroupSplit, SplitsWherePagesDifferClearlyInHeight)
 
 TEST_F(RunningTitleGroupSplit, LeavesAGroupThatHasItsHostObject)
 {
-    CAnalysedDocument analysed =
-        AnalyseThrough(DocumentStep::Lists, DocumentFromText({Page(1), Page(2), Page(3), Page(4)}));
+    CAnalysedDocument analysed = AnalyseThrough(DocumentStep::Lists, FourReportPages());
     Lengthen(analysed, {0, 10000, 0, 0});
     CSecondPassProcessor::UpdateRunningTitles(analysed.Batch());
     CSecondPassProcessor::SplitRunningTitleGroups(analysed.Batch());

@@ -6,6 +6,7 @@
 #include "pagemodel/results/PagePrimaryStructure.h"
 #include "tessil/SettingsStore.h"
 #include "tests/support/AnalyseThrough.h"
+#include "tests/support/RuleBasedRunningTitles.h"
 
 #include <gmock/gmock.h>
 
@@ -48,15 +49,7 @@ std::vector<int> PageNumbersOf(const CBriefLineAllocator& batch)
 }
 
 // The rule-based search, chosen for the process by the settings.
-class RuleBasedRunningTitles : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        Tsl::ResetSettings();
-        Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"UseOldRunningTitleFinder", u"true");
-    }
-    void TearDown() override { Tsl::ResetSettings(); }
-};
+class RuleBasedRunningTitles : public CRuleBasedRunningTitlesTest {};
 
 TEST_F(RuleBasedRunningTitles, AHeaderAndANumberedFooterOnSixPagesAreRunningTitles)
 {

@@ -5,8 +5,8 @@
 #include "pagemodel/results/DocumentResults.h"
 #include "pagemodel/results/PagePrimaryStructure.h"
 #include "tessil/Errors.h"
-#include "tessil/SettingsStore.h"
 #include "tests/support/AnalyseThrough.h"
+#include "tests/support/RuleBasedRunningTitles.h"
 #include "util/RectScaling.h"
 
 #include <gmock/gmock.h>
@@ -17,36 +17,13 @@
 namespace Lumora {
 namespace {
 
-std::vector<std::string> Page(int number)
-{
-    return {"H|Annual report of the harbour",
-            "",
-            ".|The harbour master keeps a record of every vessel",
-            ".|that comes into the port or leaves it, with the",
-            ".|name of its master, its cargo and the hour of its",
-            ".|arrival. The record is kept in a bound book, and",
-            ".|each page is signed at the end of the day by the",
-            ".|clerk on duty. Readings of the tide are taken at",
-            "",
-            "H|" + std::to_string(number)};
-}
-
-class RunningTitleGroups : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        Tsl::ResetSettings();
-        Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"UseOldRunningTitleFinder", u"true");
-    }
-    void TearDown() override { Tsl::ResetSettings(); }
-};
+class RunningTitleGroups : public CRuleBasedRunningTitlesTest {};
 
 // The template of a side stands as near the edge as the side comes on any page that has it; a page of the group
 // without the side has no say, and without any there is no template of the side.
 TEST_F(RunningTitleGroups, OnlyMembersWithTheSideTellItsDistanceFromTheEdge)
 {
-    CAnalysedDocument analysed =
-        AnalyseThrough(DocumentStep::Lists, DocumentFromText({Page(1), Page(2), Page(3), Page(4)}));
+    CAnalysedDocument analysed = AnalyseThrough(DocumentStep::Lists, FourReportPages());
     const auto& groups = analysed.Batch().GetDocumentResults().GetRunningTitleGroups();
     ASSERT_EQ(groups.Size(), 1);
     CRunningTitleGroup& group = *groups[0];
@@ -70,8 +47,7 @@ TEST_F(RunningTitleGroups, OnlyMembersWithTheSideTellItsDistanceFromTheEdge)
 // Only the first numbering that the group meets is kept with its pages; a page keeps its first number.
 TEST_F(RunningTitleGroups, KeepOneNumberingAndMoveTheirNumbersWhenSplit)
 {
-    CAnalysedDocument analysed =
-        AnalyseThrough(DocumentStep::Lists, DocumentFromText({Page(1), Page(2), Page(3), Page(4)}));
+    CAnalysedDocument analysed = AnalyseThrough(DocumentStep::Lists, FourReportPages());
     CRunningTitleGroup& group = *analysed.Batch().GetDocumentResults().GetRunningTitleGroups()[0];
     EXPECT_EQ(group.GetPageNumbers().size(), 4U);
     const CBriefPage& page = analysed.Batch().GetPage(1);

@@ -1,7 +1,7 @@
 #include "runningtitles/placement/RtPageParity.h"
 
-#include "tessil/SettingsStore.h"
 #include "tests/src/runningtitles/features/FeatureCandidates.h"
+#include "tests/support/RuleBasedRunningTitles.h"
 
 #include <gmock/gmock.h>
 
@@ -113,15 +113,7 @@ TEST(RtPageParity, ASideIsMeasuredWithinAFifthOfTheContentFromItsEdgeAndTwoFifth
 namespace Lumora {
 namespace {
 
-class RtPageParityOfFoundTitles : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        Tsl::ResetSettings();
-        Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"UseOldRunningTitleFinder", u"true");
-    }
-    void TearDown() override { Tsl::ResetSettings(); }
-};
+class RtPageParityOfFoundTitles : public CRuleBasedRunningTitlesTest {};
 
 TEST_F(RtPageParityOfFoundTitles, HeadersAtTheOuterEdgesOfFacingPagesAreLeftAndRight)
 {
