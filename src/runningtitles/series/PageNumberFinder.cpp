@@ -35,6 +35,18 @@ bool IsApart(std::u16string_view text, std::size_t start, std::size_t end)
     return (start == 0 || !IsLetterOrDigit(text[start - 1])) && (end == text.size() || !IsLetterOrDigit(text[end]));
 }
 
+// Neither a letter, a digit nor a point joined to a digit touches the characters.
+bool StandsAsWord(std::u16string_view text, int start, int end)
+{
+    const auto joins = [text](std::size_t at, std::size_t beyond) {
+        return IsLetterOrDigit(text[at]) || (text[at] == u'.' && beyond < text.size() && IsLetterOrDigit(text[beyond]));
+    };
+    const auto first = static_cast<std::size_t>(start);
+    const auto last = static_cast<std::size_t>(end);
+    return (first == 0 || !joins(first - 1, first >= 2 ? first - 2 : text.size())) &&
+           (last == text.size() || !joins(last, last + 1));
+}
+
 Tsl::CDynamicBitSet PagesOf(const CRtHypothesesSeries& owner, int last)
 {
     Tsl::CDynamicBitSet pages;
@@ -123,19 +135,23 @@ void CPageNumberFinder::CollectAllNumbers()
     }
 }
 
-// A running title seen on one page gives its pattern no page-number part, since nothing varies; its number, when it
-// is its only one, may still be the page's.
+// A running title seen on one page gives its pattern no page-number part, since nothing varies; a number of it that
+// stands as a word of its own may still be the page's. One joined to others by a point, as 10.6 is, numbers a
+// section.
 void CPageNumberFinder::CollectLoneNumbers(CPageNumberMap& lone) const
 {
     for (const CRtHypothesesSeries* owner : series.Span()) {
-        if (owner->GetMemberCount() != 1 || owner->GetPattern().CountParts(RtPatternPartKind::PageNumber) != 0 ||
-            owner->GetPattern().CountParts(RtPatternPartKind::StaticNumber) != 1) {
+        if (owner->GetMemberCount() != 1 || owner->GetPattern().CountParts(RtPatternPartKind::PageNumber) != 0) {
             continue;
         }
         const auto& parts = owner->GetPattern().GetParts();
+        const Tsl::CUnicodeString text = owner->GetMembers()[0]->GetText();
         for (int part = 0; part < parts.Size(); ++part) {
-            if (parts[part].kind == RtPatternPartKind::StaticNumber && !parts[part].ranges[0].IsEmpty()) {
-                CPageNumberRecord record = ReadNumber(*owner, 0, part);
+            if (parts[part].kind != RtPatternPartKind::StaticNumber || parts[part].ranges[0].IsEmpty()) {
+                continue;
+            }
+            CPageNumberRecord record = ReadNumber(*owner, 0, part);
+            if (record.value != CPageNumberRecord::NoValue && StandsAsWord(text, record.start, record.end)) {
                 record.isLone = true;
                 lone.insert({PageOf(record), record});
             }

@@ -27,7 +27,7 @@ struct CPageNumberRecord {
     /// NoValue when the text is no number.
     int value = NoValue;
     PageNumberKind kind = PageNumberKind::Arabic;
-    /// Read from the one number of a series with a single member: it counts only in step with numbers of other pages.
+    /// Read from a number of a series with a single member: it counts only in step with numbers of other pages.
     bool isLone = false;
 };
 
@@ -36,10 +36,11 @@ using CPageNumberMap = std::multimap<int, CPageNumberRecord>;
 
 /// Reads the page numbers of a batch from the page-number parts of its running-title series: keeps the numbers that
 /// run in step with the pages, fills the gaps of such runs, decides each page's record and marks the number in the
-/// candidate's text. A series of one page whose text holds one number, as a chapter's first page often has, gives that
-/// number too when it runs in step with numbers of other pages. It splits series that mix numberings. A page within the
-/// reach of a run whose number was not read at all is given the number that the run expects there, in its page
-/// structure. It borrows the batch, the series, to which it appends the series it splits off, and the map it fills.
+/// candidate's text. A series of one page, as a chapter's first page often has, gives the numbers that stand as words
+/// in its text too, but only those that run in step with numbers of other pages. It splits series that mix numberings.
+/// A page within the reach of a run whose number was not read at all is given the number that the run expects there, in
+/// its page structure. It borrows the batch, the series, to which it appends the series it splits off, and the map it
+/// fills.
 class CPageNumberFinder {
 public:
     CPageNumberFinder(const CBriefLineAllocator& batch, Tsl::CPointerArray<CRtHypothesesSeries>& series,

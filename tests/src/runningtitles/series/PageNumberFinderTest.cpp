@@ -72,14 +72,15 @@ protected:
     Tsl::CPointerArray<CRtHypothesesSeries> series;
 };
 
-// The one number of a footer seen once counts when the number of another page runs in step with it, not alone, nor
-// among other numbers.
+// A number of a footer seen once counts when a number of another page runs in step with it, never alone; numbers
+// joined by a point are those of sections, which would run in step here.
 TEST_F(LonePageNumbers, CountOnlyInStepWithAnotherPage)
 {
     EXPECT_THAT(Find({"Page 64", "65"}), ElementsAre(Pair(0, 64), Pair(1, 65)));
     EXPECT_THAT(Find({"Page 64", "Page 70"}), IsEmpty());
     EXPECT_THAT(Find({"Page 64"}), IsEmpty());
-    EXPECT_THAT(Find({"Section 2.3 of 64", "Section 2.3 of 65"}), IsEmpty());
+    EXPECT_THAT(Find({"4 10.6 Operation tools", "10.6 Operation tools 5"}), ElementsAre(Pair(0, 4), Pair(1, 5)));
+    EXPECT_THAT(Find({"13.1 Parts Page 12", "14.3 Procedure Page 13"}), ElementsAre(Pair(0, 12), Pair(1, 13)));
 }
 
 } // namespace
