@@ -193,7 +193,12 @@ CEvaluation EvaluateDocument(const CRecognizedDocument& document, int index, con
     const Operations operations =
         index < DocumentOperationDocumentCount ? Operations::PageAndDocument : Operations::Page;
     const CAnswerers answerers{models, static_cast<int>(GetStages().size())};
-    const CRehearsal rehearsal = Rehearse(document, operations, answerers, [&](const CQuestion& question) {
+    // A model of letter spacing is judged as it was trained, with the detector on, which the library runs only when
+    // asked; the figures of the whole analysis then include what it writes.
+    const bool judgesSpacing =
+        std::ranges::any_of(models, [](const auto& model) { return GetStages()[StageOf(model.first)].detectsSpacing; });
+    const SpacingDetection spacing = judgesSpacing ? SpacingDetection::On : SpacingDetection::Off;
+    const CRehearsal rehearsal = Rehearse(document, operations, spacing, answerers, [&](const CQuestion& question) {
         // The truth answers for a model that was not trained, which would say nothing of it.
         if (!models.contains(question.recipe.name)) {
             return;

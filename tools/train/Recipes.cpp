@@ -282,6 +282,32 @@ CStage MonospaceStage()
             DocumentOperationDocumentCount};
 }
 
+// A group of words is letter-spaced when most of its letters were set with added spacing; a few plain letters at its
+// ends, where the detector gives it the stretches between words, do not make it plain.
+constexpr double MinSpacedShare = 0.5;
+
+std::optional<bool> IsSetLetterSpaced(const CPartsTruth& truth)
+{
+    const auto [spaced, letterCount] =
+        truth.CountLetters(0, [](const Typeset::CTextStyle& style) { return style.letterSpacing > 0; });
+    if (letterCount == 0) {
+        return std::nullopt;
+    }
+    return static_cast<double>(spaced) / letterCount > MinSpacedShare;
+}
+
+// The detector, which the library runs only when asked, judges a group or two of a few clusters of a document, so
+// the model has few samples and small trees.
+CStage SpacingStage()
+{
+    static const CForestShape shape = {.treeCount = 100, .depth = 4};
+    return {{{.name = u"Spacing", .files = {u"Lumora.FSSpacing.pat"}, .partsLabel = IsSetLetterSpaced, .shape = shape}},
+            1,
+            DocumentOperationDocumentCount,
+            0,
+            true};
+}
+
 // The model of a break answers yes, class 1, where the paragraph after it does not go on from the one before: the last
 // line before the break and the first after it were set in different paragraphs.
 std::optional<bool> EndsAtBreak(const CPartsTruth& truth)
@@ -420,6 +446,8 @@ const std::vector<CStage>& GetStages()
         // It judges the clusters that the merges leave, and its answer weighs the faces among which the families of
         // the clusters are chosen.
         MonospaceStage(),
+        // It measures the letters against the faces that the formattings chose.
+        SpacingStage(),
         // The running titles are found before the list search. The second pass of the series search reads the series
         // that the first accepted.
         RunningTitleStage(u"Final", true),

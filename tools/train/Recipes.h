@@ -52,6 +52,8 @@ struct CStage {
     /// The most pages of a document that is not scanned, which has any number of pages up to it; 0 for the corpus's
     /// own number.
     int pagesPerDocument = 0;
+    /// Whether the document operation looks for letter-spaced text, which the library does only when asked.
+    bool detectsSpacing = false;
 
     auto begin() const { return recipes.begin(); }
     auto end() const { return recipes.end(); }

@@ -110,10 +110,13 @@ std::vector<std::int32_t> PageIdsOf(const Host::CDocument& document)
 
 } // namespace
 
-CRehearsal Rehearse(const CRecognizedDocument& document, Operations operations, const CAnswerers& answerers,
-                    const std::function<void(const CQuestion&)>& onQuestion)
+CRehearsal Rehearse(const CRecognizedDocument& document, Operations operations, SpacingDetection spacing,
+                    const CAnswerers& answerers, const std::function<void(const CQuestion&)>& onQuestion)
 {
     const auto params = Tsl::MakeObject<Lumora::CLumoraParams>();
+    if (spacing == SpacingDetection::On) {
+        params->SetFontDetectionAttributes(params->GetFontDetectionAttributes() | Lumora::FDA_DetectSpacing);
+    }
     CPrompter prompter(answerers, onQuestion);
     CRehearsal rehearsal;
     // The pages are put away as a host does before the document operation.

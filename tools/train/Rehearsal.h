@@ -39,12 +39,15 @@ struct CRehearsal {
 /// Which operations a rehearsal runs.
 enum class Operations { Page, PageAndDocument };
 
+/// Whether the document operation looks for letter-spaced text, which it does only when asked.
+enum class SpacingDetection { Off, On };
+
 /// Runs the library's own pipeline over a document, the page operation on each page and then, if asked, the document
 /// operation, with the set's models in the place of the installed ones. A model that the set lacks is taken to be
 /// always right. The library analyses one document at a time in a process, so document operations of several threads
 /// take turns.
-CRehearsal Rehearse(const CRecognizedDocument& document, Operations operations, const CAnswerers& answerers,
-                    const std::function<void(const CQuestion&)>& onQuestion);
+CRehearsal Rehearse(const CRecognizedDocument& document, Operations operations, SpacingDetection spacing,
+                    const CAnswerers& answerers, const std::function<void(const CQuestion&)>& onQuestion);
 
 /// Whether any of the models is asked by the document operation.
 bool NeedsDocumentOperation(std::span<const CRecipe> recipes);

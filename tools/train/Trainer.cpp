@@ -32,7 +32,8 @@ CSamplesByModel CollectSamples(const CRecognizedDocument& document, const CStage
     CSamplesByModel samples;
     const Operations operations =
         NeedsDocumentOperation(stage.recipes) ? Operations::PageAndDocument : Operations::Page;
-    Rehearse(document, operations, answerers, [&](const CQuestion& question) {
+    const SpacingDetection spacing = stage.detectsSpacing ? SpacingDetection::On : SpacingDetection::Off;
+    Rehearse(document, operations, spacing, answerers, [&](const CQuestion& question) {
         if (std::ranges::find(stage, question.recipe.name, &CRecipe::name) == stage.end()) {
             return;
         }

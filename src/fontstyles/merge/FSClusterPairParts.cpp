@@ -9,22 +9,27 @@
 
 namespace Lumora {
 
+void ForEachLetterBox(const CFSTextRange& range, const IClassifiedParts::CBoxVisitor& visit)
+{
+    const CBriefLine* line = range.line->briefLine;
+    if (line == nullptr) {
+        return;
+    }
+    const auto& letters = line->GetText().GetLetterGeometry();
+    const int pageId = range.line->text->pageValue;
+    for (int index = range.begin; index < range.end; ++index) {
+        const int letter = line->GetFirstLetter() + index;
+        if (letter < letters.Size() && letters[letter].Width() > 0) {
+            const CBriefLetterGeometry& geometry = letters[letter];
+            visit(pageId, {geometry.x, geometry.y - geometry.Height(), geometry.x + geometry.Width(), geometry.y});
+        }
+    }
+}
+
 void ForEachLetterBox(const CFSCluster& cluster, const IClassifiedParts::CBoxVisitor& visit)
 {
     for (const CFSTextRange& range : cluster.ranges) {
-        const CBriefLine* line = range.line->briefLine;
-        if (line == nullptr) {
-            continue;
-        }
-        const auto& letters = line->GetText().GetLetterGeometry();
-        const int pageId = range.line->text->pageValue;
-        for (int index = range.begin; index < range.end; ++index) {
-            const int letter = line->GetFirstLetter() + index;
-            if (letter < letters.Size() && letters[letter].Width() > 0) {
-                const CBriefLetterGeometry& geometry = letters[letter];
-                visit(pageId, {geometry.x, geometry.y - geometry.Height(), geometry.x + geometry.Width(), geometry.y});
-            }
-        }
+        ForEachLetterBox(range, visit);
     }
 }
 

@@ -5,7 +5,11 @@
 namespace Lumora {
 
 class CFSCluster;
+struct CFSTextRange;
 
+/// The boxes of the letters of a stretch of a font-style line on its page, in image pixels, as a question's part shows
+/// them.
+void ForEachLetterBox(const CFSTextRange& range, const IClassifiedParts::CBoxVisitor& visit);
 /// The boxes of the letters of a cluster on their pages, in image pixels, as a question's part shows them.
 void ForEachLetterBox(const CFSCluster& cluster, const IClassifiedParts::CBoxVisitor& visit);
 /// What a cluster kept from an earlier batch has left of its letters; nothing for one of this batch.

@@ -3,6 +3,7 @@
 #include "fonts/services/FSFontsManager.h"
 #include "fontstyles/formatting/FSFormattingVariants.h"
 #include "fontstyles/spacing/FSSpacingFeatures.h"
+#include "fontstyles/spacing/FSSpacingGroupParts.h"
 #include "fontstyles/spacing/FSSpacingModelCache.h"
 #include "fontstyles/text/FSCharWriting.h"
 #include "pagemodel/results/FSCluster.h"
@@ -225,7 +226,7 @@ bool CFSSpacingDetector::IsLetterSpaced(int groupIndex) const
     }
     CFSSpacingFeatures features;
     features.Calculate(storage, cluster, fontHeight, runs.Span(), groups.Span(), groupIndex);
-    return judge.IsLetterSpaced(features, CFSSpacingFeatures::PlaceOf(runs.Span(), group));
+    return judge.IsLetterSpaced(features, CFSSpacingGroupParts(runs.Span(), group));
 }
 
 // At most one spaced and one plain group remain; the spacing is rounded to the steps in which it is written.

@@ -510,15 +510,4 @@ void CFSSpacingFeatures::WriteFeatures(const CFeatureWriter& features) const
     features.Add(u"Combination_IsLikeSpacingHighlight_V2", isLikeSpacingHighlightV2);
 }
 
-Tsl::CRect CFSSpacingFeatures::PlaceOf(std::span<const CFSSpacingRun> runs, const CFSSpacingGroup& group)
-{
-    Tsl::CRect place;
-    for (const int index : group.runs) {
-        if (const CBriefLine* line = runs[index].line->briefLine) {
-            place = place.Union(line->GetLetterRect());
-        }
-    }
-    return place;
-}
-
 } // namespace Lumora

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "entry/patterns/FeaturesVector.h"
-#include "tessil/Geometry.h"
 
 #include <span>
 
@@ -22,9 +21,6 @@ public:
                    std::span<const CFSSpacingRun> runs, std::span<CFSSpacingGroup* const> groups, int groupIndex);
 
     void WriteFeatures(const CFeatureWriter& features) const override;
-
-    /// Where the group's lines stand on the image, in pixels, for whoever watches the model.
-    static Tsl::CRect PlaceOf(std::span<const CFSSpacingRun> runs, const CFSSpacingGroup& group);
 
 private:
     /// A line without a neighbour in its text stands this far from one, and one whose neighbour has no baseline

@@ -19,9 +19,9 @@ CFSSpacingModelCache::CFSSpacingModelCache()
     classifier.Load(*LoadPatternsCollection(u"Lumora.FSSpacing.pat"), u"Spacing", CFSSpacingFeatures(), u"F_");
 }
 
-bool CFSSpacingModelCache::IsLetterSpaced(const CFSSpacingFeatures& features, const Tsl::CRect& place) const
+bool CFSSpacingModelCache::IsLetterSpaced(const CFSSpacingFeatures& features, const IClassifiedParts& group) const
 {
-    return classifier.Classify(features, place).PreferredClass() == PositiveClass;
+    return classifier.Classify(features, group).PreferredClass() == PositiveClass;
 }
 
 } // namespace Lumora

@@ -1,5 +1,6 @@
 #include "fontstyles/spacing/FSSpacingDetector.h"
 
+#include "entry/patterns/ClassifiedParts.h"
 #include "fontstyles/formatting/FSClustersFormattingFinder.h"
 #include "fontstyles/spacing/FSSpacingFeatures.h"
 #include "fontstyles/spacing/FSSpacingModelCache.h"
@@ -25,9 +26,16 @@ public:
     bool answer = true;
     mutable std::vector<float> askedSpacings;
     mutable std::vector<CNamedFeatures> askedFeatures;
+    /// The letters that a watcher of the model would be shown, each group's on one line.
+    mutable std::vector<int> askedLetterCounts;
 
-    bool IsLetterSpaced(const CFSSpacingFeatures& features, const Tsl::CRect& /*place*/) const override
+    bool IsLetterSpaced(const CFSSpacingFeatures& features, const IClassifiedParts& group) const override
     {
+        EXPECT_EQ(group.Count(), 1);
+        int letterCount = 0;
+        group.ForEachBox(0,
+                         [&](std::int32_t /*pageId*/, const Tsl::CRect& box) { letterCount += box.IsEmpty() ? 0 : 1; });
+        askedLetterCounts.push_back(letterCount);
         askedFeatures.push_back(NameFeatures([&](const CFeatureWriter& writer) { features.WriteFeatures(writer); }));
         askedSpacings.push_back(askedFeatures.back().at("Spacing"));
         return answer;
@@ -84,8 +92,9 @@ TEST_F(FSSpacingDetector, GivesTheSpacedPhraseItsSpacing)
     Detect(page);
     // Three points less the gap that letters always leave, a twentieth of the x-height, in steps of a tenth.
     EXPECT_EQ(SpacedText(page.Cluster(0)), "never forgets=270;");
-    // Only groups spaced at least half a point are judged.
+    // Only groups spaced at least half a point are judged; the judge is shown the twelve letters of the phrase.
     EXPECT_THAT(judge.askedSpacings, ElementsAre(testing::Ge(50)));
+    EXPECT_THAT(judge.askedLetterCounts, ElementsAre(12));
 }
 
 TEST_F(FSSpacingDetector, WritesNothingForGroupsThatTheJudgeTakesForPlainText)

@@ -14,6 +14,8 @@ namespace {
 constexpr double FullLastLineShare = 0.06;
 // A paragraph that follows a list or a display often goes on with the thought before it, and is not indented.
 constexpr double IndentAfterDisplayShare = 0.6;
+// Tells the sequence of the rare habits of type from the composer's own.
+constexpr std::uint64_t HabitsSalt = 0x9E3779B97F4A7C15ULL;
 
 bool IsRunningText(Role role)
 {
@@ -28,6 +30,7 @@ CComposer::CComposer(const CDesign& design, CTypeCase& typeCase, std::vector<CPa
       typeCase(typeCase),
       paragraphs(paragraphs),
       random(random),
+      habits(design, CRandom(CRandom(random).Next() ^ HabitsSalt)),
       noteNumber(this->random.MostlyLow(0, 30)),
       allowsWidows(this->random.Chance(0.4))
 {
@@ -106,6 +109,7 @@ int CComposer::Add(CDraft draft)
         draft.format.width = design.TextArea(1).Width();
     }
     CStyledText text = Parse(draft.markup, draft.style);
+    habits.Apply(draft.role, text);
     std::string noteLabel;
     int anchor = 0;
     if (IsRunningText(draft.role) && !draft.spansColumns) {

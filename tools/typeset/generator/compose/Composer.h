@@ -2,6 +2,7 @@
 
 #include "tools/typeset/generator/Document.h"
 #include "tools/typeset/generator/compose/Galley.h"
+#include "tools/typeset/generator/compose/TypeHabits.h"
 #include "tools/typeset/generator/design/Design.h"
 #include "tools/typeset/text/ParagraphSetter.h"
 
@@ -63,6 +64,7 @@ private:
     CTypeCase& typeCase;
     std::vector<CParagraphTruth>& paragraphs;
     CRandom random;
+    CTypeHabits habits;
     CGalley galley;
     double galleyHeight = 0;
     double pendingSpace = 0;
