@@ -1,5 +1,6 @@
 #include "tools/typeset/generator/Generator.h"
 
+#include "host/fonts/FontFamilies.h"
 #include "host/ocr/HostPageBuilder.h"
 #include "tools/typeset/Random.h"
 #include "tools/typeset/page/Recognition.h"
@@ -103,6 +104,37 @@ TEST_P(Generated, ParagraphsRunOnLineByLineAndBeginWithTheirLabels)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachGenre, Generated, testing::Range(0, GenreCount));
+
+// Letter-spaced phrases and words in the program face are rare habits, drawn apart from the rest of a document.
+TEST(Generator, SpacesOutTheLettersOfAFewDocumentsAndSetsWordsInTheProgramFaceAtTheSizeOfTheBody)
+{
+    int spacedDocuments = 0;
+    int programWordDocuments = 0;
+    constexpr int DocumentCount = 60;
+    for (int seed = 0; seed < DocumentCount; seed++) {
+        const CDocument document = GenerateDocument(seed, {.pageCount = 2});
+        bool isSpaced = false;
+        bool hasProgramWord = false;
+        for (const CDocumentPage& page : document.pages) {
+            for (const CPrintedLine* line : LinesOf(page)) {
+                const CTextStyle& first = line->words[0].letters[0].style;
+                for (const CPrintedWord& word : line->words) {
+                    for (const CPrintedLetter& letter : word.letters) {
+                        isSpaced |= letter.style.letterSpacing > 0;
+                        const Host::CFontFamily* family = Host::FindFontFamily(letter.style.family);
+                        hasProgramWord |= letter.style.family != first.family && letter.style.size == first.size &&
+                                          family != nullptr && family->fontClass == Host::FontClass::Monospaced;
+                    }
+                }
+            }
+        }
+        spacedDocuments += isSpaced ? 1 : 0;
+        programWordDocuments += hasProgramWord ? 1 : 0;
+    }
+    EXPECT_GT(spacedDocuments, 0);
+    EXPECT_LT(spacedDocuments, DocumentCount / 4);
+    EXPECT_GT(programWordDocuments, 0);
+}
 
 TEST(Generator, PointsContentsEntriesAtThePagesOfTheirHeadings)
 {

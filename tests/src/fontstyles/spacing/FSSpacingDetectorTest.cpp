@@ -1,13 +1,16 @@
 #include "fontstyles/spacing/FSSpacingDetector.h"
 
 #include "entry/patterns/ClassifiedParts.h"
+#include "entry/patterns/PatternsFolder.h"
 #include "fontstyles/formatting/FSClustersFormattingFinder.h"
 #include "fontstyles/spacing/FSSpacingFeatures.h"
 #include "fontstyles/spacing/FSSpacingModelCache.h"
+#include "tessil/FileSystem.h"
 #include "tessil/Registry.h"
 #include "tests/src/fonts/InstalledFonts.h"
 #include "tests/src/fontstyles/formatting/ClustersOfPage.h"
 #include "tests/support/ClassifierSpy.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tools/typeset/PageFromText.h"
 
 #include <gmock/gmock.h>
@@ -160,6 +163,29 @@ TEST_F(FSSpacingDetector, RunsOnlyWhereTheParametersAskForIt)
     EXPECT_FALSE(CFSClustersFormattingFinder::IsSpacingEnabled(*params));
     params->SetFontDetectionAttributes(params->GetFontDetectionAttributes() | FDA_DetectSpacing);
     EXPECT_TRUE(CFSClustersFormattingFinder::IsSpacingEnabled(*params));
+}
+
+TEST_F(FSSpacingDetector, NeedsItsModelFileOnlyWhenAskedToLookForSpacingAndThenNamesItIfItIsMissing)
+{
+    // The other models that the pages and their formattings need are loaded once for the process, from the real
+    // folder.
+    {
+        const CClustersOfPage first(PageWithSpacedPhrase(), {0});
+        CFSClustersFormattingFinder(first.DocumentParams(), fonts.Manager(), first.Storage(), {}).Run();
+    }
+    const TestSupport::CTemporaryFolder empty;
+    Tsl::SetSharedFilesFolder(PatternsFolderName, Tsl::FromUtf8(empty.PathOf("")));
+    {
+        const CClustersOfPage plain(PageWithSpacedPhrase(), {0});
+        CFSClustersFormattingFinder(plain.DocumentParams(), fonts.Manager(), plain.Storage(), {}).Run();
+        EXPECT_EQ(SpacedText(plain.Cluster(0)), "");
+    }
+    const CClustersOfPage spaced(PageWithSpacedPhrase(), {0});
+    const auto params = Tsl::CreateObject<ILumoraParams>(ILumoraParams::ClassName);
+    params->SetFontDetectionAttributes(params->GetFontDetectionAttributes() | FDA_DetectSpacing);
+    EXPECT_THAT([&] { CFSClustersFormattingFinder(*params, fonts.Manager(), spaced.Storage(), {}).Run(); },
+                testing::ThrowsMessage<Tsl::CException>(testing::HasSubstr("Lumora.FSSpacing.pat")));
+    Tsl::SetSharedFilesFolder(PatternsFolderName, u"");
 }
 
 TEST_F(FSSpacingDetector, DescribesTheSpacedGroupToTheJudge)
