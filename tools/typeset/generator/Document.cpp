@@ -48,6 +48,11 @@ std::int64_t SquaredDistance(Tsl::CPoint a, Tsl::CPoint b)
 
 } // namespace
 
+bool IsRunningText(Role role)
+{
+    return role == Role::Body || role == Role::ListItem || role == Role::ListContinuation || role == Role::Definition;
+}
+
 CPageTruth::CPageTruth(const CDocument& document, int pageIndex) : document(document)
 {
     for (const CPrintedText* text : document.pages.at(pageIndex).print.Texts()) {

@@ -38,6 +38,9 @@ enum class Role {
     Ornament
 };
 
+/// The paragraphs of the text's own flow, which may run to any length.
+bool IsRunningText(Role role);
+
 struct CParagraphTruth {
     Role role = Role::Body;
     /// From 1, for headings, contents entries and the paragraphs of lists; otherwise 0.

@@ -17,11 +17,6 @@ constexpr double IndentAfterDisplayShare = 0.6;
 // Tells the sequence of the rare habits of type from the composer's own.
 constexpr std::uint64_t HabitsSalt = 0x9E3779B97F4A7C15ULL;
 
-bool IsRunningText(Role role)
-{
-    return role == Role::Body || role == Role::ListItem || role == Role::ListContinuation || role == Role::Definition;
-}
-
 } // namespace
 
 CComposer::CComposer(const CDesign& design, CTypeCase& typeCase, std::vector<CParagraphTruth>& paragraphs,

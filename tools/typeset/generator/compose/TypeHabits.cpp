@@ -27,11 +27,6 @@ constexpr double ProgramWordParagraphShare = 0.3;
 // Shorter words are too few letters to weigh either way.
 constexpr std::size_t MinWordLength = 3;
 
-bool IsRunningText(Role role)
-{
-    return role == Role::Body || role == Role::ListItem || role == Role::ListContinuation || role == Role::Definition;
-}
-
 // Writings whose letters are set apart one by one.
 bool IsEuropean(const CDesign& design)
 {
