@@ -17,8 +17,21 @@ namespace Lumora {
 namespace {
 
 // One number alone may belong to anything that a series caught by chance; two in step with the pages make a numbering
-// that may be carried on to the pages where no number was read.
+// that may be carried on to the pages where no number was read. So does a running title that is a number and nothing
+// else.
 constexpr int MinRunToCarryOn = 2;
+
+bool IsBareNumber(std::u16string_view text, int start, int end)
+{
+    const auto isWordy = [](char16_t character) { return IsLetterOrDigit(character); };
+    return std::none_of(text.begin(), text.begin() + start, isWordy) &&
+           std::none_of(text.begin() + end, text.end(), isWordy);
+}
+
+bool IsBare(const CPageNumberRecord& record)
+{
+    return record.isBare;
+}
 
 int PageOf(const CPageNumberRecord& record)
 {
@@ -70,6 +83,7 @@ CPageNumberRecord CPageNumberFinder::ReadNumber(const CRtHypothesesSeries& owner
     record.candidate = owner.GetMembers()[member];
     record.start = found.ranges[member].start;
     record.end = found.ranges[member].end;
+    record.isBare = IsBareNumber(record.candidate->GetText(), record.start, record.end);
     const Tsl::CUnicodeString text = pattern.GetPartText(member, part);
     if (const std::optional<int> decimal = Tsl::ParseInt(text)) {
         record.value = *decimal;
@@ -185,14 +199,15 @@ void CPageNumberFinder::BuildChains()
     DropLoneChains();
 }
 
-// A lone number alone, or with other lone numbers on too few pages, may be any number on a page.
+// A lone number alone, or with other lone numbers on too few pages, may be any number on a page, unless it is all that
+// its running title says.
 void CPageNumberFinder::DropLoneChains()
 {
     for (int index = chains.Size() - 1; index >= 0; --index) {
         const CChain& chain = chains[index];
         const bool isLone =
             std::all_of(chain.begin(), chain.end(), [](const CPageNumberRecord& record) { return record.isLone; });
-        if (isLone && chain.Size() < MinRunToCarryOn) {
+        if (isLone && chain.Size() < MinRunToCarryOn && std::none_of(chain.begin(), chain.end(), IsBare)) {
             chains.DeleteAt(index);
         }
     }
@@ -280,7 +295,7 @@ void CPageNumberFinder::SelectFromChain(const CChain& chain, Tsl::CDynamicBitSet
         }
     }
     claimed.AddRange(low, high - low);
-    if (chain.Size() >= MinRunToCarryOn) {
+    if (chain.Size() >= MinRunToCarryOn || std::any_of(chain.begin(), chain.end(), IsBare)) {
         reaches.Add({down, up, offset});
     }
 }

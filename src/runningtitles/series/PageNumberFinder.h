@@ -29,6 +29,8 @@ struct CPageNumberRecord {
     PageNumberKind kind = PageNumberKind::Arabic;
     /// Read from a number of a series with a single member: it counts only in step with numbers of other pages.
     bool isLone = false;
+    /// The candidate's text holds no letter or digit besides the number's.
+    bool isBare = false;
 };
 
 /// By page position in the batch; a page may have a record in each of several series.

@@ -3,6 +3,7 @@
 #include "pagemodel/BriefPage.h"
 #include "pagemodel/BriefPageElement.h"
 #include "pagemodel/BriefText.h"
+#include "pagemodel/results/PagePrimaryStructure.h"
 #include "runningtitles/hypotheses/RtHypothesis.h"
 #include "runningtitles/series/RtHypothesesSeries.h"
 #include "tests/support/BriefDocument.h"
@@ -72,13 +73,16 @@ protected:
     Tsl::CPointerArray<CRtHypothesesSeries> series;
 };
 
-// A number of a footer seen once counts when a number of another page runs in step with it, never alone; numbers
-// joined by a point are those of sections, which would run in step here.
-TEST_F(LonePageNumbers, CountOnlyInStepWithAnotherPage)
+// A number of a footer seen once counts when a number of another page runs in step with it, or when it is all that
+// the footer says; numbers joined by a point are those of sections, which would run in step here.
+TEST_F(LonePageNumbers, CountInStepWithAnotherPageOrWhenTheFooterIsNothingElse)
 {
     EXPECT_THAT(Find({"Page 64", "65"}), ElementsAre(Pair(0, 64), Pair(1, 65)));
     EXPECT_THAT(Find({"Page 64", "Page 70"}), IsEmpty());
     EXPECT_THAT(Find({"Page 64"}), IsEmpty());
+    // A footer that is a number and nothing else is believed alone, and numbers the page after it.
+    EXPECT_THAT(Find({"- 116 -", "Conditions"}), ElementsAre(Pair(0, 116)));
+    EXPECT_EQ(document->Page(1).GetPrimaryStructure()->GetPageNumber(), 117);
     EXPECT_THAT(Find({"4 10.6 Operation tools", "10.6 Operation tools 5"}), ElementsAre(Pair(0, 4), Pair(1, 5)));
     EXPECT_THAT(Find({"13.1 Parts Page 12", "14.3 Procedure Page 13"}), ElementsAre(Pair(0, 12), Pair(1, 13)));
 }
