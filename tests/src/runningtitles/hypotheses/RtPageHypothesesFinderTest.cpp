@@ -82,6 +82,26 @@ TEST(RtPageHypothesesFinder, ARuleUnderTheHeaderBordersItAndEndsTheTopOfThePage)
     EXPECT_TRUE(finder.GetBottomSeparators().IsEmpty());
 }
 
+// A text set sideways at the foot of the page is a candidate only as a page number: digits and spaces alone.
+TEST(RtPageHypothesesFinder, ATurnedTextIsACandidateOnlyWhenItHoldsNothingButDigits)
+{
+    const struct {
+        std::string footer;
+        bool isCandidate;
+    } cases[] = {{"1 2", true}, {"12a", false}};
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.footer);
+        const CBriefDocumentOfPages document(
+            {Analysed(Typeset::CPageBuilder()
+                          .Text({300, 200}, {"Annual report of the harbour"})
+                          .Text({300, 600}, Body)
+                          .Text({1100, 3200}, {one.footer}, {.top = Host::TextTop::Left})
+                          .Build())});
+        EXPECT_EQ(testing::Matches(testing::Contains("F|" + one.footer + "/"))(CandidatesOf(document.Page(0))),
+                  one.isCandidate);
+    }
+}
+
 TEST(RtPageHypothesesFinder, AWiderStepBetweenBaselinesIsAGapAndABreak)
 {
     const CBriefDocumentOfPages document({Analysed(
