@@ -107,4 +107,11 @@ int CBriefSeparator::GetBoxStyle() const
     return sorted[0] == sorted[2] || sorted[1] == sorted[3] ? sorted[1] : NoStyle;
 }
 
+bool IsInSeparatorBox(const Tsl::CPointerArray<CBriefSeparator>& separators, const Tsl::CRect& rect)
+{
+    return std::ranges::any_of(separators, [&rect](const CBriefSeparator* separator) {
+        return separator->orientation == SeparatorOrientation::Box && separator->rect.Contains(rect);
+    });
+}
+
 } // namespace Lumora

@@ -2,6 +2,7 @@
 
 #include "hostapi/blocks/BlockId.h"
 #include "tessil/Geometry.h"
+#include "tessil/PointerArray.h"
 
 #include <array>
 
@@ -56,5 +57,8 @@ struct CBriefSeparator {
     /// The style of a box that at least three of its sides share, or NoStyle. It must be a box.
     int GetBoxStyle() const;
 };
+
+/// Some box of rules among the separators holds the whole rectangle.
+bool IsInSeparatorBox(const Tsl::CPointerArray<CBriefSeparator>& separators, const Tsl::CRect& rect);
 
 } // namespace Lumora

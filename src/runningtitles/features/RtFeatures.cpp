@@ -253,7 +253,7 @@ void CRtFeaturesCalculator::Calculate()
     CalcKeywords();
     features.hasYear = HasYear(text);
     CalcCaptionProbabilities();
-    features.isInSeparatorBox = IsInSeparatorBox();
+    features.isInSeparatorBox = IsInSeparatorBox(page.GetSeparators(), rect);
     features.positionScheme = CalcPositionScheme();
     CalcRectFeatures();
     CalcSurroundings();
@@ -420,13 +420,6 @@ void CRtFeaturesCalculator::CalcCaptionProbabilities()
                                                                         : features.pictureCaptionProbability;
         probability = std::max(probability, value);
     }
-}
-
-bool CRtFeaturesCalculator::IsInSeparatorBox() const
-{
-    return std::ranges::any_of(page.GetSeparators(), [this](const CBriefSeparator* separator) {
-        return separator->orientation == SeparatorOrientation::Box && separator->rect.Contains(rect);
-    });
 }
 
 int CRtFeaturesCalculator::CalcPositionScheme() const

@@ -139,7 +139,6 @@ private:
     void CalcCharacterClasses();
     void CalcKeywords();
     void CalcCaptionProbabilities();
-    bool IsInSeparatorBox() const;
     int CalcPositionScheme() const;
     void CalcRectFeatures();
     void CalcSurroundings();

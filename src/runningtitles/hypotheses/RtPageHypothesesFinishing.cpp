@@ -54,16 +54,6 @@ CRtTextRanges CandidateLines(CRtPageHypothesesFinder& finder)
     return lines;
 }
 
-bool IsInBox(const CBriefPage& page, const Tsl::CRect& rect)
-{
-    for (const CBriefSeparator* separator : page.GetSeparators()) {
-        if (separator->orientation == SeparatorOrientation::Box && separator->rect.Contains(rect)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool IsLargeLeftText(const CRtHypothesis& hypothesis, std::optional<int> documentFontSize)
 {
     const int size = hypothesis.GetFontSummary().GetSummary().medianSize;
@@ -85,7 +75,7 @@ bool ShouldGo(CRtHypothesis& hypothesis, std::optional<int> documentFontSize, co
     if (hypothesis.GetRect().IsEmpty()) {
         return true;
     }
-    if (hypothesis.IsPredefined() || IsInBox(hypothesis.GetPage(), hypothesis.GetRect())) {
+    if (hypothesis.IsPredefined() || IsInSeparatorBox(hypothesis.GetPage().GetSeparators(), hypothesis.GetRect())) {
         return false;
     }
     if (IsLargeLeftText(hypothesis, documentFontSize) || ReachesTheMiddle(hypothesis)) {
