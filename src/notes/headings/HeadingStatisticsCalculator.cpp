@@ -113,6 +113,10 @@ int CentreX(const Tsl::CRect& rect)
     return (rect.left + rect.right) / 2;
 }
 
+// The boxes of tall letters may let the text right under a line reach a little into the line's element; an element
+// that reaches less than half way into it still stands under it.
+constexpr int MaxOverlapDivisor = 2;
+
 // How far one rectangle stands to the side of the other; nothing when they share some width.
 int SidewaysDistance(const Tsl::CRect& a, const Tsl::CRect& b)
 {
@@ -138,11 +142,13 @@ const CBriefPageElement* FindNeighbourElement(const CBriefPageElement& own, bool
             continue;
         }
         const Tsl::CRect& rect = element->GetRect();
-        const int gap = isForward ? rect.top - own.GetRect().bottom : own.GetRect().top - rect.bottom;
-        if (gap <= 0) {
+        const Tsl::CRect& ownRect = own.GetRect();
+        const int gap = isForward ? rect.top - ownRect.bottom : ownRect.top - rect.bottom;
+        const bool isBeyond = isForward ? rect.top > ownRect.top : rect.bottom < ownRect.bottom;
+        if (!isBeyond || gap <= -ownRect.Height() / MaxOverlapDivisor) {
             continue;
         }
-        const std::int64_t score = gap + SidewaysDistance(rect, own.GetRect());
+        const std::int64_t score = std::max(gap, 0) + SidewaysDistance(rect, ownRect);
         if (score < bestScore) {
             best = element;
             bestScore = score;

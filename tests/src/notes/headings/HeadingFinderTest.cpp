@@ -3,12 +3,14 @@
 #include "pagemodel/BriefLine.h"
 #include "pagemodel/BriefLineAllocator.h"
 #include "pagemodel/BriefPage.h"
+#include "pagemodel/BriefPageElement.h"
 #include "pagemodel/BriefParagraph.h"
 #include "pagemodel/BriefText.h"
 #include "pagemodel/results/DocumentResults.h"
 #include "pagemodel/results/HeadingResult.h"
 #include "tests/support/AnalyseThrough.h"
 #include "tests/support/DrawnDocument.h"
+#include "util/ImageRegions.h"
 
 #include <gmock/gmock.h>
 
@@ -105,6 +107,27 @@ TEST(HeadingFinder, TheParagraphAfterAShortHeadingIsTheTextRightUnderIt)
     const CBriefParagraph* next = CHeadingStatisticsCalculator::GetAdjacentParagraph(heading.GetParagraph(0), true);
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(FirstLineOf(*next), "The harbour master keeps a record of every");
+}
+
+// The boxes of tall letters may make the text right under a heading reach into the heading's element by a few pixels.
+TEST(HeadingFinder, TheTextUnderAHeadingFollowsItAlsoWhereTheirElementsTouch)
+{
+    const auto document = DocumentFromText({{"B|Harbours", "", "B|The harbour master keeps a record of every",
+                                             "B|vessel that enters the port and of the cargo.", "", "", "B|Tides", "",
+                                             "B|The tide tables are printed every spring."}});
+    auto analysed = AnalyseThrough(DocumentStep::Footnotes, document);
+    const CBriefPage& page = *analysed.Batch().GetPages()[0];
+    const CBriefParagraph& heading = page.GetTexts()[0]->GetParagraph(0);
+    CBriefPageElement& body = page.GetTexts()[1]->GetElement();
+    ASSERT_EQ(FirstLineOf(heading), "Harbours");
+    Tsl::CRect reaching = body.GetRect();
+    reaching.top = heading.GetText().GetElement().GetRect().bottom - 3;
+    body.AttachPreOutText(*CreateImageRegion(reaching));
+
+    const CBriefParagraph* next = CHeadingStatisticsCalculator::GetAdjacentParagraph(heading, true);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(FirstLineOf(*next), "The harbour master keeps a record of every");
+    EXPECT_EQ(CHeadingStatisticsCalculator::GetAdjacentParagraph(*next, false), &heading);
 }
 
 } // namespace
