@@ -258,6 +258,24 @@ TEST_F(DefaultRunningTitles, AlternatingHeadersAreFoundAndOpeningHeadingsStayInT
     }
 }
 
+// The shadow that a scanner leaves along an edge of each page, which the recogniser takes for a picture, leaves the
+// page's content where it is, and the headers are found.
+TEST_F(DefaultRunningTitles, HeadersAreFoundBesideTheShadowsThatScanningLeavesAtTheEdges)
+{
+    for (int index = 0; index < 6; ++index) {
+        Typeset::CPageBuilder builder;
+        builder.Text({300, 200}, {"Annual report of the harbour"}).Text({300, 400}, Body);
+        builder.Text({1200, 3300}, {std::to_string(index + 1)});
+        builder.Picture(index % 2 == 0 ? Tsl::CRect(0, 0, 120, 3508) : Tsl::CRect(2370, 0, 2480, 3508));
+        document->GetStructure().UnloadPage(document->AddPage(Analyse(builder.Build())));
+    }
+    library.ProcessDocument(*document, *params, nullptr);
+    for (int index = 0; index < 6; ++index) {
+        EXPECT_NE(ContainerOf(index, RunningTitleSide::Header), nullptr) << index;
+        EXPECT_NE(ContainerOf(index, RunningTitleSide::Footer), nullptr) << index;
+    }
+}
+
 // A chapter title that stands at the top of one page and nowhere else is no running title.
 TEST_F(DefaultRunningTitles, AOneOffChapterTitleAtAPageTopStaysInTheBody)
 {
