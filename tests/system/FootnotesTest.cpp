@@ -1,6 +1,7 @@
 #include "host/json/PageJson.h"
 #include "host/objects/document/Document.h"
 #include "host/objects/document/DocumentStructure.h"
+#include "hostapi/document/DocumentSection.h"
 #include "hostapi/document/FootnoteGroups.h"
 #include "hostapi/textlayout/PageStructure.h"
 #include "tests/support/WrittenText.h"
@@ -96,6 +97,26 @@ TEST_F(Footnotes, ABodyThatRunsOnToTheNextPageIsOneFootnote)
         }
     }
     EXPECT_THAT(numbers, testing::ElementsAre(1, 2, 3, 3, 4));
+
+    // In the document it is one footnote with both parts, bound to the name that its anchor carries.
+    std::vector<const TextLayout::IDocumentFootnote*> third;
+    for (const auto& section : document->GetStructure().GetSections()) {
+        for (const auto& footnote : section->GetFootnotes()) {
+            if (footnote->GetAnchor().number == 3) {
+                third.push_back(footnote.Get());
+            }
+        }
+    }
+    ASSERT_EQ(third.size(), 1U);
+    std::vector<int> pages;
+    for (const TextLayout::CFlowElement& element : third[0]->GetFlow().GetElements()) {
+        pages.push_back(element.pageIndex);
+    }
+    EXPECT_THAT(pages, testing::ElementsAre(0, 1));
+    const std::vector<std::u16string> anchors = MarksOf(TextOf(Page(0), 0), TextLayout::TextMarkKind::FootnoteAnchor);
+    ASSERT_EQ(anchors.size(), 3U);
+    ASSERT_EQ(third[0]->GetReferenceNames().size(), 1U);
+    EXPECT_EQ(third[0]->GetReferenceNames()[0].View(), anchors[2]);
 }
 
 // A reader of the runner's output meets each note after the text that it annotates.

@@ -2,6 +2,7 @@
 #include "host/objects/document/Document.h"
 #include "host/objects/document/DocumentStructure.h"
 #include "host/objects/document/PdfOutline.h"
+#include "hostapi/document/Lists.h"
 #include "hostapi/document/Outline.h"
 #include "hostapi/textlayout/Hyperlink.h"
 #include "hostapi/textlayout/PageStructure.h"
@@ -9,6 +10,7 @@
 #include "pagemodel/results/HeadingResult.h"
 #include "pagemodel/results/OutlineResult.h"
 #include "pagemodel/results/TocResults.h"
+#include "tessil/SettingsStore.h"
 #include "tests/support/WrittenText.h"
 #include "tests/system/LibraryTest.h"
 #include "util/Units.h"
@@ -18,6 +20,7 @@
 namespace Lumora {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 
 // The headings and contents that the document operation finds and writes into its pages.
@@ -140,6 +143,57 @@ TEST_F(Headings, LargerTitlesOverBodyTextGetHeadingStylesByTheirSize)
         EXPECT_THAT(BookmarksOf(page, HeadingBookmarkPrefix),
                     ElementsAre(OneBookmark(), NoBookmark(), OneBookmark(), NoBookmark()));
     }
+}
+
+// Headings, contents entries and list items each mark their paragraph with one bookmark of their kind, however many
+// times the output writes a page: once for each chunk of loaded pages, and again in a later call.
+TEST_F(Headings, EachResultMarksItsParagraphOnceThroughEveryOutputRun)
+{
+    const auto pages = [] {
+        return std::vector{ContentsPage(FourEntries), TitlePage("The harbour master"), TitlePage("The open sea ahead"),
+                           TitlePage("The town and its walls"),
+                           Typeset::CPageBuilder()
+                               .Text({300, 300}, {"The market square"}, {.size = 18})
+                               .Text({300, 600}, {"The market keeps three records:", "1. the stalls of the day,",
+                                                  "2. the prices of the fish,", "3. the weather at noon."})
+                               .Build()};
+    };
+    const std::vector<std::u16string_view> prefixes = {HeadingBookmarkPrefix, TocLabelPrefix,
+                                                       TextLayout::ISimpleListHelper::ItemNamePrefix};
+    // For each page and kind, how many bookmarks of the kind each paragraph has.
+    const auto counts = [&] {
+        std::vector<std::vector<std::size_t>> found;
+        for (int page = 0; page < document->GetPageCount(); ++page) {
+            for (const std::u16string_view prefix : prefixes) {
+                std::vector<std::size_t>& row = found.emplace_back();
+                for (const std::vector<std::u16string>& names : BookmarksOf(page, prefix)) {
+                    row.push_back(names.size());
+                }
+            }
+        }
+        return found;
+    };
+    ProcessDocument(pages());
+    const std::vector<std::vector<std::size_t>> inOneRun = counts();
+    // A heading and the target of its contents entry on each title page, and a bookmark on each list item.
+    EXPECT_THAT(inOneRun[1 * 3 + 0], ElementsAre(1U, 0U));
+    EXPECT_THAT(inOneRun[1 * 3 + 1], ElementsAre(1U, 0U));
+    EXPECT_THAT(inOneRun[4 * 3 + 2], testing::Contains(1U).Times(3));
+    for (const std::vector<std::size_t>& row : inOneRun) {
+        EXPECT_THAT(row, Each(testing::Le(1U)));
+    }
+
+    // One page loaded at a time: the output writes the pages in five chunks.
+    Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"LoadedPagesCountLimit", u"1");
+    document = Tsl::MakeObject<Host::CDocument>();
+    ProcessDocument(pages());
+    EXPECT_EQ(counts(), inOneRun);
+    // A later call that adds a page writes the earlier ones again.
+    ProcessDocument({Typeset::CPageBuilder().Text({300, 300}, Body).Build()});
+    std::vector<std::vector<std::size_t>> again = counts();
+    again.resize(inOneRun.size());
+    EXPECT_EQ(again, inOneRun);
+    Tsl::ResetSettings();
 }
 
 // A picture among the elements has no paragraphs to measure or to link, and is passed over.

@@ -46,7 +46,8 @@ protected:
         return document->GetPage(index).GetContent();
     }
 
-    const Tsl::CPtr<Host::CDocument> document = Tsl::MakeObject<Host::CDocument>();
+    /// A test may start over with a new document.
+    Tsl::CPtr<Host::CDocument> document = Tsl::MakeObject<Host::CDocument>();
 };
 
 } // namespace Lumora

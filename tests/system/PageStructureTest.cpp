@@ -2,6 +2,8 @@
 #include "host/objects/blocks/TextBlock.h"
 #include "host/objects/document/Document.h"
 #include "host/objects/document/DocumentStructure.h"
+#include "hostapi/document/DocumentSection.h"
+#include "hostapi/textlayout/Text.h"
 #include "hostapi/textlayout/TextTable.h"
 #include "tessil/SettingsStore.h"
 #include "tests/system/LibraryTest.h"
@@ -90,7 +92,7 @@ protected:
 
     Tsl::CPtr<Host::CDocument> Processed(std::vector<Tsl::CPtr<Host::CPage>> pages)
     {
-        const auto document = Tsl::MakeObject<Host::CDocument>();
+        auto document = Tsl::MakeObject<Host::CDocument>();
         for (Tsl::CPtr<Host::CPage>& page : pages) {
             document->GetStructure().UnloadPage(document->AddPage(Analyse(std::move(page))));
         }
@@ -207,6 +209,165 @@ TEST_F(PageStructureWithLogicalStructure, FindsTheSameSectionsInBatchesOfOnePage
         ColumnCounts({TitleOverTwoColumns(), TitleOverTwoColumns(), TitleOverTwoColumns()});
     Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"BriefPagesCountLimit", u"1");
     EXPECT_EQ(ColumnCounts({TitleOverTwoColumns(), TitleOverTwoColumns(), TitleOverTwoColumns()}), inOneBatch);
+}
+
+// What a written page shows of its structure: for each section its columns with the column of each element of their
+// stream, and the frames of each frame group with the elements of each frame.
+std::vector<std::string> StructureOf(const TextLayout::IPageStructure& page)
+{
+    std::vector<std::string> lines;
+    for (const Tsl::CPtr<TextLayout::IPageSection>& section : page.GetSections()) {
+        std::string columns = "columns";
+        for (const Tsl::CRect& column : section->GetColumns()) {
+            columns += " " + std::to_string(column.left) + ".." + std::to_string(column.right);
+        }
+        lines.push_back(columns);
+        std::string stream = "stream";
+        for (const Tsl::CPtr<TextLayout::IPageElement>& element : section->GetColumnStream().GetElements()) {
+            stream += " " + std::to_string(element->GetColumn());
+        }
+        lines.push_back(stream);
+        for (const Tsl::CPtr<TextLayout::IPageFrameGroup>& group : section->GetFrameGroups()) {
+            std::string frames = "group";
+            for (const Tsl::CPtr<TextLayout::IPageFrame>& frame : group->GetFrames()) {
+                frames += " " + std::to_string(frame->GetStream().GetElements().size());
+            }
+            lines.push_back(frames);
+        }
+    }
+    return lines;
+}
+
+// For each section of the document: its columns, and the pages of the elements of its main flow and of its frames.
+std::vector<std::string> DocumentSectionsOf(const Host::CDocument& document)
+{
+    std::vector<std::string> lines;
+    for (const auto& section : document.GetStructure().GetSections()) {
+        std::string line = "columns";
+        for (const TextLayout::CColumnBounds& column : section->GetColumns().columns) {
+            line += " " + std::to_string(column.left) + ".." + std::to_string(column.right);
+        }
+        line += " main";
+        if (section->GetMainFlow() != nullptr) {
+            for (const TextLayout::CFlowElement& element : section->GetMainFlow()->GetElements()) {
+                line += " " + std::to_string(element.pageIndex);
+            }
+        }
+        line += " frames";
+        for (const auto& group : section->GetFrameGroups()) {
+            for (const auto& frame : group->GetFrames()) {
+                line += " " + std::to_string(frame->GetFlow().GetElements().size());
+            }
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Two columns with a picture set into the left one, between two of its texts.
+Tsl::CPtr<Host::CPage> TwoColumnsAndAPicture()
+{
+    const Typeset::CTexts upper = {"Alpha keeps the harbour", "log of every ship that", "comes in or goes out",
+                                   "and of the tides."};
+    const Typeset::CTexts lower = {"Beta keeps the harbour", "book of every ship that", "lies in the harbour",
+                                   "over the winter."};
+    const Typeset::CTexts right = {"Gamma reads the log each", "morning and writes the", "numbers into the book",
+                                   "of the harbour, which",    "is kept in the office",  "of the master by the",
+                                   "door, under the clock,",   "for all to see there.",  "Delta reads it too,",
+                                   "and so does Epsilon,",     "who keeps the keys",     "of the office and of",
+                                   "the lighthouse at the",    "end of the long pier,",  "and its lamp."};
+    return Typeset::CPageBuilder()
+        .Text({300, 300}, upper)
+        .Picture({300, 600, 1100, 900})
+        .Text({300, 960}, lower)
+        .Text({1300, 300}, right)
+        .Build();
+}
+
+TEST_F(PageStructureWithLogicalStructure, WritesColumnsAndAnAnchoredFrameThatLaterBatchesReadBack)
+{
+    const Tsl::CPtr<Host::CDocument> document = Processed({TwoColumnsAndAPicture()});
+    document->GetStructure().LoadPage(document->GetPage(0));
+    const Host::CPage& page = document->GetPage(0).GetContent();
+    const std::vector<std::string> written = StructureOf(page.GetStructure());
+    EXPECT_THAT(written, testing::ElementsAre(testing::StartsWith("columns "), "stream 0 0 1", "group 1"));
+
+    const auto& section = *page.GetStructure().GetSections()[0];
+    ASSERT_EQ(section.GetColumns().size(), 2U);
+    EXPECT_LT(section.GetColumns()[0].right, section.GetColumns()[1].left);
+    const Tsl::CUnicodeString& anchor = section.GetFrameGroups()[0]->GetProperties().referenceName;
+    ASSERT_FALSE(anchor.IsEmpty());
+    // The bookmark stands on a paragraph of the left column, next to the picture.
+    int bookmarked = 0;
+    for (const Tsl::CPtr<TextLayout::IPageElement>& element : section.GetColumnStream().GetElements()) {
+        const auto* text = dynamic_cast<const TextLayout::IText*>(element.Get());
+        if (text != nullptr && text->FindBookmark(anchor.View()) != Tsl::NotFound) {
+            ++bookmarked;
+            EXPECT_EQ(element->GetColumn(), 0);
+        }
+    }
+    EXPECT_EQ(bookmarked, 1);
+
+    // Batches of one page, with one page loaded at a time: the second batch reads the first page's sections back
+    // from its host page, and the document gets the sections that one batch of both pages gives it.
+    const std::vector<std::string> inOneBatch =
+        DocumentSectionsOf(*Processed({TwoColumnsAndAPicture(), TwoColumnsAndAPicture()}));
+    Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"BriefPagesCountLimit", u"1");
+    Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"LoadedPagesCountLimit", u"1");
+    const Tsl::CPtr<Host::CDocument> inBatches = Processed({TwoColumnsAndAPicture(), TwoColumnsAndAPicture()});
+    EXPECT_EQ(DocumentSectionsOf(*inBatches), inOneBatch);
+    for (const int index : {0, 1}) {
+        inBatches->GetStructure().LoadPage(inBatches->GetPage(index));
+        EXPECT_EQ(StructureOf(inBatches->GetPage(index).GetContent().GetStructure()), written) << index;
+    }
+}
+
+// The blocks of a two-column page as the recogniser might list them: footer, right column, title, header, left
+// column. The page reads header, title, left column, right column and footer; from right to left the right column
+// comes first.
+TEST_F(PageStructureWithLogicalStructure, ReadsShuffledBlocksByTheirPlaceOnThePage)
+{
+    struct CCase {
+        std::string language;
+        Typeset::CTexts header, title, left, right, footer;
+        std::vector<int> order;
+    };
+    const std::vector<CCase> cases = {
+        {"en",
+         {"Annual report of the harbour"},
+         {"Omega The harbour of the northern town"},
+         {"Alpha keeps the harbour", "log of every ship that", "comes in or goes out", "and of the tides."},
+         {"Gamma reads the log each", "morning and writes the", "numbers into the book", "of the harbour."},
+         {"Page seven"},
+         {3, 2, 4, 1, 0}},
+        {"ar",
+         {"التقرير السنوي للميناء"},
+         {"ميناء المدينة الشمالية وسفنها"},
+         {"يحفظ مدير الميناء سجل", "كل سفينة تدخل الميناء", "أو تخرج منه كل يوم", "مع ساعة وصولها."},
+         {"يقرأ الكاتب السجل كل", "صباح ويكتب الأرقام في", "دفتر الميناء الكبير", "أمام الباب."},
+         {"الصفحة السابعة"},
+         {3, 2, 1, 4, 0}},
+    };
+    for (const CCase& test : cases) {
+        const Typeset::CBlockFormat format{.language = test.language};
+        Tsl::CPtr<Host::CPage> page = Typeset::CPageBuilder()
+                                          .Text({300, 3200}, test.footer, format)
+                                          .Text({1300, 500}, test.right, format)
+                                          .Text({300, 300}, test.title, format)
+                                          .Text({300, 150}, test.header, format)
+                                          .Text({300, 500}, test.left, format)
+                                          .Build();
+        std::vector<DocumentProcessing::CBlockId> blocks;
+        for (const DocumentProcessing::IBlock* block : page->ListBlocks()) {
+            blocks.push_back(block->GetId());
+        }
+        const Tsl::CPtr<Host::CDocument> document = Processed({page});
+        std::vector<int> order;
+        for (const DocumentProcessing::CBlockId& id : document->GetPage(0).GetStructure().GetReadingOrder()) {
+            order.push_back(static_cast<int>(std::find(blocks.begin(), blocks.end(), id) - blocks.begin()));
+        }
+        EXPECT_EQ(order, test.order) << test.language;
+    }
 }
 
 } // namespace

@@ -116,25 +116,54 @@ TEST_F(RunningTitles, PagesGetThePrintedNumbersOfTheirRun)
     struct CCase {
         std::vector<std::string> footers;
         std::vector<int> numbers;
+        // Whether each number was read, and the kind of numbering: 0 Arabic, 2 small Roman numerals.
+        std::vector<bool> found;
+        std::vector<int> kinds;
     };
     const std::vector<CCase> cases = {
-        {{"i", "ii", "iii", "1", "2", "3"}, {1, 2, 3, 1, 2, 3}},
-        {{"15", "16", "17", "28", "19", "20"}, {15, 16, 17, 18, 19, 20}},
+        {{"i", "ii", "iii", "1", "2", "3"}, {1, 2, 3, 1, 2, 3}, {1, 1, 1, 1, 1, 1}, {2, 2, 2, 0, 0, 0}},
+        {{"15", "16", "17", "28", "19", "20"}, {15, 16, 17, 18, 19, 20}, {1, 1, 1, 1, 1, 1}, {0, 0, 0, 0, 0, 0}},
         // A misreading that does not end as the expected number is not taken for it, yet the page is numbered by its
         // run.
-        {{"15", "16", "17", "13", "19", "20"}, {15, 16, 17, 18, 19, 20}},
-        {{"- 12 -", "- 13 -", "- 14 -"}, {12, 13, 14}},
+        {{"15", "16", "17", "13", "19", "20"}, {15, 16, 17, 18, 19, 20}, {1, 1, 1, 1, 1, 1}, {0, 0, 0, 0, 0, 0}},
+        {{"- 12 -", "- 13 -", "- 14 -"}, {12, 13, 14}, {1, 1, 1}, {0, 0, 0}},
     };
     for (const CCase& test : cases) {
         document = Tsl::MakeObject<Host::CDocument>();
         ProcessDocument(test.footers);
         std::vector<int> numbers;
-        numbers.reserve(document->GetPageCount());
+        std::vector<bool> found;
+        std::vector<int> kinds;
         for (int index = 0; index < document->GetPageCount(); ++index) {
-            numbers.push_back(document->GetPage(index).GetStoredPageInfo().GetPageNumber());
+            const TextLayout::IPageInfo& info = document->GetPage(index).GetStoredPageInfo();
+            numbers.push_back(info.GetPageNumber());
+            found.push_back(info.IsPageNumberFound());
+            kinds.push_back(info.GetNumberingKind());
         }
         EXPECT_EQ(numbers, test.numbers) << test.footers.front();
+        EXPECT_EQ(found, test.found) << test.footers.front();
+        EXPECT_EQ(kinds, test.kinds) << test.footers.front();
     }
+}
+
+// A page that a later call does not analyse again keeps the number that its running titles gave it.
+TEST_F(RunningTitles, APageOfAnEarlierCallKeepsItsReadNumber)
+{
+    ProcessDocument({"ix", "x", "xi"});
+    Typeset::CPageBuilder added;
+    added.Text({300, 200}, {"Annual report of the harbour"}).Text({300, 400}, Body);
+    document->GetStructure().UnloadPage(document->AddPage(Analyse(added.Build())));
+    library.ProcessDocument(*document, *params, nullptr, fonts.Get());
+
+    const TextLayout::IPageInfo& kept = document->GetPage(1).GetStoredPageInfo();
+    EXPECT_EQ(kept.GetPageNumber(), 10);
+    EXPECT_TRUE(kept.IsPageNumberFound());
+    EXPECT_EQ(kept.GetNumberingKind(), 2);
+    // The added page shows no number, and takes the one that the run of its neighbours gives it.
+    const TextLayout::IPageInfo& unread = document->GetPage(3).GetStoredPageInfo();
+    EXPECT_EQ(unread.GetPageNumber(), 12);
+    EXPECT_TRUE(unread.IsPageNumberFound());
+    EXPECT_EQ(unread.GetNumberingKind(), 2);
 }
 
 // Captions under pictures at the foot of two pages stand where footers stand, but they are no running title.

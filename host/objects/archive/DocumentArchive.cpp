@@ -163,8 +163,9 @@ Tsl::CPtr<CDocument> CDocumentArchiver::Load(Tsl::CPtr<IPageStore> pageStore)
         document->RenumberPage(page, id);
         content->JoinDocument(id, &structure.GetStyles());
         page.SetTakesPart(takesPart);
-        page.GetStoredPageInfo().CopyFrom(storedInfo);
-        page.GetStoredPageInfo().SetPageNumber(storedInfo.GetPageNumber());
+        auto& pageInfo = Tsl::CheckCast<CPageInfo>(page.GetStoredPageInfo());
+        pageInfo.CopyFrom(storedInfo);
+        pageInfo.CopyNumberingFrom(storedInfo);
         structure.UnloadPage(page);
     }
     for (const PageId id : changedPages) {

@@ -11,7 +11,9 @@ using namespace DocumentProcessing;
 
 namespace {
 
-constexpr int PageInfoVersion = 0;
+// Version 1 added the kind of the page's numbering and whether its number was found.
+constexpr int PageInfoVersion = 1;
+constexpr int NumberingVersion = 1;
 
 Tsl::CRect GetContentBounds(const IBlock& block, const TextLayout::IElementStore& store)
 {
@@ -45,10 +47,21 @@ void CPageInfo::CopyFrom(const IPageInfo& other)
     contentRect = other.GetContentRect();
 }
 
+void CPageInfo::CopyNumberingFrom(const IPageInfo& other)
+{
+    pageNumber = other.GetPageNumber();
+    numberingKind = other.GetNumberingKind();
+    isPageNumberFound = other.IsPageNumberFound();
+}
+
 void CPageInfo::Serialize(Tsl::CArchive& archive)
 {
-    archive.SerializeVersion(PageInfoVersion);
+    const int version = archive.SerializeVersion(PageInfoVersion);
     archive.Serialize(pageNumber);
+    if (version >= NumberingVersion) {
+        archive.Serialize(numberingKind);
+        archive.Serialize(isPageNumberFound);
+    }
     archive.Serialize(resolution);
     archive.Serialize(isPhoto);
     archive.Serialize(isSynthetic);

@@ -11,6 +11,12 @@ public:
 
     int GetPageNumber() const override { return pageNumber; }
     void SetPageNumber(int number) override { pageNumber = number; }
+    int GetNumberingKind() const override { return numberingKind; }
+    void SetNumberingKind(int kind) override { numberingKind = kind; }
+    bool IsPageNumberFound() const override { return isPageNumberFound; }
+    void SetPageNumberFound(bool found) override { isPageNumberFound = found; }
+    /// Takes over the number, its kind and whether it was found.
+    void CopyNumberingFrom(const IPageInfo& other);
 
     int GetResolution() const override { return resolution; }
     bool IsPhoto() const override { return isPhoto; }
@@ -22,6 +28,8 @@ public:
 
 private:
     int pageNumber = NoPageNumber;
+    int numberingKind = 0;
+    bool isPageNumberFound = false;
     int resolution = 0;
     bool isPhoto = false;
     bool isSynthetic = false;

@@ -6,6 +6,7 @@
 #include "hostapi/textlayout/Text.h"
 #include "hostapi/textlayout/TextPicture.h"
 #include "hostapi/textlayout/TextTable.h"
+#include "layout/frames/ColumnContent.h"
 #include "layout/output/OutPageStructure.h"
 #include "pagemodel/BriefDaBlock.h"
 #include "pagemodel/BriefPage.h"
@@ -93,11 +94,10 @@ void COutPageStream::WriteCaptions(const COutPageStreamItem& item)
     }
 }
 
+// A turned or mirrored text keeps its own shape: stretching it to the column would stretch it across its lines.
 bool COutPageStream::IsPlainText(const COutPageStreamItem& item)
 {
-    const CBriefText* text = item.element->GetText();
-    return item.element->GetType() == TextLayout::PageElementType::Text && text != nullptr &&
-           text->GetParagraphCount() > 0;
+    return HasParagraphs(*item.element) && IsUpright(*item.element->GetText());
 }
 
 void COutPageStream::FitTextShape(int left, int right, const COutPageStreamItem& item) const

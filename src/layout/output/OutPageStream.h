@@ -72,6 +72,7 @@ private:
     void FitTextShape(int left, int right, const COutPageStreamItem& item) const;
     /// Hands the captions of a picture or a table to its host element, each with its place and its shape.
     static void WriteCaptions(const COutPageStreamItem& item);
+    /// A text element with paragraphs that stands upright, whose shape follows the bounds of its stream.
     static bool IsPlainText(const COutPageStreamItem& item);
 };
 

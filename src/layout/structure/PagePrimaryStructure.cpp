@@ -17,6 +17,9 @@ namespace Lumora {
 
 namespace {
 
+// What a group's table may hold for a page whose number it could not read.
+constexpr int NoGroupPageNumber = -1;
+
 // The host knows a few sheets by name; the size codes of the page-size analysis count in the same order.
 TextLayout::CPageFormat ToHostFormat(int code, bool isLandscape)
 {
@@ -34,14 +37,16 @@ CPagePrimaryStructure::CPagePrimaryStructure(const CBriefPage& page) : page(page
         return;
     }
     // A page kept from an earlier batch keeps what was decided about it then.
-    const int storedNumber = page.GetHostPage().GetStoredPageInfo().GetPageNumber();
-    if (storedNumber != TextLayout::IPageInfo::NoPageNumber) {
-        pageNumber = storedNumber;
+    const TextLayout::IPageInfo& stored = page.GetHostPage().GetStoredPageInfo();
+    if (stored.GetPageNumber() != TextLayout::IPageInfo::NoPageNumber) {
+        pageNumber = stored.GetPageNumber();
     }
+    numberingKind = stored.GetNumberingKind();
+    isPageNumberFound = stored.IsPageNumberFound();
     if (const TextLayout::IPageStructure* layout = page.GetHostLayout()) {
-        const Tsl::CRect stored = layout->GetContentRect();
-        if (!stored.IsEmpty()) {
-            contentRect = stored;
+        const Tsl::CRect storedRect = layout->GetContentRect();
+        if (!storedRect.IsEmpty()) {
+            contentRect = storedRect;
         }
         hasPageBreak = layout->HasPageBreak();
         hasColumnBreaks = layout->HasColumnBreak();
@@ -58,10 +63,23 @@ void CPagePrimaryStructure::SetPageFormat(const Tsl::CRect& rect, int code, bool
     isLandscape = landscape;
 }
 
+void CPagePrimaryStructure::SetPageNumber(int number, int kind)
+{
+    pageNumber = number;
+    numberingKind = kind;
+    isPageNumberFound = true;
+}
+
+// A group keeps the numbers of one numbering; a page whose number belongs to another keeps the one it read itself.
 void CPagePrimaryStructure::SetRunningTitle(const CRunningTitle& titles)
 {
-    TSL_ASSERT(page.IsBuiltFromLoadedPage() && runningTitle == nullptr);
+    TSL_ASSERT(page.IsBuiltFromLoadedPage() && runningTitle == nullptr && &titles.GetPage() == &page);
     runningTitle = &titles;
+    const CRunningTitleGroup& group = titles.GetGroup();
+    const auto number = group.GetPageNumbers().find(&page);
+    if (number != group.GetPageNumbers().end() && number->second != NoGroupPageNumber) {
+        SetPageNumber(number->second, group.GetNumberingKind());
+    }
     for (const CRunningTitle::CSide& side : titles.sides) {
         for (CBriefPageElement* element : side.elements) {
             TSL_ASSERT(&element->GetBlock().GetPage() == &page);
@@ -100,7 +118,10 @@ void CPagePrimaryStructure::WriteToHost() const
     host.SetPageBreak(hasPageBreak);
     host.SetColumnBreak(hasColumnBreaks);
     host.SetRightToLeft(isRightToLeft);
-    page.GetHostPage().GetStoredPageInfo().SetPageNumber(pageNumber);
+    TextLayout::IPageInfo& stored = page.GetHostPage().GetStoredPageInfo();
+    stored.SetPageNumber(pageNumber);
+    stored.SetNumberingKind(numberingKind);
+    stored.SetPageNumberFound(isPageNumberFound);
     host.RemoveRunningTitles();
     const bool hasParity = runningTitle != nullptr && runningTitle->parity != RunningTitleParity::Undecided;
     host.SetRightHandPage(hasParity ? runningTitle->parity == RunningTitleParity::RightHand : pageNumber % 2 != 0);

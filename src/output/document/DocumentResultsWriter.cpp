@@ -55,12 +55,12 @@ void WriteDocumentResults(const CDocumentResults& results)
         RemoveBookmarksByPrefix(*page, TocLabelPrefix);
     }
     results.GetTocResults().WriteToText(document);
-    results.GetBoxedTextResults().WriteToText();
     for (const CFootNoteGroup* group : results.GetFootNoteGroups()) {
         for (const CFootNote* footNote : group->GetFootNotes()) {
             footNote->WriteToText();
         }
     }
+    results.GetBoxedTextResults().WriteToText();
 }
 
 } // namespace Lumora

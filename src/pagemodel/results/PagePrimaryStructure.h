@@ -39,8 +39,12 @@ public:
     void SetMargins(const Tsl::CRect& newMargins) { margins = newMargins; }
     /// The printed number; the page's place in the document, from 1, until the running titles find another.
     int GetPageNumber() const { return pageNumber; }
-    /// The number printed on the page, as its running titles read it.
-    void SetPageNumber(int number) { pageNumber = number; }
+    /// How the printed number is written: the running titles' kind of numbering, 0 until they find one.
+    int GetNumberingKind() const { return numberingKind; }
+    /// The running titles read the page's number.
+    bool IsPageNumberFound() const { return isPageNumberFound; }
+    /// The number printed on the page and its kind of numbering, as its running titles read them.
+    void SetPageNumber(int number, int kind);
     bool HasPageBreak() const { return hasPageBreak; }
     void SetPageBreak(bool pageBreak) { hasPageBreak = pageBreak; }
     bool HasColumnBreaks() const { return hasColumnBreaks; }
@@ -50,7 +54,8 @@ public:
 
     /// Null until the running titles are found; not owned.
     const CRunningTitle* GetRunningTitle() const { return runningTitle; }
-    /// Once. Its elements become running titles.
+    /// Once, for a page of this batch. Its elements become running titles, and the page takes the number that the
+    /// title's group read for it.
     void SetRunningTitle(const CRunningTitle& titles);
 
     /// From top to bottom.
@@ -79,6 +84,8 @@ private:
     bool isLandscape = false;
     Tsl::CRect margins;
     int pageNumber;
+    int numberingKind = 0;
+    bool isPageNumberFound = false;
     bool hasPageBreak = true;
     bool hasColumnBreaks = false;
     bool isRightToLeft = false;

@@ -160,8 +160,8 @@ void CRtWriter::WritePageNumbers(const CBriefPage& page, CRunningTitleGroup& gro
     for (auto entry = first; entry != end; ++entry) {
         const CPageNumberRecord& record = entry->second;
         TSL_ASSERT(record.value != CPageNumberRecord::NoValue);
-        page.GetPrimaryStructure()->SetPageNumber(record.value);
         const int kind = static_cast<int>(record.kind);
+        page.GetPrimaryStructure()->SetPageNumber(record.value, kind);
         const auto known = group.GetPageNumbers().find(&page);
         const bool agrees = known == group.GetPageNumbers().end() || known->second == record.value;
         if ((group.GetPageNumbers().empty() || kind == group.GetNumberingKind()) && agrees) {

@@ -296,7 +296,7 @@ void CPageNumberFinder::SelectFromChain(const CChain& chain, Tsl::CDynamicBitSet
     }
     claimed.AddRange(low, high - low);
     if (chain.Size() >= MinRunToCarryOn || std::any_of(chain.begin(), chain.end(), IsBare)) {
-        reaches.Add({down, up, offset});
+        reaches.Add({down, up, offset, kind});
     }
 }
 
@@ -372,7 +372,7 @@ void CPageNumberFinder::NumberUnreadPages() const
         const auto reach = std::find_if(reaches.begin(), reaches.end(),
                                         [page](const CRunReach& run) { return run.first <= page && page < run.end; });
         if (reach != reaches.end()) {
-            unread.GetPrimaryStructure()->SetPageNumber(page + reach->offset);
+            unread.GetPrimaryStructure()->SetPageNumber(page + reach->offset, static_cast<int>(reach->kind));
         }
     }
 }

@@ -71,6 +71,7 @@ private:
         int first = 0;
         int end = 0;
         int offset = 0;
+        PageNumberKind kind = PageNumberKind::Arabic;
     };
     Tsl::CArray<CRunReach> reaches;
 
