@@ -166,6 +166,26 @@ TEST_F(RunningTitles, APageOfAnEarlierCallKeepsItsReadNumber)
     EXPECT_EQ(unread.GetNumberingKind(), 2);
 }
 
+// One template cannot stand on sheets of clearly different heights: a run of upright A4 pages and a run of turned
+// ones under the same header make two groups, each with its own template.
+TEST_F(RunningTitles, SheetsOfAnotherHeightTakeATemplateOfTheirOwn)
+{
+    const auto processWithHeights = [this](const std::vector<int>& heights) {
+        document = Tsl::MakeObject<Host::CDocument>();
+        for (const int height : heights) {
+            Typeset::CPageBuilder builder;
+            builder.Size({5988 - height, height})
+                .Text({300, 200}, {"Annual report of the harbour"})
+                .Text({300, 400}, Body);
+            document->GetStructure().UnloadPage(document->AddPage(Analyse(builder.Build())));
+        }
+        library.ProcessDocument(*document, *params, nullptr, fonts.Get());
+        return document->GetStructure().GetRunningTitles().GetTitles().size();
+    };
+    EXPECT_EQ(processWithHeights({3508, 3508, 3508, 3508, 3508, 3508}), 1U);
+    EXPECT_EQ(processWithHeights({3508, 3508, 3508, 2480, 2480, 2480}), 2U);
+}
+
 // Captions under pictures at the foot of two pages stand where footers stand, but they are no running title.
 TEST_F(RunningTitles, CaptionsUnderPicturesAtTheFootStayOutOfTheFooters)
 {

@@ -75,12 +75,12 @@ void COutDocumentStructure::Write(CRecord& record)
     CSecondPassProcessor::WriteCharParams(record.document);
     WriteSections(record);
     record.progress.SetProgress(AfterSections);
+    structure.SetStage(TextLayout::OutputStage::Paragraphs);
     UnifyColors(record);
     CSecondPassProcessor::SplitRunningTitleGroups(record.document);
     CUnbindFootnotesProcessor(record.document).Process();
     WriteParagraphParams(record);
     WriteParagraphStyles(record);
-    structure.SetStage(TextLayout::OutputStage::Paragraphs);
     ReleasePages(record);
     JoinCrossPageParagraphs(record);
     record.progress.SetProgress(AfterParagraphs);
