@@ -1,12 +1,14 @@
 #include "tools/train/DocumentJudge.h"
 
 #include "host/fonts/FontFamilies.h"
+#include "lists/markers/RomeNumberHelper.h"
 
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -26,6 +28,8 @@ constexpr int MostColumns = 3;
 // How many words of the truth a misread or lost word may hide before the next one that is read right.
 constexpr int WordWindow = 8;
 constexpr double PointsPerInch = 72;
+// Longer runs of figures are no page number that an int of the output could hold.
+constexpr std::size_t MaxNumberDigits = 9;
 
 double PointsOf(double pixels, int resolution)
 {
@@ -441,13 +445,25 @@ private:
             }
         }
         const bool isAnswered = page.contains("number");
-        const bool isRight = isAnswered && isArabic && std::to_string(page.at("number").get<int>()) == truth.number;
+        const std::optional<int> value = ValueOfNumber(truth.number);
+        const bool isRight = isAnswered && value && page.at("number").get<int>() == *value;
         // The number of a page that does not show it may be told from the pages round it; only a wrong one counts.
         if (!isShown && isRight) {
             return;
         }
         CountAnswer("page numbers", isShown, isAnswered, isRight, pageIndex,
                     (isAnswered ? page.at("number").dump() + " for " : "") + "page " + truth.number);
+    }
+
+    // The output gives a page numbered in roman figures the numeral's value.
+    static std::optional<int> ValueOfNumber(const std::string& number)
+    {
+        if (!number.empty() && std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; })) {
+            return number.size() <= MaxNumberDigits ? std::optional(std::stoi(number)) : std::nullopt;
+        }
+        const std::optional<Lumora::CRomeNumber> roman =
+            Lumora::CRomeNumberHelper{.maxLetter = Lumora::RomeLetter::M}.ToNumber(Tsl::FromUtf8(number).View());
+        return roman ? std::optional(roman->value) : std::nullopt;
     }
 
     static bool ShowsNumber(const Typeset::CPrintedLine& line, const std::string& number)

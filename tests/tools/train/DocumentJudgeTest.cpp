@@ -140,6 +140,18 @@ TEST(DocumentJudge, CountsTheRegionsHeadingsJoinsAndPageNumbersOfTheOutputAgains
     EXPECT_THAT(evaluation.mistakes, testing::Contains(testing::HasSubstr("footnote lines: missed")));
 }
 
+// The output gives the value of a page numbered in roman figures: 2 is right for page ii, 7 wrong for page iii.
+TEST(DocumentJudge, TakesTheValueOfARomanPageNumber)
+{
+    CJudgedDocument drawn({{{{300, 400}, {"The harbour master keeps"}}}, {{{300, 400}, {"a record of every vessel"}}}});
+    drawn.document.truth.pages[0].number = "ii";
+    drawn.document.truth.pages[1].number = "iii";
+    const std::vector<Json> output = {{{"number", 2}, {"elements", Json::array()}},
+                                      {{"number", 7}, {"elements", Json::array()}}};
+
+    EXPECT_THAT(TallyOf(drawn.Judge(output), "page numbers"), Counts(0, 1, 0));
+}
+
 // A continuation that nothing before it in the output could have begun is no join.
 TEST(DocumentJudge, CountsAJoinOfAParagraphWhoseStartWasNotReadAsFalse)
 {
