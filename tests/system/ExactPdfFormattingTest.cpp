@@ -86,5 +86,37 @@ TEST_F(ExactPdfFormatting, GivesARunTheFontOfItsTextLayerThroughArchivedPages)
     EXPECT_EQ(Process(page), "{ABCDEF+Arial-BoldMT 220:ab cd\n}{Unknown 200:e}{Times-Roman 220:f\n}");
 }
 
+TEST_F(ExactPdfFormatting, WritesTheSizesAndNoBoldWhenBoldIsSwitchedOff)
+{
+    params->SetFontDetectionAttributes(params->GetFontDetectionAttributes().Without(FDA_DetectBold));
+    const auto page = Typeset::PageFromText(
+        {"The <b>harbour</b> master keeps", "a record of every vessel.", "", "<b>Readings</b> twice a day."},
+        {.family = "Arial", .size = 11});
+    std::map<char16_t, std::string> fontNames;
+    for (const char16_t letter : std::u16string_view(u"TheharbourmasterkeepsarecordofeveryvesselReadingstwiceaday.")) {
+        fontNames[letter] = "Arial-BoldMT";
+    }
+    SetFonts(*page, fontNames);
+    Process(page);
+    const TextLayout::IText& text = TextOf(document->GetPage(0).GetContent());
+    const auto charParams = Tsl::CreateObject<TextLayout::ICharParams>(TextLayout::ICharParams::ClassName);
+    std::map<int, int> sizes;
+    int bold = 0;
+    for (int index = 0; index < text.GetParagraphCount(); ++index) {
+        const TextLayout::IParagraph& paragraph = text.GetParagraph(index);
+        for (int position = 0; position < paragraph.GetLength(); ++position) {
+            paragraph.GetCharParams(position, *charParams);
+            const TextLayout::IFontFormatting& font = *charParams->GetFontFormatting();
+            ++sizes[font.GetSize(FontSlot::Primary)];
+            for (const FontSlot slot : {FontSlot::Primary, FontSlot::Secondary, FontSlot::Pdf}) {
+                bold += font.IsBold(slot) ? 1 : 0;
+            }
+        }
+    }
+    // Sizes are in twentieths of a point.
+    EXPECT_THAT(sizes, testing::ElementsAre(testing::Pair(220, testing::Gt(40))));
+    EXPECT_EQ(bold, 0);
+}
+
 } // namespace
 } // namespace Lumora

@@ -1,17 +1,25 @@
+#include "host/objects/archive/ArchivingPageStore.h"
+#include "host/objects/archive/DocumentArchive.h"
 #include "host/objects/document/Document.h"
 #include "host/objects/document/DocumentStructure.h"
 #include "hostapi/textlayout/CharParams.h"
 #include "hostapi/textlayout/FontFormatting.h"
 #include "hostapi/textlayout/Paragraph.h"
 #include "hostapi/textlayout/Text.h"
+#include "tessil/Archive.h"
+#include "tessil/Errors.h"
+#include "tessil/PropertySet.h"
 #include "tessil/Registry.h"
 #include "tests/system/LibraryTest.h"
 
 #include "tools/typeset/PageBuilder.h"
+#include "tools/typeset/Random.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -244,6 +252,121 @@ TEST_F(FontStyleFormattings, GiveEveryParagraphAStyleAndEveryCharacterAFontInEve
         EXPECT_EQ(census.unstyled, 0) << static_cast<int>(mode);
         EXPECT_EQ(census.withoutFont, 0) << static_cast<int>(mode);
     }
+}
+
+// The words of a page of body text, with the given words bold.
+Tsl::CPtr<Host::CPage> BodyPage(int number, const std::string& boldWord = "")
+{
+    const std::string emphasis = boldWord.empty() ? "" : " <b>" + boldWord + "</b>";
+    return Typeset::PageFromText({"The harbour master keeps a record of every",
+                                  "vessel that enters the port" + emphasis + " and the",
+                                  "readings are taken twice a day on page " + std::to_string(number) + "."},
+                                 {.family = "Times New Roman", .size = 11});
+}
+
+// The one font of the words of the page that are not the given one; none when they differ.
+std::optional<CLetterFont> BodyFont(Host::CDocument& document, int pageIndex, const std::string& other = "")
+{
+    std::optional<CLetterFont> body;
+    for (const auto& [word, font] : WordFonts(document, pageIndex)) {
+        if (word.starts_with(other) && !other.empty()) {
+            continue;
+        }
+        if (body.has_value() && *body != font) {
+            return std::nullopt;
+        }
+        body = font;
+    }
+    return body;
+}
+
+// The stored clusters of the earlier pages meet a page that changed after the document came back from its file.
+TEST_F(FontStyleFormattings, GiveAPageChangedAfterSavingAndLoadingTheFormattingOfTheOtherPages)
+{
+    const auto original = Tsl::MakeObject<Host::CDocument>(Tsl::MakeObject<Host::CArchivingPageStore>());
+    for (int page = 0; page < 3; ++page) {
+        original->GetStructure().UnloadPage(original->AddPage(Analyse(BodyPage(page + 1))));
+    }
+    library.ProcessDocument(*original, *params, nullptr, fonts.Get());
+    const auto document =
+        Host::LoadDocument(Host::StoreDocument(*original), Tsl::MakeObject<Host::CArchivingPageStore>());
+    ASSERT_NE(document->GetNamedObjects().GetValue(u"Lumora.FSClusters.v3"), nullptr);
+    document->RemovePage(1);
+    document->GetStructure().UnloadPage(
+        document->AddPage(Analyse(Typeset::PageFromText({"The clerk writes down the wind, the tide and",
+                                                         "the weather of the morning in the same book."},
+                                                        {.family = "Times New Roman", .size = 11})),
+                          1));
+    ASSERT_EQ(document->GetChangedPageIds().Size(), 1);
+    library.ProcessDocument(*document, *params, nullptr, fonts.Get());
+
+    const std::optional<CLetterFont> body = BodyFont(*document, 0);
+    ASSERT_TRUE(body.has_value());
+    EXPECT_EQ(body->size, 220);
+    EXPECT_EQ(BodyFont(*document, 1), body);
+    EXPECT_EQ(BodyFont(*document, 2), body);
+}
+
+// A damaged stored clusters object inside a saved document is refused as a damaged archive and as nothing else; what
+// loads despite the damage is processed again without failing.
+TEST_F(FontStyleFormattings, RefuseADamagedStoredClustersObjectAsADamagedArchive)
+{
+    const auto original = Tsl::MakeObject<Host::CDocument>();
+    for (int page = 0; page < 2; ++page) {
+        original->AddPage(Analyse(BodyPage(page + 1, page == 1 ? "daily" : "")));
+    }
+    library.ProcessDocument(*original, *params, nullptr, fonts.Get());
+    const Tsl::IObject* clusters = original->GetNamedObjects().GetValue(u"Lumora.FSClusters.v3");
+    ASSERT_NE(clusters, nullptr);
+    const Tsl::CMemoryFile object = Tsl::StoreToMemory(*clusters);
+    const Tsl::CMemoryFile saved = Host::StoreDocument(*original);
+    const auto* found = std::search(saved.bytes.begin(), saved.bytes.end(), object.bytes.begin(), object.bytes.end());
+    ASSERT_NE(found, saved.bytes.end());
+    const int start = static_cast<int>(found - saved.bytes.begin());
+
+    Typeset::CRandom random(25);
+    int refused = 0;
+    for (int attempt = 0; attempt < 60; ++attempt) {
+        Tsl::CMemoryFile damaged = saved;
+        const int at = start + random.Between(0, object.bytes.Size() - 1);
+        if (attempt % 3 == 0) {
+            damaged.bytes[at] = static_cast<std::uint8_t>(random.Next());
+        } else {
+            // A huge, a negative or a zero count or index, wherever one may stand.
+            const std::uint32_t value = random.OneOf({0x7fffffffU, 0xffffffffU, 0x80000000U, 0U});
+            for (int byte = 0; byte < 4 && at + byte < start + object.bytes.Size(); ++byte) {
+                damaged.bytes[at + byte] = static_cast<std::uint8_t>(value >> (8 * byte));
+            }
+        }
+        try {
+            const auto loaded = Host::LoadDocument(damaged, Tsl::MakeObject<Host::CArchivingPageStore>());
+            library.ProcessDocument(*loaded, *params, nullptr, fonts.Get());
+        } catch (const Tsl::CCheckException& error) {
+            ASSERT_TRUE(error.Is(Tsl::ERR_BAD_ARCHIVE) || error.Is(Tsl::ERR_BAD_ARCHIVE_VERSION)) << error.what();
+            ++refused;
+        }
+    }
+    EXPECT_GT(refused, 10);
+}
+
+// Page 70 is clustered in the second batch, against the stored clusters of the first 64 pages.
+TEST_F(FontStyleFormattings, GiveTheBodyOfTheLastOfSeventyPagesTheFormattingOfTheFirst)
+{
+    constexpr int PageCount = 70;
+    const auto document = Tsl::MakeObject<Host::CDocument>(Tsl::MakeObject<Host::CArchivingPageStore>());
+    for (int page = 0; page < PageCount; ++page) {
+        document->GetStructure().UnloadPage(
+            document->AddPage(Analyse(BodyPage(page + 1, page == PageCount - 1 ? "daily" : ""))));
+    }
+    library.ProcessDocument(*document, *params, nullptr, fonts.Get());
+
+    const std::optional<CLetterFont> body = BodyFont(*document, 0);
+    ASSERT_TRUE(body.has_value());
+    EXPECT_EQ(BodyFont(*document, PageCount - 1, "daily"), body);
+    const auto words = WordFonts(*document, PageCount - 1);
+    const auto bold = std::ranges::find(words, std::string("daily"), &CWordFonts::value_type::first);
+    ASSERT_NE(bold, words.end());
+    EXPECT_EQ(bold->second, (CLetterFont{body->family, body->size, "b"}));
 }
 
 } // namespace
