@@ -10,6 +10,7 @@
 #include "tessil/Errors.h"
 #include "tessil/PropertySet.h"
 #include "tessil/Registry.h"
+#include "tests/support/CharacterRuns.h"
 #include "tests/system/LibraryTest.h"
 
 #include "tools/typeset/PageBuilder.h"
@@ -347,6 +348,39 @@ TEST_F(FontStyleFormattings, RefuseADamagedStoredClustersObjectAsADamagedArchive
         }
     }
     EXPECT_GT(refused, 10);
+}
+
+// The records name the PDF font styles by their places in another stored object of the document.
+TEST_F(FontStyleFormattings, RefuseStoredClustersOfAPdfFontStyleThatTheDocumentLacks)
+{
+    const auto original = Tsl::MakeObject<Host::CDocument>();
+    const auto page = BodyPage(1);
+    // Every letter in a text layer of one font.
+    EditRecognizedChars(*page, [](DocumentProcessing::CRecognizedChar& read) {
+        const auto run = Tsl::MakeObject<DocumentProcessing::CPdfTextRun>();
+        run->fontName = "TimesNewRomanPSMT";
+        run->size = Tsl::rational(11 * 25, 6);
+        run->scaling = 100;
+        run->glyphRects = {read.rect};
+        read.pdfRun = run;
+        read.glyphIndex = 0;
+    });
+    original->AddPage(Analyse(page));
+    library.ProcessDocument(*original, *params, nullptr, fonts.Get());
+    const Tsl::CMemoryFile object = Tsl::StoreToMemory(*original->GetNamedObjects().GetValue(u"Lumora.FSClusters.v3"));
+    Tsl::CMemoryFile saved = Host::StoreDocument(*original);
+    const auto* found = std::search(saved.bytes.begin(), saved.bytes.end(), object.bytes.begin(), object.bytes.end());
+    ASSERT_NE(found, saved.bytes.end());
+    // The first PDF font style of the first record comes after the one-byte versions and writing and the 32-bit
+    // values before it: the length of the records, the record's place, its id, its style and its count of styles.
+    constexpr int FirstPdfStyleOffset = 1 + 4 + 4 + 1 + 4 + 4 + 1 + 4;
+    const int at = static_cast<int>(found - saved.bytes.begin()) + FirstPdfStyleOffset;
+    ASSERT_EQ(saved.bytes[at], 0);
+    saved.bytes[at] = 1;
+    const auto loaded = Host::LoadDocument(saved, Tsl::MakeObject<Host::CArchivingPageStore>());
+    EXPECT_THAT(
+        [&] { library.ProcessDocument(*loaded, *params, nullptr, fonts.Get()); },
+        testing::Throws<Tsl::CCheckException>(testing::Property(&Tsl::CCheckException::ErrorName, "ERR_BAD_ARCHIVE")));
 }
 
 // Page 70 is clustered in the second batch, against the stored clusters of the first 64 pages.

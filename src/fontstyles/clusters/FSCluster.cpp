@@ -90,6 +90,12 @@ CFSCluster::CFSCluster(CFSClustersStorage& storage, std::uint32_t id, const CFSS
       lineCount(record.lineCount),
       textCount(record.textCount)
 {
+    // The record names the PDF font styles by their places in another stored object of the document, which the
+    // batch holds first; one beyond them is damage to the document, not a fault of the analysis.
+    const int storedStyleCount = storage.GetOwner().PdfFontStyles().Size();
+    for (const auto& [style, count] : pdfStyleCounts) {
+        Tsl::Check(style < static_cast<std::uint32_t>(storedStyleCount), Tsl::ERR_BAD_ARCHIVE);
+    }
     UpdatePdfStyles();
     symbolStatistics = record.symbolStatistics;
     // The record counts by the host's page identifiers, which the batch's entries give for every page of the

@@ -106,6 +106,7 @@ void CFSClustersStorage::OpenFromStored(CFSSerializedClustersStorage& storedClus
             const std::uint32_t* firstId = newIds.Find(relation.clusterA);
             const std::uint32_t* secondId = newIds.Find(relation.clusterB);
             TSL_ASSERT(firstId != nullptr && secondId != nullptr);
+            TSL_ASSERT(relation.weight >= 0 && relation.weight <= 1);
             table.Add({*firstId, *secondId, relation.weight});
         }
         table.CheckConsistency();

@@ -15,7 +15,7 @@
 #include "tests/support/BriefDocument.h"
 #include "tools/typeset/PageFromText.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <memory>
 #include <vector>
@@ -187,6 +187,25 @@ TEST_F(FSCluster, StoredClustersCountByPageIdentifiersAndComeBackOnPagesNotYetBu
     EXPECT_EQ(reborn.symbolCount, 33);
     EXPECT_EQ(reborn.GetSymbolCountOnPage(1), 33);
     EXPECT_EQ(reborn.lineCount, 2U);
+}
+
+// The PDF font styles of the records are those of another stored object of the document, which a damaged document
+// may hold fewer of.
+TEST_F(FSCluster, AStoredRecordOfAPdfStyleThatTheDocumentLacksIsADamagedArchive)
+{
+    const auto stored = Tsl::MakeObject<CFSSerializedClustersStorage>();
+    CFSSerializedCluster& record = stored->Clusters().AddNew();
+    record.id = CFSSerializedClustersStorage::FirstStoredId;
+    record.charCounts.Set(u'a', 3);
+    record.pageSymbolCounts.Set(static_cast<std::uint32_t>(document.Page(0).GetPageValue()), 3);
+    record.pdfStyleCounts.Set(0, 3);
+    ASSERT_TRUE(batch.PdfFontStyles().IsEmpty());
+    EXPECT_THAT(
+        [&] {
+            CFSClustersStorage opened(batch);
+            opened.OpenFromStored(*stored);
+        },
+        testing::Throws<Tsl::CCheckException>(testing::Property(&Tsl::CCheckException::ErrorName, "ERR_BAD_ARCHIVE")));
 }
 
 TEST_F(FSCluster, TheFirstPassWritesEveryCharacterOnceAndUnderlinesWhatIsUnderlined)
