@@ -30,6 +30,9 @@ constexpr int WordWindow = 8;
 constexpr double PointsPerInch = 72;
 // Longer runs of figures are no page number that an int of the output could hold.
 constexpr std::size_t MaxNumberDigits = 9;
+// The share of a formatting's letters that one true style must hold for the formatting to count as pure: a few
+// letters that the recogniser misread or that a cluster took from a neighbouring word mix no styles.
+constexpr double PureFormattingShare = 0.95;
 
 double PointsOf(double pixels, int resolution)
 {
@@ -230,6 +233,9 @@ public:
         for (int index = 0; index < std::ssize(pagePages); ++index) {
             JudgeWords(pagePages[index], index, " (page operation)");
         }
+        for (const auto& [suffix, census] : letterCensus) {
+            JudgeFormattings(census, suffix);
+        }
     }
 
 private:
@@ -239,6 +245,11 @@ private:
     std::map<std::string, int> truthOfIds;
     /// The lines whose words have been listed as mistakes, by figure.
     std::set<std::pair<std::string, const Typeset::CPrintedLine*>> reportedLines;
+    /// The letters of the words read right by the formatting that the output gave them, as text, and by their true
+    /// formatting.
+    using CLetterCensus = std::map<std::string, std::map<Typeset::CFormattingKey, int>>;
+    /// By the suffix of the figures: the document operation's output, and the page operation's.
+    std::map<std::string, CLetterCensus> letterCensus;
 
     CFoundPage Collect(const Json& page, int index) const
     {
@@ -537,6 +548,7 @@ private:
                 }
                 next = static_cast<std::size_t>(match - truthWords.begin()) + 1;
                 JudgeWord(*match, RunAt(*paragraph.json, position), pageIndex, suffix);
+                CountLetterFormattings(*match->word, *paragraph.json, position, letterCensus[suffix]);
             }
         }
     }
@@ -571,6 +583,55 @@ private:
         count("words bold right", found.value("bold", false) == truth.isBold, "");
         count("words fixed pitch right", IsFixedPitch(found.value("font", "")) == IsFixedPitch(truth.family),
               "(" + found.value("font", "no font") + " for " + std::string(truth.family) + ") ");
+    }
+
+    // What tells two formattings of the output apart, as the truth's formatting key does, as text.
+    static std::string FormattingOf(const Json* run)
+    {
+        if (run == nullptr) {
+            return "no formatting";
+        }
+        std::ostringstream text;
+        text << run->value("font", "no font") << " " << run->value("size", 0.0);
+        for (const char* flag : {"bold", "italic", "strikeout", "small_caps", "subscript", "superscript"}) {
+            text << (run->value(flag, false) ? std::string(" ") + flag : "");
+        }
+        return text.str();
+    }
+
+    static void CountLetterFormattings(const Typeset::CPrintedWord& word, const Json& paragraph, int position,
+                                       CLetterCensus& census)
+    {
+        for (const Typeset::CPrintedLetter& letter : word.letters) {
+            ++census[FormattingOf(RunAt(paragraph, position++))][Typeset::CFormattingKey(letter.style)];
+        }
+    }
+
+    // A formatting is pure when one true style holds nearly all of its letters; a document should have as many
+    // formattings as true styles.
+    void JudgeFormattings(const CLetterCensus& census, const std::string& suffix)
+    {
+        std::set<Typeset::CFormattingKey> trueStyles;
+        CShare& pure = evaluation.shares[{"letters in pure formattings" + suffix, document.source}];
+        for (const auto& [formatting, styles] : census) {
+            int total = 0;
+            int most = 0;
+            for (const auto& [style, count] : styles) {
+                trueStyles.insert(style);
+                total += count;
+                most = std::max(most, count);
+            }
+            const bool isPure = most >= PureFormattingShare * total;
+            pure.Add({.rightCount = isPure ? total : 0, .count = total});
+            if (!isPure) {
+                evaluation.mistakes.push_back(
+                    DescribeMistake("letters in pure formattings" + suffix + ": wrong", document, 0,
+                                    formatting + " holds " + std::to_string(styles.size()) + " true styles, the most " +
+                                        std::to_string(most) + " of " + std::to_string(total) + " letters"));
+            }
+        }
+        evaluation.counts[{"formattings against true styles" + suffix, document.source}].Add(
+            {.foundCount = std::ssize(census), .trueCount = std::ssize(trueStyles)});
     }
 };
 

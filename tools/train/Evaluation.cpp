@@ -269,6 +269,18 @@ void PrintShares(const CEvaluation& evaluation, std::ostream& output)
     }
 }
 
+void PrintCounts(const CEvaluation& evaluation, std::ostream& output)
+{
+    output << "\n| counted after the document operation | reading | found | true | found per true |\n"
+              "|---|---|--:|--:|--:|\n";
+    output << std::fixed << std::setprecision(4);
+    for (const auto& [key, counts] : evaluation.counts) {
+        output << "| " << key.first << " | " << NameOf(key.second) << " | " << counts.foundCount << " | "
+               << counts.trueCount << " | "
+               << (counts.trueCount > 0 ? static_cast<double>(counts.foundCount) / counts.trueCount : 1.0) << " |\n";
+    }
+}
+
 void PrintCalibration(const CEvaluation& evaluation, std::ostream& output)
 {
     output << "\n| model | probability from | questions | mean probability | true share |\n|---|--:|--:|--:|--:|\n";
@@ -302,6 +314,12 @@ std::string DescribeMistake(const std::string& what, const CRecognizedDocument& 
 {
     return what + ": " + NameOf(document.source) + ' ' + std::to_string(document.seed) + '/' +
            std::to_string(pageIndex + 1) + ' ' + text;
+}
+
+void CComparedCounts::Add(const CComparedCounts& other)
+{
+    foundCount += other.foundCount;
+    trueCount += other.trueCount;
 }
 
 void CCalibrationBin::Add(const CCalibrationBin& other)
@@ -351,6 +369,7 @@ CEvaluation Evaluate(const CCorpus& corpus, const CModelSet& models)
         AddTallies(total.calibration, part.calibration);
         AddTallies(total.results, part.results);
         AddTallies(total.shares, part.shares);
+        AddTallies(total.counts, part.counts);
         total.mistakes.insert(total.mistakes.end(), part.mistakes.begin(), part.mistakes.end());
     }
     return total;
@@ -363,6 +382,7 @@ void PrintReport(const CModelSet& models, const CEvaluation& evaluation, std::os
     PrintCalibration(evaluation, output);
     PrintTallies("result", evaluation.results, output);
     PrintShares(evaluation, output);
+    PrintCounts(evaluation, output);
 }
 
 } // namespace Train

@@ -34,6 +34,15 @@ struct CShare {
     double Value() const;
 };
 
+/// How many of a thing came out against how many there truly are, such as the formattings of the documents against
+/// their true styles.
+struct CComparedCounts {
+    long long foundCount = 0;
+    long long trueCount = 0;
+
+    void Add(const CComparedCounts& other);
+};
+
 /// The answers of a model that fall into one range of probabilities. In a calibrated model, their mean is the share
 /// of the questions that are truly of class 1.
 struct CCalibrationBin {
@@ -56,6 +65,8 @@ struct CEvaluation {
     CTallies results;
     /// Over the lines, paragraphs, words or pages that went through the document operation, by what is right.
     std::map<std::pair<std::string, Source>, CShare> shares;
+    /// Over the documents that went through the document operation, by what is counted.
+    std::map<std::pair<std::string, Source>, CComparedCounts> counts;
     /// One line of text for each wrong result.
     std::vector<std::string> mistakes;
 };
