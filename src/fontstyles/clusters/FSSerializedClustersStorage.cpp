@@ -52,9 +52,7 @@ void SerializeCounts(Tsl::CArchive& archive, Tsl::CMap<Key, std::uint32_t>& coun
 /// c x p / q rounded to nearest with halves up, at least 1.
 std::uint32_t ScaleToNearest(std::uint32_t count, Tsl::rational share)
 {
-    const auto q = static_cast<std::uint64_t>(share.Denominator());
-    const std::uint64_t scaled = (std::uint64_t{count} * static_cast<std::uint64_t>(share.Numerator()) + q / 2) / q;
-    return static_cast<std::uint32_t>(std::max<std::uint64_t>(1, scaled));
+    return static_cast<std::uint32_t>(std::max<std::int64_t>(1, share.MultiplyRound(count)));
 }
 
 /// c x p / q rounded up, at least 1.

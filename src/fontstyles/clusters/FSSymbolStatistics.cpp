@@ -38,9 +38,7 @@ std::uint32_t CappedCount(std::uint64_t count)
 /// n x value / d, with halves rounded up.
 std::uint32_t ScaledCount(std::uint32_t value, Tsl::rational factor)
 {
-    const std::uint64_t numerator = std::uint64_t{2} * static_cast<std::uint64_t>(factor.Numerator()) * value;
-    const auto denominator = static_cast<std::uint64_t>(factor.Denominator());
-    return static_cast<std::uint32_t>((numerator + denominator) / (2 * denominator));
+    return static_cast<std::uint32_t>(factor.MultiplyRound(value));
 }
 
 CFSSymbolStatisticsRecord MergeRecords(std::span<const CFSSymbolStatisticsRecord* const> group)
