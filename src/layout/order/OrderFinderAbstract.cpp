@@ -20,12 +20,12 @@ constexpr int Tenths = 10;
 constexpr int MeaningfulOverlapDivisor = 4;
 constexpr int NoDistance = INT_MAX;
 
+} // namespace
+
 Tsl::CRect Mirrored(const Tsl::CRect& rect)
 {
     return {-rect.right, rect.top, -rect.left, rect.bottom};
 }
-
-} // namespace
 
 bool RectPrecedes(const Tsl::CRect& first, const Tsl::CRect& second, bool isRightToLeft)
 {

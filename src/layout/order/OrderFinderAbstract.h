@@ -12,6 +12,10 @@ class CBriefPage;
 /// Whether a separator of the page stands between two rectangles, in image pixels.
 using CSeparatorTest = std::function<bool(const Tsl::CRect&, const Tsl::CRect&)>;
 
+/// The rectangle seen in a mirror, left and right exchanged, so that rules for reading from the left serve reading
+/// from the right.
+Tsl::CRect Mirrored(const Tsl::CRect& rect);
+
 /// Whether `a` is read before `b`: above it, then left of it, then by their tops. An empty rectangle precedes nothing.
 /// Right to left, the rectangles are mirrored first.
 bool RectPrecedes(const Tsl::CRect& a, const Tsl::CRect& b, bool isRightToLeft);

@@ -11,12 +11,6 @@ namespace Lumora {
 
 namespace {
 
-// Left and right exchange places, so that the rules of left-to-right columns serve columns stored from the right.
-Tsl::CRect Mirrored(const Tsl::CRect& rect)
-{
-    return {-rect.right, rect.top, -rect.left, rect.bottom};
-}
-
 // The shared width of the two, or 0.
 int HorizontalOverlap(const Tsl::CRect& a, const Tsl::CRect& b)
 {
@@ -120,6 +114,7 @@ int COrderFinderInSection::FindColumn(const COrderElement& element) const
     if (count == 1) {
         return 0;
     }
+    // Mirrored, columns stored from the right follow the rules of columns stored from the left.
     const auto oriented = [&](const Tsl::CRect& rect) { return isRightToLeft ? Mirrored(rect) : rect; };
     Tsl::CRect united;
     for (const CLumoraColumn* column : columns) {

@@ -4,6 +4,7 @@
 #include "hostapi/textlayout/PageStructure.h"
 #include "hostapi/textlayout/Units.h"
 #include "pagemodel/BriefPage.h"
+#include "pagemodel/BriefSeparator.h"
 #include "tessil/Arithmetic.h"
 #include "util/RectScaling.h"
 
@@ -120,17 +121,25 @@ void COutPageBackground::WriteBox(const CBriefSeparator& separator, TextLayout::
     }
     const Tsl::CPoint a = Convert(inner.TopLeft());
     const Tsl::CPoint b = Convert(inner.BottomRight());
-    const std::pair<Tsl::CPoint, Tsl::CPoint> sides[] = {
-        {{a.x, a.y}, {b.x, a.y}}, {{a.x, a.y}, {a.x, b.y}}, {{a.x, b.y}, {b.x, b.y}}, {{b.x, a.y}, {b.x, b.y}}};
-    for (const auto& [start, end] : sides) {
+    struct CSide {
+        Tsl::CPoint start;
+        Tsl::CPoint end;
+        SeparatorSide side;
+    };
+    // Each side is drawn in the style of the rule that the box found along it.
+    const CSide sides[] = {{{a.x, a.y}, {b.x, a.y}, SeparatorSide::Top},
+                           {{a.x, a.y}, {a.x, b.y}, SeparatorSide::Left},
+                           {{a.x, b.y}, {b.x, b.y}, SeparatorSide::Bottom},
+                           {{b.x, a.y}, {b.x, b.y}, SeparatorSide::Right}};
+    for (const CSide& side : sides) {
         TextLayout::CPageLine& line = pageInfo.AddLine();
-        line.start = start;
-        line.end = end;
+        line.start = side.start;
+        line.end = side.end;
         line.isMarked = separator.isWhite;
         line.kind = GetLineKind(separator.separatorClass);
         line.width = ScaleTo7200(separator.thickness, page->GetResolution());
         line.blockId = separator.id;
-        line.style = static_cast<TextLayout::PageLineStyle>(separator.style);
+        line.style = static_cast<TextLayout::PageLineStyle>(separator.sideStyles[static_cast<int>(side.side)]);
     }
 }
 

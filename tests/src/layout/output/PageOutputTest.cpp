@@ -227,6 +227,39 @@ TEST(PageOutput, WritesTheRulesOfThePage)
     EXPECT_EQ(lines[0].kind, PageLineKind::Plain);
 }
 
+TEST(PageOutput, DrawsEachSideOfABoxInTheStyleOfItsOwnRule)
+{
+    using TextLayout::PageLineStyle;
+    const CBriefDocumentOfPages document(
+        {Analysed(Typeset::CPageBuilder().Text({300, 300}, {"Alpha keeps a log"}).Build())});
+    CBriefPage& page = document.Page(0);
+    CBriefSeparator& box = page.GetSeparators().AddNew();
+    box.orientation = SeparatorOrientation::Box;
+    box.rect = {300, 600, 900, 1200};
+    box.thickness = 4;
+    box.sideStyles = {0, 1, CBriefSeparator::NoStyle, 1};
+    // Thicker than it is wide: nothing is left inside its rules to draw.
+    CBriefSeparator& thin = page.GetSeparators().AddNew();
+    thin.orientation = SeparatorOrientation::Box;
+    thin.rect = {300, 1300, 306, 1400};
+    thin.thickness = 8;
+    CFakePageStructureBuilder::Build(page);
+    Write(page, false);
+    const std::span<const TextLayout::CPageLine> lines = page.GetHostPageInfo().GetLines();
+    ASSERT_EQ(lines.size(), 4U);
+    // Top, left, bottom and right, on the box's rectangle less half its rule at 300 dots per inch.
+    EXPECT_EQ(lines[0].start, Tsl::CPoint(7248, 14448));
+    EXPECT_EQ(lines[0].end, Tsl::CPoint(21552, 14448));
+    EXPECT_EQ(lines[3].start, Tsl::CPoint(21552, 14448));
+    EXPECT_EQ(lines[3].end, Tsl::CPoint(21552, 28752));
+    std::vector<PageLineStyle> styles;
+    for (const TextLayout::CPageLine& line : lines) {
+        styles.push_back(line.style);
+    }
+    EXPECT_THAT(styles,
+                ElementsAre(PageLineStyle::Dotted, PageLineStyle::Solid, PageLineStyle::Dotted, PageLineStyle::None));
+}
+
 TEST(PageOutput, WidensASingleColumnForATitleOfLargeLettersThatFillsIt)
 {
     for (const bool hasLargeTitle : {true, false}) {
