@@ -10,6 +10,7 @@
 #include "tessil/Errors.h"
 #include "tessil/PropertySet.h"
 #include "tessil/Registry.h"
+#include "tessil/SettingsStore.h"
 #include "tests/support/CharacterRuns.h"
 #include "tests/system/LibraryTest.h"
 
@@ -401,6 +402,98 @@ TEST_F(FontStyleFormattings, GiveTheBodyOfTheLastOfSeventyPagesTheFormattingOfTh
     const auto bold = std::ranges::find(words, std::string("daily"), &CWordFonts::value_type::first);
     ASSERT_NE(bold, words.end());
     EXPECT_EQ(bold->second, (CLetterFont{body->family, body->size, "b"}));
+}
+
+// The families that the words of every page of the document were given.
+std::set<std::string> FamiliesOf(Host::CDocument& document)
+{
+    std::set<std::string> families;
+    for (int page = 0; page < document.GetPageCount(); ++page) {
+        for (const auto& [word, font] : WordFonts(document, page)) {
+            families.insert(font.family);
+        }
+    }
+    return families;
+}
+
+class FontFamilies : public FontStyleFormattings {
+protected:
+    FontFamilies() { Tsl::ResetSettings(); }
+    ~FontFamilies() override { Tsl::ResetSettings(); }
+
+    // A heading, a body and a listing in three families of the host, on two pages.
+    Tsl::CPtr<Host::CDocument> AnalyseThreeFamilies() const
+    {
+        auto document = Tsl::MakeObject<Host::CDocument>();
+        for (int page = 0; page < 2; ++page) {
+            document->AddPage(Analyse(
+                Typeset::CPageBuilder()
+                    .Text({300, 300}, {"Harbour report " + std::to_string(page + 1)}, {.family = "Arial", .size = 16})
+                    .Text({300, 600},
+                          {"The harbour master keeps a record of every", "vessel that enters the port, and the",
+                           "readings are taken twice a day by the clerk."},
+                          {.family = "Times New Roman", .size = 11})
+                    .Text({300, 1200}, {"vessel = registry.find(name);", "vessel.log(reading, clerk);"},
+                          {.family = "Courier New", .size = 11})
+                    .Build()));
+        }
+        return document;
+    }
+};
+
+TEST_F(FontFamilies, AreAllTheDefaultFamilyWithoutTheHostsFonts)
+{
+    const auto document = AnalyseThreeFamilies();
+    library.ProcessDocument(*document, *params, nullptr, nullptr);
+    EXPECT_THAT(FamiliesOf(*document), testing::ElementsAre("Arial"));
+}
+
+TEST_F(FontFamilies, GiveEachOfThreeFamiliesOfTheHostItsOwn)
+{
+    const auto document = AnalyseThreeFamilies();
+    library.ProcessDocument(*document, *params, nullptr, fonts.Get());
+    // The heading's three words, the body's 24 and the listing's 5, block after block.
+    std::vector<std::string> expected(3, "Arial");
+    expected.insert(expected.end(), 24, "Times New Roman");
+    expected.insert(expected.end(), 5, "Courier New");
+    for (int page = 0; page < 2; ++page) {
+        std::vector<std::string> found;
+        for (const auto& [word, font] : WordFonts(*document, page)) {
+            found.push_back(font.family);
+        }
+        EXPECT_EQ(found, expected) << "page " << page;
+    }
+}
+
+TEST_F(FontFamilies, AreOnlyThoseOfTheReplacingFontList)
+{
+    Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"ReplaceFontList", u"true");
+    Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"FontList", u"Times New Roman,Courier New");
+    const auto document = AnalyseThreeFamilies();
+    library.ProcessDocument(*document, *params, nullptr, fonts.Get());
+    EXPECT_THAT(FamiliesOf(*document), testing::ElementsAre("Courier New", "Times New Roman"));
+}
+
+// The stand-in of Cambria has no Greek letters. Detection shuns a family for the letters that it lacks, so the list
+// holds only one other, a default face of the replacements that has Greek but fits the body worse.
+TEST_F(FontFamilies, ReplaceOnlyTheGreekLettersThatTheFamilyLacks)
+{
+    Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"ReplaceFontList", u"true");
+    Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"FontList", u"Cambria,SimHei");
+    auto document = Tsl::MakeObject<Host::CDocument>();
+    document->AddPage(Analyse(Typeset::PageFromText({"The surveyor measures the angle \xCE\xB1\xCE\xB2 between the",
+                                                     "two walls of the harbour, and the ratio \xCF\x80 of",
+                                                     "its circle, and writes both into the book."},
+                                                    {.family = "Caladea", .size = 11})));
+    library.ProcessDocument(*document, *params, nullptr, fonts.Get());
+    const auto words = WordFonts(*document, 0);
+    ASSERT_GT(words.size(), 20U);
+    const std::string body = words.front().second.family;
+    EXPECT_THAT(body, testing::AnyOf("Cambria", "Caladea"));
+    for (const auto& [word, font] : words) {
+        const bool isGreek = word == "\xCE\xB1\xCE\xB2" || word == "\xCF\x80";
+        EXPECT_EQ(font.family != body, isGreek) << word << " in " << font.family;
+    }
 }
 
 } // namespace

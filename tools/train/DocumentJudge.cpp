@@ -134,6 +134,16 @@ bool IsFixedPitch(std::string_view family)
     return found != nullptr && found->fontClass == Host::FontClass::Monospaced;
 }
 
+// Two names that the host serves with one installed family have the same metrics, so detection cannot tell them
+// apart: either is right.
+bool IsFamilyOrItsTwin(std::string_view found, std::string_view truth)
+{
+    const Host::CFontFamily* foundFamily = Host::FindFontFamily(found);
+    const Host::CFontFamily* trueFamily = Host::FindFontFamily(truth);
+    return found == truth ||
+           (foundFamily != nullptr && trueFamily != nullptr && foundFamily->installedName == trueFamily->installedName);
+}
+
 // The style of the run that holds a place of a paragraph's text, or null.
 const Json* RunAt(const Json& paragraph, int position)
 {
@@ -583,6 +593,8 @@ private:
         count("words bold right", found.value("bold", false) == truth.isBold, "");
         count("words fixed pitch right", IsFixedPitch(found.value("font", "")) == IsFixedPitch(truth.family),
               "(" + found.value("font", "no font") + " for " + std::string(truth.family) + ") ");
+        count("words of " + std::string(truth.family) + " in their family",
+              IsFamilyOrItsTwin(found.value("font", ""), truth.family), "(" + found.value("font", "no font") + ") ");
     }
 
     // What tells two formattings of the output apart, as the truth's formatting key does, as text.
