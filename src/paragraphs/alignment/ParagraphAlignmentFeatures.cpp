@@ -2,6 +2,7 @@
 
 #include "hostapi/textlayout/Paragraph.h"
 #include "hostapi/textlayout/Text.h"
+#include "paragraphs/alignment/ItemOffsetStatistics.h"
 #include "paragraphs/alignment/ParagraphLineOffsets.h"
 #include "paragraphs/stream/TextStreamItem.h"
 #include "tessil/Errors.h"
@@ -132,32 +133,25 @@ int CountDirectionChanges(const std::vector<int>& values)
 CParagraphAlignmentItemStatistics CParagraphAlignmentItemStatistics::Calculate(const CTextStreamItem& item)
 {
     CParagraphAlignmentItemStatistics statistics;
-    statistics.item = &item;
     float sums[6] = {};
     CMeanSum bodies[3];
     int withLines = 0;
     int heights = 0;
-    for (const CTextStreamParagraph* paragraph : item.GetParagraphs()) {
-        statistics.lineCount += paragraph->GetLineCount();
-        if (paragraph->GetLineCount() == 0) {
-            continue;
-        }
-        const CParagraphLineOffsets offsets(*paragraph);
-        statistics.lineLefts.insert(statistics.lineLefts.end(), offsets.left.begin(), offsets.left.end());
-        statistics.lineRights.insert(statistics.lineRights.end(), offsets.right.begin(), offsets.right.end());
-        ++withLines;
-        heights += paragraph->GetMeanLineHeight();
-        const int last = offsets.Count() - 1;
-        const float values[6] = {static_cast<float>(offsets.left[0]),   static_cast<float>(offsets.left[last]),
-                                 static_cast<float>(offsets.right[0]),  static_cast<float>(offsets.right[last]),
-                                 static_cast<float>(offsets.centre[0]), static_cast<float>(offsets.centre[last])};
-        for (int index = 0; index < 6; ++index) {
-            sums[index] += values[index];
-        }
-        AddBody(offsets, offsets.left, MiddleLines::LeftUnshifted, bodies[0]);
-        AddBody(offsets, offsets.right, MiddleLines::RightUnshifted, bodies[1]);
-        AddBody(offsets, offsets.centre, MiddleLines::Unshifted, bodies[2]);
-    }
+    CollectItemOffsets<float>(
+        item, statistics, [&](const CTextStreamParagraph& paragraph, const CParagraphLineOffsets& offsets) {
+            ++withLines;
+            heights += paragraph.GetMeanLineHeight();
+            const int last = offsets.Count() - 1;
+            const float values[6] = {static_cast<float>(offsets.left[0]),   static_cast<float>(offsets.left[last]),
+                                     static_cast<float>(offsets.right[0]),  static_cast<float>(offsets.right[last]),
+                                     static_cast<float>(offsets.centre[0]), static_cast<float>(offsets.centre[last])};
+            for (int index = 0; index < 6; ++index) {
+                sums[index] += values[index];
+            }
+            AddBody(offsets, offsets.left, MiddleLines::LeftUnshifted, bodies[0]);
+            AddBody(offsets, offsets.right, MiddleLines::RightUnshifted, bodies[1]);
+            AddBody(offsets, offsets.centre, MiddleLines::Unshifted, bodies[2]);
+        });
     statistics.firstLineLeft = ShareSum(sums[0], withLines);
     statistics.lastLineLeft = ShareSum(sums[1], withLines);
     statistics.firstLineRight = ShareSum(sums[2], withLines);
@@ -187,22 +181,7 @@ CParagraphAlignmentFeatures CParagraphAlignmentFeatures::Calculate(const CParagr
     CParagraphAlignmentFeatures features;
     std::array<float, Count>& v = features.values;
     FillLineMeasures(paragraph, false, v.data());
-    v[18] = statistics.firstLineLeft;
-    v[19] = statistics.lastLineLeft;
-    v[20] = statistics.bodyLeft;
-    v[21] = statistics.firstLineRight;
-    v[22] = statistics.lastLineRight;
-    v[23] = statistics.bodyRight;
-    v[24] = statistics.firstLineCentre;
-    v[25] = statistics.lastLineCentre;
-    v[26] = statistics.bodyCentre;
-    v[27] = static_cast<float>(statistics.meanLineHeight);
-    v[28] = static_cast<float>(statistics.meanLineHeight - paragraph.GetMeanLineHeight());
-    v[29] = static_cast<float>(RightToLeftFeature(paragraph));
-    v[30] = paragraph.IsPlaceholder() ? 1.0F : 0.0F;
-    v[31] = static_cast<float>(count);
-    v[32] = static_cast<float>(statistics.lineCount);
-    v[33] = static_cast<float>(LettersPerLineFeature(paragraph));
+    FillItemComparisons(statistics, paragraph, v.data());
     v[34] = static_cast<float>(item.GetPageRect().CenterPoint().x - paragraph.GetRect().CenterPoint().x);
     v[35] = static_cast<float>(CountLinesLike(statistics.lineLefts, offsets.left[0], tolerance));
     v[36] = static_cast<float>(CountLinesLike(statistics.lineRights, offsets.right[0], tolerance));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entry/patterns/FeaturesVector.h"
+#include "paragraphs/alignment/ItemOffsetStatistics.h"
 
 #include <array>
 #include <vector>
@@ -12,25 +13,8 @@ class CTextStreamParagraph;
 
 /// What the paragraphs of one stream item look like on the whole, for comparing one of them with the others: the
 /// mean offsets of first, last and middle lines from the item's sides and centre, in 1/7200 inch, -1 where no
-/// paragraph gives one.
-struct CParagraphAlignmentItemStatistics {
-    const CTextStreamItem* item = nullptr;
-    float firstLineLeft = -1;
-    float lastLineLeft = -1;
-    float bodyLeft = -1;
-    float firstLineRight = -1;
-    float lastLineRight = -1;
-    float bodyRight = -1;
-    float firstLineCentre = -1;
-    float lastLineCentre = -1;
-    float bodyCentre = -1;
-    /// Never below 1, so that shares of it exist.
-    int meanLineHeight = -1;
-    int lineCount = 0;
-    /// Of every line of the item, in order.
-    std::vector<int> lineLefts;
-    std::vector<int> lineRights;
-
+/// paragraph gives one. The line height is never below 1, so that shares of it exist.
+struct CParagraphAlignmentItemStatistics : CItemOffsetStatistics<float> {
     static CParagraphAlignmentItemStatistics Calculate(const CTextStreamItem& item);
 };
 

@@ -1,6 +1,7 @@
 #include "paragraphs/indents/ParagraphIndentFeatures.h"
 
 #include "hostapi/textlayout/Paragraph.h"
+#include "paragraphs/alignment/ItemOffsetStatistics.h"
 #include "paragraphs/alignment/ParagraphLineOffsets.h"
 #include "paragraphs/stream/TextStreamItem.h"
 #include "tessil/Errors.h"
@@ -96,30 +97,23 @@ int CountLinesLike(const std::vector<int>& offsets, int offset, int tolerance)
 CParagraphIndentItemStatistics CParagraphIndentItemStatistics::Calculate(const CTextStreamItem& item)
 {
     CParagraphIndentItemStatistics statistics;
-    statistics.item = &item;
     CIntegerMean ends[6];
     CIntegerMean bodies[3];
     CIntegerMean heights;
-    for (const CTextStreamParagraph* paragraph : item.GetParagraphs()) {
-        statistics.lineCount += paragraph->GetLineCount();
-        if (paragraph->GetLineCount() == 0) {
-            continue;
-        }
-        const CParagraphLineOffsets offsets(*paragraph);
-        statistics.lineLefts.insert(statistics.lineLefts.end(), offsets.left.begin(), offsets.left.end());
-        statistics.lineRights.insert(statistics.lineRights.end(), offsets.right.begin(), offsets.right.end());
-        const int last = offsets.Count() - 1;
-        ends[0].Add(offsets.left[0]);
-        ends[1].Add(offsets.left[last]);
-        ends[2].Add(offsets.right[0]);
-        ends[3].Add(offsets.right[last]);
-        ends[4].Add(offsets.centre[0]);
-        ends[5].Add(offsets.centre[last]);
-        AddBody(offsets, offsets.left, MiddleLines::LeftUnshifted, bodies[0]);
-        AddBody(offsets, offsets.right, MiddleLines::RightUnshifted, bodies[1]);
-        AddBody(offsets, offsets.centre, MiddleLines::Unshifted, bodies[2]);
-        heights.Add(paragraph->GetMeanLineHeight());
-    }
+    CollectItemOffsets<int>(item, statistics,
+                            [&](const CTextStreamParagraph& paragraph, const CParagraphLineOffsets& offsets) {
+                                const int last = offsets.Count() - 1;
+                                ends[0].Add(offsets.left[0]);
+                                ends[1].Add(offsets.left[last]);
+                                ends[2].Add(offsets.right[0]);
+                                ends[3].Add(offsets.right[last]);
+                                ends[4].Add(offsets.centre[0]);
+                                ends[5].Add(offsets.centre[last]);
+                                AddBody(offsets, offsets.left, MiddleLines::LeftUnshifted, bodies[0]);
+                                AddBody(offsets, offsets.right, MiddleLines::RightUnshifted, bodies[1]);
+                                AddBody(offsets, offsets.centre, MiddleLines::Unshifted, bodies[2]);
+                                heights.Add(paragraph.GetMeanLineHeight());
+                            });
     statistics.firstLineLeft = ends[0].Mean();
     statistics.lastLineLeft = ends[1].Mean();
     statistics.firstLineRight = ends[2].Mean();
@@ -140,7 +134,6 @@ CParagraphIndentFeatures CParagraphIndentFeatures::Calculate(const CParagraphInd
     const CParagraphLineOffsets offsets(paragraph);
     const CTextStreamItem& item = paragraph.GetItem();
     const TextLayout::IParagraph* host = paragraph.GetHostParagraph();
-    const int count = offsets.Count();
     const int tolerance = statistics.meanLineHeight / LinesPerSameOffset;
     const CBriefPageElement* holder = FindHoldingElement(paragraph);
     const auto hostHas = [host](auto test) { return host != nullptr && test(host->GetParams()) ? 1.0F : 0.0F; };
@@ -150,22 +143,7 @@ CParagraphIndentFeatures CParagraphIndentFeatures::Calculate(const CParagraphInd
     CParagraphIndentFeatures features;
     std::array<float, Count>& v = features.values;
     FillLineMeasures(paragraph, true, v.data());
-    v[18] = static_cast<float>(statistics.firstLineLeft);
-    v[19] = static_cast<float>(statistics.lastLineLeft);
-    v[20] = static_cast<float>(statistics.bodyLeft);
-    v[21] = static_cast<float>(statistics.firstLineRight);
-    v[22] = static_cast<float>(statistics.lastLineRight);
-    v[23] = static_cast<float>(statistics.bodyRight);
-    v[24] = static_cast<float>(statistics.firstLineCentre);
-    v[25] = static_cast<float>(statistics.lastLineCentre);
-    v[26] = static_cast<float>(statistics.bodyCentre);
-    v[27] = static_cast<float>(statistics.meanLineHeight);
-    v[28] = static_cast<float>(statistics.meanLineHeight - paragraph.GetMeanLineHeight());
-    v[29] = static_cast<float>(RightToLeftFeature(paragraph));
-    v[30] = paragraph.IsPlaceholder() ? 1.0F : 0.0F;
-    v[31] = static_cast<float>(count);
-    v[32] = static_cast<float>(statistics.lineCount);
-    v[33] = static_cast<float>(LettersPerLineFeature(paragraph));
+    FillItemComparisons(statistics, paragraph, v.data());
     v[34] = static_cast<float>(item.GetPageRect().CenterPoint().x - paragraph.GetImageRect().CenterPoint().x);
     v[35] = static_cast<float>(CountLinesLike(statistics.lineLefts, offsets.left[0], tolerance));
     v[36] = static_cast<float>(CountLinesLike(statistics.lineRights, offsets.right[0], tolerance));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entry/patterns/FeaturesVector.h"
+#include "paragraphs/alignment/ItemOffsetStatistics.h"
 
 #include <array>
 #include <vector>
@@ -12,23 +13,7 @@ class CTextStreamParagraph;
 
 /// The integer means of the offsets of first, last and middle lines of the paragraphs of one stream item from its
 /// sides and centre, in 1/7200 inch; -1 where no paragraph gives one.
-struct CParagraphIndentItemStatistics {
-    const CTextStreamItem* item = nullptr;
-    int firstLineLeft = -1;
-    int lastLineLeft = -1;
-    int bodyLeft = -1;
-    int firstLineRight = -1;
-    int lastLineRight = -1;
-    int bodyRight = -1;
-    int firstLineCentre = -1;
-    int lastLineCentre = -1;
-    int bodyCentre = -1;
-    int meanLineHeight = -1;
-    int lineCount = 0;
-    /// Of every line of the item, in order.
-    std::vector<int> lineLefts;
-    std::vector<int> lineRights;
-
+struct CParagraphIndentItemStatistics : CItemOffsetStatistics<int> {
     static CParagraphIndentItemStatistics Calculate(const CTextStreamItem& item);
 };
 
