@@ -13,6 +13,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -183,6 +184,39 @@ TEST_F(ParagraphHorizontalParams, MeasureIndentsFromTheTextWhereTheColumnKeepsAM
             EXPECT_GE(indent, 2000) << description;
             EXPECT_LE(indent, Indent * 24) << description;
         }
+    }
+}
+
+// The side indent is the gap from the item's side to where the body starts, in whole hundreds, and none when the gap is
+// too small to be meant; a single line set far in is a short paragraph indented as a whole, not a first line.
+TEST_F(ParagraphHorizontalParams, IndentAParagraphByTheGapToItsItemsSide)
+{
+    const Typeset::CTexts prose = {
+        "The harbour master keeps a record of every vessel that enters the port, and the readings are taken twice a "
+        "day and written down in the same book by the gate, where anyone may read it."};
+    struct CCase {
+        const char* description;
+        Typeset::CTexts text;
+        int gap;
+        int leftIndent;
+    };
+    const CCase cases[] = {
+        {"a body 650 in", prose, 650, 0},
+        {"a body 1250 in", prose, 1250, 1200},
+        {"a single line 6000 in", {"A short line."}, 6000, 6000},
+    };
+    const Typeset::CBlockFormat format = {.family = "Times New Roman", .width = 900};
+    for (const CCase& one : cases) {
+        BuildParagraphs(one.text, format, 300, 7200);
+        const Tsl::CArray<CTextStreamLine>& lines = item->GetParagraphs().front()->GetLines();
+        const int textLeft =
+            std::min_element(lines.begin(), lines.end(), [](const CTextStreamLine& line, const CTextStreamLine& other) {
+                return line.leftEdge < other.leftEdge;
+            })->leftEdge;
+        BuildParagraphs(one.text, format, 300, textLeft - one.gap);
+        Process({"Alignment_IsLeft_0.5", "OneLineAlignment_IsLeft_0.25"});
+        EXPECT_EQ(Params().leftIndent, one.leftIndent) << one.description;
+        EXPECT_EQ(Params().firstLineIndent, 0) << one.description;
     }
 }
 
