@@ -100,12 +100,13 @@ void AddContentsTargets(Host::Json& page, const CContentsTargets& targets)
     });
 }
 
-// The number printed on the page, as the document operation read it.
+// The number printed on the page, as the document operation read it. A page whose number it did not find still has
+// one, its place in the document, which is no answer.
 void AddPageNumber(Host::Json& json, const Host::CDocumentPage& page)
 {
-    const int number = page.GetStoredPageInfo().GetPageNumber();
-    if (number != TextLayout::IPageInfo::NoPageNumber) {
-        json["number"] = number;
+    const TextLayout::IPageInfo& info = page.GetStoredPageInfo();
+    if (info.IsPageNumberFound() && info.GetPageNumber() != TextLayout::IPageInfo::NoPageNumber) {
+        json["number"] = info.GetPageNumber();
     }
 }
 

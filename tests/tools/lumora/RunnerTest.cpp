@@ -217,6 +217,8 @@ TEST(Runner, GivesFootnotesTheirRoleAfterTheColumnThatTheyBelongTo)
     const CTemporaryFolder folder;
     const std::string page = folder.Write("page.hocr", HocrDocument(HocrPage(lines, "bbox 0 0 2480 3508")));
     const Json document = Json::parse(RunWith({page}).output);
+    // Nothing on the page tells its number.
+    EXPECT_FALSE(document["pages"][0].contains("number"));
     const Json& elements = document["pages"][0]["elements"];
     std::vector<std::string> roles;
     for (const Json& element : elements) {
