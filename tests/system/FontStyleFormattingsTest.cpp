@@ -496,5 +496,74 @@ TEST_F(FontFamilies, ReplaceOnlyTheGreekLettersThatTheFamilyLacks)
     }
 }
 
+// Prose that fills a page as a body does, so that the bar for bold follows the measured boldness of its text.
+std::vector<std::string> FullPageOfProse()
+{
+    return std::vector<std::string>(26, "The harbour master keeps a record of every vessel");
+}
+
+TEST_F(FontStyleFormattings, MarkOnlyTheBoldHeadingAndTheBoldWordBoldOnPagesOfBodyText)
+{
+    auto document = Tsl::MakeObject<Host::CDocument>();
+    document->AddPage(Analyse(Typeset::CPageBuilder()
+                                  .Text({300, 300}, {"<b>Harbour report</b>"}, {.family = "Arial", .size = 16})
+                                  .Text({300, 600}, FullPageOfProse(), {.family = "Times New Roman", .size = 11})
+                                  .Build()));
+    std::vector<std::string> listing = FullPageOfProse();
+    listing[3] = "The harbour master keeps a <b>record</b> of every vessel";
+    document->AddPage(Analyse(Typeset::PageFromText(listing, {.family = "Courier New", .size = 11})));
+    library.ProcessDocument(*document, *params, nullptr, fonts.Get());
+
+    const auto headed = WordFonts(*document, 0);
+    ASSERT_EQ(headed.size(), 2U + 26U * 9U);
+    for (std::size_t index = 0; index < headed.size(); ++index) {
+        const CLetterFont expected =
+            index < 2 ? CLetterFont{"Arial", 320, "b"} : CLetterFont{"Times New Roman", 220, ""};
+        EXPECT_EQ(headed[index].second, expected) << headed[index].first << " " << index;
+    }
+    const auto typewritten = WordFonts(*document, 1);
+    ASSERT_EQ(typewritten.size(), 26U * 9U);
+    for (std::size_t index = 0; index < typewritten.size(); ++index) {
+        const bool isBoldWord = index == 3 * 9 + 5;
+        EXPECT_EQ(typewritten[index].second, (CLetterFont{"Courier New", 220, isBoldWord ? "b" : ""}))
+            << typewritten[index].first << " " << index;
+    }
+}
+
+// A listing set in a fixed-pitch face between two paragraphs of prose keeps its face after the document operation,
+// whether the trained model or the rule-based detector judges the pitch.
+TEST_F(FontStyleFormattings, SetACodeListingInProseInCourierNewWithTheModelAndWithTheOldDetector)
+{
+    for (const bool isOldDetector : {false, true}) {
+        Tsl::ResetSettings();
+        if (isOldDetector) {
+            Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"UseOldMonospaceDetection", u"true");
+        }
+        params->SetFontDetectionMode(FontDetectionMode::Full);
+        auto document = Tsl::MakeObject<Host::CDocument>();
+        document->AddPage(Analyse(
+            Typeset::CPageBuilder()
+                .Text({300, 300},
+                      {"The gauge is read by a short routine that the clerk", "runs every morning at the gate:"},
+                      {.family = "Times New Roman", .size = 11})
+                .Text({300, 600},
+                      {"for each station in harbour do", "    depth := measure(station)",
+                       "    write(log, station, depth)", "end"},
+                      {.family = "Courier New", .size = 10})
+                .Text({300, 1000}, {"The log is kept in the office and checked", "by the harbour master once a week."},
+                      {.family = "Times New Roman", .size = 11})
+                .Build()));
+        library.ProcessDocument(*document, *params, nullptr, fonts.Get());
+        const auto words = WordFonts(*document, 0);
+        ASSERT_EQ(words.size(), 17U + 13U + 16U) << isOldDetector;
+        for (std::size_t index = 0; index < words.size(); ++index) {
+            const bool isListing = index >= 17 && index < 30;
+            EXPECT_EQ(words[index].second.family, isListing ? "Courier New" : "Times New Roman")
+                << words[index].first << " " << isOldDetector;
+        }
+    }
+    Tsl::ResetSettings();
+}
+
 } // namespace
 } // namespace Lumora
