@@ -10,6 +10,7 @@
 #include "tessil/Arithmetic.h"
 #include "tessil/Errors.h"
 #include "util/RectScaling.h"
+#include "util/Units.h"
 
 #include <algorithm>
 
@@ -150,7 +151,9 @@ bool CFSBoldDetector::DecideByBoldness(const CFSCluster& cluster) const
 }
 
 // Pages full of measured text set the bar by their own boldness; a cluster alone on its pages meets the default.
-// Either way a small x-height, whose strokes are a pixel or two, raises it by that pixel.
+// Either way the bar rises by the larger of two doubts about the strokes: the share by which the ink grows over a
+// step of grey (blurred letters thicken as the threshold moves), and one pixel of the letter's height, where strokes
+// are a pixel or two.
 int CFSBoldDetector::Threshold(const CFSCluster& cluster) const
 {
     TSL_ASSERT(!cluster.pages.IsEmpty());
@@ -182,7 +185,8 @@ int CFSBoldDetector::Threshold(const CFSCluster& cluster) const
     const int pagesBar = std::clamp(BarNumerator * meanBoldness / BarDenominator, MinBar, MaxBar);
     const int base = (coverage * pagesBar + (1 - coverage) * DefaultBar).Round();
     const int pixels = ScaleFrom7200(ownHeight, cluster.resolution);
-    const Tsl::rational surcharge(1, std::max(pixels, 1));
+    const Tsl::rational surcharge =
+        std::max(Tsl::rational(cluster.meanBlackArea, HundredPercent), Tsl::rational(1, std::max(pixels, 1)));
     return base + (base * surcharge).Round();
 }
 

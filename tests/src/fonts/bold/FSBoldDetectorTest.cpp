@@ -55,6 +55,15 @@ TEST_F(FSBoldDetector, TellsBoldTextByItsStrokes)
     EXPECT_EQ(Detect({{&plain}, {&bold}, {&other}}), "-B-");
 }
 
+// Letters whose ink grows by a large share over a step of grey are blurred, and their strokes prove less.
+TEST_F(FSBoldDetector, RaisesTheBarForBoldnessByTheGrowthOfTheInk)
+{
+    bold.meanBlackArea = 2;
+    EXPECT_EQ(Detect({{&plain}, {&bold}, {&other}}), "-B-");
+    bold.meanBlackArea = 40;
+    EXPECT_EQ(Detect({{&plain}, {&bold}, {&other}}), "---");
+}
+
 TEST_F(FSBoldDetector, MakesTheBoldVariantOfAFamilyBoldWhateverItsStrokes)
 {
     JoinAsVariant(other, FSRelationKind::BoldParent, plain);
