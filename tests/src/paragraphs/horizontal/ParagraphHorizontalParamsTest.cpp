@@ -242,6 +242,21 @@ TEST_F(ParagraphHorizontalParams, GiveASingleLineNoMeasuresOfMiddleLines)
     EXPECT_EQ(features.at("PAF_FirstLineLeftIndent"), features.at("PAF_LastLineLeftIndent"));
 }
 
+// A group of several lines and a single line: the paragraph of several lines shows the layout, whatever the line says.
+TEST_F(ParagraphHorizontalParams, GiveAGroupTheAlignmentOfItsParagraphOfMostLines)
+{
+    BuildParagraphs({"The harbour master keeps a record of every vessel that enters the port, and the readings are "
+                     "taken twice a day and written down in the same book by the gate.",
+                     "Signed."},
+                    {.family = "Times New Roman", .width = 900}, 300, 7200);
+    ASSERT_EQ(item->GetParagraphCount(), 2);
+    ASSERT_GE(item->GetParagraphs()[0]->GetLineCount(), 3);
+    ASSERT_EQ(item->GetParagraphs()[1]->GetLineCount(), 1);
+    Process({"ParagraphClusters_8.", "Alignment_IsCenter_4.", "OneLineAlignment_IsRight_4."});
+    EXPECT_THAT((std::vector{Params(0).alignment, Params(1).alignment}),
+                ElementsAre(ParagraphAlignment::Center, ParagraphAlignment::Center));
+}
+
 // Three one-line paragraphs of one group, decided left, right and right: most are right, so all become so.
 TEST_F(ParagraphHorizontalParams, GiveAGroupOfSingleLinesTheAlignmentThatMostOfThemHave)
 {
