@@ -7,6 +7,7 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
@@ -611,11 +612,31 @@ private:
         return text.str();
     }
 
+    // A true style as FormattingOf writes a formatting of the output.
+    static std::string NameOf(const Typeset::CFormattingKey& style)
+    {
+        std::ostringstream text;
+        text << style.family << " " << style.size << (style.isBold ? " bold" : "") << (style.isItalic ? " italic" : "")
+             << (style.isStruckOut ? " strikeout" : "") << (style.isSmallCapitals ? " small_caps" : "")
+             << (style.shift == Typeset::ScriptShift::Subscript     ? " subscript"
+                 : style.shift == Typeset::ScriptShift::Superscript ? " superscript"
+                                                                    : "");
+        return text.str();
+    }
+
+    // Sizes that differ by less than a reader tells apart, as those of type scaled with its page, are one style.
+    static Typeset::CFormattingKey TrueStyleOf(const Typeset::CTextStyle& style)
+    {
+        Typeset::CFormattingKey key(style);
+        key.size = std::round(key.size / SizeTolerance) * SizeTolerance;
+        return key;
+    }
+
     static void CountLetterFormattings(const Typeset::CPrintedWord& word, const Json& paragraph, int position,
                                        CLetterCensus& census)
     {
         for (const Typeset::CPrintedLetter& letter : word.letters) {
-            ++census[FormattingOf(RunAt(paragraph, position++))][Typeset::CFormattingKey(letter.style)];
+            ++census[FormattingOf(RunAt(paragraph, position++))][TrueStyleOf(letter.style)];
         }
     }
 
@@ -636,10 +657,14 @@ private:
             const bool isPure = most >= PureFormattingShare * total;
             pure.Add({.rightCount = isPure ? total : 0, .count = total});
             if (!isPure) {
+                std::string text = formatting + " holds";
+                const char* separator = " ";
+                for (const auto& [style, count] : styles) {
+                    text.append(std::exchange(separator, ", ")).append(NameOf(style)).append(": ");
+                    text.append(std::to_string(count));
+                }
                 evaluation.mistakes.push_back(
-                    DescribeMistake("letters in pure formattings" + suffix + ": wrong", document, 0,
-                                    formatting + " holds " + std::to_string(styles.size()) + " true styles, the most " +
-                                        std::to_string(most) + " of " + std::to_string(total) + " letters"));
+                    DescribeMistake("letters in pure formattings" + suffix + ": wrong", document, 0, text));
             }
         }
         evaluation.counts[{"formattings against true styles" + suffix, document.source}].Add(
