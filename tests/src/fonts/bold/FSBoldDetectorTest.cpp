@@ -78,6 +78,16 @@ TEST_F(FSBoldDetector, GivesSmallCapitalsTheWeightOfTheirParentOnceItIsDecided)
     EXPECT_EQ(Detect({{&plain}, {&other, &bold}}), "-B-");
 }
 
+// An italic variant is bold only when it is clearly bolder than its parent, and otherwise takes the parent's weight.
+TEST_F(FSBoldDetector, GivesAnItalicVariantTheWeightOfItsParentUnlessItIsClearlyBolder)
+{
+    JoinAsVariant(bold, FSRelationKind::ItalicParent, plain);
+    EXPECT_EQ(Detect({{&plain, &bold}, {&other}}), "-B-");
+    bold.family.reset();
+    JoinAsVariant(plain, FSRelationKind::ItalicParent, bold);
+    EXPECT_EQ(Detect({{&bold, &plain}, {&other}}), "BB-");
+}
+
 TEST_F(FSBoldDetector, KeepsAClusterRegularWhoseBoldVariantOutnumbersIt)
 {
     JoinAsVariant(plain, FSRelationKind::BoldParent, bold);
