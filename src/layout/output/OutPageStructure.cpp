@@ -89,16 +89,6 @@ void COutPageStructure::FillStreams(TextLayout::IPageStructure& pageInfo)
     }
     WriteLooseElements(artefacts.Span(), TextLayout::PageContainerKind::Artefacts, pageInfo);
     WriteLooseElements(garbage.Span(), TextLayout::PageContainerKind::Garbage, pageInfo);
-    WriteRunningTitles();
-}
-
-// The page's header and footer replace those that the host page had, and their texts are marked where they came from.
-void COutPageStructure::WriteRunningTitles() const
-{
-    if (const CRunningTitle* titles = primaryStructure->GetRunningTitle()) {
-        titles->MarkText();
-        titles->WriteToPage();
-    }
 }
 
 void COutPageStructure::WriteElementShapes() const

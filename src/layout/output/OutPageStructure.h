@@ -53,7 +53,6 @@ private:
     Tsl::CPtrOwner<COutPageRunningTitle> runningTitle;
 
     void WriteElementShapes() const;
-    void WriteRunningTitles() const;
     static void WriteLooseElements(std::span<COutPageLooseElement* const> streams, TextLayout::PageContainerKind kind,
                                    TextLayout::IPageStructure& pageInfo);
 };

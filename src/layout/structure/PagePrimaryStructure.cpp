@@ -122,7 +122,13 @@ void CPagePrimaryStructure::WriteToHost() const
     stored.SetPageNumber(pageNumber);
     stored.SetNumberingKind(numberingKind);
     stored.SetPageNumberFound(isPageNumberFound);
-    host.RemoveRunningTitles();
+    // Written again with everything else of the page, so that a second write keeps the page's header and footer.
+    if (runningTitle != nullptr) {
+        runningTitle->MarkText();
+        runningTitle->WriteToPage();
+    } else {
+        host.RemoveRunningTitles();
+    }
     const bool hasParity = runningTitle != nullptr && runningTitle->parity != RunningTitleParity::Undecided;
     host.SetRightHandPage(hasParity ? runningTitle->parity == RunningTitleParity::RightHand : pageNumber % 2 != 0);
     Tsl::CArray<DocumentProcessing::CBlockId> blockIds;

@@ -1,3 +1,4 @@
+#include "hostapi/document/RunningTitles.h"
 #include "hostapi/image/Region.h"
 #include "hostapi/textlayout/PageStructure.h"
 #include "hostapi/textlayout/Paragraph.h"
@@ -197,7 +198,11 @@ TEST(PageOutput, RunningTitlesTellTheSideOfThePage)
     CRunningTitleGroup group(document.Batch(), false);
     CRunningTitle titles(&group, page);
     CBriefPageElement& header = ElementOf(page, "Alpha");
+    // Set as a picture, the part needs no paragraph style of the document.
+    CRunningTitlePart part{.contentType = CRunningTitlePart::PictureContent, .rect = header.GetRect()};
+    part.elements.Add(&header);
     titles.sides[0] = {header.GetRect(), {&header}, {}};
+    titles.sides[0].parts.Add(std::move(part));
     titles.parity = RunningTitleParity::LeftHand;
     page.GetPrimaryStructure()->SetRunningTitle(titles);
     EXPECT_EQ(header.GetLayout().role, ElementRole::RunningTitle);
@@ -210,6 +215,15 @@ TEST(PageOutput, RunningTitlesTellTheSideOfThePage)
     Write(page, true);
     EXPECT_FALSE(page.GetHostPageInfo().IsRightHandPage());
     EXPECT_EQ(page.GetHostPageInfo().GetReadingOrder()[0], header.GetBlock().GetId());
+    // The page's values are written again with the document's results, and the header stays.
+    for (int write = 0; write < 2; ++write) {
+        const TextLayout::IRunningTitleContainer* written =
+            page.GetHostPageInfo().GetRunningTitle(TextLayout::RunningTitleSide::Header);
+        ASSERT_NE(written, nullptr) << write;
+        EXPECT_EQ(written->GetElements().size(), 1U);
+        EXPECT_EQ(page.GetHostPageInfo().GetRunningTitle(TextLayout::RunningTitleSide::Footer), nullptr);
+        page.GetPrimaryStructure()->WriteToHost();
+    }
 }
 
 TEST(PageOutput, WritesTheRulesOfThePage)
