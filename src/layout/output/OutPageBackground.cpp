@@ -101,14 +101,7 @@ std::optional<std::pair<Tsl::CPoint, Tsl::CPoint>> COutPageBackground::ClipLine(
 void COutPageBackground::WriteLine(const CBriefSeparator& separator, TextLayout::IPageStructure& pageInfo) const
 {
     TSL_ASSERT(separator.orientation != SeparatorOrientation::Box);
-    TextLayout::CPageLine& line = pageInfo.AddLine();
-    line.start = Convert(separator.start);
-    line.end = Convert(separator.end);
-    line.isMarked = separator.isWhite;
-    line.kind = GetLineKind(separator.separatorClass);
-    line.width = ScaleTo7200(separator.thickness, page->GetResolution());
-    line.blockId = separator.id;
-    line.style = static_cast<TextLayout::PageLineStyle>(separator.style);
+    AddLine(separator, Convert(separator.start), Convert(separator.end), separator.style, pageInfo);
 }
 
 void COutPageBackground::WriteBox(const CBriefSeparator& separator, TextLayout::IPageStructure& pageInfo) const
@@ -121,26 +114,25 @@ void COutPageBackground::WriteBox(const CBriefSeparator& separator, TextLayout::
     }
     const Tsl::CPoint a = Convert(inner.TopLeft());
     const Tsl::CPoint b = Convert(inner.BottomRight());
-    struct CSide {
-        Tsl::CPoint start;
-        Tsl::CPoint end;
-        SeparatorSide side;
-    };
+    const auto style = [&](SeparatorSide side) { return separator.sideStyles[static_cast<int>(side)]; };
     // Each side is drawn in the style of the rule that the box found along it.
-    const CSide sides[] = {{{a.x, a.y}, {b.x, a.y}, SeparatorSide::Top},
-                           {{a.x, a.y}, {a.x, b.y}, SeparatorSide::Left},
-                           {{a.x, b.y}, {b.x, b.y}, SeparatorSide::Bottom},
-                           {{b.x, a.y}, {b.x, b.y}, SeparatorSide::Right}};
-    for (const CSide& side : sides) {
-        TextLayout::CPageLine& line = pageInfo.AddLine();
-        line.start = side.start;
-        line.end = side.end;
-        line.isMarked = separator.isWhite;
-        line.kind = GetLineKind(separator.separatorClass);
-        line.width = ScaleTo7200(separator.thickness, page->GetResolution());
-        line.blockId = separator.id;
-        line.style = static_cast<TextLayout::PageLineStyle>(separator.sideStyles[static_cast<int>(side.side)]);
-    }
+    AddLine(separator, {a.x, a.y}, {b.x, a.y}, style(SeparatorSide::Top), pageInfo);
+    AddLine(separator, {a.x, a.y}, {a.x, b.y}, style(SeparatorSide::Left), pageInfo);
+    AddLine(separator, {a.x, b.y}, {b.x, b.y}, style(SeparatorSide::Bottom), pageInfo);
+    AddLine(separator, {b.x, a.y}, {b.x, b.y}, style(SeparatorSide::Right), pageInfo);
+}
+
+void COutPageBackground::AddLine(const CBriefSeparator& separator, Tsl::CPoint start, Tsl::CPoint end, int style,
+                                 TextLayout::IPageStructure& pageInfo) const
+{
+    TextLayout::CPageLine& line = pageInfo.AddLine();
+    line.start = start;
+    line.end = end;
+    line.isMarked = separator.isWhite;
+    line.kind = GetLineKind(separator.separatorClass);
+    line.width = ScaleTo7200(separator.thickness, page->GetResolution());
+    line.blockId = separator.id;
+    line.style = static_cast<TextLayout::PageLineStyle>(style);
 }
 
 void COutPageBackground::ClipLines(TextLayout::IPageStructure& pageInfo) const

@@ -37,6 +37,9 @@ private:
 
     void WriteLine(const CBriefSeparator& separator, TextLayout::IPageStructure& pageInfo) const;
     void WriteBox(const CBriefSeparator& separator, TextLayout::IPageStructure& pageInfo) const;
+    /// A line of the separator's look, between two points in 1/7200 inch from the content's corner.
+    void AddLine(const CBriefSeparator& separator, Tsl::CPoint start, Tsl::CPoint end, int style,
+                 TextLayout::IPageStructure& pageInfo) const;
     void ClipLines(TextLayout::IPageStructure& pageInfo) const;
     Tsl::CPoint Convert(Tsl::CPoint point) const;
 };
