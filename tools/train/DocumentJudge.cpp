@@ -135,14 +135,29 @@ bool IsFixedPitch(std::string_view family)
     return found != nullptr && found->fontClass == Host::FontClass::Monospaced;
 }
 
-// Two names that the host serves with one installed family have the same metrics, so detection cannot tell them
-// apart: either is right.
+// Installed families that were drawn to the advances of one design, so that their letters stand at the same places.
+constexpr std::string_view MetricTwins[][2] = {
+    {"Liberation Serif", "Nimbus Roman"},
+    {"Liberation Sans", "Nimbus Sans"},
+    {"Liberation Mono", "Nimbus Mono PS"},
+};
+
+std::string_view InstalledNameOf(std::string_view family)
+{
+    const Host::CFontFamily* found = Host::FindFontFamily(family);
+    return found != nullptr ? found->installedName : family;
+}
+
+// Two names that the host serves with one installed family, or with two of the same metrics, cannot be told apart by
+// font detection: either is right.
 bool IsFamilyOrItsTwin(std::string_view found, std::string_view truth)
 {
-    const Host::CFontFamily* foundFamily = Host::FindFontFamily(found);
-    const Host::CFontFamily* trueFamily = Host::FindFontFamily(truth);
-    return found == truth ||
-           (foundFamily != nullptr && trueFamily != nullptr && foundFamily->installedName == trueFamily->installedName);
+    const std::string_view foundInstalled = InstalledNameOf(found);
+    const std::string_view trueInstalled = InstalledNameOf(truth);
+    return foundInstalled == trueInstalled || std::ranges::any_of(MetricTwins, [&](const auto& twins) {
+               return (twins[0] == foundInstalled && twins[1] == trueInstalled) ||
+                      (twins[1] == foundInstalled && twins[0] == trueInstalled);
+           });
 }
 
 // The style of the run that holds a place of a paragraph's text, or null.

@@ -27,11 +27,6 @@ constexpr int KnownPdfDesignWeight = 40;
 constexpr int UnknownPdfDesignWeight = 20;
 constexpr int HorizontalFontInVerticalText = -2000;
 
-int RoundHalfUp(const Tsl::rational& value)
-{
-    return (value.Numerator() + value.Denominator() / 2) / value.Denominator();
-}
-
 int NearestCapped(double value)
 {
     return std::min(static_cast<int>(std::lround(value)), MaxCjkStyleVote);
@@ -63,7 +58,7 @@ void CFSFontAssessorByFeatures::AssessMonospace() const
     }
     const Tsl::rational& probability = cluster.monospaceProbability;
     TSL_ASSERT(probability >= 0 && probability <= 1);
-    const int percent = RoundHalfUp(probability * Percent);
+    const int percent = (probability * Percent).Round();
     for (CFSFontVariant* candidate : candidates) {
         candidate->Vote(FSFontVote::Monospace) +=
             candidate->font->Has(FSFontFlag::FixedPitch) ? percent : Percent - percent;

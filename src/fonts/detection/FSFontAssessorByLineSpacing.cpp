@@ -1,13 +1,12 @@
 #include "fonts/detection/FSFontAssessorByLineSpacing.h"
-#include "hostapi/textlayout/Units.h"
 
 #include "pagemodel/BriefLine.h"
 #include "pagemodel/BriefPage.h"
 #include "pagemodel/BriefText.h"
 #include "pagemodel/results/FSCluster.h"
 #include "pagemodel/results/FSLine.h"
-#include "tessil/Arithmetic.h"
 #include "tessil/Errors.h"
+#include "util/RectScaling.h"
 #include "util/ValueDistribution.h"
 
 #include <algorithm>
@@ -16,21 +15,13 @@ namespace Lumora {
 
 namespace {
 
-// The nearest integer, halves upwards.
-int RoundHalfUp(Tsl::rational value)
-{
-    const std::int64_t denominator = value.Denominator();
-    const std::int64_t shifted = value.Numerator() + denominator / 2;
-    return static_cast<int>(shifted >= 0 ? shifted / denominator : -((-shifted + denominator - 1) / denominator));
-}
-
 // Where the line stands across the direction of its text, in 1/7200 inch.
-int VerticalPosition(const CFSLine& line, int unitsPerInch)
+int VerticalPosition(const CFSLine& line)
 {
     const CBriefLine& brief = *line.briefLine;
     const CBriefText& text = brief.GetText();
     const int position = text.GetImageToText().ConvertRect(brief.GetLetterRect()).bottom;
-    return Tsl::MulDiv(position, unitsPerInch, std::max(text.GetPage().GetResolution(), 1));
+    return ScaleTo7200(position, std::max(text.GetPage().GetResolution(), 1));
 }
 
 } // namespace
@@ -67,8 +58,7 @@ void CFSFontAssessorByLineSpacing::Setup()
         TSL_ASSERT(!current.IsEmpty());
         if (current.line->paragraph == previous.line->paragraph && current.line->index == previous.line->index + 1 &&
             current.line->briefLine != nullptr && previous.line->briefLine != nullptr) {
-            distances.AddUnsorted(VerticalPosition(*current.line, TextLayout::UnitsPerInch) -
-                                  VerticalPosition(*previous.line, TextLayout::UnitsPerInch));
+            distances.AddUnsorted(VerticalPosition(*current.line) - VerticalPosition(*previous.line));
         }
     }
     if (distances.IsEmpty()) {
@@ -96,7 +86,7 @@ void CFSFontAssessorByLineSpacing::AssessCandidate(CFSFontVariant& candidate) co
             value = -OverlapPenalty * weight * (1 - ratio);
         }
     }
-    candidate.Vote(FSFontVote::LineSpacing) = RoundHalfUp(value);
+    candidate.Vote(FSFontVote::LineSpacing) = value.Round();
 }
 
 } // namespace Lumora

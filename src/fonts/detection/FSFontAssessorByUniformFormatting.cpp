@@ -39,11 +39,9 @@ std::pair<FSFontClass, FSCjkStyle> ClassOf(const CFSFontEntry& family)
 
 int CountCommon(const Tsl::CDynamicBitSet& first, const Tsl::CDynamicBitSet& second)
 {
-    int count = 0;
-    for (const int member : first) {
-        count += second.Has(member) ? 1 : 0;
-    }
-    return count;
+    Tsl::CDynamicBitSet common = first;
+    common.IntersectWith(second);
+    return common.Count();
 }
 
 } // namespace
