@@ -251,6 +251,22 @@ TEST_F(ContinuedParagraphs, SplittingTheLinesOfWholeFlowsAnewJoinsTheSame)
     EXPECT_THAT(ContinuingParagraphs(1), testing::ElementsAre("steers it, before the ship may leave again."));
 }
 
+// The trained network of whole flows, as it is installed, on the sentence over a page break and the heading atop the
+// next page.
+TEST_F(ContinuedParagraphs, TheTrainedNetworkOfWholeFlowsJoinsTheSentenceAndLeavesTheHeadingApart)
+{
+    params->SetFlag(QF_ReextractParagraphsOnDocumentLevel, true);
+    ProcessDocument({FullPage(),
+                     CPageBuilder().Text({300, 300}, {"steers it, before the ship may leave again."}).Build(),
+                     FullPage("the harbour master keeps a record of every vessel"),
+                     CPageBuilder()
+                         .Text({300, 300}, {"<b>Rules of the Harbour</b>"}, {.size = 16})
+                         .Text({300, 500}, {"Ships may leave the harbour only at high tide."})
+                         .Build()});
+    EXPECT_THAT(ContinuingParagraphs(1), testing::ElementsAre("steers it, before the ship may leave again."));
+    EXPECT_THAT(ContinuingParagraphs(3), testing::IsEmpty());
+}
+
 TEST_F(ContinuedParagraphs, SplittingTheLinesOfWholeFlowsAnewLeavesAHeadingAtopTheNextPageApart)
 {
     const CStandInLineModel model;

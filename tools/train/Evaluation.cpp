@@ -187,7 +187,21 @@ private:
 // those of the whole analysis.
 constexpr int DocumentOperationDocumentCount = 400;
 
-CEvaluation EvaluateDocument(const CRecognizedDocument& document, int index, const CModelSet& models)
+// The first item of a sequence begins the run, whatever the network says of it.
+void JudgeSequence(const CSequenceQuestion& question, Source source, CEvaluation& evaluation)
+{
+    const std::string name = Tsl::ToUtf8(question.recipe.name);
+    for (std::size_t item = 1; item < question.labels.size(); ++item) {
+        if (const std::optional<bool> label = question.labels[item]) {
+            const double answer = question.answers[item];
+            evaluation.models[{name, source}].Add(*label, answer > 0.5);
+            evaluation.calibration[{name, BinOf(answer)}].Add({1, *label, answer});
+        }
+    }
+}
+
+CEvaluation EvaluateDocument(const CRecognizedDocument& document, int index, const CModelSet& models,
+                             bool splitsFlowsAnew)
 {
     CEvaluation evaluation;
     const Operations operations =
@@ -198,7 +212,13 @@ CEvaluation EvaluateDocument(const CRecognizedDocument& document, int index, con
     const bool judgesSpacing =
         std::ranges::any_of(models, [](const auto& model) { return GetStages()[StageOf(model.first)].detectsSpacing; });
     const SpacingDetection spacing = judgesSpacing ? SpacingDetection::On : SpacingDetection::Off;
-    const CRehearsal rehearsal = Rehearse(document, operations, spacing, answerers, [&](const CQuestion& question) {
+    const CRehearsalOptions options{.splitsFlowsAnew = splitsFlowsAnew,
+                                    .onSequence = [&](const CSequenceQuestion& question) {
+                                        if (models.contains(question.recipe.name)) {
+                                            JudgeSequence(question, document.source, evaluation);
+                                        }
+                                    }};
+    const auto onQuestion = [&](const CQuestion& question) {
         // The truth answers for a model that was not trained, which would say nothing of it.
         if (!models.contains(question.recipe.name)) {
             return;
@@ -210,7 +230,8 @@ CEvaluation EvaluateDocument(const CRecognizedDocument& document, int index, con
                 : name;
         evaluation.models[{scope, document.source}].Add(question.label, question.answer > 0.5);
         evaluation.calibration[{name, BinOf(question.answer)}].Add({1, question.label, question.answer});
-    });
+    };
+    const CRehearsal rehearsal = Rehearse(document, operations, spacing, answerers, onQuestion, options);
     for (int index = 0; index < std::ssize(rehearsal.pages); ++index) {
         CPageJudge judge(document, index, evaluation);
         for (const Json& element : rehearsal.pages[index].value("elements", Json::array())) {
@@ -242,8 +263,15 @@ void PrintSizes(const CModelSet& models, std::ostream& output)
     constexpr int BytesPerKilobyte = 1024;
     output << "| model | features | samples | trees | depth | KB |\n|---|--:|--:|--:|--:|--:|\n";
     for (const auto& [name, model] : models) {
-        output << "| " << Tsl::ToUtf8(name) << " | " << model.featureNames.Size() << " | " << model.sampleCount << " | "
-               << model.trees->TreeCount() << " | " << GetRecipe(name).shape.depth << " | "
+        output << "| " << Tsl::ToUtf8(name) << " | " << model.featureNames.Size() << " | " << model.sampleCount
+               << " | ";
+        // A network's samples are the items of its sequences, and its size is that of its recurrent state.
+        if (model.network != nullptr) {
+            output << "recurrent, state " << GetRecipe(name).network.stateSize << " | - | "
+                   << Tsl::StoreToMemory(*model.network).bytes.Size() / BytesPerKilobyte << " |\n";
+            continue;
+        }
+        output << model.trees->TreeCount() << " | " << GetRecipe(name).shape.depth << " | "
                << Tsl::StoreToMemory(*model.trees).bytes.Size() / BytesPerKilobyte << " |\n";
     }
 }
@@ -356,11 +384,11 @@ double CTally::F1() const
     return Share(2 * hitCount, falseCount + missedCount);
 }
 
-CEvaluation Evaluate(const CCorpus& corpus, const CModelSet& models)
+CEvaluation Evaluate(const CCorpus& corpus, const CModelSet& models, bool splitsFlowsAnew)
 {
     std::vector<CEvaluation> parts(corpus.Size());
     corpus.ForEach([&](const CRecognizedDocument& document, int index) {
-        parts[index] = EvaluateDocument(document, index, models);
+        parts[index] = EvaluateDocument(document, index, models, splitsFlowsAnew);
     });
 
     CEvaluation total;

@@ -75,7 +75,9 @@ struct CEvaluation {
 std::string DescribeMistake(const std::string& what, const CRecognizedDocument& document, int pageIndex,
                             const std::string& text);
 
-CEvaluation Evaluate(const CCorpus& corpus, const CModelSet& models);
+/// With `splitsFlowsAnew` the document operation splits the lines of whole flows into paragraphs anew, and the
+/// recurrent network is judged on each line after the first of a sequence.
+CEvaluation Evaluate(const CCorpus& corpus, const CModelSet& models, bool splitsFlowsAnew = false);
 
 /// Prints the sizes of the models and the figures, as the Markdown tables of models/README.md.
 void PrintReport(const CModelSet& models, const CEvaluation& evaluation, std::ostream& output);

@@ -34,6 +34,8 @@ try {
         ->check(CLI::Range(1, static_cast<int>(Train::GetStages().size())).description(""));
     bool testsOnly = false;
     app.add_flag("--test-only", testsOnly, "Train nothing: test the models of the output folder");
+    app.add_flag("--split-flows-anew", options.splitsFlowsAnew,
+                 "Test with the lines of whole flows split into paragraphs anew by the recurrent network");
     CLI11_PARSE(app, argc, argv);
     options.firstStage = firstStage - 1;
     options.stageCount = testsOnly ? 0 : lastStage - options.firstStage;

@@ -1,5 +1,7 @@
 #include "tools/train/ModelSet.h"
 
+#include "entry/patterns/LumoraRNNWrapper.h"
+#include "entry/patterns/MathEngine.h"
 #include "entry/patterns/PatternsCollection.h"
 #include "lumora/ModelPatterns.h"
 #include "tessil/Archive.h"
@@ -7,6 +9,31 @@
 #include "tools/train/Recipes.h"
 
 namespace Train {
+
+namespace {
+
+// Puts the set's model of the recipe into the collection of one of its files, a network in the place of any of its
+// name that the file had; tells whether the collection then holds the model.
+bool PutModel(Lumora::CPatternsCollection& collection, const CRecipe& recipe, const CModelSet& models)
+{
+    const auto model = models.find(recipe.name);
+    if (recipe.sequenceLabel != nullptr) {
+        if (model != models.end()) {
+            collection.DeleteRNNClassifiers(recipe.name);
+            Tsl::LoadFromMemory(Tsl::StoreToMemory(*model->second.network),
+                                collection.AddRNNClassifier(recipe.name, nullptr));
+        }
+        return collection.FindRNNClassifier(recipe.name) != nullptr;
+    }
+    Lumora::IModelPatterns& patterns = collection.GetModelPatterns(recipe.name);
+    if (model != models.end()) {
+        patterns.SetModel(model->second.trees);
+        patterns.SetFeatureNames(model->second.featureNames);
+    }
+    return patterns.GetModel() != nullptr;
+}
+
+} // namespace
 
 void SaveModels(const CModelSet& models, const std::filesystem::path& folder, const CSavingOptions& options)
 {
@@ -19,12 +46,8 @@ void SaveModels(const CModelSet& models, const std::filesystem::path& folder, co
                 if (!collections.contains(file) && !options.base.empty() && std::filesystem::exists(base)) {
                     collections[file].Load(base.u16string());
                 }
-                Lumora::IModelPatterns& patterns = collections[file].GetModelPatterns(recipe.name);
-                if (const auto model = models.find(recipe.name); model != models.end()) {
-                    patterns.SetModel(model->second.trees);
-                    patterns.SetFeatureNames(model->second.featureNames);
-                }
-                hasModels[file] = hasModels[file] || patterns.GetModel() != nullptr;
+                const bool hasModel = PutModel(collections[file], recipe, models);
+                hasModels[file] = hasModels[file] || hasModel;
             }
         }
     }
@@ -45,11 +68,16 @@ void StoreModelSet(const CModelSet& models, const std::filesystem::path& path)
         Tsl::CUnicodeString storedName(name);
         int sampleCount = model.sampleCount;
         auto featureNames = model.featureNames;
-        auto trees = Tsl::CPtr<Kelpa::IModel>(model.trees.Get());
         archive.Serialize(storedName);
         archive.Serialize(sampleCount);
         archive.Serialize(featureNames);
-        Kelpa::SerializeModel(archive, trees);
+        archive.Write(model.network != nullptr);
+        if (model.network != nullptr) {
+            model.network->Serialize(archive);
+        } else {
+            auto trees = Tsl::CPtr<Kelpa::IModel>(model.trees.Get());
+            Kelpa::SerializeModel(archive, trees);
+        }
     }
     Tsl::WriteFile(path.u16string(), file.bytes);
 }
@@ -63,13 +91,18 @@ CModelSet LoadModelSet(const std::filesystem::path& path)
     for (int index = 0; index < count; ++index) {
         Tsl::CUnicodeString name;
         CTrainedModel model;
-        Tsl::CPtr<Kelpa::IModel> trees;
         archive.Serialize(name);
         archive.Serialize(model.sampleCount);
         archive.Serialize(model.featureNames);
-        Kelpa::SerializeModel(archive, trees);
-        model.trees = dynamic_cast<Kelpa::CGradientBoostModel*>(trees.Get());
-        archive.Check(model.trees != nullptr);
+        if (archive.ReadBool()) {
+            model.network = Tsl::MakeObject<Lumora::CLumoraRNNWrapper>(Lumora::GetMathEngine());
+            model.network->Serialize(archive);
+        } else {
+            Tsl::CPtr<Kelpa::IModel> trees;
+            Kelpa::SerializeModel(archive, trees);
+            model.trees = dynamic_cast<Kelpa::CGradientBoostModel*>(trees.Get());
+            archive.Check(model.trees != nullptr);
+        }
         models[GetRecipe(name).name] = std::move(model);
     }
     return models;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lumora/RNNFeaturesClassifier.h"
 #include "tools/train/Booster.h"
 
 #include <filesystem>
@@ -7,10 +8,13 @@
 
 namespace Train {
 
+/// Trees, or for a model of sequences a recurrent network, which keeps its feature names itself.
 struct CTrainedModel {
     Tsl::CPtr<Kelpa::CGradientBoostModel> trees;
     Tsl::CArray<Tsl::CUnicodeString> featureNames;
+    /// For a network, the items of all its sequences.
     int sampleCount = 0;
+    Tsl::CPtr<Lumora::IRNNFeaturesClassifier> network = nullptr;
 };
 
 /// The models that have been trained so far, by the names of their recipes.

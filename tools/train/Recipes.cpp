@@ -390,6 +390,17 @@ std::optional<bool> IsSetAlike(const CPartsTruth& truth)
            });
 }
 
+// A line of a run of paragraphs starts one where it was set as the first line of its paragraph; a line that the
+// truth does not know teaches nothing.
+std::optional<bool> StartsParagraphOfFlow(const CPartsTruth& truth, int part)
+{
+    const std::vector<Typeset::CLineTruth> lines = truth.LinesOf(part);
+    if (lines.size() != 1) {
+        return std::nullopt;
+    }
+    return lines[0].StartsParagraph();
+}
+
 CStage AlignmentStage()
 {
     constexpr std::u16string_view File = u"Lumora.ParagraphAlignment.pat";
@@ -465,6 +476,14 @@ const std::vector<CStage>& GetStages()
         {{{u"OverflowedParagraphs_2.", {u"Lumora.OverflowedParagraphs.pat"}, nullptr, EndsAtBreak}},
          1,
          BreakDocumentCount},
+        // Asked in the place of the model of breaks, only where the lines of whole flows are split anew: it reads the
+        // paragraphs that all other steps have left.
+        {.recipes = {{.name = u"ParagraphsDoclevel",
+                      .files = {u"Lumora.ParagraphsDoclevelRNN.pat"},
+                      .sequenceLabel = StartsParagraphOfFlow,
+                      .network = {.stateSize = 32, .epochCount = 16}}},
+         .documentCount = DocumentOperationDocumentCount,
+         .splitsFlowsAnew = true},
     };
     return stages;
 }

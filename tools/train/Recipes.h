@@ -2,6 +2,7 @@
 
 #include "tools/train/Booster.h"
 #include "tools/train/DocumentTruth.h"
+#include "tools/train/SequenceNetwork.h"
 
 #include <climits>
 
@@ -12,6 +13,10 @@ namespace Train {
 using LabelRule = std::optional<bool> (*)(const Typeset::CLineTruth&);
 /// The same for a question of the document operation, from the truth about the things that it is about.
 using PartsLabelRule = std::optional<bool> (*)(const CPartsTruth&);
+
+/// The class of one item of a sequence put to a recurrent network, from the truth about the things that the sequence
+/// is about: part i is item i.
+using SequenceLabelRule = std::optional<bool> (*)(const CPartsTruth&, int part);
 
 /// What the truth answers in a first round, where that differs from the label.
 using OracleRule = bool (*)(bool label, std::span<const Tsl::CUnicodeString> featureNames,
@@ -39,6 +44,9 @@ struct CRecipe {
     /// Where the stage gives the model no sample, as for a model that the library loads but never asks, it is
     /// written all the same and always gives this answer.
     std::optional<bool> constantAnswer = std::nullopt;
+    /// For a recurrent network in the place of a forest: the class of each item, and the network's size.
+    SequenceLabelRule sequenceLabel = nullptr;
+    CNetworkShape network = {};
 };
 
 /// Models whose samples can be collected in one pass over the documents.
@@ -54,6 +62,8 @@ struct CStage {
     int pagesPerDocument = 0;
     /// Whether the document operation looks for letter-spaced text, which the library does only when asked.
     bool detectsSpacing = false;
+    /// The document operation splits the lines of whole flows into paragraphs anew, as it does only when asked.
+    bool splitsFlowsAnew = false;
 
     auto begin() const { return recipes.begin(); }
     auto end() const { return recipes.end(); }

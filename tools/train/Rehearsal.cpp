@@ -24,8 +24,9 @@ namespace {
 // Answers for all models while a document is analysed: the set's models for themselves, the others with the truth.
 class CPrompter final : public Lumora::CClassifierInterceptor {
 public:
-    CPrompter(const CAnswerers& answerers, const std::function<void(const CQuestion&)>& onQuestion)
-        : answerers(answerers), onQuestion(onQuestion)
+    CPrompter(const CAnswerers& answerers, const std::function<void(const CQuestion&)>& onQuestion,
+              const std::function<void(const CSequenceQuestion&)>& onSequence)
+        : answerers(answerers), onQuestion(onQuestion), onSequence(onSequence)
     {
     }
 
@@ -55,9 +56,43 @@ public:
         return Answer(recipe, classifier, features, label);
     }
 
+    // A trained network of the set answers for itself; without one the truth answers, and an item that it does not
+    // know is left undecided, neither split from the item before nor joined to it.
+    std::optional<std::vector<float>> OnClassifySequence(std::u16string_view modelName,
+                                                         std::span<const Tsl::CUnicodeString> featureNames,
+                                                         std::span<const float> features,
+                                                         const Lumora::IClassifiedParts& parts) override
+    {
+        constexpr float Undecided = 0.5F;
+        const CRecipe& recipe = GetRecipe(modelName);
+        const auto model = answerers.models.find(recipe.name);
+        if (recipe.sequenceLabel == nullptr || currentDocument == nullptr ||
+            (model == answerers.models.end() && StageOf(recipe.name) < answerers.stage)) {
+            return std::nullopt;
+        }
+        const CPartsTruth truth(*currentDocument, parts);
+        std::vector<std::optional<bool>> labels(parts.Count());
+        for (int part = 0; part < parts.Count(); ++part) {
+            labels[part] = recipe.sequenceLabel(truth, part);
+        }
+        std::vector<float> answers;
+        if (model != answerers.models.end()) {
+            answers = RunSequenceNetwork(*model->second.network, featureNames, features);
+        } else {
+            std::ranges::transform(labels, std::back_inserter(answers), [](std::optional<bool> label) {
+                return label ? static_cast<float>(*label) : Undecided;
+            });
+        }
+        if (onSequence && std::ranges::any_of(labels, [](std::optional<bool> label) { return label.has_value(); })) {
+            onSequence({recipe, featureNames, features, labels, answers});
+        }
+        return answers;
+    }
+
 private:
     const CAnswerers& answerers;
     const std::function<void(const CQuestion&)>& onQuestion;
+    const std::function<void(const CSequenceQuestion&)>& onSequence;
     const Typeset::CPageTruth* currentPage = nullptr;
     const CDocumentTruth* currentDocument = nullptr;
 
@@ -111,13 +146,15 @@ std::vector<std::int32_t> PageIdsOf(const Host::CDocument& document)
 } // namespace
 
 CRehearsal Rehearse(const CRecognizedDocument& document, Operations operations, SpacingDetection spacing,
-                    const CAnswerers& answerers, const std::function<void(const CQuestion&)>& onQuestion)
+                    const CAnswerers& answerers, const std::function<void(const CQuestion&)>& onQuestion,
+                    const CRehearsalOptions& options)
 {
     const auto params = Tsl::MakeObject<Lumora::CLumoraParams>();
     if (spacing == SpacingDetection::On) {
         params->SetFontDetectionAttributes(params->GetFontDetectionAttributes() | Lumora::FDA_DetectSpacing);
     }
-    CPrompter prompter(answerers, onQuestion);
+    params->SetFlag(Lumora::QF_ReextractParagraphsOnDocumentLevel, options.splitsFlowsAnew);
+    CPrompter prompter(answerers, onQuestion, options.onSequence);
     CRehearsal rehearsal;
     // The pages are put away as a host does before the document operation.
     const auto hostDocument = Tsl::MakeObject<Host::CDocument>();
@@ -147,7 +184,8 @@ CRehearsal Rehearse(const CRecognizedDocument& document, Operations operations, 
 
 bool NeedsDocumentOperation(std::span<const CRecipe> recipes)
 {
-    return std::ranges::any_of(recipes, [](const CRecipe& recipe) { return recipe.partsLabel != nullptr; });
+    return std::ranges::any_of(
+        recipes, [](const CRecipe& recipe) { return recipe.partsLabel != nullptr || recipe.sequenceLabel != nullptr; });
 }
 
 } // namespace Train

@@ -17,6 +17,18 @@ struct CQuestion {
     double answer;
 };
 
+/// A sequence that the library has put to a recurrent network, about things whose truth is known.
+struct CSequenceQuestion {
+    const CRecipe& recipe;
+    std::span<const Tsl::CUnicodeString> featureNames;
+    /// One item's vector after the other.
+    std::span<const float> features;
+    /// The class of each item, where the truth knows it.
+    const std::vector<std::optional<bool>>& labels;
+    /// The probability of class 1 for each item that the library was given.
+    const std::vector<float>& answers;
+};
+
 /// Who answers the questions of a rehearsal.
 struct CAnswerers {
     /// They answer for themselves.
@@ -42,12 +54,21 @@ enum class Operations { Page, PageAndDocument };
 /// Whether the document operation looks for letter-spaced text, which it does only when asked.
 enum class SpacingDetection { Off, On };
 
+/// What a rehearsal may do beyond the library's defaults.
+struct CRehearsalOptions {
+    /// The document operation splits the lines of whole flows into paragraphs anew.
+    bool splitsFlowsAnew = false;
+    /// Is told of every sequence put to a recurrent network that has a label.
+    std::function<void(const CSequenceQuestion&)> onSequence = {};
+};
+
 /// Runs the library's own pipeline over a document, the page operation on each page and then, if asked, the document
 /// operation, with the set's models in the place of the installed ones. A model that the set lacks is taken to be
 /// always right. The library analyses one document at a time in a process, so document operations of several threads
 /// take turns.
 CRehearsal Rehearse(const CRecognizedDocument& document, Operations operations, SpacingDetection spacing,
-                    const CAnswerers& answerers, const std::function<void(const CQuestion&)>& onQuestion);
+                    const CAnswerers& answerers, const std::function<void(const CQuestion&)>& onQuestion,
+                    const CRehearsalOptions& options = {});
 
 /// Whether any of the models is asked by the document operation.
 bool NeedsDocumentOperation(std::span<const CRecipe> recipes);

@@ -33,17 +33,72 @@ CSamplesByModel CollectSamples(const CRecognizedDocument& document, const CStage
     const Operations operations =
         NeedsDocumentOperation(stage.recipes) ? Operations::PageAndDocument : Operations::Page;
     const SpacingDetection spacing = stage.detectsSpacing ? SpacingDetection::On : SpacingDetection::Off;
-    Rehearse(document, operations, spacing, answerers, [&](const CQuestion& question) {
-        if (std::ranges::find(stage, question.recipe.name, &CRecipe::name) == stage.end()) {
+    Rehearse(
+        document, operations, spacing, answerers,
+        [&](const CQuestion& question) {
+            if (std::ranges::find(stage, question.recipe.name, &CRecipe::name) == stage.end()) {
+                return;
+            }
+            CSamples& own = samples[question.recipe.name];
+            if (own.Count() == 0) {
+                own.featureNames = question.featureNames;
+            }
+            own.Add(question.features, question.label);
+        },
+        {.splitsFlowsAnew = stage.splitsFlowsAnew});
+    return samples;
+}
+
+// Only sequences whose every item the truth knows: an item without a label would have to be taught a class.
+CSequenceSamples CollectSequences(const CRecognizedDocument& document, const CRecipe& recipe, const CStage& stage,
+                                  const CAnswerers& answerers)
+{
+    CSequenceSamples samples;
+    const auto onSequence = [&](const CSequenceQuestion& question) {
+        if (question.recipe.name != recipe.name ||
+            !std::ranges::all_of(question.labels, [](std::optional<bool> label) { return label.has_value(); })) {
             return;
         }
-        CSamples& own = samples[question.recipe.name];
-        if (own.Count() == 0) {
-            own.featureNames = question.featureNames;
+        samples.featureNames.DeleteAll();
+        for (const Tsl::CUnicodeString& name : question.featureNames) {
+            samples.featureNames.Add(name);
         }
-        own.Add(question.features, question.label);
-    });
+        CSequenceSamples::CSequence& sequence = samples.sequences.emplace_back();
+        sequence.values.assign(question.features.begin(), question.features.end());
+        std::ranges::transform(question.labels, std::back_inserter(sequence.labels),
+                               [](std::optional<bool> label) { return label.value() ? 1.F : 0.F; });
+    };
+    const SpacingDetection spacing = stage.detectsSpacing ? SpacingDetection::On : SpacingDetection::Off;
+    Rehearse(
+        document, Operations::PageAndDocument, spacing, answerers, [](const CQuestion&) {},
+        {.splitsFlowsAnew = stage.splitsFlowsAnew, .onSequence = onSequence});
     return samples;
+}
+
+// A stage of a recurrent network has that network alone. Its sequences are learnt one after the other, on one thread.
+CModelSet TrainNetworkStage(const CCorpus& corpus, const CStage& stage, const CModelSet& models, std::ostream& log)
+{
+    TSL_ASSERT(stage.size() == 1);
+    const CRecipe& recipe = stage[0];
+    const CAnswerers answerers{models, StageOf(recipe.name), {recipe.name}};
+    std::vector<CSequenceSamples> parts(corpus.Size());
+    corpus.ForEach([&](const CRecognizedDocument& document,
+                       int index) { parts[index] = CollectSequences(document, recipe, stage, answerers); },
+                   stage.documentCount, stage.pagesPerDocument);
+    CSequenceSamples samples;
+    for (CSequenceSamples& part : parts) {
+        samples.Append(std::move(part));
+    }
+    if (samples.sequences.empty()) {
+        log << "No sample for " << Tsl::ToUtf8(recipe.name) << ": the network is left out\n";
+        return {};
+    }
+    log << Tsl::ToUtf8(recipe.name) << ": " << samples.sequences.size() << " sequences of " << samples.ItemCount()
+        << " items\n";
+    CTrainedModel model{.featureNames = samples.featureNames,
+                        .sampleCount = samples.ItemCount(),
+                        .network = TrainSequenceNetwork(recipe.name, samples, recipe.network, log)};
+    return {{recipe.name, std::move(model)}};
 }
 
 CSamplesByModel CollectSamples(const CCorpus& corpus, const CStage& stage, const CAnswerers& answerers)
@@ -90,6 +145,9 @@ Tsl::CPtr<Kelpa::CGradientBoostModel> ConstantModel(bool answer)
 CModelSet TrainStage(const CCorpus& corpus, const CStage& stage, int round, const CModelSet& models, int jobCount,
                      std::ostream& log)
 {
+    if (stage[0].sequenceLabel != nullptr) {
+        return TrainNetworkStage(corpus, stage, models, log);
+    }
     CAnswerers answerers{models, StageOf(stage[0].name)};
     if (round == 0) {
         std::ranges::transform(stage, std::back_inserter(answerers.firstRound), &CRecipe::name);
@@ -200,7 +258,7 @@ CTrainingResult TrainModels(const CTrainerOptions& options, std::ostream& log)
     }
     log << "Testing\n";
     InstallModels(models, options.installedModels, options.workFolder / "trained-models");
-    return {models, Evaluate(testCorpus, models)};
+    return {models, Evaluate(testCorpus, models, options.splitsFlowsAnew)};
 }
 
 } // namespace Train

@@ -21,6 +21,8 @@ struct CTrainerOptions {
     int stageCount = INT_MAX;
     /// The model files that the library has, if any.
     std::filesystem::path installedModels;
+    /// The test splits the lines of whole flows into paragraphs anew, with the recurrent network.
+    bool splitsFlowsAnew = false;
 };
 
 struct CTrainingResult {

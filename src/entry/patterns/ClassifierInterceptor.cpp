@@ -24,6 +24,14 @@ CClassifierInterceptor::OnClassifyParts(const CPatternsClassifier& classifier, s
     return OnClassify(classifier, features, Tsl::CRect());
 }
 
+std::optional<std::vector<float>>
+CClassifierInterceptor::OnClassifySequence(std::u16string_view /*modelName*/,
+                                           std::span<const Tsl::CUnicodeString> /*featureNames*/,
+                                           std::span<const float> /*features*/, const IClassifiedParts& /*parts*/)
+{
+    return std::nullopt;
+}
+
 CClassifierInterceptor* CClassifierInterceptor::Current()
 {
     return currentInterceptor;

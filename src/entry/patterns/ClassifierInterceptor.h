@@ -4,6 +4,12 @@
 #include "tessil/Geometry.h"
 
 #include <optional>
+#include <string_view>
+#include <vector>
+
+namespace Tsl {
+class CUnicodeString;
+}
 
 namespace Lumora {
 
@@ -29,6 +35,13 @@ public:
     virtual std::optional<Kelpa::CClassificationResult> OnClassifyParts(const CPatternsClassifier& classifier,
                                                                         std::span<const float> features,
                                                                         const IClassifiedParts& parts);
+    /// A sequence put to the recurrent network of that name: the values of each item follow `featureNames`, the items
+    /// one after the other, and part i is item i. An answer gives a probability for each item; returning nothing
+    /// leaves the outputs to the network.
+    virtual std::optional<std::vector<float>> OnClassifySequence(std::u16string_view modelName,
+                                                                 std::span<const Tsl::CUnicodeString> featureNames,
+                                                                 std::span<const float> features,
+                                                                 const IClassifiedParts& parts);
 
 protected:
     CClassifierInterceptor();

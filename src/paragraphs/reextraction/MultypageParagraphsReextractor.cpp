@@ -1,5 +1,7 @@
 #include "paragraphs/reextraction/MultypageParagraphsReextractor.h"
 
+#include "entry/patterns/ClassifiedParts.h"
+#include "entry/patterns/ClassifierInterceptor.h"
 #include "entry/patterns/PatternsFolder.h"
 #include "hostapi/document/DocumentSection.h"
 #include "hostapi/document/DocumentStructure.h"
@@ -45,12 +47,29 @@ Tsl::CPtr<TextLayout::IText> HostTextOf(const CBriefParagraph& paragraph)
     return Tsl::CPtr<TextLayout::IText>(text);
 }
 
+// The lines of a chain, for the trainer: part i is line i.
+class CChainLineParts final : public IClassifiedParts {
+public:
+    explicit CChainLineParts(std::span<const CBriefLine* const> lines) : lines(lines) {}
+
+    int Count() const override { return static_cast<int>(lines.size()); }
+
+    void ForEachBox(int part, const CBoxVisitor& visit) const override
+    {
+        const CBriefLine& line = *lines[part];
+        visit(line.GetText().GetPage().GetPageValue(), line.GetLetterRect());
+    }
+
+private:
+    std::span<const CBriefLine* const> lines;
+};
+
 } // namespace
 
 CMultypageParagraphsReextractor::CMultypageParagraphsReextractor(const CBriefLineAllocator& batch, int firstNewPage)
     : paragraphs(batch, firstNewPage)
 {
-    const Tsl::CPtr<IPatternsCollection> collection = LoadPatternsCollection(FileName);
+    const Tsl::CPtr<IPatternsCollection> collection = LoadPatternsCollectionUnlessTraining(FileName);
     model = collection->FindRNNClassifier(ModelName);
 }
 
@@ -122,7 +141,7 @@ void CMultypageParagraphsReextractor::ProcessChain(const CChain& chain, Tsl::CAr
     }
     const Tsl::CPtr<CParagraphLinesFeatures> features =
         CParagraphLinesDocumentLevelFeaturesCalculator::Calculate(lines.Span());
-    const Tsl::CArray<float> values = RunModel(features.Get());
+    const Tsl::CArray<float> values = RunModel(features.Get(), lines.Span());
     ApplyDecisions(lines.Span(), values.Span(), joinPairs);
 }
 
@@ -160,9 +179,30 @@ void CMultypageParagraphsReextractor::CollectLines(const IParagraph& paragraph, 
     TSL_ASSERT(collected + skipped == paragraph.GetLineCount());
 }
 
-Tsl::CArray<float> CMultypageParagraphsReextractor::RunModel(const CParagraphLinesFeatures* features) const
+// The trainer may answer in the network's place.
+Tsl::CArray<float> CMultypageParagraphsReextractor::RunModel(const CParagraphLinesFeatures* features,
+                                                             std::span<const CBriefLine* const> lines) const
 {
-    TSL_ASSERT(features != nullptr && model != nullptr);
+    TSL_ASSERT(features != nullptr && features->GetLineCount() == std::ssize(lines));
+    Tsl::CArray<float> values;
+    if (CClassifierInterceptor* interceptor = CClassifierInterceptor::Current()) {
+        std::vector<Tsl::CUnicodeString> names(CParagraphLinesFeatures::Names.begin(),
+                                               CParagraphLinesFeatures::Names.end());
+        std::vector<float> matrix;
+        matrix.reserve(lines.size() * CParagraphLinesFeatures::FeatureCount);
+        for (int line = 0; line < features->GetLineCount(); ++line) {
+            const CParagraphLinesFeatures::CRecord& record = features->GetRecord(line);
+            matrix.insert(matrix.end(), record.begin(), record.end());
+        }
+        if (const auto answer = interceptor->OnClassifySequence(ModelName, names, matrix, CChainLineParts(lines))) {
+            TSL_ASSERT(answer->size() == lines.size());
+            for (const float value : *answer) {
+                values.Add(value);
+            }
+            return values;
+        }
+    }
+    TSL_ASSERT(model != nullptr);
     Tsl::CArray<NamedFeatures> items;
     for (int line = 0; line < features->GetLineCount(); ++line) {
         NamedFeatures& item = items.AddNew();
@@ -174,7 +214,6 @@ Tsl::CArray<float> CMultypageParagraphsReextractor::RunModel(const CParagraphLin
     }
     const Tsl::CPtr<Kelpa::CDnnBlob> result = model->Classify(items.Span());
     TSL_ASSERT(result != nullptr && std::ssize(result->GetData()) >= features->GetLineCount());
-    Tsl::CArray<float> values;
     for (int line = 0; line < features->GetLineCount(); ++line) {
         values.Add(result->GetData()[line]);
     }

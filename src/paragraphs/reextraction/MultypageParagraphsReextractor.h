@@ -53,7 +53,7 @@ private:
 
     CContinuedParagraphs paragraphs;
     CHyphenationCorrector corrector;
-    /// Null when the file has no such network.
+    /// Null when the file has no such network, or while the trainer answers and there is no file yet.
     Tsl::CPtr<IRNNFeaturesClassifier> model;
 
     void ProcessFlow(const TextLayout::IDocumentSection& section, const TextLayout::IDocumentFlow& flow);
@@ -62,7 +62,8 @@ private:
     void ProcessChain(const CChain& chain, Tsl::CArray<CJoinPair>& joinPairs);
     void CollectLines(const TextLayout::IParagraph& paragraph, Tsl::CArray<const CBriefLine*>& lines,
                       Tsl::CArray<const CBriefText*>& texts) const;
-    Tsl::CArray<float> RunModel(const CParagraphLinesFeatures* features) const;
+    Tsl::CArray<float> RunModel(const CParagraphLinesFeatures* features,
+                                std::span<const CBriefLine* const> lines) const;
     void ApplyDecisions(std::span<const CBriefLine* const> lines, std::span<const float> values,
                         Tsl::CArray<CJoinPair>& joinPairs) const;
     void JoinHostParagraphs(const TextLayout::IDocumentFlow& flow, std::span<const CJoinPair> joinPairs);

@@ -5,10 +5,12 @@
 #include "entry/patterns/PatternsCollection.h"
 #include "host/ocr/HostPageBuilder.h"
 #include "lumora/ModelPatterns.h"
+#include "lumora/RNNFeaturesClassifier.h"
 #include "tests/support/ClassifierSpy.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/train/Recipes.h"
 #include "tools/train/Scanner.h"
+#include "tools/train/SequenceNetwork.h"
 #include "tools/typeset/PageFromText.h"
 #include "tools/typeset/Random.h"
 
@@ -96,6 +98,55 @@ TEST(ModelSet, SavesOverTheFilesOfABaseAndKeepsTheirOtherModels)
     EXPECT_FALSE(std::filesystem::exists(folder.PathOf("new/Lumora.ListItems.pat"))) << "no model for it";
 }
 
+// Whether an item is of class 1 depends on the item before it, as a line starts a paragraph after a line that ends
+// one; the feature that tells it is in thousands, far from the spread that the network's weights start for.
+TEST(SequenceNetwork, LearnsFromTheItemBeforeAndGivesTheLibraryTheSameAnswersFromItsFile)
+{
+    Typeset::CRandom random(1);
+    CSequenceSamples samples{.featureNames = {u"EndsBefore", u"Noise"}};
+    for (int index = 0; index < 300; ++index) {
+        CSequenceSamples::CSequence& sequence = samples.sequences.emplace_back();
+        bool endsBefore = true;
+        const int length = random.Between(2, 12);
+        for (int item = 0; item < length; ++item) {
+            sequence.labels.push_back(endsBefore ? 1 : 0);
+            endsBefore = random.Uniform(0, 1) < 0.3;
+            sequence.values.push_back(endsBefore ? 2000 : 1000);
+            sequence.values.push_back(static_cast<float>(random.Uniform(-1, 1)));
+        }
+    }
+    std::ostringstream log;
+    const auto network = TrainSequenceNetwork(u"ParagraphsDoclevel", samples,
+                                              {.stateSize = 6, .epochCount = 10, .learningRate = 0.01F}, log);
+    int rightCount = 0;
+    std::vector<float> answers;
+    for (const CSequenceSamples::CSequence& sequence : samples.sequences) {
+        const std::vector<float> own = RunSequenceNetwork(*network, samples.featureNames.Span(), sequence.values);
+        ASSERT_EQ(own.size(), sequence.labels.size());
+        for (std::size_t item = 0; item < own.size(); ++item) {
+            rightCount += (own[item] > 0.5) == (sequence.labels[item] > 0.5);
+        }
+        answers.insert(answers.end(), own.begin(), own.end());
+    }
+    EXPECT_GT(rightCount, 0.98 * samples.ItemCount()) << log.str();
+
+    const TestSupport::CTemporaryFolder folder;
+    const CModelSet models = {{u"ParagraphsDoclevel", {.sampleCount = samples.ItemCount(), .network = network}}};
+    StoreModelSet(models, folder.PathOf("set"));
+    SaveModels(LoadModelSet(folder.PathOf("set")), folder.PathOf("models"), {.writesEmptyFiles = false});
+    CPatternsCollection collection;
+    collection.Load(std::filesystem::path(folder.PathOf("models/Lumora.ParagraphsDoclevelRNN.pat")).u16string());
+    IRNNFeaturesClassifier* loaded = collection.FindRNNClassifier(u"ParagraphsDoclevel");
+    ASSERT_NE(loaded, nullptr);
+    std::vector<float> fromFile;
+    for (const CSequenceSamples::CSequence& sequence : samples.sequences) {
+        const std::vector<float> own = RunSequenceNetwork(*loaded, samples.featureNames.Span(), sequence.values);
+        fromFile.insert(fromFile.end(), own.begin(), own.end());
+    }
+    EXPECT_EQ(fromFile, answers);
+    EXPECT_FALSE(std::filesystem::exists(folder.PathOf("models/Lumora.Paragraphs.pat"))) << "no model for it";
+}
+
 TEST(Scanner, RecognizesAPageOnlyOnce)
 {
     const TestSupport::CTemporaryFolder folder;
@@ -123,8 +174,11 @@ TEST(Trainer, LearnsFromATinyCorpusAndWritesTheSameFilesOnAnyNumberOfThreads)
         const auto [models, evaluation] = TrainModels(options, log);
         SaveModels(models, folder.PathOf(std::to_string(jobCount)));
         EXPECT_GT(evaluation.models.at({"Raw", Source::Simulated}).F1(), 0.8);
+        // The recurrent network learns from the runs of paragraphs that the document operation splits anew.
+        EXPECT_GT(models.at(u"ParagraphsDoclevel").sampleCount, 0);
     }
-    for (const std::string file : {"Lumora.Paragraphs.pat", "Lumora.ParagraphsNLP.pat", "Lumora.ListItems.pat"}) {
+    for (const std::string file : {"Lumora.Paragraphs.pat", "Lumora.ParagraphsNLP.pat", "Lumora.ListItems.pat",
+                                   "Lumora.ParagraphsDoclevelRNN.pat"}) {
         EXPECT_NE(folder.Read("1/" + file), "");
         EXPECT_TRUE(folder.Read("1/" + file) == folder.Read("3/" + file)) << file;
     }
