@@ -16,18 +16,6 @@ namespace Lumora {
 
 namespace {
 
-bool IsValid(const Tsl::CRect& rect)
-{
-    return rect.left < rect.right && rect.top < rect.bottom;
-}
-
-/// Every side of `inner` within `outer`.
-bool Encloses(const Tsl::CRect& outer, const Tsl::CRect& inner)
-{
-    return outer.left <= inner.left && inner.right <= outer.right && outer.top <= inner.top &&
-           inner.bottom <= outer.bottom;
-}
-
 /// Four fifths and one fifth of a height, truncated.
 int FourFifths(int value)
 {
@@ -263,29 +251,29 @@ bool CDocumentSectionsBuilder::AreRunningTitlesCompatible(const CPageSectionsGeo
     const Tsl::CRect bodies = statistics.bodies.Mean();
     bool checkHeader = true;
     if (footer.left < footer.right) {
-        if (IsValid(footer) && IsValid(header) && footer.top - header.bottom < statistics.tallestBody) {
+        if (!footer.IsEmpty() && !header.IsEmpty() && footer.top - header.bottom < statistics.tallestBody) {
             return false;
         }
-        checkHeader = !IsValid(footer);
+        checkHeader = footer.IsEmpty();
     }
-    if (checkHeader && IsValid(header)) {
-        if ((IsValid(headers) && Encloses(body, headers)) || (IsValid(footers) && Encloses(body, footers))) {
+    if (checkHeader && !header.IsEmpty()) {
+        if ((!headers.IsEmpty() && body.Contains(headers)) || (!footers.IsEmpty() && body.Contains(footers))) {
             return false;
         }
     }
-    if (IsValid(footers) && IsValid(headers) && footers.top - headers.bottom < body.bottom - body.top) {
+    if (!footers.IsEmpty() && !headers.IsEmpty() && footers.top - headers.bottom < body.bottom - body.top) {
         return false;
     }
-    if ((IsValid(header) && Encloses(bodies, header)) || (IsValid(footer) && Encloses(bodies, footer))) {
+    if ((!header.IsEmpty() && bodies.Contains(header)) || (!footer.IsEmpty() && bodies.Contains(footer))) {
         return false;
     }
-    if (!IsValid(body)) {
+    if (body.IsEmpty()) {
         return true;
     }
-    if (IsValid(headers) && Encloses(body, headers)) {
+    if (!headers.IsEmpty() && body.Contains(headers)) {
         return false;
     }
-    return !IsValid(footers) || !Encloses(body, footers);
+    return footers.IsEmpty() || !body.Contains(footers);
 }
 
 // True when the run must end: the last section ends high on its page, and the text goes on after a page break.
