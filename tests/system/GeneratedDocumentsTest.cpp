@@ -8,6 +8,7 @@
 #include "hostapi/textlayout/Paragraph.h"
 #include "hostapi/textlayout/Text.h"
 #include "hostapi/textlayout/TextPicture.h"
+#include "tests/support/PageStreams.h"
 #include "tests/system/LibraryTest.h"
 #include "tools/typeset/generator/Generator.h"
 #include "tools/typeset/page/Recognition.h"
@@ -39,20 +40,7 @@ std::map<const TextLayout::IPageElement*, int> CountPlaces(const Host::CPage& pa
             }
         }
     };
-    for (const Tsl::CPtr<TextLayout::IPageSection>& section : host.GetSections()) {
-        count(section->GetColumnStream());
-        for (const Tsl::CPtr<TextLayout::IPageFrameGroup>& group : section->GetFrameGroups()) {
-            for (const Tsl::CPtr<TextLayout::IPageFrame>& frame : group->GetFrames()) {
-                count(frame->GetStream());
-            }
-        }
-        for (const Tsl::CPtr<TextLayout::IPageFootnote>& footnote : section->GetFootnotes()) {
-            count(footnote->GetStream());
-        }
-    }
-    for (const Tsl::CPtr<TextLayout::IPageContainer>& container : host.GetContainers()) {
-        count(container->GetStream());
-    }
+    ForEachPageStream(host, count);
     for (const auto side : {TextLayout::RunningTitleSide::Header, TextLayout::RunningTitleSide::Footer}) {
         if (const TextLayout::IRunningTitleContainer* titles = host.GetRunningTitle(side)) {
             for (const Tsl::CPtr<TextLayout::IPageElement>& element : titles->GetElements()) {

@@ -8,6 +8,7 @@
 #include "pagemodel/BriefPageElement.h"
 #include "pagemodel/BriefText.h"
 #include "tests/support/BriefDocument.h"
+#include "tests/support/PageStreams.h"
 #include "tools/typeset/generator/Generator.h"
 #include "tools/typeset/page/Recognition.h"
 
@@ -29,20 +30,7 @@ std::map<const TextLayout::IPageElement*, int> CountPlaces(const TextLayout::IPa
             ++places[element.Get()];
         }
     };
-    for (const Tsl::CPtr<TextLayout::IPageSection>& section : host.GetSections()) {
-        count(section->GetColumnStream());
-        for (const Tsl::CPtr<TextLayout::IPageFrameGroup>& group : section->GetFrameGroups()) {
-            for (const Tsl::CPtr<TextLayout::IPageFrame>& frame : group->GetFrames()) {
-                count(frame->GetStream());
-            }
-        }
-        for (const Tsl::CPtr<TextLayout::IPageFootnote>& footnote : section->GetFootnotes()) {
-            count(footnote->GetStream());
-        }
-    }
-    for (const Tsl::CPtr<TextLayout::IPageContainer>& container : host.GetContainers()) {
-        count(container->GetStream());
-    }
+    ForEachPageStream(host, count);
     return places;
 }
 
