@@ -33,19 +33,18 @@ CSamplesByModel CollectSamples(const CRecognizedDocument& document, const CStage
     const Operations operations =
         NeedsDocumentOperation(stage.recipes) ? Operations::PageAndDocument : Operations::Page;
     const SpacingDetection spacing = stage.detectsSpacing ? SpacingDetection::On : SpacingDetection::Off;
-    Rehearse(
-        document, operations, spacing, answerers,
-        [&](const CQuestion& question) {
-            if (std::ranges::find(stage, question.recipe.name, &CRecipe::name) == stage.end()) {
-                return;
-            }
-            CSamples& own = samples[question.recipe.name];
-            if (own.Count() == 0) {
-                own.featureNames = question.featureNames;
-            }
-            own.Add(question.features, question.label);
-        },
-        {.splitsFlowsAnew = stage.splitsFlowsAnew});
+    Rehearse(document, operations, spacing, answerers,
+             [&](const CQuestion& question) {
+                 if (std::ranges::find(stage, question.recipe.name, &CRecipe::name) == stage.end()) {
+                     return;
+                 }
+                 CSamples& own = samples[question.recipe.name];
+                 if (own.Count() == 0) {
+                     own.featureNames = question.featureNames;
+                 }
+                 own.Add(question.features, question.label);
+             },
+             {.splitsFlowsAnew = stage.splitsFlowsAnew});
     return samples;
 }
 
@@ -69,9 +68,8 @@ CSequenceSamples CollectSequences(const CRecognizedDocument& document, const CRe
                                [](std::optional<bool> label) { return label.value() ? 1.F : 0.F; });
     };
     const SpacingDetection spacing = stage.detectsSpacing ? SpacingDetection::On : SpacingDetection::Off;
-    Rehearse(
-        document, Operations::PageAndDocument, spacing, answerers, [](const CQuestion&) {},
-        {.splitsFlowsAnew = stage.splitsFlowsAnew, .onSequence = onSequence});
+    Rehearse(document, Operations::PageAndDocument, spacing, answerers, [](const CQuestion&) {},
+             {.splitsFlowsAnew = stage.splitsFlowsAnew, .onSequence = onSequence});
     return samples;
 }
 
