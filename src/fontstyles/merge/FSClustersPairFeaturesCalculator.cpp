@@ -236,12 +236,17 @@ void CFSClustersPairFeaturesCalculator::CalcCommonSymbols()
         }
         const CFSSymbolStatisticsRecord& a = *common.first;
         const CFSSymbolStatisticsRecord& b = *common.second;
-        const double width = std::abs(a.meanWidth - b.meanWidth);
-        const double vertical = std::abs(a.meanHeight - b.meanHeight);
-        const double spreadB = std::abs(a.meanMetricB - b.meanMetricB);
-        const double spreadC = std::abs(a.meanMetricC - b.meanMetricC);
-        const double size = std::abs(a.meanSize - b.meanSize);
-        const double shiftedSize = std::fabs(static_cast<double>(a.meanSize - b.meanSize - shift));
+        // Stored statistics may hold any value, so the differences are taken in wide integers.
+        const auto distance = [](int first, int second) {
+            return static_cast<double>(std::llabs(static_cast<std::int64_t>(first) - second));
+        };
+        const double width = distance(a.meanWidth, b.meanWidth);
+        const double vertical = distance(a.meanHeight, b.meanHeight);
+        const double spreadB = distance(a.meanMetricB, b.meanMetricB);
+        const double spreadC = distance(a.meanMetricC, b.meanMetricC);
+        const double size = distance(a.meanSize, b.meanSize);
+        const double shiftedSize =
+            std::fabs(static_cast<double>(static_cast<std::int64_t>(a.meanSize) - b.meanSize - shift));
         const double shape = width + 2 * vertical;
         const double spread = 3 * spreadB + 3 * spreadC;
         const double values[] = {
