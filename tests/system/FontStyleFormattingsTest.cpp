@@ -243,6 +243,71 @@ TEST_F(FontStyleFormattings, GiveNoLetterSpacingByDefaultEvenToASpacedOutPhrase)
     EXPECT_THAT(spacings, testing::ElementsAre(testing::Pair(0, testing::_)));
 }
 
+// The words of every page that hold a letter set with added spacing, each once, with the largest spacing of its
+// letters.
+std::map<std::string, int> SpacedWords(Host::CDocument& document)
+{
+    std::map<std::string, int> spaced;
+    const auto charParams = Tsl::CreateObject<ICharParams>(ICharParams::ClassName);
+    for (int pageIndex = 0; pageIndex < document.GetPageCount(); ++pageIndex) {
+        Host::CDocumentPage& page = document.GetPage(pageIndex);
+        document.GetStructure().LoadPage(page);
+        const TextLayout::IText& text = TextOf(page.GetContent());
+        for (int index = 0; index < text.GetParagraphCount(); ++index) {
+            const TextLayout::IParagraph& paragraph = text.GetParagraph(index);
+            const std::u16string_view letters = paragraph.GetChars();
+            std::string word;
+            int spacing = 0;
+            for (int position = 0; position <= paragraph.GetLength(); ++position) {
+                const char16_t letter =
+                    position < paragraph.GetLength() ? letters[static_cast<std::size_t>(position)] : u' ';
+                if (letter > u' ' && letter != u'\u2028') {
+                    paragraph.GetCharParams(position, *charParams);
+                    spacing = std::max(spacing, charParams->GetFontFormatting()->GetSpacing(FontSlot::Primary));
+                    word += Tsl::ToUtf8(std::u16string(1, letter));
+                    continue;
+                }
+                if (spacing > 0) {
+                    spaced[word] = spacing;
+                }
+                word.clear();
+                spacing = 0;
+            }
+        }
+    }
+    return spaced;
+}
+
+// Over three pages of one body, the phrase set three points apart on the second page is the only spaced text, and
+// only when the parameters ask for spacing to be found.
+TEST_F(FontStyleFormattings, GiveLetterSpacingOnlyToTheSpacedOutPhraseWhenAskedToLookForIt)
+{
+    const std::vector<std::vector<std::string>> pages = {
+        {"The harbour master keeps a record of every vessel", "that comes in, with its cargo and its master,",
+         "and the readings are taken twice a day."},
+        {"The clerk writes down the wind and the tide, and", "he <spacing=3>never forgets</spacing> one of the ships,",
+         "with the name of its master as he gives it."},
+        {"The book is kept in the office of the harbour", "master, and the clerk takes it home at night."}};
+    const auto defaults = params->GetFontDetectionAttributes();
+    for (const bool isAsked : {false, true}) {
+        SCOPED_TRACE(isAsked);
+        params->SetFontDetectionAttributes(isAsked ? defaults | FDA_DetectSpacing : defaults);
+        auto document = Tsl::MakeObject<Host::CDocument>();
+        for (const std::vector<std::string>& lines : pages) {
+            document->AddPage(Analyse(Typeset::PageFromText(lines, {.family = "Times New Roman", .size = 11})));
+        }
+        library.ProcessDocument(*document, *params, nullptr, fonts.Get());
+        const std::map<std::string, int> spaced = SpacedWords(*document);
+        if (isAsked) {
+            // Spacing is in twentieths of a point: three points less the gap that letters always leave.
+            const auto nearly = testing::AllOf(testing::Ge(50), testing::Le(58));
+            EXPECT_THAT(spaced, testing::ElementsAre(testing::Pair("forgets", nearly), testing::Pair("never", nearly)));
+        } else {
+            EXPECT_THAT(spaced, testing::IsEmpty());
+        }
+    }
+}
+
 TEST_F(FontStyleFormattings, GiveEveryParagraphAStyleAndEveryCharacterAFontInEveryMode)
 {
     for (const FontDetectionMode mode :
