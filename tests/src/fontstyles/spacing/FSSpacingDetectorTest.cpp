@@ -214,6 +214,45 @@ TEST_F(FSSpacingDetector, DescribesTheSpacedGroupToTheJudge)
                                        {"NeighbourSpacing_MinusThis_ToHeight", -spacing / height}}));
 }
 
+TEST_F(FSSpacingDetector, DescribesWhereTheSpacedGroupStandsOnItsPageAndInItsParagraph)
+{
+    for (const bool isFirstLine : {false, true}) {
+        SCOPED_TRACE(isFirstLine);
+        judge.askedFeatures.clear();
+        const CClustersOfPage page(
+            isFirstLine ? Typeset::PageFromText({"<spacing=3>The harbour</spacing> master keeps a record of every",
+                                                 "vessel that comes in, and never forgets one of them,",
+                                                 "with its cargo and the name of its master as he gives it."},
+                                                {.family = "Times New Roman", .size = 11})
+                        : PageWithSpacedPhrase(),
+            {0});
+        Detect(page);
+        ASSERT_THAT(judge.askedFeatures, testing::SizeIs(1));
+        const CNamedFeatures& features = judge.askedFeatures[0];
+        // The page holds nothing but the paragraph, one cluster of one height, long enough for the phrase to be an
+        // emphasis within it, beside plain words and no picture.
+        EXPECT_THAT(features, HasFeatures({{"Pages_PageMeanFontHeight", features.at("FontHeight")},
+                                           {"Pages_FontHeight_ToPageMeanFontHeight", 1},
+                                           {"Pages_ExoticWritingRatio", 0},
+                                           {"ParagraphLength_Mean", features.at("ParagraphLength_Max")},
+                                           {"Combination_IsLikeSpacingHighlight_V1", 1},
+                                           {"Combination_IsLikeSpacingHighlight_V2", 1}}));
+        EXPECT_GT(features.at("ParagraphLength_Max"), 100);
+        EXPECT_LT(features.at("PositionInParagraph_Begin"), features.at("PositionInParagraph_End"));
+        const float stepAfter = features.at("BriefLine_LineStepAfterMax");
+        EXPECT_NEAR(stepAfter, 2.4, 0.2) << "a line of 1.2 of the type size, against its height";
+        if (isFirstLine) {
+            // Nothing comes before the first line of the text, which stands at the top of the page.
+            EXPECT_THAT(features, HasFeatures({{"BriefLine_LineStepBeforeMax", 10}, {"BriefLine_IsOnTopOfPage", 1}}));
+            EXPECT_LT(features.at("PositionInParagraph_Begin"), 0.05);
+        } else {
+            EXPECT_EQ(features.at("BriefLine_LineStepBeforeMax"), stepAfter);
+            EXPECT_LT(features.at("BriefLine_IsOnTopOfPage"), 1);
+            EXPECT_GT(features.at("PositionInParagraph_Begin"), 0.3);
+        }
+    }
+}
+
 TEST_F(FSSpacingDetector, NamesSeventyThreeFeaturesThatStartAtZeroButTheSmallestLineSteps)
 {
     const CFSSpacingFeatures features;
