@@ -530,6 +530,36 @@ TEST_F(FontFamilies, GiveEachOfThreeFamiliesOfTheHostItsOwn)
     }
 }
 
+// Program words set inside the lines of a proportional body keep their fixed-pitch face on every page, where they
+// share a few letters with the body to be compared by. (A short word whose few letters the two faces draw alike at
+// this size, such as "ls" or "sed", is still taken into the body's line.)
+TEST_F(FontFamilies, KeepProgramWordsWithinTheLinesOfABodyInTheirOwnFace)
+{
+    auto document = Tsl::MakeObject<Host::CDocument>();
+    for (int page = 0; page < 2; ++page) {
+        document->AddPage(
+            Analyse(Typeset::PageFromText({"The harbour master keeps a record of every vessel that",
+                                           "enters the port; run <tt>harbour --list vessels</tt> to see them,",
+                                           "and the readings are taken twice a day by the clerk.",
+                                           "Call <tt>record_vessel(name)</tt> for each new ship, then <tt>fsck</tt>."},
+                                          {.family = "Arial", .size = 10})));
+    }
+    library.ProcessDocument(*document, *params, nullptr, fonts.Get());
+    const std::set<std::string> program = {"harbour", "--list", "vessels", "record_vessel(name)", "fsck."};
+    for (int page = 0; page < 2; ++page) {
+        SCOPED_TRACE(page);
+        const auto words = WordFonts(*document, page);
+        ASSERT_EQ(words.size(), 39U);
+        for (std::size_t index = 0; index < words.size(); ++index) {
+            const auto& [word, font] = words[index];
+            // The first "harbour" of the page is the body's.
+            const bool isProgram = index > 1 && program.contains(word);
+            EXPECT_EQ(font.family, isProgram ? "Courier New" : "Arial") << index << " " << word;
+            EXPECT_EQ(font.size, 200) << word;
+        }
+    }
+}
+
 TEST_F(FontFamilies, AreOnlyThoseOfTheReplacingFontList)
 {
     Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"ReplaceFontList", u"true");
