@@ -138,11 +138,16 @@ CFSSpecialFontFactoryGuard::CFSSpecialFontFactoryGuard(Tsl::IMemoryManager& memo
 {
 }
 
+// Only the name is wanted, so no style is asked for.
 void CFSSpecialFontFactoryGuard::GetFontNames(Tsl::CArray<Tsl::CUnicodeString>& names) const
 {
-    const Tsl::CPtr<CFSFontFileGuard> font = CreateFont({}, false, false);
+    Tsl::CPtr<Fonts::IFont> font;
+    {
+        const CMemoryManagerSwitcher switcher(&memoryManager);
+        font = factory->CreateFont({}, {});
+    }
     TSL_ASSERT(font != nullptr);
-    names.Add(font->GetFamilyName());
+    names.Add(Wrap(std::move(font))->GetFamilyName());
 }
 
 Tsl::CPtr<CFSFontFileGuard> CFSSpecialFontFactoryGuard::CreateFont(std::u16string_view /*name*/, bool isBold,

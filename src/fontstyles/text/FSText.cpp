@@ -13,9 +13,9 @@
 #include "pagemodel/BriefParagraph.h"
 #include "pagemodel/BriefText.h"
 #include "pagemodel/results/ElementLayout.h"
-#include "tessil/Arithmetic.h"
 #include "tessil/Errors.h"
 #include "tessil/Registry.h"
+#include "util/RectScaling.h"
 
 #include <cmath>
 
@@ -92,10 +92,7 @@ void ReadMeasures(const TextLayout::CRecognizedCharParams& params, const CBriefT
                   CFSSymbol& symbol)
 {
     const Tsl::CRect rect = text.GetImageToText().ConvertRect(params.rect);
-    symbol.rect = {Tsl::MulDiv(rect.left, TextLayout::UnitsPerInch, resolution),
-                   Tsl::MulDiv(rect.top, TextLayout::UnitsPerInch, resolution),
-                   Tsl::MulDiv(rect.right, TextLayout::UnitsPerInch, resolution),
-                   Tsl::MulDiv(rect.bottom, TextLayout::UnitsPerInch, resolution)};
+    symbol.rect = ScaleRectTo7200(rect, resolution);
     const TextLayout::CRecognizedFontRecord& font = params.font;
     const double scale = static_cast<double>(TextLayout::UnitsPerInch) / resolution;
     symbol.size = static_cast<int>(std::lround(std::sqrt(static_cast<double>(font.inkArea)) * scale));
@@ -205,7 +202,7 @@ public:
     void Build(const CBriefLine& briefLine, CFSLine& line) const
     {
         const int count = briefLine.GetSlotCount();
-        const int baseline = Tsl::MulDiv(briefLine.GetMeanLetterMeasure(), TextLayout::UnitsPerInch, resolution);
+        const int baseline = ScaleTo7200(briefLine.GetMeanLetterMeasure(), resolution);
         line.symbols.SetSize(count);
         for (int index = 0; index < count; ++index) {
             const int position = briefLine.GetFirstLetter() - paragraphFirstLetter + index;
