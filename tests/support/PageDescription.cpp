@@ -593,8 +593,8 @@ private:
         const CPageSectionProperties& properties = section.GetProperties();
         const CColumnSettings& settings = section.GetColumnSettings();
         Line() << "section " << section.GetRect() << ' ' << properties.isFirstOnPage << ' ' << properties.spaceAbove
-               << ' ' << properties.isRightToLeft << ' ' << properties.isFromHost << " columns "
-               << settings.isRightToLeft << settings.hasSeparatorAbove << settings.hasSeparators;
+               << ' ' << properties.isRightToLeft << ' ' << properties.isFromHost << ' ' << properties.hasUniformColumns
+               << " columns " << settings.isRightToLeft << settings.hasSeparatorAbove << settings.hasSeparators;
         for (const Tsl::CRect& column : section.GetColumns()) {
             out << column;
         }

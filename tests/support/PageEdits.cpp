@@ -443,6 +443,7 @@ private:
         switch (random.Between(0, 3)) {
         case 0: {
             IPageSection& section = structure.AddSection(RandomRect(random));
+            section.SetProperties({.hasUniformColumns = random.Chance(0.5)});
             section.AddColumn(RandomRect(random));
             const std::vector<IPageElement*> elements = ListElements(page);
             if (!elements.empty()) {

@@ -158,6 +158,28 @@ TEST_F(DocumentOutput, TwoColumnPagesAndThenAOneColumnPageGiveTwoSectionsWithFlo
     }
 }
 
+// Two columns of even height that end high on the last page of their section: only the batch that analysed that
+// page can tell, and a later batch that rewrites the sections must keep what it found.
+TEST_F(DocumentOutput, ASectionWhoseLastPageAnEarlierBatchWroteKeepsItsUniformColumns)
+{
+    const auto uniformColumnsOfSections = [this](const char* batchLimit) {
+        Tsl::ResetSettings();
+        Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"BriefPagesCountLimit", Tsl::FromUtf8(batchLimit));
+        document = Tsl::MakeObject<Host::CDocument>();
+        ProcessDocument({TwoColumnPage(),
+                         Typeset::CPageBuilder().Text({300, 300}, LeftColumn).Text({1300, 300}, RightColumn).Build(),
+                         OneColumnPage()});
+        std::vector<bool> flags;
+        for (const auto& section : Sections()) {
+            flags.push_back(section->GetProperties().hasUniformColumns);
+        }
+        return flags;
+    };
+    EXPECT_THAT(uniformColumnsOfSections(""), ElementsAre(true, false));
+    // The first batch takes the two pages of columns, the second the page of one column.
+    EXPECT_THAT(uniformColumnsOfSections("2"), ElementsAre(true, false));
+}
+
 // Scans of one report with a running header: one paper for all, and what the margins leave is the content.
 TEST_F(DocumentOutput, ThreeA4ScansWithHeadersAreOneSectionOnA4)
 {

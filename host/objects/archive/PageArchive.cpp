@@ -16,8 +16,6 @@ using namespace Archive;
 
 namespace {
 
-constexpr int PageArchiveVersion = 0;
-
 void SerializeKind(Tsl::CArchive& archive, PageKind& kind)
 {
     SerializeEnum(archive, kind, PageKind::Ordinary, PageKind::Slide);
@@ -58,7 +56,7 @@ Tsl::CPtr<CPage> LoadPage(const Tsl::CMemoryFile& file)
 
 void CPageArchiver::StorePage(const CPage& page)
 {
-    archive.SerializeVersion(PageArchiveVersion);
+    version = archive.SerializeVersion(CurrentVersion);
     Tsl::CSize size = page.GetImageSize();
     int resolution = page.GetResolution();
     PageKind kind = page.GetKind();
@@ -83,7 +81,7 @@ void CPageArchiver::StorePage(const CPage& page)
 
 Tsl::CPtr<CPage> CPageArchiver::LoadPage()
 {
-    archive.SerializeVersion(PageArchiveVersion);
+    version = archive.SerializeVersion(CurrentVersion, FirstVersion);
     Tsl::CSize size;
     SerializeSize(archive, size);
     const int resolution = archive.Read<int>();

@@ -54,6 +54,10 @@ private:
 
     /// Tables keep an entry for each square of their grids, and real ones have a few hundred.
     static constexpr std::int64_t MaxTableSquares = 1 << 22;
+    /// Pages of the first version hold no uniform-columns flag in their sections.
+    static constexpr int FirstVersion = 0;
+    static constexpr int UniformColumnsVersion = 1;
+    static constexpr int CurrentVersion = UniformColumnsVersion;
 
     // Pages
     void SerializeLayout(CBlockLayout& layout);
@@ -116,6 +120,8 @@ private:
     Tsl::CArchive& archive;
     CDocumentObjects* documentObjects;
     bool isContentOnly = false;
+    /// That of the page being loaded; a page is always stored in the current one.
+    int version = CurrentVersion;
     const CElements* reusedElements = nullptr;
     /// The store of the page that is stored or loaded.
     CElementStore* pageStore = nullptr;

@@ -180,6 +180,11 @@ void CPageArchiver::SerializeSections(CPageStructure& structure)
         archive.Serialize(properties.spaceAbove);
         archive.Serialize(properties.isRightToLeft);
         archive.Serialize(properties.isFromHost);
+        // A section of the first version keeps a new section's false, which the output gave every section whose
+        // page an earlier batch had written.
+        if (version >= UniformColumnsVersion) {
+            archive.Serialize(properties.hasUniformColumns);
+        }
         section.SetProperties(properties);
         Tsl::CArray<Tsl::CRect> columns(section.GetColumns());
         archive.Serialize(columns);

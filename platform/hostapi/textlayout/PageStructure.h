@@ -98,6 +98,9 @@ struct CPageSectionProperties {
     bool isRightToLeft = false;
     /// The host took the section from its own document rather than from an analysis.
     bool isFromHost = false;
+    /// The document section that ends with this one has columns of one height. Kept with the page, so that a section
+    /// whose last page was written by an earlier batch keeps the flag.
+    bool hasUniformColumns = false;
 
     friend bool operator==(const CPageSectionProperties&, const CPageSectionProperties&) = default;
 };

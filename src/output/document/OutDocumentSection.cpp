@@ -149,11 +149,25 @@ void COutDocumentSection::WriteProperties(IDocumentSection& hostSection) const
     properties.isFirstOnPage = isFirstPage;
     properties.firstPageDistance = firstPageDistance;
     properties.startsPage = primary.startsPage;
-    properties.hasUniformColumns = primary.HasUniformColumns();
+    properties.hasUniformColumns = KeepUniformColumns();
     hostSection.SetProperties(properties);
     if (mainText != nullptr) {
         mainText->Write(hostSection);
     }
+}
+
+// Only the batch that analysed a section's last page can tell whether its columns are of one height. A page that an
+// earlier batch wrote gives back what that batch found; a page written now keeps it for the batches after this one.
+bool COutDocumentSection::KeepUniformColumns() const
+{
+    const COutPageSectionReference& last = pageSections.Last();
+    CPageSectionProperties stored = last.section->GetProperties();
+    if (!last.page->IsLoaded()) {
+        return stored.hasUniformColumns;
+    }
+    stored.hasUniformColumns = primary.HasUniformColumns();
+    last.section->SetProperties(stored);
+    return stored.hasUniformColumns;
 }
 
 // The element whose paragraph bears the group's reference name; the group floats in it.

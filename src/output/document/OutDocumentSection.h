@@ -23,7 +23,8 @@ class CDocumentStructureWriter;
 struct COutPageSectionReference {
     const CBriefPage* page = nullptr;
     const TextLayout::IPageStructure* structure = nullptr;
-    const TextLayout::IPageSection* section = nullptr;
+    /// Written to as well: the section of the document's last page section keeps the document section's flags.
+    TextLayout::IPageSection* section = nullptr;
 };
 
 /// One section of the host document, made from a primary section: its main text, frame groups and footnotes over
@@ -64,6 +65,7 @@ private:
     static bool ContinuesFootnote(const TextLayout::IPageFootnote& previous, const TextLayout::IPageFootnote& next,
                                   bool areDetected);
     void WriteProperties(TextLayout::IDocumentSection& hostSection) const;
+    bool KeepUniformColumns() const;
     TextLayout::IPageElement* FindAnchor(const COutPageSectionReference& pageSection,
                                          const TextLayout::IPageFrameGroup& group) const;
 };

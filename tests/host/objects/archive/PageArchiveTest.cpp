@@ -11,6 +11,7 @@
 #include "hostapi/textlayout/TextPicture.h"
 #include "hostapi/textlayout/TextTable.h"
 #include "tessil/Archive.h"
+#include "tessil/MemoryFile.h"
 #include "tests/support/Errors.h"
 #include "tests/support/PageDescription.h"
 #include "tests/support/PageEdits.h"
@@ -157,8 +158,30 @@ TEST_F(PageArchive, PagesThatAreStoredAndLoadedBetweenEditsStayAlikeFieldByField
     }
 }
 
+// A page stored before sections kept their uniform-columns flag, as the objects fuzzer keeps it after the byte that
+// names its kind. Its sections take false, which the output gave every section kept from an earlier batch; stored
+// again, it takes the current version and keeps all it holds.
+TEST_F(PageArchive, LoadsAPageOfTheFirstVersionWhoseSectionsHaveNoUniformColumns)
+{
+    Tsl::CMemoryFile old = Tsl::ReadFile(u"fuzz/seeds/objects/page-first-version");
+    ASSERT_GT(old.bytes.Size(), 2);
+    old.bytes.DeleteAt(0);
+    ASSERT_EQ(old.bytes[0], 0);
+    const Tsl::CPtr<CPage> loaded = LoadPage(old);
+    const auto sections = loaded->GetStructure().GetSections();
+    ASSERT_FALSE(sections.empty());
+    for (const Tsl::CPtr<IPageSection>& section : sections) {
+        EXPECT_FALSE(section->GetProperties().hasUniformColumns);
+    }
+    const Tsl::CMemoryFile again = StorePage(*loaded);
+    EXPECT_NE(again.bytes[0], 0);
+    EXPECT_EQ(DescribePage(*LoadPage(again)), DescribePage(*loaded));
+}
+
 TEST_F(PageArchive, RefusesADamagedFileWithoutAnyOtherError)
 {
+    // A section too, whose flags are bytes that only 0 and 1 may fill.
+    page->GetStructure().AddSection({0, 0, 7200, 7200}).SetProperties({.hasUniformColumns = true});
     const Tsl::CMemoryFile stored = StorePage(*page);
     Typeset::CRandom random(3);
     for (int attempt = 0; attempt < 2000; ++attempt) {
