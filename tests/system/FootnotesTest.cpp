@@ -4,6 +4,7 @@
 #include "hostapi/document/DocumentSection.h"
 #include "hostapi/document/FootnoteGroups.h"
 #include "hostapi/textlayout/PageStructure.h"
+#include "tessil/SettingsStore.h"
 #include "tests/support/WrittenText.h"
 #include "tests/system/LibraryTest.h"
 
@@ -117,6 +118,49 @@ TEST_F(Footnotes, ABodyThatRunsOnToTheNextPageIsOneFootnote)
     ASSERT_EQ(anchors.size(), 3U);
     ASSERT_EQ(third[0]->GetReferenceNames().size(), 1U);
     EXPECT_EQ(third[0]->GetReferenceNames()[0].View(), anchors[2]);
+}
+
+// Every anchor names its note's label, and the document holds one footnote for each, bound to that name, however
+// many times the output writes the pages: once for each chunk of loaded pages, and again in a later call.
+TEST_F(Footnotes, EachNoteIsMarkedAndBoundOnceThroughEveryOutputRun)
+{
+    const auto page = [] {
+        return Typeset::CPageBuilder()
+            .Text({300, 300}, Body)
+            .Rule({300, 2700}, {900, 2700})
+            .Text({300, 2800}, {"1 Since the year 1902."}, {.size = 8})
+            .Text({300, 2900}, {"2 As far as they are known."}, {.size = 8})
+            .Build();
+    };
+    const auto expectEachNoteOnce = [this](const char* run) {
+        std::vector<std::u16string> anchors;
+        for (const int index : {0, 1}) {
+            const std::vector<std::u16string> onPage =
+                MarksOf(TextOf(Page(index), 0), TextLayout::TextMarkKind::FootnoteAnchor);
+            ASSERT_EQ(onPage.size(), 2U) << run;
+            for (const int block : {2, 3}) {
+                EXPECT_THAT(MarksOf(TextOf(Page(index), block), TextLayout::TextMarkKind::FootnoteLabel),
+                            testing::ElementsAre(onPage[block - 2]))
+                    << run;
+            }
+            anchors.insert(anchors.end(), onPage.begin(), onPage.end());
+        }
+        std::vector<std::u16string> bound;
+        for (const auto& section : document->GetStructure().GetSections()) {
+            for (const auto& footnote : section->GetFootnotes()) {
+                for (const Tsl::CUnicodeString& name : footnote->GetReferenceNames()) {
+                    bound.emplace_back(name.View());
+                }
+            }
+        }
+        EXPECT_THAT(bound, testing::UnorderedElementsAreArray(anchors)) << run;
+    };
+    Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"LoadedPagesCountLimit", u"1");
+    ProcessDocument({page(), page()});
+    expectEachNoteOnce("a chunk a page");
+    ProcessDocument({Typeset::CPageBuilder().Text({300, 300}, {"The log ends here."}).Build()});
+    expectEachNoteOnce("a later call");
+    Tsl::ResetSettings();
 }
 
 // A reader of the runner's output meets each note after the text that it annotates.
