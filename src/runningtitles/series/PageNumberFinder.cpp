@@ -48,7 +48,7 @@ bool IsApart(std::u16string_view text, std::size_t start, std::size_t end)
     return (start == 0 || !IsLetterOrDigit(text[start - 1])) && (end == text.size() || !IsLetterOrDigit(text[end]));
 }
 
-// Neither a letter, a digit nor a point joined to a digit touches the characters.
+// Neither a letter, a digit nor a point joined to a letter or digit touches the characters.
 bool StandsAsWord(std::u16string_view text, int start, int end)
 {
     const auto joins = [text](std::size_t at, std::size_t beyond) {
@@ -251,6 +251,7 @@ void CPageNumberFinder::SelectPageNumbers()
     for (const int index : order) {
         SelectFromChain(chains[index], claimed);
     }
+    ClipReaches(claimed);
 }
 
 void CPageNumberFinder::SelectFromChain(const CChain& chain, Tsl::CDynamicBitSet& claimed)
@@ -296,7 +297,27 @@ void CPageNumberFinder::SelectFromChain(const CChain& chain, Tsl::CDynamicBitSet
     }
     claimed.AddRange(low, high - low);
     if (chain.Size() >= MinRunToCarryOn || std::any_of(chain.begin(), chain.end(), IsBare)) {
-        reaches.Add({down, up, offset, kind});
+        reaches.Add({down, up, low, high, offset, kind});
+    }
+}
+
+// A run's reach was measured before the shorter runs claimed their pages; it ends where the pages of another begin,
+// so that a page lost inside a run takes that run's number and not a longer one's beyond it.
+void CPageNumberFinder::ClipReaches(const Tsl::CDynamicBitSet& claimed)
+{
+    for (CRunReach& reach : reaches) {
+        for (int page = reach.low - 1; page >= reach.first; --page) {
+            if (claimed.Has(page)) {
+                reach.first = page + 1;
+                break;
+            }
+        }
+        for (int page = reach.high; page < reach.end; ++page) {
+            if (claimed.Has(page)) {
+                reach.end = page;
+                break;
+            }
+        }
     }
 }
 

@@ -27,7 +27,8 @@ struct CPageNumberRecord {
     /// NoValue when the text is no number.
     int value = NoValue;
     PageNumberKind kind = PageNumberKind::Arabic;
-    /// Read from a number of a series with a single member: it counts only in step with numbers of other pages.
+    /// Read from a number of a series with a single member: it counts only in step with numbers of other pages, or
+    /// where it is all that its running title says.
     bool isLone = false;
     /// The candidate's text holds no letter or digit besides the number's.
     bool isBare = false;
@@ -40,9 +41,9 @@ using CPageNumberMap = std::multimap<int, CPageNumberRecord>;
 /// run in step with the pages, fills the gaps of such runs, decides each page's record and marks the number in the
 /// candidate's text. A series of one page, as a chapter's first page often has, gives the numbers that stand as words
 /// in its text too, but only those that run in step with numbers of other pages. It splits series that mix numberings.
-/// A page within the reach of a run whose number was not read at all is given the number that the run expects there, in
-/// its page structure. It borrows the batch, the series, to which it appends the series it splits off, and the map it
-/// fills.
+/// A page within the reach of a run that keeps no number of its own, lost or misread beyond mending, is given the
+/// number that the run expects there, in its page structure. It borrows the batch, the series, to which it appends the
+/// series it splits off, and the map it fills.
 class CPageNumberFinder {
 public:
     CPageNumberFinder(const CBriefLineAllocator& batch, Tsl::CPointerArray<CRtHypothesesSeries>& series,
@@ -66,10 +67,13 @@ private:
     CPageNumberMap& pageNumbers;
     CPageNumberMap allNumbers;
     Tsl::CArray<CChain> chains;
-    /// The pages that a run reaches, with what it expects on them; the longest run first.
+    /// The pages that a run reaches, with what it expects on them; the longest run first. It claims the pages
+    /// [low, high) and reaches over [first, end), which holds them.
     struct CRunReach {
         int first = 0;
         int end = 0;
+        int low = 0;
+        int high = 0;
         int offset = 0;
         PageNumberKind kind = PageNumberKind::Arabic;
     };
@@ -82,6 +86,7 @@ private:
     void SplitByChains();
     void SelectPageNumbers();
     void SelectFromChain(const CChain& chain, Tsl::CDynamicBitSet& claimed);
+    void ClipReaches(const Tsl::CDynamicBitSet& claimed);
     bool FindExpectedText(int page, int value, PageNumberKind kind);
     void AdoptOwnRecord(int page, int value, PageNumberKind kind);
     void MarkPageNumbers() const;

@@ -245,6 +245,45 @@ TEST(Runner, GivesFootnotesTheirRoleAfterTheColumnThatTheyBelongTo)
     }
 }
 
+// Six pages under one header, numbered at the foot from 17; the recogniser lost the number of the fourth, which the
+// run around it still gives. A single page with nothing that tells its number gets none (see the footnote test).
+TEST(Runner, GivesEachPageItsPrintedNumberAndItsHeaderAndFooter)
+{
+    const std::vector<std::string> body = {"The harbour master keeps a record of every vessel that comes into",
+                                           "the port or leaves it, with the name of its master, its cargo and",
+                                           "the hour of its arrival. The record is kept in a bound book, and",
+                                           "each page is signed at the end of the day by the clerk on duty."};
+    constexpr int BodyHeight = 40;
+    constexpr int LostFooter = 3;
+    std::string pages;
+    for (int i = 0; i < 6; ++i) {
+        std::string lines = SetLine("Annual report of the harbour", 400, 200, BodyHeight);
+        for (int line = 0; line < std::ssize(body); ++line) {
+            lines += SetLine(body[line], 400, 600 + line * 56, BodyHeight);
+        }
+        if (i != LostFooter) {
+            lines += SetLine(std::to_string(17 + i), 1220, 3300, BodyHeight);
+        }
+        pages += HocrPage(lines, "bbox 0 0 2480 3508");
+    }
+    const CTemporaryFolder folder;
+    const Json document = Json::parse(RunWith({folder.Write("book.hocr", HocrDocument(pages))}).output);
+    ASSERT_EQ(document["pages"].size(), 6U);
+    for (int i = 0; i < 6; ++i) {
+        const Json& page = document["pages"][i];
+        EXPECT_EQ(page.value("number", 0), 17 + i) << i;
+        std::vector<std::string> roles;
+        for (const Json& element : page["elements"]) {
+            roles.push_back(element["role"]);
+        }
+        if (i == LostFooter) {
+            EXPECT_THAT(roles, ElementsAre("header", "column")) << i;
+        } else {
+            EXPECT_THAT(roles, ElementsAre("header", "column", "footer")) << i;
+        }
+    }
+}
+
 TEST(Runner, ExplainsItsUsage)
 {
     EXPECT_THAT(RunWith({"--help"}), FieldsAre(ExitStatus::Done, HasSubstr("--jobs"), ""));

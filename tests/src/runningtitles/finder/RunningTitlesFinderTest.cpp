@@ -115,6 +115,17 @@ TEST_F(RuleBasedRunningTitles, APageWhoseNumberWasNotReadTakesTheNumberOfTheRun)
     EXPECT_THAT(PageNumbersOf(AnalyseThrough(DocumentStep::RunningTitles, early)), ElementsAre(1, 2, 1, 2, 3));
 }
 
+// A longer run does not reach across the pages of another: the body's lost page 3 is no seventh page of the preface,
+// though the preface's run is the longer one. The blank page between them belongs to the preface, whose run reaches it
+// first and for which it would not be the body's page 0.
+TEST_F(RuleBasedRunningTitles, APageWhoseNumberWasNotReadTakesTheNumberOfItsOwnRun)
+{
+    const auto drawn = DocumentFromText({Page("", "i"), Page("", "ii"), Page("", "iii"), Page("", "iv"), Page("", "v"),
+                                         Page("", ""), Page("", "1"), Page("", "2"), Page("", ""), Page("", "4")});
+    EXPECT_THAT(PageNumbersOf(AnalyseThrough(DocumentStep::RunningTitles, drawn)),
+                ElementsAre(1, 2, 3, 4, 5, 6, 1, 2, 3, 4));
+}
+
 TEST(RunningTitleSearch, TheModelsAreChosenUnlessTheRulesAreAskedFor)
 {
     struct CCase {
