@@ -276,14 +276,15 @@ Json CParagraphWriter::Marks() const
 // differs on every run; the kind alone says what they mark, so that the same pages give the same output.
 bool IsBracedIdentifier(std::u16string_view text)
 {
-    constexpr std::u16string_view Shape = u"{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}";
+    // Each 'h' stands for a hex digit.
+    constexpr std::u16string_view Shape = u"{hhhhhhhh-hhhh-hhhh-hhhh-hhhhhhhhhhhh}";
     if (text.size() != Shape.size()) {
         return false;
     }
     for (std::size_t i = 0; i < Shape.size(); ++i) {
         const char16_t c = text[i];
         const bool isHexDigit = (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
-        if (Shape[i] == u'X' ? !isHexDigit : c != Shape[i]) {
+        if (Shape[i] == u'h' ? !isHexDigit : c != Shape[i]) {
             return false;
         }
     }

@@ -23,7 +23,7 @@ struct CGuid {
     static CGuid Create();
 
     bool IsNull() const { return *this == CGuid{}; }
-    /// The 38 characters "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}", in upper case.
+    /// The 38 characters of the braced form, with upper-case hex digits: "{8B9857E6-1C0A-4F3B-9D2E-0123456789AB}".
     CUnicodeString ToString() const;
     std::uint32_t HashKey() const { return data1; }
     void Serialize(CArchive& archive);
