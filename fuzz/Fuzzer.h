@@ -4,11 +4,22 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <stdexcept>
 
 /// What each fuzzer defines. An exception that leaves it is a finding, just as a sanitizer's report is.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace Fuzz {
+
+/// Called for an input that is turned away before the code that the fuzzer is for. CTest replays the seeds with
+/// LUMORA_FUZZ_SEEDS set, and then it is a finding, since a seed must reach that code.
+inline void OnRefused()
+{
+    if (std::getenv("LUMORA_FUZZ_SEEDS") != nullptr) {
+        throw std::runtime_error("the input is refused, so it reaches nothing behind the first check");
+    }
+}
 
 /// False when the bytes are refused. What is accepted must have a stored form that loads and is stored the same again.
 template<class Value>

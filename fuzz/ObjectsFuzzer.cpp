@@ -1,7 +1,8 @@
 // An input is a letter that says what is stored, and then the stored form: 'P' a property set, 'F' a font summary,
 // 'D' a distribution, 'H' the structure hypotheses of a page, 'B' the body-text records of a page, 'E' the headings of
-// a page, 'T' its contents entries and targets, 'O' its outline items, 'A' a page, 'S' a saved document, and any other
-// letter an object behind its class name.
+// a page, 'T' its contents entries and targets, 'U' its outline items, 'N' the footnotes of a batch, 'A' a page, 'S' a
+// saved document, and any other letter, such as 'O', an object behind its class name (the records of the pages, the
+// font-style clusters, the paragraph styles, the parameters).
 
 #include "fuzz/Fuzzer.h"
 #include "host/objects/HostClasses.h"
@@ -69,38 +70,71 @@ struct CStoredOutline {
     void Serialize(Tsl::CArchive& archive) { Lumora::SerializePdfOutline(archive, items); }
 };
 
+// False when the bytes are refused.
 template<class Value>
-void Load(std::span<const std::uint8_t> bytes)
+bool Load(std::span<const std::uint8_t> bytes)
 {
     Value value;
-    Fuzz::LoadAndCheckRoundTrip(bytes, value);
+    return Fuzz::LoadAndCheckRoundTrip(bytes, value);
 }
 
 // A stored page is refused with a check error, or loads into a page that is stored the same again.
-void LoadPage(std::span<const std::uint8_t> bytes)
+bool LoadPage(std::span<const std::uint8_t> bytes)
 {
     Tsl::CPtr<Host::CPage> page;
     try {
         page = Host::LoadPage({Tsl::CArray<std::uint8_t>(bytes)});
     } catch (const Tsl::CCheckException&) {
-        return;
+        return false;
     }
     const Tsl::CMemoryFile stored = Host::StorePage(*page);
     TSL_ASSERT(Host::StorePage(*Host::LoadPage(stored)).bytes == stored.bytes);
+    return true;
 }
 
 // A stored document, the same.
-void LoadDocument(std::span<const std::uint8_t> bytes)
+bool LoadDocument(std::span<const std::uint8_t> bytes)
 {
     Tsl::CPtr<Host::CDocument> document;
     try {
         document = Host::LoadDocument({Tsl::CArray<std::uint8_t>(bytes)}, Tsl::MakeObject<Host::CArchivingPageStore>());
     } catch (const Tsl::CCheckException&) {
-        return;
+        return false;
     }
     const Tsl::CMemoryFile stored = Host::StoreDocument(*document);
     const auto again = Host::LoadDocument(stored, Tsl::MakeObject<Host::CArchivingPageStore>());
     TSL_ASSERT(Host::StoreDocument(*again).bytes == stored.bytes);
+    return true;
+}
+
+bool LoadAny(char kind, std::span<const std::uint8_t> bytes)
+{
+    switch (kind) {
+    case 'P':
+        return Load<Tsl::CPropertySetImpl>(bytes);
+    case 'F':
+        return Load<Lumora::CPreFontSummary>(bytes);
+    case 'D':
+        return Load<Lumora::CValueDistribution>(bytes);
+    case 'H':
+        return Load<CStoredHypotheses>(bytes);
+    case 'B':
+        return Load<CBodyStatistics>(bytes);
+    case 'E':
+        return Load<CStoredHeadings>(bytes);
+    case 'T':
+        return Load<CStoredContents>(bytes);
+    case 'U':
+        return Load<CStoredOutline>(bytes);
+    case 'A':
+        return LoadPage(bytes);
+    case 'S':
+        return LoadDocument(bytes);
+    case 'N':
+        return Load<Lumora::CStoredFootNotes>(bytes);
+    default:
+        return Load<CAnyObject>(bytes);
+    }
 }
 
 } // namespace
@@ -112,42 +146,8 @@ int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
     }
     Host::RegisterHostClasses();
     const std::span bytes(data + 1, size - 1);
-    switch (data[0]) {
-    case 'P':
-        Load<Tsl::CPropertySetImpl>(bytes);
-        break;
-    case 'F':
-        Load<Lumora::CPreFontSummary>(bytes);
-        break;
-    case 'D':
-        Load<Lumora::CValueDistribution>(bytes);
-        break;
-    case 'H':
-        Load<CStoredHypotheses>(bytes);
-        break;
-    case 'B':
-        Load<CBodyStatistics>(bytes);
-        break;
-    case 'E':
-        Load<CStoredHeadings>(bytes);
-        break;
-    case 'T':
-        Load<CStoredContents>(bytes);
-        break;
-    case 'O':
-        Load<CStoredOutline>(bytes);
-        break;
-    case 'A':
-        LoadPage(bytes);
-        break;
-    case 'S':
-        LoadDocument(bytes);
-        break;
-    case 'N':
-        Load<Lumora::CStoredFootNotes>(bytes);
-        break;
-    default:
-        Load<CAnyObject>(bytes);
+    if (!LoadAny(static_cast<char>(data[0]), bytes)) {
+        Fuzz::OnRefused();
     }
     return 0;
 }

@@ -1,34 +1,22 @@
-// An input is an hOCR document and, after a form feed, perhaps its image. A comment at its very start, such as
-// "<!-- 7 4711 -->", chooses the parameters: see SetParamsVariant.
+// An input is an hOCR document and, after a form feed, perhaps its image. A comment at its very start chooses the
+// parameters: see ReadParamsComment.
 
 #include "entry/TextLumorizer.h"
 #include "entry/params/LumoraParams.h"
 #include "fuzz/Fuzzer.h"
+#include "fuzz/ParamsComment.h"
 #include "host/json/PageJson.h"
 #include "host/objects/services/PageContext.h"
 #include "host/ocr/HocrReader.h"
 #include "host/ocr/HostPageBuilder.h"
 #include "host/ocr/InputError.h"
 #include "tests/support/LetterCensus.h"
-#include "tests/support/ParamsVariants.h"
 
 #include <algorithm>
-#include <sstream>
 
 namespace {
 
 using namespace Lumora;
-
-void ReadParams(std::string_view hocr, ILumoraParams& params)
-{
-    std::istringstream comment(std::string(hocr.substr(0, hocr.find('>'))));
-    std::string opening;
-    std::uint16_t variant = 0;
-    std::uint32_t switches = 0;
-    if (comment >> opening >> variant >> switches) {
-        SetParamsVariant(params, variant, switches);
-    }
-}
 
 std::vector<Host::COcrPage> ReadPages(std::string_view input)
 {
@@ -58,8 +46,12 @@ int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const auto params = Tsl::MakeObject<CLumoraParams>();
-    ReadParams(input, *params);
-    for (const Host::COcrPage& page : ReadPages(input)) {
+    Fuzz::ReadParamsComment(input, *params);
+    const std::vector<Host::COcrPage> pages = ReadPages(input);
+    if (pages.empty()) {
+        Fuzz::OnRefused();
+    }
+    for (const Host::COcrPage& page : pages) {
         Analyse(*Host::BuildHostPage(page), *params);
     }
     return 0;

@@ -274,30 +274,10 @@ Json CParagraphWriter::Marks() const
 
 // The library names some bookmarks by their kind and a fresh identifier ("SimpleListBookmark{8B9857E6-...}"), which
 // differs on every run; the kind alone says what they mark, so that the same pages give the same output.
-bool IsBracedIdentifier(std::u16string_view text)
-{
-    // Each 'h' stands for a hex digit.
-    constexpr std::u16string_view Shape = u"{hhhhhhhh-hhhh-hhhh-hhhh-hhhhhhhhhhhh}";
-    if (text.size() != Shape.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < Shape.size(); ++i) {
-        const char16_t c = text[i];
-        const bool isHexDigit = (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
-        if (Shape[i] == u'h' ? !isHexDigit : c != Shape[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 std::u16string_view WithoutIdentifier(std::u16string_view name)
 {
-    constexpr std::size_t IdentifierLength = 38;
-    if (name.size() > IdentifierLength && IsBracedIdentifier(name.substr(name.size() - IdentifierLength))) {
-        return name.substr(0, name.size() - IdentifierLength);
-    }
-    return name;
+    const std::size_t length = FreshIdentifierLength(name);
+    return length != 0 && length < name.size() ? name.substr(0, name.size() - length) : name;
 }
 
 Json CParagraphWriter::Bookmarks() const
@@ -313,6 +293,24 @@ Json CParagraphWriter::Bookmarks() const
 }
 
 } // namespace
+
+std::size_t FreshIdentifierLength(std::u16string_view name)
+{
+    // Each 'h' stands for a hex digit.
+    constexpr std::u16string_view Shape = u"{hhhhhhhh-hhhh-hhhh-hhhh-hhhhhhhhhhhh}";
+    if (name.size() < Shape.size()) {
+        return 0;
+    }
+    const std::u16string_view tail = name.substr(name.size() - Shape.size());
+    for (std::size_t i = 0; i < Shape.size(); ++i) {
+        const char16_t c = tail[i];
+        const bool isHexDigit = (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
+        if (Shape[i] == u'h' ? !isHexDigit : c != Shape[i]) {
+            return 0;
+        }
+    }
+    return Shape.size();
+}
 
 Json ParagraphToJson(const IParagraph& paragraph, const std::string& id, const IElementStore& store,
                      const IListCollection* lists)

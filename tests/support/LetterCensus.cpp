@@ -1,11 +1,15 @@
 #include "tests/support/LetterCensus.h"
 
 #include "host/objects/Page.h"
+#include "hostapi/document/RunningTitles.h"
+#include "hostapi/textlayout/Captions.h"
+#include "hostapi/textlayout/ElementStore.h"
 #include "hostapi/textlayout/PageStructure.h"
 #include "hostapi/textlayout/Paragraph.h"
 #include "hostapi/textlayout/RecognizedText.h"
 #include "hostapi/textlayout/Text.h"
 #include "hostapi/textlayout/TextTable.h"
+#include "tests/support/PageStreams.h"
 
 #include <unicode/uchar.h>
 
@@ -81,6 +85,11 @@ struct CReader {
 
     void Read(const IPageElement* element)
     {
+        if (const auto* captions = dynamic_cast<const ICaptionContainer*>(element)) {
+            for (const CCaption& caption : captions->GetCaptions()) {
+                Read(caption.text.Get());
+            }
+        }
         if (const auto* text = dynamic_cast<const IText*>(element)) {
             for (int index = 0; index < text->GetParagraphCount(); ++index) {
                 Read(text->GetParagraph(index));
@@ -96,11 +105,22 @@ struct CReader {
     {
         for (int position = 0; position < paragraph.GetLength(); ++position) {
             const char16_t code = paragraph.GetChars()[position];
+            if (IsRestoredAnchor(paragraph, position)) {
+                continue;
+            }
             Count(code, -1, unread);
             if (!LettersOf(code).empty() && !IsLinked(paragraph, position)) {
                 faults += NameOf(code) + " has lost its recognised character; ";
             }
         }
+    }
+
+    // The document operation puts back the number of a footnote whose anchor the recogniser missed, as a character
+    // of its own.
+    static bool IsRestoredAnchor(const IParagraph& paragraph, int position)
+    {
+        return paragraph.GetRecognizedIndex(position) == NoRecognizedIndex &&
+               paragraph.GetTextMark(position).kind == TextMarkKind::FootnoteAnchor;
     }
 
     static bool IsLinked(const IParagraph& paragraph, int position)
@@ -121,10 +141,20 @@ CLetterCensus::CLetterCensus(const Host::CPage& page)
 std::string CLetterCensus::FindFaults(const Host::CPage& page) const
 {
     CReader reader{counts};
-    for (const auto& section : page.GetStructure().GetSections()) {
-        for (const auto& element : section->GetColumnStream().GetElements()) {
+    const IPageStructure& structure = page.GetStructure();
+    const auto read = [&reader](std::span<const Tsl::CPtr<IPageElement>> elements) {
+        for (const Tsl::CPtr<IPageElement>& element : elements) {
             reader.Read(element.Get());
         }
+    };
+    ForEachPageStream(structure, [&read](const IElementStream& stream) { read(stream.GetElements()); });
+    for (const auto side : {RunningTitleSide::Header, RunningTitleSide::Footer}) {
+        if (const IRunningTitleContainer* titles = structure.GetRunningTitle(side)) {
+            read(titles->GetElements());
+        }
+    }
+    for (const CPageBackground& background : structure.GetBackgrounds()) {
+        reader.Read(page.GetElementStore().FindElement(background.blockId));
     }
     for (const auto& [code, count] : reader.unread) {
         if (count != 0) {

@@ -17,7 +17,10 @@ public:
     explicit CLetterCensus(const Host::CPage& page);
 
     /// Empty when a reader who follows the analysed page's structure meets exactly the counted letters, each linked
-    /// to its own recognised character. Otherwise it says what is wrong.
+    /// to its own recognised character. The reader goes through every stream of every section, the captions of
+    /// pictures and tables, the running titles and the elements behind the text, so that it serves the page
+    /// operation's structure and the document operation's alike; a footnote anchor that the document operation puts
+    /// back is no letter of the recogniser's. Otherwise it says what is wrong.
     std::string FindFaults(const Host::CPage& page) const;
 
 private:

@@ -1,6 +1,7 @@
 #include "tools/lumora/DocumentJson.h"
 
 #include "host/json/PageJson.h"
+#include "host/json/ParagraphJson.h"
 #include "host/objects/document/Document.h"
 #include "host/objects/document/DocumentStructure.h"
 #include "hostapi/textlayout/PageInfo.h"
@@ -110,12 +111,47 @@ void AddPageNumber(Host::Json& json, const Host::CDocumentPage& page)
     }
 }
 
+// The library names footnotes and the targets of contents entries by random identifiers, so the output numbers them
+// in the order in which they first appear in the document: each anchor keeps its label and each link its target, and
+// the same pages give the same bytes on every run.
+class CIdentifierNumbers {
+public:
+    void Renumber(Host::Json& page)
+    {
+        ForEachParagraph(page, [this](Host::Json& paragraph) {
+            ForEachMember(paragraph, "links", [this](Host::Json& link) { Renumber(link, "address"); });
+            ForEachMember(paragraph, "marks", [this](Host::Json& mark) { Renumber(mark, "name"); });
+        });
+    }
+
+private:
+    std::map<std::string, int> numbers;
+
+    void Renumber(Host::Json& object, const char* key)
+    {
+        const auto found = object.find(key);
+        if (found == object.end()) {
+            return;
+        }
+        const std::string name = found->get<std::string>();
+        // The identifier is ASCII, so its length in UTF-16 is its length in bytes.
+        const std::size_t length = Host::FreshIdentifierLength(Tsl::FromUtf8(name).View());
+        if (length == 0) {
+            return;
+        }
+        const std::string identifier = name.substr(name.size() - length);
+        const int number = numbers.emplace(identifier, static_cast<int>(numbers.size()) + 1).first->second;
+        *found = name.substr(0, name.size() - length) + "#" + std::to_string(number);
+    }
+};
+
 } // namespace
 
 void ForEachPageJson(Host::CDocument& document, const std::function<void(int, Host::Json&)>& visit, const CGuard& guard)
 {
     const CGuard own = guard ? guard : [](int, const std::function<void()>& work) { work(); };
     const CContentsTargets targets = FindContentsTargets(document, own);
+    CIdentifierNumbers identifiers;
     Host::CDocumentStructure& structure = document.GetStructure();
     for (int index = 0; index < document.GetPageCount(); ++index) {
         Host::CDocumentPage& page = document.GetPage(index);
@@ -127,6 +163,7 @@ void ForEachPageJson(Host::CDocument& document, const std::function<void(int, Ho
             Host::Json json = Host::PageToJson(page.GetContent(), index, &structure.GetLists(), continues);
             AddContentsTargets(json, targets);
             AddPageNumber(json, page);
+            identifiers.Renumber(json);
             visit(index, json);
         });
         structure.UnloadPage(page);

@@ -155,7 +155,10 @@ TEST(Runner, NamesTheHeadingThatEachContentsEntryLinksTo)
     const std::string settings = folder.Write("lumora.ini", "[Lumora\\LumoraParams_Final]\n"
                                                             "ReplaceLumoraParams = True\n"
                                                             "FontDetectionMode = Fast\n");
-    const Json document = Json::parse(RunWith({book, "--settings", settings}).output);
+    const std::string output = RunWith({book, "--settings", settings}).output;
+    // The links to the targets are numbered, not named by the library's random identifiers.
+    EXPECT_EQ(RunWith({book, "--settings", settings}).output, output);
+    const Json document = Json::parse(output);
     Tsl::ResetSettings();
     ASSERT_EQ(document["pages"].size(), 5U);
     const Json& entries = document["pages"][0]["elements"][0]["paragraphs"];
@@ -216,7 +219,10 @@ TEST(Runner, GivesFootnotesTheirRoleAfterTheColumnThatTheyBelongTo)
              SetLine("2 The hour is that of the harbour clock, which the clerk winds.", 400, 2900, 28);
     const CTemporaryFolder folder;
     const std::string page = folder.Write("page.hocr", HocrDocument(HocrPage(lines, "bbox 0 0 2480 3508")));
-    const Json document = Json::parse(RunWith({page}).output);
+    const std::string output = RunWith({page}).output;
+    // Each anchor and its label share a number, the same on every run.
+    EXPECT_EQ(RunWith({page}).output, output);
+    const Json document = Json::parse(output);
     // Nothing on the page tells its number.
     EXPECT_FALSE(document["pages"][0].contains("number"));
     const Json& elements = document["pages"][0]["elements"];
@@ -239,6 +245,7 @@ TEST(Runner, GivesFootnotesTheirRoleAfterTheColumnThatTheyBelongTo)
     for (int i = 0; i < 2; ++i) {
         const Json& note = elements[i + 1]["paragraphs"][0];
         EXPECT_EQ(anchorMarks[i].first, std::vector<std::string>({"ty.1", "in.2"})[i]);
+        EXPECT_EQ(anchorMarks[i].second, "#" + std::to_string(i + 1));
         EXPECT_THAT(std::string(note["text"]), StartsWith(std::to_string(i + 1) + " The "));
         EXPECT_EQ(note["marks"][0]["kind"], "footnote_label");
         EXPECT_EQ(note["marks"][0]["name"], anchorMarks[i].second);
