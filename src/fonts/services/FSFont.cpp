@@ -105,10 +105,6 @@ bool IsOneOf(std::u16string_view name, std::span<const std::u16string_view> name
     return std::ranges::find(names, name) != names.end();
 }
 
-} // namespace
-
-namespace {
-
 // Font units times a size can pass the range of int for the huge letters of a damaged page, so the product is taken
 // wide and the result held within what an int can take.
 int ScaleFontUnits(int units, int scale, int unitsPerEm)
