@@ -95,8 +95,16 @@ float AgreementOf(int withProperty, int withOpposite, int denominator)
 TEnumerationParserType GetMarkerParserType(const IListMarkerEntry* entry)
 {
     TSL_ASSERT(entry != nullptr);
+    // The analyses ask this of the same entries again and again, and the names that they wrote are spelt as listed,
+    // so the exact spelling is tried first. No two names differ only in case, so the answer is the same.
+    const std::u16string_view parserName = entry->GetParserName();
     for (const CParserTypeName& name : GetParserTypeNames()) {
-        if (Tsl::EqualsNoCase(name.name, entry->GetParserName())) {
+        if (name.name == parserName) {
+            return name.type;
+        }
+    }
+    for (const CParserTypeName& name : GetParserTypeNames()) {
+        if (Tsl::EqualsNoCase(name.name, parserName)) {
             return name.type;
         }
     }

@@ -86,6 +86,13 @@ TEST_F(SimpleListLineInfo, FindsTypesByNameWithoutRegardToCase)
     TextLayout::IListMarkerEntry& entry = data->AddMarker();
     entry.SetParserName(u"ep_abc");
     EXPECT_EQ(GetMarkerParserType(&entry), EP_abc);
+    // Every name finds its own type, however it is spelt, so no two names may differ only in case.
+    for (const CParserTypeName& name : GetParserTypeNames()) {
+        for (const Tsl::CUnicodeString& spelling : {Tsl::CUnicodeString(name.name), Tsl::ToLower(name.name)}) {
+            entry.SetParserName(spelling);
+            EXPECT_EQ(GetMarkerParserType(&entry), name.type) << Tsl::ToUtf8(spelling);
+        }
+    }
     entry.SetParserName(u"EP_Nothing");
     EXPECT_EQ(GetMarkerParserType(&entry), EP_Unknown);
     EXPECT_FLOAT_EQ(ShareOfNumberMarkers(nullptr), 0);
