@@ -20,6 +20,7 @@
 #include "util/TwoDimensionalArray.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdlib>
 #include <optional>
@@ -56,6 +57,30 @@ constexpr std::u16string_view BlankCharacters = u" \uFFFC\t\u2028\n";
 bool IsIn(std::u16string_view set, char16_t character)
 {
     return set.find(character) != std::u16string_view::npos;
+}
+
+// Characters are counted in so many classes by their low bits, which tell apart the capitals, digits and signs of
+// the upper-cased texts that are compared.
+constexpr int CharacterClassCount = 64;
+
+// At least the length of the longest common subsequence of the two texts: what they share of each class of
+// characters. It costs a pass over each, where the subsequence costs their product, and rules out most pairs of a
+// long document's contents entries and headings.
+int CommonSubsequenceBound(std::u16string_view first, std::u16string_view second)
+{
+    std::array<int, CharacterClassCount> counts{};
+    for (const char16_t character : first) {
+        ++counts[character % CharacterClassCount];
+    }
+    int shared = 0;
+    for (const char16_t character : second) {
+        int& count = counts[character % CharacterClassCount];
+        if (count > 0) {
+            --count;
+            ++shared;
+        }
+    }
+    return shared;
 }
 
 Tsl::CUnicodeString LabelWithNewId()
@@ -553,9 +578,11 @@ bool CTocFinder::IsTitleMatch(std::u16string_view title, std::u16string_view tex
         if (LengthDifferenceFactor * (longer - shorter) >= shorter) {
             return false;
         }
-        const int common = table.MatchCost(candidate, text);
-        return ShorterShareDenominator * common >= ShorterShareNumerator * shorter &&
-               LongerShareDenominator * common >= LongerShareNumerator * longer;
+        const auto isEnough = [shorter, longer](int common) {
+            return ShorterShareDenominator * common >= ShorterShareNumerator * shorter &&
+                   LongerShareDenominator * common >= LongerShareNumerator * longer;
+        };
+        return isEnough(CommonSubsequenceBound(candidate, text)) && isEnough(table.MatchCost(candidate, text));
     };
     if (matches(title)) {
         return true;
