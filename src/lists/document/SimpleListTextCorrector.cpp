@@ -79,11 +79,16 @@ void CSimpleListTextCorrector::CorrectItem(const CSimpleListItem& item, CTabStat
     if (record == nullptr || record->line == nullptr || item.list->numberingStyle == CSimpleList::NoNumberingStyle) {
         return;
     }
+    // Only the items of the pages loaded now are corrected, and the label is sought among all the document's items,
+    // so it is rendered only for those.
+    IParagraph* hostParagraph = FindItemParagraph(*record);
+    if (hostParagraph == nullptr) {
+        return;
+    }
     const CBriefLine& line = *record->line;
     const Tsl::CUnicodeString label = helper->GetLabel(GetItemName(*record));
     const int limit = std::min(label.Length(), line.GetLetterCount());
-    IParagraph* hostParagraph = FindItemParagraph(*record);
-    if (limit <= 0 || hostParagraph == nullptr) {
+    if (limit <= 0) {
         return;
     }
     CBriefText& text = line.GetText();
