@@ -300,6 +300,21 @@ Tsl::CArray<std::int32_t> WriteElementColors(const CBriefPage& page, const CColo
     return colors.AsWritten();
 }
 
+Tsl::CArray<std::int32_t>& StoredTextColors(CPagePrivateStorage& storage)
+{
+    return storage.textColors;
+}
+
+Tsl::CArray<std::int32_t>& StoredElementColors(CPagePrivateStorage& storage)
+{
+    return storage.elementColors;
+}
+
+Tsl::CArray<std::int32_t>& StoredBackgroundColors(CPagePrivateStorage& storage)
+{
+    return storage.backgroundColors;
+}
+
 } // namespace
 
 void CTextColorUnifier::Unify(const CBriefLineAllocator& batch)
@@ -324,30 +339,17 @@ PageColorKind CTextColorUnifier::GetBatchColorKind(const CBriefLineAllocator& ba
 
 void CTextColorUnifier::UnifyTextColors(const CBriefLineAllocator& batch, PageColorKind kind)
 {
-    Run(batch, kind,
-        {ColorTolerance::Wide, [](CPagePrivateStorage& storage) -> auto& { return storage.textColors;
-}
-, CollectTextColors, WriteTextColors
-} // namespace Lumora
-);
+    Run(batch, kind, {ColorTolerance::Wide, StoredTextColors, CollectTextColors, WriteTextColors});
 }
 
 void CTextColorUnifier::UnifyElementColors(const CBriefLineAllocator& batch, PageColorKind kind)
 {
-    Run(batch, kind,
-        {ColorTolerance::Narrow, [](CPagePrivateStorage& storage) -> auto& { return storage.elementColors;
-}
-, CollectElementColors, WriteElementColors
-});
+    Run(batch, kind, {ColorTolerance::Narrow, StoredElementColors, CollectElementColors, WriteElementColors});
 }
 
 void CTextColorUnifier::UnifyBackgroundColors(const CBriefLineAllocator& batch, PageColorKind kind)
 {
-    Run(batch, kind,
-        {ColorTolerance::Wide, [](CPagePrivateStorage& storage) -> auto& { return storage.backgroundColors;
-}
-, CollectBackgroundColors, WriteBackgroundColors
-});
+    Run(batch, kind, {ColorTolerance::Wide, StoredBackgroundColors, CollectBackgroundColors, WriteBackgroundColors});
 }
 
 } // namespace Lumora
