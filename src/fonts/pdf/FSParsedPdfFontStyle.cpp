@@ -55,7 +55,7 @@ CFSPdfFontStyle ParsePdfFontStyle(const CFSSerializedPdfFontStyle& record, std::
     style.measures = {record.size,   record.scaling, record.spacing, record.xHeight,
                       record.ascent, record.descent, record.leading};
     style.size = record.size;
-    style.secondSize = record.scaling;
+    style.horizontalScale = record.scaling;
     style.unicodeName = Tsl::FromUtf8(record.fontName);
 
     CFSPdfFontNameParser parser(fontsManager, style.unicodeName);

@@ -153,7 +153,7 @@ bool CFSFontSizeCalculator::IsPdfNamingTheFace() const
     }
     // The face's scale is per mille, the PDF's per cent.
     const std::int64_t faceScale = std::int64_t{100} * scale;
-    const std::int64_t pdfScale = std::int64_t{PerMille} * style.secondSize;
+    const std::int64_t pdfScale = std::int64_t{PerMille} * style.horizontalScale;
     return std::abs(faceScale - pdfScale) * PdfScaleTolerance <= faceScale + pdfScale;
 }
 

@@ -11,9 +11,9 @@ namespace Lumora {
 namespace {
 
 // Two sizes agree when their difference, times this, is no more than their sum: 1% of their mean for the size,
-// and a fifteenth of it for the second measure.
+// and a fifteenth of it for the horizontal scale.
 constexpr int SizeTolerance = 200;
-constexpr int SecondSizeTolerance = 30;
+constexpr int ScaleTolerance = 30;
 
 } // namespace
 
@@ -28,7 +28,7 @@ bool CFSPdfFontStyle::IsSameFont(const CFSPdfFontStyle& a, const CFSPdfFontStyle
 bool CFSPdfFontStyle::HaveAlikeSizes(const CFSPdfFontStyle& a, const CFSPdfFontStyle& b)
 {
     return AgreeWithinShareOfSum(a.size, b.size, SizeTolerance) &&
-           AgreeWithinShareOfSum(a.secondSize, b.secondSize, SecondSizeTolerance);
+           AgreeWithinShareOfSum(a.horizontalScale, b.horizontalScale, ScaleTolerance);
 }
 
 bool CFSPdfFontStyle::IsBoldVariantOf(const CFSPdfFontStyle& a, const CFSPdfFontStyle& b, bool& isBold)

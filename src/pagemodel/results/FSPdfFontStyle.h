@@ -42,8 +42,8 @@ struct CFSPdfFontStyle {
     std::array<int, MeasureCount> measures{};
     /// In hundredths of a point.
     int size = 0;
-    /// The second size measure of the stored style.
-    int secondSize = 0;
+    /// The horizontal scale of the stored style, in per cent.
+    int horizontalScale = 0;
     /// A size that a later check made sure of, in 1/7200 inch; 0 when none did.
     int correctedSize = 0;
     /// In hundredths of a point; 0 when neither the family nor the record tells it.
@@ -60,10 +60,10 @@ struct CFSPdfFontStyle {
     /// A family was found and every word of the style was understood.
     bool isRecognized = false;
 
-    /// The same face at the same size: sizes within 1% of their mean, second measures within a fifteenth of
+    /// The same face at the same size: sizes within 1% of their mean, horizontal scales within a fifteenth of
     /// theirs, and the same style bits and base name.
     static bool IsSameFont(const CFSPdfFontStyle& a, const CFSPdfFontStyle& b);
-    /// Sizes within 1% of their mean and second measures within a fifteenth of theirs.
+    /// Sizes within 1% of their mean and horizontal scales within a fifteenth of theirs.
     static bool HaveAlikeSizes(const CFSPdfFontStyle& a, const CFSPdfFontStyle& b);
     /// Whether the two styles tell if the first is the bold variant of the second, and if so, the answer: no for
     /// other sizes or slants, else by the style bits of one base name, else by the style words of two names.

@@ -140,7 +140,7 @@ TEST_F(FSFontSizeCalculatorWithPdf, TakesTheSizeOfAPdfStyleThatNamesTheFaceUnles
 {
     style.familyName = u"Times";
     style.baseFamilyName = u"Times New Roman";
-    style.secondSize = 100;
+    style.horizontalScale = 100;
     style.xHeight = 560;
     // Taken as it stands, with its x-height; only the grid rounds it.
     style.size = 1250;
@@ -150,9 +150,9 @@ TEST_F(FSFontSizeCalculatorWithPdf, TakesTheSizeOfAPdfStyleThatNamesTheFaceUnles
     EXPECT_EQ(SizeAndXHeight().first, 1100);
     // Another scale, or another face, and the letters decide.
     style.size = 1250;
-    style.secondSize = 106;
+    style.horizontalScale = 106;
     EXPECT_EQ(SizeAndXHeight().first, 1100);
-    style.secondSize = 100;
+    style.horizontalScale = 100;
     // What Arial's glyphs make of the letters.
     EXPECT_EQ(SizeAndXHeight(u"Arial").first, 900);
 }

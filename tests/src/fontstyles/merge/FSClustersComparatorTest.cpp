@@ -9,11 +9,11 @@
 namespace Lumora {
 namespace {
 
-CFSPdfFontStyle Style(int size, int secondSize, std::uint32_t bits, std::u16string_view name)
+CFSPdfFontStyle Style(int size, int horizontalScale, std::uint32_t bits, std::u16string_view name)
 {
     CFSPdfFontStyle style;
     style.size = size;
-    style.secondSize = secondSize;
+    style.horizontalScale = horizontalScale;
     style.styleBits = bits;
     style.baseFontName = name;
     return style;
@@ -36,7 +36,7 @@ TEST(FSPdfFontStyle, IsTheSameFontWithinAHundredthOfTheSizeAndAFifteenthOfTheSec
     };
     for (const CCase& test : cases) {
         EXPECT_EQ(CFSPdfFontStyle::IsSameFont(base, test.other), test.isSame)
-            << test.other.size << " " << test.other.secondSize;
+            << test.other.size << " " << test.other.horizontalScale;
     }
     EXPECT_TRUE(CFSPdfFontStyle::IsSameFont(base, base));
 }

@@ -40,13 +40,13 @@ TEST(FSFontStyleWords, StyleWordsAreTakenOutAndShortFormsReadOnlyInLowerCase)
     }
 }
 
-CFSPdfFontStyle Style(std::u16string_view name, std::uint32_t bits = 0, int size = 1200, int secondSize = 100)
+CFSPdfFontStyle Style(std::u16string_view name, std::uint32_t bits = 0, int size = 1200, int horizontalScale = 100)
 {
     CFSPdfFontStyle style;
     style.baseFontName = name;
     style.styleBits = bits;
     style.size = size;
-    style.secondSize = secondSize;
+    style.horizontalScale = horizontalScale;
     return style;
 }
 
