@@ -8,6 +8,7 @@
 #include "pagemodel/results/FSFormattings.h"
 #include "tessil/Errors.h"
 #include "tessil/UnicodeString.h"
+#include "util/RectScaling.h"
 
 #include <algorithm>
 #include <variant>
@@ -62,6 +63,16 @@ CBriefLine::CBriefLine(CBriefText& owner, const CSource& source)
     ReadListProbability(source);
     MeasureLetters(source);
     ExtendByRecognizedLines(source);
+}
+
+Tsl::CRect CBriefLine::GetUprightLetterRect() const
+{
+    return Has(BriefLineFlag::UprightRect) ? letterRect : owner->GetImageToText().ConvertRect(letterRect);
+}
+
+Tsl::CRect CBriefLine::GetUprightLetterRect7200() const
+{
+    return ScaleRectTo7200(GetUprightLetterRect(), owner->GetPage().GetResolution());
 }
 
 void CBriefLine::ReadParagraphFlags(const CSource& source)

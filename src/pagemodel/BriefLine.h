@@ -78,6 +78,10 @@ public:
     /// With the mark, which has a letter slot of its own.
     int GetSlotCount() const { return letterCount + (Has(BriefLineFlag::EndsWithMark) ? 1 : 0); }
     const Tsl::CRect& GetLetterRect() const { return letterRect; }
+    /// The letter rectangle in the upright coordinates of the line's text, in pixels.
+    Tsl::CRect GetUprightLetterRect() const;
+    /// The same in 1/7200 inch.
+    Tsl::CRect GetUprightLetterRect7200() const;
     /// The letter rectangle with those of the recognised lines that hold the letters.
     const Tsl::CRect& GetExtendedRect() const { return extendedRect; }
     /// The mean baseline of the letters, in text coordinates; 0 when no letter was measured.

@@ -298,9 +298,7 @@ void CBriefText::CheckParagraphsAndLines() const
         TSL_ASSERT(paragraph->GetFirstLine() <= index && index <= paragraph->GetLastLine());
         TSL_ASSERT(line.GetFirstLetter() == nextChar);
         nextChar += line.GetSlotCount();
-        const Tsl::CRect lineRect =
-            line.Has(BriefLineFlag::UprightRect) ? line.GetLetterRect() : imageToText.ConvertRect(line.GetLetterRect());
-        TSL_ASSERT(textRect.Contains(lineRect));
+        TSL_ASSERT(textRect.Contains(line.GetUprightLetterRect()));
     }
     TSL_ASSERT(nextChar == chars.Length());
 }

@@ -131,10 +131,7 @@ int CFSFontSizeCorrectorByLinesFitting::GetAvailableWidth(const CFSLine& line)
     const CBriefText& text = briefLine.GetText();
     const int resolution = text.GetPage().GetResolution();
     const Tsl::CRect textRect = ScaleRectTo7200(text.GetImageToText().ConvertRect(text.GetRect()), resolution);
-    const Tsl::CRect& letterRect = briefLine.GetLetterRect();
-    const Tsl::CRect lineRect = ScaleRectTo7200(
-        briefLine.Has(BriefLineFlag::UprightRect) ? letterRect : text.GetImageToText().ConvertRect(letterRect),
-        resolution);
+    const Tsl::CRect lineRect = briefLine.GetUprightLetterRect7200();
     int indent = 0;
     if (lineRect.left < lineRect.right && lineRect.top < lineRect.bottom) {
         const bool isRightToLeft = briefLine.GetParagraph()->GetFlags().Has(BriefParagraphFlag::RightToLeft);

@@ -264,8 +264,8 @@ bool CHeadingFinderOnPage::IsRunInHeading(const CBriefParagraph& paragraph) cons
     if (first.GetLetterCount() > MaxRunInLetters) {
         return false;
     }
-    const Tsl::CRect rect1 = LineRect7200(first);
-    const Tsl::CRect rect2 = LineRect7200(second);
+    const Tsl::CRect rect1 = first.GetUprightLetterRect7200();
+    const Tsl::CRect rect2 = second.GetUprightLetterRect7200();
     if (rect1.IsEmpty() || rect2.IsEmpty()) {
         return false;
     }

@@ -86,18 +86,6 @@ int DeleteLeading(std::u16string_view& text, std::u16string_view set)
     return count;
 }
 
-} // namespace
-
-Tsl::CRect LineRect7200(const CBriefLine& line)
-{
-    const CBriefText& text = line.GetText();
-    const Tsl::CRect& rect = line.GetLetterRect();
-    const Tsl::CRect upright = line.Has(BriefLineFlag::UprightRect) ? rect : text.GetImageToText().ConvertRect(rect);
-    return ScaleRectTo7200(upright, text.GetPage().GetResolution());
-}
-
-namespace {
-
 int Baseline7200(const CBriefLine& line)
 {
     return ScaleTo7200(line.GetMeanLetterMeasure(), line.GetText().GetPage().GetResolution());
@@ -210,7 +198,7 @@ void CHeadingStatisticsCalculator::MeasureLines(CHeadingStatistics& statistics) 
 {
     std::int64_t heightSum = 0;
     for (int i = 0; i < paragraph.GetLineCount(); ++i) {
-        heightSum += LineRect7200(paragraph.GetLine(i)).Height();
+        heightSum += paragraph.GetLine(i).GetUprightLetterRect7200().Height();
     }
     statistics.lineHeight = statistics.lineCount > 0 ? RoundDiv(heightSum, statistics.lineCount) : 0;
 }

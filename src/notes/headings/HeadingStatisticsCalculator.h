@@ -6,7 +6,6 @@
 
 namespace Lumora {
 
-class CBriefLine;
 class CBriefParagraph;
 class CBriefText;
 struct CPdfOutlineItem;
@@ -39,9 +38,6 @@ private:
     void MeasurePosition(CHeadingStatistics& statistics) const;
     void MatchOutline(int textLength, CHeadingStatistics& statistics) const;
 };
-
-/// The line's rectangle upright, as the text reads, in 1/7200 inch.
-Tsl::CRect LineRect7200(const CBriefLine& line);
 
 /// The text stands outside the ordinary flow: turned or mirrored.
 bool IsOutsideFlow(const CBriefText& text);
