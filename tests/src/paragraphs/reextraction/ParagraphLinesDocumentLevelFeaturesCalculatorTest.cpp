@@ -102,6 +102,35 @@ TEST_F(ParagraphLinesFeaturesOfOneBlock, MeasureTheSpaceBeforeInTypicalHeightsAn
                         (1.0F / static_cast<float>(gap)));
 }
 
+class ParagraphLinesFeaturesOfTwoSizesSideBySide : public ParagraphLinesFeatures {
+protected:
+    ParagraphLinesFeaturesOfTwoSizesSideBySide()
+        : ParagraphLinesFeatures(Typeset::CPageBuilder()
+                                     .Text({300, 300}, {"The harbour master keeps", "a record of every vessel"})
+                                     .Text({1500, 300}, {"Tides and", "their hours"}, {.size = 24}))
+    {
+    }
+};
+
+// The second line of the small text and the first of the large one stand side by side, so they have no gap; of the
+// two gaps that remain, and of any two heights, the median is the larger.
+TEST_F(ParagraphLinesFeaturesOfTwoSizesSideBySide, TakeTheUpperMiddleOfTheGapsThatExist)
+{
+    ASSERT_EQ(lines.size(), 4U);
+    const int smallGap = Calculator::CalcLinesVerticalGap(lines[0], *lines[1]);
+    const int largeGap = Calculator::CalcLinesVerticalGap(lines[2], *lines[3]);
+    ASSERT_LT(smallGap, largeGap);
+    EXPECT_EQ(Calculator::CalcLinesVerticalGap(lines[1], *lines[2]), -1);
+    EXPECT_EQ(Calculator::CalcMedianInterlineGap(lines), largeGap);
+
+    const std::vector<const CBriefLine*> twoSizes = {lines[1], lines[2]};
+    const auto heightOf = [](const CBriefLine& line) {
+        return line.GetText().GetImageToText().ConvertRect(line.GetLetterRect()).Height();
+    };
+    ASSERT_LT(heightOf(*lines[1]), heightOf(*lines[2]));
+    EXPECT_EQ(Calculator::CalcMedianLineHeight(twoSizes), heightOf(*lines[2]));
+}
+
 class ParagraphLinesFeaturesBesideABlock : public ParagraphLinesFeatures {
 protected:
     ParagraphLinesFeaturesBesideABlock()
