@@ -149,7 +149,9 @@ void AddFont(const TextLayout::IParagraph& paragraph, int position, CFeatureList
     }
     const TextLayout::IFontFormatting* font = params->GetFontFormatting();
     if (font == nullptr) {
-        for (int index = 0; index < 6; ++index) {
+        // Size, bold, italic, small capitals, underline and family, none of which a character without font has.
+        constexpr int FontFeatureCount = 6;
+        for (int index = 0; index < FontFeatureCount; ++index) {
             list.Add(0);
         }
         return;
