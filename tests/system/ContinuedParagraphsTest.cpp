@@ -8,6 +8,7 @@
 #include "lumora/RNNFeaturesClassifier.h"
 #include "tessil/Archive.h"
 #include "tessil/Registry.h"
+#include "tessil/SettingsStore.h"
 #include "tests/support/StandInModelFolder.h"
 #include "tests/system/LibraryTest.h"
 
@@ -118,8 +119,10 @@ protected:
     }
 
     // Written a page or two at a time, a document of three pages whose sentences run over both page breaks gets the
-    // joins that it gets in one chunk: the last page of each chunk takes part in the break to the next one.
-    void ExpectTheJoinsOfOneChunkInSmallerChunks();
+    // joins that it gets in one chunk: the last page of each chunk takes part in the break to the next one. So it does
+    // when analysed two pages at a time: the last page of the first batch, which the second batch knows only from
+    // what was stored of it, takes part in the break to the third page.
+    void ExpectTheJoinsOfOneChunkInSmallerChunksAndBatches();
 };
 
 // The text of every paragraph of the page.
@@ -149,7 +152,7 @@ Tsl::CPtr<Host::CPage> FullPage(const char* firstLine = "The harbour master keep
     return CPageBuilder().Text({300, 300}, lines).Build();
 }
 
-void ContinuedParagraphs::ExpectTheJoinsOfOneChunkInSmallerChunks()
+void ContinuedParagraphs::ExpectTheJoinsOfOneChunkInSmallerChunksAndBatches()
 {
     constexpr int WholeDocument = 3;
     params->SetPagePoolSize(WholeDocument);
@@ -164,6 +167,13 @@ void ContinuedParagraphs::ExpectTheJoinsOfOneChunkInSmallerChunks()
         library.ProcessDocument(*document, *params, nullptr, fonts.Get());
         EXPECT_EQ((std::vector{ContinuingParagraphs(1), ContinuingParagraphs(2)}), inOneChunk);
     }
+    params->SetPagePoolSize(WholeDocument);
+    // The limit is read once and then cached, until the settings are reset.
+    Tsl::ResetSettings();
+    Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"BriefPagesCountLimit", u"2");
+    library.ProcessDocument(*document, *params, nullptr, fonts.Get());
+    Tsl::ResetSettings();
+    EXPECT_EQ((std::vector{ContinuingParagraphs(1), ContinuingParagraphs(2)}), inOneChunk) << "in batches of two pages";
 }
 
 TEST_F(ContinuedParagraphs, ASentenceThatRunsOverAPageBreakIsOneParagraph)
@@ -228,17 +238,17 @@ TEST_F(ContinuedParagraphs, TheJoinsOfEveryChunkOfTheOutputLastForTheCall)
     EXPECT_THAT(ContinuingParagraphs(3), testing::IsEmpty());
 }
 
-TEST_F(ContinuedParagraphs, AParagraphOverTheBreakBetweenTwoChunksOfTheOutputIsJoinedAsInOneChunk)
+TEST_F(ContinuedParagraphs, AParagraphOverTheBreakBetweenTwoChunksOrBatchesIsJoinedAsInOneChunk)
 {
     const CStandInBreakModel model;
-    ExpectTheJoinsOfOneChunkInSmallerChunks();
+    ExpectTheJoinsOfOneChunkInSmallerChunksAndBatches();
 }
 
-TEST_F(ContinuedParagraphs, SplittingTheLinesOfWholeFlowsAnewJoinsOverTheBreakBetweenTwoChunksAsInOneChunk)
+TEST_F(ContinuedParagraphs, SplittingTheLinesOfWholeFlowsAnewJoinsOverTheBreakBetweenTwoChunksOrBatchesAsInOneChunk)
 {
     const CStandInLineModel model;
     params->SetFlag(QF_ReextractParagraphsOnDocumentLevel, true);
-    ExpectTheJoinsOfOneChunkInSmallerChunks();
+    ExpectTheJoinsOfOneChunkInSmallerChunksAndBatches();
 }
 
 // The lines of whole runs of paragraphs split anew give the same joins as the pairs judged at the breaks.

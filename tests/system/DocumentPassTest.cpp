@@ -110,6 +110,7 @@ protected:
     static std::vector<bool> LoadedPages(const Host::CDocument& document)
     {
         std::vector<bool> loaded;
+        loaded.reserve(document.GetPageCount());
         for (int index = 0; index < document.GetPageCount(); ++index) {
             loaded.push_back(document.GetPage(index).IsLoaded());
         }
@@ -148,13 +149,13 @@ TEST_F(DocumentPass, WritesEachPageOnceInSmallBatchesAndChunks)
 
     EXPECT_THAT(WrittenPages(*document), Each(true));
     EXPECT_THAT(LoadedPages(*document), Each(false));
-    // Each page is loaded for its brief page, and again for its write-out; the first page of a batch of two, which
-    // ends the first chunk of its batch, once more for the paragraph that may go on over the break to the second.
+    // Each page is loaded for its brief page, and again for its write-out; every page but the last once more, for the
+    // paragraph that may go on over the break to the next page, which the next chunk or batch writes.
     std::vector<int> restoreCounts;
     for (int id : document->GetPageIds()) {
         restoreCounts.push_back(pageStore->restoreCounts[id]);
     }
-    EXPECT_THAT(restoreCounts, testing::ElementsAre(3, 2, 3, 2, 2));
+    EXPECT_THAT(restoreCounts, testing::ElementsAre(3, 3, 3, 3, 2));
     EXPECT_TRUE(std::ranges::is_sorted(progress.positions));
     // Three batches: each takes nine tenths of what the ones before it left.
     EXPECT_THAT(progress.positions, testing::IsSupersetOf({90, 99, 100}));

@@ -12,6 +12,16 @@
 
 namespace Lumora {
 
+namespace {
+
+// Written by the chunk before, or done by an earlier batch.
+bool IsWritten(PageState state)
+{
+    return state == PageState::Written || state == PageState::Done;
+}
+
+} // namespace
+
 CBriefDocument::CBriefDocument(const ILumoraFontFactories* fontFactories, CPagesLoader& loader,
                                TextLayout::IDocumentStructure& structure, const ILumoraParams& params,
                                const CPagesPrivateStorage& pageStorages,
@@ -75,8 +85,8 @@ void CBriefDocument::WriteResult()
 }
 
 // Opens the pages from `first` on that wait for their write-out, while they may all stay loaded at once. Where
-// paragraphs are joined across breaks, the page just before the first of them, if the chunk before wrote it, is
-// opened again for the join at the break between the two chunks, so it takes its room among them; the chunk still
+// paragraphs are joined across breaks, the page just before the first of them, if the chunk or the batch before wrote
+// it, is opened again for the join at the break between the two, so it takes its room among them; the chunk still
 // opens one page at least. Returns the index of the first page that was not examined, and in `carriedPage` that page
 // written before, or NoPage.
 int CBriefDocument::SelectChunk(int first, int& carriedPage)
@@ -91,7 +101,7 @@ int CBriefDocument::SelectChunk(int first, int& carriedPage)
         if (loader.State(index) != PageState::BriefPageBuilt) {
             continue;
         }
-        if (carries && isEmpty && index > 0 && loader.State(index - 1) == PageState::Written) {
+        if (carries && isEmpty && index > 0 && IsWritten(loader.State(index - 1))) {
             carriedPage = index - 1;
             ++openCount;
             openWeight += std::max(loader.Weight(carriedPage), 0);

@@ -15,6 +15,7 @@
 #include "pagemodel/results/DocumentResults.h"
 #include "paragraphs/document/DocumentParagraphParamsProcessor.h"
 #include "paragraphs/document/UnbindFootnotesProcessor.h"
+#include "paragraphs/overflow/ContinuedParagraphs.h"
 #include "paragraphs/overflow/CrossPageParagraphs.h"
 #include "paragraphs/styles/ParagraphStyleFinder.h"
 #include "tessil/Errors.h"
@@ -23,8 +24,9 @@ namespace Lumora {
 
 namespace {
 
-// A written page of the batch, loaded and attached again for a while and then let go, as its write-out left it. It
-// counts as written once more, since joins may change its texts.
+// A written page, loaded and attached again for a while and then let go, as its write-out left it. It counts as
+// written once more, since joins may change its texts. A page that an earlier batch wrote has only what was stored of
+// it in this batch, so its brief page is built anew from the host page for that while.
 class CReopenedPage {
 public:
     CReopenedPage(CBriefLineAllocator& document, int pageIndex)
@@ -34,10 +36,14 @@ public:
         if (page == nullptr) {
             return;
         }
-        TSL_ASSERT(page->IsBuiltFromLoadedPage() && !page->IsLoaded());
+        TSL_ASSERT(!page->IsLoaded());
         structure.LoadPage(page->GetHostPage());
         page->GetHostPage().BeginWriteOut();
-        page->Load();
+        if (page->IsBuiltFromLoadedPage()) {
+            page->Load();
+        } else {
+            rebuilt = Tsl::MakeOwner<CBriefPage>(document, pageIndex, page->GetHostPage());
+        }
     }
     CReopenedPage(const CReopenedPage&) = delete;
     CReopenedPage& operator=(const CReopenedPage&) = delete;
@@ -46,17 +52,25 @@ public:
         if (page == nullptr) {
             return;
         }
-        page->Unload(false);
+        if (rebuilt != nullptr) {
+            rebuilt->Unload(false);
+            rebuilt.Reset();
+        } else {
+            page->Unload(false);
+        }
         page->GetHostPage().EndWriteOut();
         structure.UnloadPage(page->GetHostPage());
     }
 
     /// The first page whose breaks are still to be judged: the one after it, or, with no page reopened, any.
     int FirstNewPage() const { return page != nullptr ? page->GetPageIndex() + 1 : 0; }
+    /// The brief page built anew for a page of an earlier batch, or null.
+    const CBriefPage* RebuiltPage() const { return rebuilt.Get(); }
 
 private:
     TextLayout::IDocumentStructure& structure;
     CBriefPage* page;
+    Tsl::CPtrOwner<CBriefPage> rebuilt;
 };
 
 } // namespace
@@ -144,11 +158,13 @@ void COutDocumentStructure::WriteParagraphStyles(const CRecord& record)
     }
 }
 
-// The pairs at the break from the chunk before need its last page once more; its other breaks were judged with it.
+// The pairs at the break from the chunk or batch before need its last page once more; its other breaks were judged
+// with it.
 void COutDocumentStructure::JoinCrossPageParagraphs(const CRecord& record)
 {
     const CReopenedPage carried(record.document, record.carriedPage);
-    ProcessCrossPageParagraphs(record.document, carried.FirstNewPage());
+    ProcessCrossPageParagraphs(record.document,
+                               {.firstNewPage = carried.FirstNewPage(), .rebuilt = carried.RebuiltPage()});
 }
 
 // The texts must still agree with their pages; nothing is let go here.

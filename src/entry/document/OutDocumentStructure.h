@@ -23,8 +23,8 @@ public:
         const ILumoraParams& params;
         /// What the paragraph styles of earlier batches and calls left.
         CParagraphStylesPrivateInfoStorage& paragraphStyles;
-        /// The last page of the chunk before, which is written and unloaded: the joins at the break between the two
-        /// chunks open it again. NoPage where the chunk is the first of the batch, or does not follow it.
+        /// The last page of the chunk or batch before, which is written and unloaded: the joins at the break between
+        /// the two open it again. NoPage where no written page comes just before the chunk.
         int carriedPage = NoPage;
     };
 

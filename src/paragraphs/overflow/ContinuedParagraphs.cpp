@@ -14,18 +14,26 @@
 
 namespace Lumora {
 
-CContinuedParagraphs::CContinuedParagraphs(const CBriefLineAllocator& batch, int firstNewPage)
-    : batch(batch), firstNewPage(firstNewPage)
+CContinuedParagraphs::CContinuedParagraphs(const CBriefLineAllocator& batch, const CEarlierPage& earlier)
+    : batch(batch), firstNewPage(earlier.firstNewPage)
 {
     for (const CBriefPage* page : batch.GetPages()) {
-        if (!page->IsLoaded()) {
-            continue;
+        if (page->IsLoaded()) {
+            MapElements(*page);
         }
-        for (CBriefPageElement* element : page->GetElements()) {
-            TSL_ASSERT(element->GetHostElement() != nullptr);
-            if (const auto* text = dynamic_cast<const TextLayout::IText*>(element->GetHostElement())) {
-                elements.Set(text, element);
-            }
+    }
+    if (earlier.rebuilt != nullptr) {
+        TSL_ASSERT(earlier.rebuilt->IsLoaded() && earlier.rebuilt->GetPageIndex() < firstNewPage);
+        MapElements(*earlier.rebuilt);
+    }
+}
+
+void CContinuedParagraphs::MapElements(const CBriefPage& page)
+{
+    for (CBriefPageElement* element : page.GetElements()) {
+        TSL_ASSERT(element->GetHostElement() != nullptr);
+        if (const auto* text = dynamic_cast<const TextLayout::IText*>(element->GetHostElement())) {
+            elements.Set(text, element);
         }
     }
 }

@@ -15,21 +15,31 @@ class IText;
 namespace Lumora {
 
 class CBriefLineAllocator;
+class CBriefPage;
 class CBriefPageElement;
 class CBriefParagraph;
 class CHyphenationCorrector;
+
+/// The page just before those whose breaks the cross-page step judges, which an earlier chunk or batch wrote.
+struct CEarlierPage {
+    /// The breaks before the paragraphs and lines of the pages before this one were judged with that chunk or batch.
+    int firstNewPage = 0;
+    /// Where the batch knows the page only from what was stored of it: its brief page, built anew from the host page
+    /// for the step; null otherwise.
+    const CBriefPage* rebuilt = nullptr;
+};
 
 /// What both ways of joining the paragraphs that a page or column break cut share: which page element of the batch
 /// holds each host text, where the characters of a written paragraph stand in the brief pages, and the join itself.
 /// It lives for one run of the cross-page step over a batch whose pages are loaded.
 class CContinuedParagraphs {
 public:
-    /// Maps the host text of every element of the loaded pages to its element. What begins on a page before
-    /// `firstNewPage` was decided with an earlier chunk of the output.
-    CContinuedParagraphs(const CBriefLineAllocator& batch, int firstNewPage);
+    /// Maps the host text of every element of the loaded pages, and of the earlier page built anew, to its element.
+    CContinuedParagraphs(const CBriefLineAllocator& batch, const CEarlierPage& earlier);
 
     const CBriefLineAllocator& Batch() const { return batch; }
-    /// The page was written out with an earlier chunk, which judged the breaks before its paragraphs and lines.
+    /// The page was written out with an earlier chunk or batch, which judged the breaks before its paragraphs and
+    /// lines.
     bool IsDecided(int pageIndex) const { return pageIndex < firstNewPage; }
     /// The element whose text is the host text; an unknown text, or an element that is no text, is an internal error.
     CBriefPageElement& ElementOf(const TextLayout::IText& text) const;
@@ -52,6 +62,8 @@ private:
     const CBriefLineAllocator& batch;
     const int firstNewPage;
     Tsl::CMap<const TextLayout::IText*, CBriefPageElement*> elements;
+
+    void MapElements(const CBriefPage& page);
 };
 
 } // namespace Lumora

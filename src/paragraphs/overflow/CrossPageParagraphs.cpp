@@ -2,6 +2,7 @@
 
 #include "lumora/LumoraParams.h"
 #include "pagemodel/BriefLineAllocator.h"
+#include "paragraphs/overflow/ContinuedParagraphs.h"
 #include "paragraphs/overflow/OverflowedParagraphFinder.h"
 #include "paragraphs/reextraction/MultypageParagraphsReextractor.h"
 
@@ -14,16 +15,16 @@ bool AreCrossPageParagraphsJoined(const ILumoraParams& params)
 
 // The lines of whole runs of paragraphs are split anew only where that is asked for; otherwise each pair of
 // neighbours at a break is judged on its own.
-void ProcessCrossPageParagraphs(const CBriefLineAllocator& batch, int firstNewPage)
+void ProcessCrossPageParagraphs(const CBriefLineAllocator& batch, const CEarlierPage& earlier)
 {
     const ILumoraParams& params = batch.GetParams();
     if (!AreCrossPageParagraphsJoined(params)) {
         return;
     }
     if (!params.HasFlag(QF_ReextractParagraphsOnDocumentLevel)) {
-        CDocumentOverflowedParagraphFinder(batch, firstNewPage).Find();
+        CDocumentOverflowedParagraphFinder(batch, earlier).Find();
     } else {
-        CMultypageParagraphsReextractor(batch, firstNewPage).Reextract();
+        CMultypageParagraphsReextractor(batch, earlier).Reextract();
     }
 }
 

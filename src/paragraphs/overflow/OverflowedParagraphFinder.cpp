@@ -52,8 +52,8 @@ int IndexInBlock(const CBriefPageElement& element)
 } // namespace
 
 CDocumentOverflowedParagraphFinder::CDocumentOverflowedParagraphFinder(const CBriefLineAllocator& batch,
-                                                                       int firstNewPage)
-    : paragraphs(batch, firstNewPage)
+                                                                       const CEarlierPage& earlier)
+    : paragraphs(batch, earlier)
 {
 }
 

@@ -19,10 +19,10 @@ namespace Lumora {
 /// Joins the written paragraphs that a break cut in two: walks the flows of the host's document structure and takes
 /// into each paragraph the next one when it continues it, by rules where both stand in one column of a page and by a
 /// trained model across a page or column break. It is made for one batch whose pages are loaded, and run once; a pair
-/// whose second paragraph begins before `firstNewPage` was judged with an earlier chunk of the output.
+/// whose second paragraph begins on the earlier page or before was judged with an earlier chunk or batch.
 class CDocumentOverflowedParagraphFinder {
 public:
-    explicit CDocumentOverflowedParagraphFinder(const CBriefLineAllocator& batch, int firstNewPage = 0);
+    explicit CDocumentOverflowedParagraphFinder(const CBriefLineAllocator& batch, const CEarlierPage& earlier = {});
 
     void Find();
 

@@ -66,8 +66,9 @@ private:
 
 } // namespace
 
-CMultypageParagraphsReextractor::CMultypageParagraphsReextractor(const CBriefLineAllocator& batch, int firstNewPage)
-    : paragraphs(batch, firstNewPage)
+CMultypageParagraphsReextractor::CMultypageParagraphsReextractor(const CBriefLineAllocator& batch,
+                                                                 const CEarlierPage& earlier)
+    : paragraphs(batch, earlier)
 {
     const Tsl::CPtr<IPatternsCollection> collection = LoadPatternsCollectionUnlessTraining(FileName);
     model = collection->FindRNNClassifier(ModelName);

@@ -24,14 +24,14 @@ class IRNNFeaturesClassifier;
 /// Splits the lines of whole runs of neighbouring paragraphs anew, across pages and columns: a recurrent network
 /// tells of every line whether it begins a paragraph. Paragraphs of one text are cut and joined in the page model,
 /// whose texts the host follows; paragraphs of different texts are joined in the host's flows. It is made for one
-/// batch whose pages are loaded, reads the model file when it is made, and runs once. The lines of pages before
-/// `firstNewPage`, which an earlier chunk of the output split, are only the context of those after them.
+/// batch whose pages are loaded, reads the model file when it is made, and runs once. The lines of the earlier page
+/// and those before it, which an earlier chunk or batch split, are only the context of those after them.
 class CMultypageParagraphsReextractor {
 public:
     static constexpr std::u16string_view FileName = u"Lumora.ParagraphsDoclevelRNN.pat";
     static constexpr std::u16string_view ModelName = u"ParagraphsDoclevel";
 
-    explicit CMultypageParagraphsReextractor(const CBriefLineAllocator& batch, int firstNewPage = 0);
+    explicit CMultypageParagraphsReextractor(const CBriefLineAllocator& batch, const CEarlierPage& earlier = {});
     CMultypageParagraphsReextractor(const CMultypageParagraphsReextractor&) = delete;
     CMultypageParagraphsReextractor& operator=(const CMultypageParagraphsReextractor&) = delete;
     ~CMultypageParagraphsReextractor();
