@@ -5,6 +5,7 @@
 #include "tessil/Geometry.h"
 #include "tessil/UnicodeSet.h"
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -35,20 +36,25 @@ void SerializeCompact(Tsl::CArchive& archive, T& value)
     constexpr int MaxBytes = 10;
     constexpr std::uint8_t MoreFollows = 0x80;
     constexpr int BitsPerByte = 7;
+    // Pages are stored and loaded many times over, with several such numbers for each character, so the bytes of a
+    // number go to the archive at once and come from it without a copy.
     if (archive.IsStoring()) {
         const auto wide = static_cast<std::int64_t>(value);
         auto folded = (static_cast<std::uint64_t>(wide) << 1) ^ static_cast<std::uint64_t>(wide >> 63);
+        std::array<std::uint8_t, MaxBytes> bytes{};
+        std::size_t count = 0;
         do {
             auto byte = static_cast<std::uint8_t>(folded & 0x7F);
             folded >>= BitsPerByte;
-            archive.Write(static_cast<std::uint8_t>(folded != 0 ? byte | MoreFollows : byte));
+            bytes[count++] = static_cast<std::uint8_t>(folded != 0 ? byte | MoreFollows : byte);
         } while (folded != 0);
+        archive.WriteBytes({bytes.data(), count});
         return;
     }
     std::uint64_t folded = 0;
     for (int shift = 0, count = 0;; shift += BitsPerByte, ++count) {
         archive.Check(count < MaxBytes);
-        const auto byte = archive.Read<std::uint8_t>();
+        const std::uint8_t byte = archive.ReadBytes(1).front();
         folded |= static_cast<std::uint64_t>(byte & 0x7F) << shift;
         if ((byte & MoreFollows) == 0) {
             break;
