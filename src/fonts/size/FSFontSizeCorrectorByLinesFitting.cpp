@@ -85,7 +85,8 @@ void CFSFontSizeCorrectorByLinesFitting::CollectLineRatios(CValueDistribution& r
 }
 
 // The text's width is that of the ink of its lines, so a line is measured from the ink of its first glyph to that
-// of its last, not by the advances alone, which hold the side bearings of both ends.
+// of its last, not by the advances alone, which hold the side bearings of both ends. A word space counts only as
+// much as justification may leave of it.
 int CFSFontSizeCorrectorByLinesFitting::GetLineTextWidth(const CFSLine& line) const
 {
     const bool isVertical = cluster.styleFlags.Has(FSClusterStyleFlag::ColumnsBased);
@@ -111,10 +112,12 @@ int CFSFontSizeCorrectorByLinesFitting::GetLineTextWidth(const CFSLine& line) co
         if (glyph == nullptr) {
             return 0;
         }
-        if (!IsFSWhiteSpace(symbol.code)) {
-            inkLeft = inkLeft.value_or(pen + glyph->left);
-            inkRight = pen + glyph->right;
+        if (IsFSWhiteSpace(symbol.code)) {
+            pen += (TightestSpaceShare * glyph->advance).Truncate();
+            continue;
         }
+        inkLeft = inkLeft.value_or(pen + glyph->left);
+        inkRight = pen + glyph->right;
         pen += glyph->advance;
     }
     if (!inkLeft) {

@@ -29,6 +29,9 @@ private:
     /// The widest lines but one in two hundred tell the factor, which never shrinks the size by more than a tenth.
     static constexpr Tsl::rational FittingQuantile{199, 200};
     static constexpr int MaxOverflow = 1100;
+    /// Justified lines are often set tighter than the face's word space, down to about two thirds of it; a line
+    /// that was tightened so would otherwise seem to overflow at the size it was set in.
+    static constexpr Tsl::rational TightestSpaceShare{2, 3};
 
     CFSFontSizeCorrectorByLinesFitting(const CFSCluster& cluster, const CFSFont& font, int scale, int size);
 

@@ -164,12 +164,36 @@ TEST_F(FSFontSizeCalculatorOfPage, ShrinksASizeAtWhichTheLinesWouldNotFitTheirTe
         u"Times New Roman", 1000, {}, {.family = "Times New Roman", .size = 10});
     const CFSFont& face = Face(u"Times New Roman");
     EXPECT_EQ(CFSFontSizeCorrectorByLinesFitting::GetCorrection(page.Cluster(), face, 1000, 1000), 1);
-    // The widest line, of 34 symbols, overflows by 49 per mille.
+    // The widest line, of 34 symbols, overflows by 17 per mille with its word spaces as tight as justification
+    // may set them.
     EXPECT_EQ(CFSFontSizeCorrectorByLinesFitting::GetCorrection(page.Cluster(), face, 1000, 1050),
-              Tsl::rational(1000, 1049));
+              Tsl::rational(1000, 1017));
     // At most by a tenth.
     EXPECT_EQ(CFSFontSizeCorrectorByLinesFitting::GetCorrection(page.Cluster(), face, 1000, 1400),
               Tsl::rational(1000, 1100));
+}
+
+TEST_F(FSFontSizeCalculatorOfPage, KeepsTheSizeOfLinesWhoseWordSpacesJustificationTightened)
+{
+    // Justified as typesetters do, with every word space cut to three quarters of the face's.
+    const auto tightened = [](std::string_view line) {
+        std::string marked;
+        for (const char c : line) {
+            marked += c == ' ' ? std::string("<spacing=-0.75> </spacing>") : std::string(1, c);
+        }
+        return marked;
+    };
+    const CClusterOfPage page({tightened("The harbour master keeps a record of every vessel"),
+                               tightened("that comes in, with its cargo and its master, and"),
+                               tightened("the book is kept in the office by the harbour, so"),
+                               tightened("that any who ask may see what came in and when.")},
+                              u"Times New Roman", 1200, {}, {.family = "Times New Roman", .size = 12});
+    EXPECT_EQ(CFSFontSizeCorrectorByLinesFitting::GetCorrection(page.Cluster(), Face(u"Times New Roman"), 1000, 1200),
+              1);
+    CFSFontSizeCalculator calculator(page.Cluster(), Face(u"Times New Roman"), 1000,
+                                     fonts.Manager().GetFontList(false));
+    calculator.Calculate();
+    EXPECT_EQ(calculator.Size(), 1200);
 }
 
 TEST_F(FSFontSizeCalculatorOfPage, MeasuresAnIndentedLineAgainstTheWidthLeftBesideItsIndent)
