@@ -419,20 +419,58 @@ private:
             Compared({paragraph.json->value("line_spacing", 0.0)}, {truth}) + paragraph.lines.front().line->Text());
     }
 
-    // An anchor is the paragraph that holds it and its label. Those of a footnote or paragraph that the output lacks
-    // are not asked for.
-    void JudgeFootnoteAnchors(const std::vector<CFoundPage>& pages)
+    using CAnchor = std::pair<int, std::string>;
+
+    // The page of each paragraph of the truth that the output holds.
+    static std::map<int, int> FindPagesOfParagraphs(const std::vector<CFoundPage>& pages)
     {
-        using CAnchor = std::pair<int, std::string>;
         std::map<int, int> pageOfParagraphs;
-        std::map<CAnchor, int> found;
         for (int index = 0; index < std::ssize(pages); ++index) {
             for (const CFoundPage::CParagraph& paragraph : pages[index].paragraphs) {
                 for (const Typeset::CLineTruth& line : paragraph.lines) {
                     pageOfParagraphs.emplace(line.line->paragraph, index);
                 }
+            }
+        }
+        return pageOfParagraphs;
+    }
+
+    // The names of the footnotes whose labels stand in a footnote of the truth with its anchor outside the document.
+    std::set<std::string> FindNotesAnchoredOutside(const std::vector<CFoundPage>& pages,
+                                                   const std::map<int, int>& pageOfParagraphs) const
+    {
+        std::set<std::string> names;
+        for (const CFoundPage& page : pages) {
+            for (const CFoundPage::CParagraph& paragraph : page.paragraphs) {
+                if (paragraph.lines.empty() || paragraph.lines.front().line->paragraph == Typeset::NoParagraph) {
+                    continue;
+                }
+                const Typeset::CParagraphTruth& note = TruthOf(paragraph.lines.front().line->paragraph);
+                const bool isOutside = note.role == Role::Footnote &&
+                                       (note.target == Typeset::NoParagraph || !pageOfParagraphs.contains(note.target));
                 for (const Json& mark : MembersOf(*paragraph.json, "marks")) {
-                    if (!paragraph.lines.empty() && mark.value("kind", "") == "footnote_anchor") {
+                    if (isOutside && mark.value("kind", "") == "footnote_label") {
+                        names.insert(mark.value("name", ""));
+                    }
+                }
+            }
+        }
+        return names;
+    }
+
+    // An anchor is the paragraph that holds it and its label. Those of a footnote or paragraph that the output lacks
+    // are not asked for. Neither is the anchor that the library gives a footnote whose own anchor stands outside the
+    // document: the library must anchor it somewhere, and no place on these pages is right or wrong for it.
+    void JudgeFootnoteAnchors(const std::vector<CFoundPage>& pages)
+    {
+        const std::map<int, int> pageOfParagraphs = FindPagesOfParagraphs(pages);
+        const std::set<std::string> anchoredOutside = FindNotesAnchoredOutside(pages, pageOfParagraphs);
+        std::map<CAnchor, int> found;
+        for (int index = 0; index < std::ssize(pages); ++index) {
+            for (const CFoundPage::CParagraph& paragraph : pages[index].paragraphs) {
+                for (const Json& mark : MembersOf(*paragraph.json, "marks")) {
+                    if (!paragraph.lines.empty() && mark.value("kind", "") == "footnote_anchor" &&
+                        !anchoredOutside.contains(mark.value("name", ""))) {
                         const std::string label =
                             SliceOf(paragraph.json->value("text", ""), mark.value("start", 0), mark.value("length", 0));
                         found.emplace(CAnchor{paragraph.lines.front().line->paragraph, label}, index);

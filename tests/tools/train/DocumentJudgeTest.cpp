@@ -140,6 +140,36 @@ TEST(DocumentJudge, CountsTheRegionsHeadingsJoinsAndPageNumbersOfTheOutputAgains
     EXPECT_THAT(evaluation.mistakes, testing::Contains(testing::HasSubstr("footnote lines: missed")));
 }
 
+// Footnote 8 goes on from a page before the document, so its anchor is not on these pages; footnote 9 is anchored in
+// the paragraph. The output anchors both in the paragraph: the anchor that it gives 8 is not judged, 9's is right,
+// and an anchor of a footnote that the output does not label is false.
+TEST(DocumentJudge, JudgesNoAnchorOfAFootnoteWhoseOwnAnchorIsOutsideTheDocument)
+{
+    CJudgedDocument drawn({{{{300, 400}, {"The harbour master keeps<sup>9</sup>"}},
+                            {{300, 3000}, {"8 Taken at noon."}, Role::Footnote, Typeset::NoParagraph, 0, "8"},
+                            {{300, 3100}, {"9 Since 1902."}, Role::Footnote, Typeset::NoParagraph, 0, "9", 0}}});
+    const auto label = [](const char* name) {
+        return Json{{{"start", 0}, {"length", 1}, {"kind", "footnote_label"}, {"name", name}}};
+    };
+    const auto anchor = [](int start, const char* name) {
+        return Json{{"start", start}, {"length", 1}, {"kind", "footnote_anchor"}, {"name", name}};
+    };
+    const std::vector<Json> output = {
+        {{"elements",
+          {{{"role", "column"},
+            {"paragraphs",
+             {{{"id", "1"},
+               {"text", "The harbour master keeps8 9 7"},
+               {"marks", {anchor(24, "{8}"), anchor(26, "{9}"), anchor(28, "{7}")}},
+               {"lines", drawn.LinesOf(0, 0)}}}}},
+           {{"role", "footnote"},
+            {"paragraphs",
+             {{{"id", "2"}, {"marks", label("{8}")}, {"lines", drawn.LinesOf(0, 1)}},
+              {{"id", "3"}, {"marks", label("{9}")}, {"lines", drawn.LinesOf(0, 2)}}}}}}}}};
+
+    EXPECT_THAT(TallyOf(drawn.Judge(output), "footnote anchors"), Counts(1, 1, 0));
+}
+
 // The output gives the value of a page numbered in roman figures: 2 is right for page ii, 7 wrong for page iii.
 TEST(DocumentJudge, TakesTheValueOfARomanPageNumber)
 {
