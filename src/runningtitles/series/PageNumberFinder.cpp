@@ -17,15 +17,23 @@ namespace Lumora {
 namespace {
 
 // One number alone may belong to anything that a series caught by chance; two in step with the pages make a numbering
-// that may be carried on to the pages where no number was read. So does a running title that is a number and nothing
-// else.
+// that may be carried on to the pages where no number was read. So does a number that a running title sets apart on a
+// line or in a field of its own.
 constexpr int MinRunToCarryOn = 2;
 
+// A candidate's text ends each of its lines with a line feed and parts the fields of a line with tabs.
+constexpr std::u16string_view FieldEnds = u"\t\n";
+
+// Nothing but the number stands on its line of the running title, or between the tabs that part it from the title's
+// other fields there, as a page number set apart at the title's side or stacked under it does.
 bool IsBareNumber(std::u16string_view text, int start, int end)
 {
+    const auto partsFields = [](char16_t character) { return IsAmong(character, FieldEnds); };
+    const auto before = std::find_if(std::make_reverse_iterator(text.begin() + start), text.rend(), partsFields);
+    const auto after = std::find_if(text.begin() + end, text.end(), partsFields);
     const auto isWordy = [](char16_t character) { return IsLetterOrDigit(character); };
-    return std::none_of(text.begin(), text.begin() + start, isWordy) &&
-           std::none_of(text.begin() + end, text.end(), isWordy);
+    return std::none_of(before.base(), text.begin() + start, isWordy) &&
+           std::none_of(text.begin() + end, after, isWordy);
 }
 
 bool IsBare(const CPageNumberRecord& record)
@@ -199,8 +207,8 @@ void CPageNumberFinder::BuildChains()
     DropLoneChains();
 }
 
-// A lone number alone, or with other lone numbers on too few pages, may be any number on a page, unless it is all that
-// its running title says.
+// A lone number alone, or with other lone numbers on too few pages, may be any number on a page, unless its running
+// title sets it apart.
 void CPageNumberFinder::DropLoneChains()
 {
     for (int index = chains.Size() - 1; index >= 0; --index) {

@@ -28,9 +28,9 @@ struct CPageNumberRecord {
     int value = NoValue;
     PageNumberKind kind = PageNumberKind::Arabic;
     /// Read from a number of a series with a single member: it counts only in step with numbers of other pages, or
-    /// where it is all that its running title says.
+    /// where it is bare.
     bool isLone = false;
-    /// The candidate's text holds no letter or digit besides the number's.
+    /// No letter or digit stands beside the number on its line of the candidate's text, or in its field between tabs.
     bool isBare = false;
 };
 
@@ -40,7 +40,8 @@ using CPageNumberMap = std::multimap<int, CPageNumberRecord>;
 /// Reads the page numbers of a batch from the page-number parts of its running-title series: keeps the numbers that
 /// run in step with the pages, fills the gaps of such runs, decides each page's record and marks the number in the
 /// candidate's text. A series of one page, as a chapter's first page often has, gives the numbers that stand as words
-/// in its text too, but only those that run in step with numbers of other pages. It splits series that mix numberings.
+/// in its text too, but only those that run in step with numbers of other pages or that it sets apart on a line or in a
+/// field of their own. It splits series that mix numberings.
 /// A page within the reach of a run that keeps no number of its own, lost or misread beyond mending, is given the
 /// number that the run expects there, in its page structure. It borrows the batch, the series, to which it appends the
 /// series it splits off, and the map it fills.

@@ -126,6 +126,19 @@ TEST_F(RuleBasedRunningTitles, APageWhoseNumberWasNotReadTakesTheNumberOfItsOwnR
                 ElementsAre(1, 2, 3, 4, 5, 6, 1, 2, 3, 4));
 }
 
+// A short document shows its header once: the number that stands apart at its side is the page's, and numbers the
+// chapter's opening page before it; the chapter's own number is none.
+TEST(RunningTitlesOfTwoPages, ANumberApartAtTheSideOfAHeaderSeenOnceNumbersThePages)
+{
+    Tsl::ResetSettings();
+    std::vector<std::string> opening = Page("", "");
+    opening.insert(opening.begin(), {".|2 Tide tables", ""});
+    const auto drawn = DocumentFromText({opening, Page("2 Tide tables                                   17", "")});
+    const CAnalysedDocument document = AnalyseThrough(DocumentStep::RunningTitles, drawn);
+    EXPECT_EQ(RolesOf(document), MarginOf(drawn));
+    EXPECT_THAT(PageNumbersOf(document), ElementsAre(16, 17));
+}
+
 TEST(RunningTitleSearch, TheModelsAreChosenUnlessTheRulesAreAskedFor)
 {
     struct CCase {

@@ -13,6 +13,7 @@
 
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,16 +33,21 @@ TEST(PageNumberFinder, WritesTheExpectedNumberInTheKindOfTheRun)
 }
 
 // Pages with one footer each, every footer a series of its own, as in a document too short for a footer to be seen
-// twice at one place.
+// twice at one place. A line feed in a footer parts its lines, and a tab goes to the right side of the page.
 class LonePageNumbers : public testing::Test {
 protected:
     static std::vector<Tsl::CPtr<Host::CPage>> Pages(const std::vector<std::string>& footers)
     {
         std::vector<Tsl::CPtr<Host::CPage>> pages;
         for (const std::string& footer : footers) {
+            Typeset::CTexts lines;
+            std::istringstream stream(footer);
+            for (std::string line; std::getline(stream, line);) {
+                lines.push_back(line);
+            }
             pages.push_back(Analysed(Typeset::CPageBuilder()
                                          .Text({300, 400}, {"The harbour master keeps a record"})
-                                         .Text({1200, 3300}, {footer})
+                                         .Text({300, 3300}, lines, {.tabs = {{2100, Typeset::TabAlignment::End}}})
                                          .Build()));
         }
         return pages;
@@ -85,6 +91,18 @@ TEST_F(LonePageNumbers, CountInStepWithAnotherPageOrWhenTheFooterIsNothingElse)
     EXPECT_EQ(document->Page(1).GetPrimaryStructure()->GetPageNumber(), 117);
     EXPECT_THAT(Find({"4 10.6 Operation tools", "10.6 Operation tools 5"}), ElementsAre(Pair(0, 4), Pair(1, 5)));
     EXPECT_THAT(Find({"13.1 Parts Page 12", "14.3 Procedure Page 13"}), ElementsAre(Pair(0, 12), Pair(1, 13)));
+}
+
+// So is a number that stands alone on a line of the footer, or in a field of its own at the side, where the title's
+// other words, a chapter's number among them, stand in other fields.
+TEST_F(LonePageNumbers, CountAloneOnTheirLineOrInAFieldOfTheirOwn)
+{
+    EXPECT_THAT(Find({"Tide tables\n64", "Conditions"}), ElementsAre(Pair(0, 64)));
+    EXPECT_EQ(document->Page(1).GetPrimaryStructure()->GetPageNumber(), 65);
+    EXPECT_THAT(Find({"Conditions", "2 Tide tables\t17"}), ElementsAre(Pair(1, 17)));
+    EXPECT_EQ(document->Page(0).GetPrimaryStructure()->GetPageNumber(), 16);
+    EXPECT_THAT(Find({"Conditions", "17\tTide tables"}), ElementsAre(Pair(1, 17)));
+    EXPECT_THAT(Find({"Conditions", "2 Tide tables 17"}), IsEmpty());
 }
 
 } // namespace
