@@ -1,5 +1,6 @@
 #include "entry/document/PagePrivateStorage.h"
 
+#include "hostapi/image/Color.h"
 #include "pagemodel/results/HypothesesArchive.h"
 #include "tessil/Archive.h"
 #include "tessil/Errors.h"
@@ -16,6 +17,15 @@ constexpr int PlainStreamColorsVersion = 16;
 constexpr int BackgroundColorsVersion = 17;
 constexpr int StructureHypothesesVersion = 0;
 
+// A page stores only the colours that it wrote, which are all defined: a later batch takes them as they stand.
+void SerializeWrittenColors(Tsl::CArchive& archive, Tsl::CArray<std::int32_t>& colors)
+{
+    archive.Serialize(colors);
+    if (archive.IsLoading()) {
+        archive.Check(!colors.Has(static_cast<std::int32_t>(Image::UndefinedColor.Value())));
+    }
+}
+
 } // namespace
 
 void CPagePrivateStorage::Serialize(Tsl::CArchive& archive)
@@ -24,15 +34,15 @@ void CPagePrivateStorage::Serialize(Tsl::CArchive& archive)
     archive.Serialize(pageId);
     archive.Serialize(hasStructure);
     preFontSummary.Serialize(archive);
-    archive.Serialize(textColors);
-    archive.Serialize(elementColors);
+    SerializeWrittenColors(archive, textColors);
+    SerializeWrittenColors(archive, elementColors);
     if (version >= PlainStreamColorsVersion) {
         archive.Serialize(plainStreamTextColors);
     } else {
         plainStreamTextColors.DeleteAll();
     }
     if (version >= BackgroundColorsVersion) {
-        archive.Serialize(backgroundColors);
+        SerializeWrittenColors(archive, backgroundColors);
     } else {
         backgroundColors.DeleteAll();
     }

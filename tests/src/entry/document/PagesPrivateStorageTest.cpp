@@ -163,5 +163,20 @@ TEST(PagePrivateStorage, RefusesOlderVersionsAndBadFlags)
         Raises(Tsl::ERR_BAD_ARCHIVE));
 }
 
+TEST(PagePrivateStorage, RefusesAnUndefinedColourInTheListsThatAPageWrote)
+{
+    constexpr std::int32_t Undefined = -1;
+    for (Tsl::CArray<std::int32_t> CPagePrivateStorage::*list :
+         {&CPagePrivateStorage::textColors, &CPagePrivateStorage::elementColors,
+          &CPagePrivateStorage::backgroundColors}) {
+        CPagePrivateStorage record(4);
+        (record.*list).Add(0x102030);
+        (record.*list).Add(Undefined);
+        const Tsl::CMemoryFile file = StoredRecord(std::move(record));
+        CPagePrivateStorage loaded;
+        EXPECT_THAT([&] { Tsl::CArchive::ForLoading(file).Serialize(loaded); }, Raises(Tsl::ERR_BAD_ARCHIVE));
+    }
+}
+
 } // namespace
 } // namespace Lumora
