@@ -2,6 +2,7 @@
 
 #include "tessil/Archive.h"
 #include "tessil/Errors.h"
+#include "tessil/Sort.h"
 
 #include <cstdint>
 
@@ -52,7 +53,14 @@ void CParagraphStylePrivateInfo::SerializePageIds(Tsl::CArchive& archive)
 {
     const int count = archive.SerializeCount(pageIds.Size(), sizeof(int));
     if (archive.IsStoring()) {
-        for (int pageId : pageIds) {
+        // The walk of a set depends on how it was filled, so the ids are sorted for a loaded record to be stored the
+        // same again.
+        Tsl::CArray<int> sorted;
+        for (const int pageId : pageIds) {
+            sorted.Add(pageId);
+        }
+        Tsl::QuickSort(sorted);
+        for (int pageId : sorted) {
             archive.Serialize(pageId);
         }
         return;

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <vector>
 
 namespace Lumora {
 namespace {
@@ -79,6 +80,39 @@ TEST(ParagraphStylesPrivateInfoStorage, SkipsEmptyEntriesAndRecordsWithoutIdenti
     Load(storage, archive.File());
     ASSERT_EQ(storage.Records().size(), 2U);
     EXPECT_TRUE(storage.Records()[1]->pageIds.Has(2));
+}
+
+// However the set of page ids was filled, here in falling order with a repeat, it is stored in rising order, so that
+// a loaded record is stored the same again.
+TEST(ParagraphStylesPrivateInfoStorage, StoresThePageIdsInRisingOrder)
+{
+    std::vector<int> falling = {40};
+    std::vector<int> rising;
+    for (int pageId = 40; pageId >= 0; --pageId) {
+        falling.push_back(pageId * 1000003);
+        rising.insert(rising.begin(), pageId * 1000003);
+    }
+    falling.front() = falling.back();
+    const auto withPageIds = [](const std::vector<int>& pageIds) {
+        CHandMadeArchive archive;
+        archive.Bytes({0})
+            .Ints({1, 0})
+            .Bytes({0, 0})
+            .Ints({0x04030201})
+            .Bytes({5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
+        archive.Ints({static_cast<int>(pageIds.size())});
+        for (const int pageId : pageIds) {
+            archive.Ints({pageId});
+        }
+        return archive.Bytes({1}).Ints({1000, 50}).Ints({1}).File();
+    };
+    CParagraphStylesPrivateInfoStorage storage;
+    Load(storage, withPageIds(falling));
+    const Tsl::CMemoryFile stored = Store(storage);
+    EXPECT_EQ(stored.bytes, withPageIds(rising).bytes);
+    CParagraphStylesPrivateInfoStorage again;
+    Load(again, stored);
+    EXPECT_EQ(Store(again).bytes, stored.bytes);
 }
 
 TEST(ParagraphStylesPrivateInfoStorage, RefusesDamagedCountsAndIndices)
