@@ -85,6 +85,8 @@ Tsl::CPtr<CPage> CPageArchiver::LoadPage()
     Tsl::CSize size;
     SerializeSize(archive, size);
     const int resolution = archive.Read<int>();
+    // As the page information that a document keeps of an unloaded page demands, or the document could not be stored.
+    archive.Check(size.width >= 0 && size.height >= 0 && resolution >= 0);
     const int pageIndex = archive.Read<int>();
     PageKind kind{};
     SerializeKind(archive, kind);

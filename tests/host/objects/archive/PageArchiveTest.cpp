@@ -19,6 +19,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 namespace Host {
 namespace {
 
@@ -200,6 +202,20 @@ TEST_F(PageArchive, RefusesADamagedFileWithoutAnyOtherError)
         } catch (const Tsl::CCheckException& error) {
             EXPECT_TRUE(error.Is(Tsl::ERR_BAD_ARCHIVE) || error.Is(Tsl::ERR_BAD_ARCHIVE_VERSION)) << error.what();
         }
+    }
+}
+
+// A page of negative size or resolution would load, but a document that held it could not be stored: what the
+// document keeps of an unloaded page refuses such values.
+TEST_F(PageArchive, RefusesANegativeSizeOrResolution)
+{
+    const Tsl::CMemoryFile stored = StorePage(*page);
+    // After the version byte: the width, the height and the resolution.
+    for (const int offset : {1, 5, 9}) {
+        Tsl::CMemoryFile damaged = stored;
+        const int negative = -1;
+        std::memcpy(&damaged.bytes[offset], &negative, sizeof(negative));
+        EXPECT_THAT([&] { LoadPage(damaged); }, TestSupport::Raises(Tsl::ERR_BAD_ARCHIVE)) << offset;
     }
 }
 
