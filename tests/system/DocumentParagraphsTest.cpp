@@ -85,6 +85,46 @@ TEST_F(DocumentParagraphs, SpaceParagraphsByTheirGaps)
     }
 }
 
+// Two pages of three paragraphs of three lines: the first set single with gaps of 6 points, the second at one and a
+// half lines with gaps of 12 points. A line of Times New Roman is 1.15 sizes high, so these are leadings of 1.15 and
+// 1.725; at 300 dpi the gaps are 25 and 50 pixels.
+TEST_F(DocumentParagraphs, GiveSingleAndOneAndAHalfSpacingWithTheirGaps)
+{
+    const Typeset::CTexts prose = {Harbour[0] + " " + Harbour[1] + " " + Harbour[2],
+                                   Harbour[1] + " " + Harbour[2] + " " + Harbour[0],
+                                   Harbour[2] + " " + Harbour[0] + " " + Harbour[1]};
+    const auto pageOf = [&](double leading, int gap) {
+        return Analyse(Typeset::CPageBuilder()
+                           .Paragraphs({300, 300}, prose,
+                                       {.family = "Times New Roman",
+                                        .leading = leading,
+                                        .width = 1500,
+                                        .firstLineIndent = 90,
+                                        .paragraphGap = gap})
+                           .Build());
+    };
+    const auto document = Process({pageOf(1.15, 25), pageOf(1.725, 50)}, true);
+    // Gaps are measured to the pixel and rounded down to whole points.
+    constexpr int Rounding = 100;
+    const struct {
+        int percent;
+        int spaceAfter;
+    } expected[] = {{100, 600}, {150, 1200}};
+    for (int pageIndex = 0; pageIndex < 2; ++pageIndex) {
+        const auto params = ParamsOf(*document, pageIndex);
+        ASSERT_EQ(params.size(), 3U) << pageIndex;
+        for (const TextLayout::CParagraphParams& paragraph : params) {
+            EXPECT_EQ(paragraph.lineSpacing.ratio, Tsl::rational(expected[pageIndex].percent, 100)) << pageIndex;
+            EXPECT_FALSE(paragraph.lineSpacing.isExact) << pageIndex;
+            EXPECT_EQ(paragraph.spaceBefore, 0) << pageIndex;
+        }
+        EXPECT_NEAR(params[0].spaceAfter, expected[pageIndex].spaceAfter, Rounding) << pageIndex;
+        EXPECT_NEAR(params[1].spaceAfter, expected[pageIndex].spaceAfter, Rounding) << pageIndex;
+        // The column of the page's section ends with its text.
+        EXPECT_EQ(params[2].spaceAfter, 0) << pageIndex;
+    }
+}
+
 TEST_F(DocumentParagraphs, ShadeTheParagraphsOnATintedBand)
 {
     const Image::CColor color(200, 220, 255);
