@@ -12,6 +12,7 @@
 #include "tessil/Registry.h"
 #include "tessil/SettingsStore.h"
 #include "tests/system/LibraryTest.h"
+#include "tools/lumora/DocumentJson.h"
 #include "tools/typeset/PageBuilder.h"
 
 #include <gmock/gmock.h>
@@ -242,6 +243,27 @@ TEST_F(DocumentParagraphs, GiveBodyTextOneStyleOverBatchesAndCalls)
     library.ProcessDocument(*loaded, *params, nullptr, fonts.Get());
     EXPECT_EQ(StylesOf(*loaded, 2), first);
     Tsl::ResetSettings();
+}
+
+// The output numbers the styles in the order in which they first appear, the same on every page that has them.
+TEST_F(DocumentParagraphs, NumberTheStylesOfTheOutputByTheirFirstParagraphs)
+{
+    auto document = Tsl::MakeObject<Host::CDocument>();
+    for (const std::string heading : {"Harbour", "Gates"}) {
+        document->AddPage(WithFonts(Analyse(PageOfHeadingAndBody(heading))));
+    }
+    params->SetFlag(QF_NeedDetectLogicalStructure, false);
+    library.ProcessDocument(*document, *params, nullptr, fonts.Get());
+    std::vector<std::vector<int>> styles;
+    Runner::ForEachPageJson(*document, [&styles](int, const Host::Json& page) {
+        std::vector<int>& numbers = styles.emplace_back();
+        for (const Host::Json& element : page.at("elements")) {
+            for (const Host::Json& paragraph : element.at("paragraphs")) {
+                numbers.push_back(paragraph.value("style", 0));
+            }
+        }
+    });
+    EXPECT_THAT(styles, ElementsAre(ElementsAre(1, 2, 2, 2), ElementsAre(1, 2, 2, 2)));
 }
 
 // Body text of 10 points and of 10.4 points is one style; of 12 points, another.

@@ -6,6 +6,7 @@
 #include "host/objects/document/DocumentStructure.h"
 #include "hostapi/textlayout/PageInfo.h"
 #include "hostapi/textlayout/Paragraph.h"
+#include "hostapi/textlayout/ParagraphStyle.h"
 #include "hostapi/textlayout/Text.h"
 
 #include <map>
@@ -145,6 +146,35 @@ private:
     }
 };
 
+// The library's paragraph styles have random identifiers, so the output numbers them from 1 in the order in which
+// they first appear in the document.
+class CStyleNumbers {
+public:
+    // The identifiers of the styles of a page's paragraphs, in the order that the writer asks whether each goes on;
+    // none for a paragraph without a style.
+    using CNoted = std::vector<Tsl::CUnicodeString>;
+
+    static void Note(const TextLayout::IText& text, int paragraphIndex, CNoted& noted)
+    {
+        const TextLayout::IParagraphStyle* style = text.GetParagraph(paragraphIndex).GetStyle();
+        noted.push_back(style != nullptr ? style->GetId().ToString() : Tsl::CUnicodeString());
+    }
+
+    void Number(Host::Json& page, const CNoted& noted)
+    {
+        std::size_t order = 0;
+        ForEachParagraph(page, [&](Host::Json& paragraph) {
+            if (order < noted.size() && !noted[order].IsEmpty()) {
+                paragraph["style"] = numbers.emplace(noted[order], static_cast<int>(numbers.size()) + 1).first->second;
+            }
+            ++order;
+        });
+    }
+
+private:
+    std::map<Tsl::CUnicodeString, int> numbers;
+};
+
 } // namespace
 
 void ForEachPageJson(Host::CDocument& document, const std::function<void(int, Host::Json&)>& visit, const CGuard& guard)
@@ -152,15 +182,19 @@ void ForEachPageJson(Host::CDocument& document, const std::function<void(int, Ho
     const CGuard own = guard ? guard : [](int, const std::function<void()>& work) { work(); };
     const CContentsTargets targets = FindContentsTargets(document, own);
     CIdentifierNumbers identifiers;
+    CStyleNumbers styles;
     Host::CDocumentStructure& structure = document.GetStructure();
     for (int index = 0; index < document.GetPageCount(); ++index) {
         Host::CDocumentPage& page = document.GetPage(index);
         structure.LoadPage(page);
         own(index, [&] {
-            const auto continues = [&structure, index](const TextLayout::IText& text, int paragraphIndex) {
+            CStyleNumbers::CNoted noted;
+            const auto continues = [&structure, &noted, index](const TextLayout::IText& text, int paragraphIndex) {
+                CStyleNumbers::Note(text, paragraphIndex, noted);
                 return structure.ContinuesParagraph(index, text, paragraphIndex);
             };
             Host::Json json = Host::PageToJson(page.GetContent(), index, &structure.GetLists(), continues);
+            styles.Number(json, noted);
             AddContentsTargets(json, targets);
             AddPageNumber(json, page);
             identifiers.Renumber(json);

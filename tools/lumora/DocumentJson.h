@@ -11,9 +11,9 @@ class CDocument;
 namespace Runner {
 
 /// Reads back each page of a document that the document operation has analysed, as the runner prints it: with the
-/// lists, the joins across breaks, the targets of contents entries and the page numbers, and with the random
-/// identifiers of footnotes and contents targets numbered in order. One page is loaded at a time, in order; `visit`
-/// gets its index and its JSON. An error of a page passes through `guard`, which may rename it.
+/// lists, the joins across breaks, the targets of contents entries, the page numbers and the paragraph styles, and with
+/// the random identifiers of footnotes, contents targets and styles numbered in order. One page is loaded at a time, in
+/// order; `visit` gets its index and its JSON. An error of a page passes through `guard`, which may rename it.
 void ForEachPageJson(Host::CDocument& document, const std::function<void(int, Host::Json&)>& visit,
                      const std::function<void(int, const std::function<void()>&)>& guard = {});
 

@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 namespace Train {
 
@@ -24,6 +25,12 @@ using Typeset::Role;
 constexpr double SizeTolerance = 0.5;
 // A share of the distance between baselines; a reader sees no less.
 constexpr double LineSpacingTolerance = 0.05;
+// In 1/7200 inch: one point, the step to which the library rounds the spaces between paragraphs.
+constexpr double ParagraphSpaceTolerance = 100;
+constexpr double UnitsPerPoint = 100;
+// A document may have this many paragraph styles for each of its true ones: a style that the library splits in two
+// still reads as one to a user who restyles it.
+constexpr int StylesPerTrueStyle = 2;
 // Pages with more columns than this count with it.
 constexpr int MostColumns = 3;
 // How many words of the truth a misread or lost word may hide before the next one that is read right.
@@ -250,12 +257,15 @@ public:
             JudgeLines(found[index], index);
             for (const CFoundPage::CParagraph& paragraph : found[index].paragraphs) {
                 JudgeParagraph(paragraph, index, seenParagraphs);
+                NoteParagraphStyle(paragraph);
             }
+            JudgeParagraphSpaces(found[index], index);
             JudgePageNumber(documentPages[index], index);
             JudgeReadingOrder(found[index], index);
             JudgeWords(documentPages[index], index, "");
         }
         JudgeFootnoteAnchors(found);
+        JudgeParagraphStyles();
         for (int index = 0; index < std::ssize(pagePages); ++index) {
             JudgeWords(pagePages[index], index, " (page operation)");
         }
@@ -276,6 +286,10 @@ private:
     using CLetterCensus = std::map<std::string, std::map<Typeset::CFormattingKey, int>>;
     /// By the suffix of the figures: the document operation's output, and the page operation's.
     std::map<std::string, CLetterCensus> letterCensus;
+    /// The paragraph styles of the output by their numbers, and the true ones of the same paragraphs: their role,
+    /// their level and the formatting of most of their letters.
+    std::set<int> foundStyles;
+    std::set<std::tuple<Role, int, Typeset::CFormattingKey>> trueStyles;
 
     CFoundPage Collect(const Json& page, int index) const
     {
@@ -417,6 +431,85 @@ private:
             "line spacing within 5 per cent",
             std::abs(paragraph.json->value("line_spacing", 0.0) - truth) <= LineSpacingTolerance * truth, pageIndex,
             Compared({paragraph.json->value("line_spacing", 0.0)}, {truth}) + paragraph.lines.front().line->Text());
+    }
+
+    // A paragraph of the output that is one whole paragraph of the truth, or null.
+    static const Typeset::CParagraphTruth* WholeTruthOf(const CFoundPage::CParagraph& paragraph)
+    {
+        if (paragraph.lines.empty() || !paragraph.lines.front().StartsParagraph()) {
+            return nullptr;
+        }
+        const Typeset::CParagraphTruth* truth = paragraph.lines.front().paragraph;
+        const bool isWhole = std::ssize(paragraph.lines) == truth->lineCount &&
+                             std::ranges::all_of(paragraph.lines, [&](const Typeset::CLineTruth& line) {
+                                 return line.paragraph == truth && line.hasLineStart;
+                             });
+        return isWhole ? truth : nullptr;
+    }
+
+    // Between two whole paragraphs that follow each other in one element, with nothing but their space between
+    // them, the space that the output gives, the larger of the one after the first and the one before the second,
+    // against the one that the page left, which may be wider than the paragraphs asked for.
+    void JudgeParagraphSpaces(const CFoundPage& page, int pageIndex)
+    {
+        const int resolution = document.truth.pages[pageIndex].print.resolution;
+        for (std::size_t index = 1; index < page.paragraphs.size(); ++index) {
+            const CFoundPage::CParagraph& upper = page.paragraphs[index - 1];
+            const CFoundPage::CParagraph& lower = page.paragraphs[index];
+            if (upper.element != lower.element || WholeTruthOf(upper) == nullptr || WholeTruthOf(lower) == nullptr) {
+                continue;
+            }
+            const Tsl::CRect above = upper.lines.back().line->Box();
+            const Tsl::CRect below = lower.lines.front().line->Box();
+            const double truth = lower.lines.front().line->spaceAbove;
+            const bool followsOn = below.top >= above.bottom && below.left < above.right && above.left < below.right &&
+                                   below.top - above.bottom <= truth + (above.bottom - above.top);
+            if (!followsOn) {
+                continue;
+            }
+            const double found =
+                UnitsPerPoint * std::max(upper.json->value("space_after", 0.0), lower.json->value("space_before", 0.0));
+            const double trueUnits = truth * PointsPerInch * UnitsPerPoint / resolution;
+            CountShare("spaces between paragraphs within 100 units",
+                       std::abs(found - trueUnits) <= ParagraphSpaceTolerance, pageIndex,
+                       Compared({found}, {trueUnits}) + lower.lines.front().line->Text());
+        }
+    }
+
+    void NoteParagraphStyle(const CFoundPage::CParagraph& paragraph)
+    {
+        if (paragraph.lines.empty() || !paragraph.json->contains("style")) {
+            return;
+        }
+        std::map<Typeset::CFormattingKey, int> letters;
+        for (const Typeset::CLineTruth& line : paragraph.lines) {
+            for (const Typeset::CPrintedWord& word : line.line->words) {
+                for (const Typeset::CPrintedLetter& letter : word.letters) {
+                    ++letters[TrueStyleOf(letter.style)];
+                }
+            }
+        }
+        if (letters.empty()) {
+            return;
+        }
+        const auto most = std::ranges::max_element(letters, {}, [](const auto& entry) { return entry.second; });
+        const Typeset::CParagraphTruth& truth = *paragraph.lines.front().paragraph;
+        trueStyles.emplace(truth.role, truth.level, most->first);
+        foundStyles.insert(paragraph.json->at("style").get<int>());
+    }
+
+    void JudgeParagraphStyles()
+    {
+        if (trueStyles.empty()) {
+            return;
+        }
+        const auto foundCount = std::ssize(foundStyles);
+        const auto trueCount = std::ssize(trueStyles);
+        evaluation.counts[{"paragraph styles against true styles", document.source}].Add(
+            {.foundCount = foundCount, .trueCount = trueCount});
+        CountShare("documents with at most twice their true paragraph styles",
+                   foundCount <= StylesPerTrueStyle * trueCount, 0,
+                   Compared({static_cast<double>(foundCount)}, {static_cast<double>(trueCount)}) + "styles");
     }
 
     using CAnchor = std::pair<int, std::string>;

@@ -9,7 +9,8 @@ namespace Train {
 
 /// Compares what the document operation has written into the pages of a document, as the runner prints them, with the
 /// truth, over all lines and words: running titles and page numbers, footnotes, headings and contents, list items,
-/// joins across breaks, line spacing, reading order and the letters' formatting. The page
+/// joins across breaks, line spacing, the spaces between paragraphs, how many paragraph styles a document has,
+/// reading order and the letters' formatting. The page
 /// operation's output of the same pages, when given, is judged for the letters' formatting too, to set the two side
 /// by side.
 void JudgeDocument(const CRecognizedDocument& document, std::span<const Host::Json> documentPages,

@@ -223,5 +223,33 @@ TEST(DocumentJudge, JudgesTheReadingOrderOfBodyLinesByTheColumnsOfThePage)
     }
 }
 
+// Three paragraphs of one look, one line each, with spaces of 6 and 12 points above the last two. The output gives
+// the first space right and the second 2 points short, and three styles where one is true.
+TEST(DocumentJudge, JudgesTheSpacesBetweenParagraphsAndHowManyStylesTheyHave)
+{
+    CJudgedDocument drawn(
+        {{{{300, 400}, {"The harbour master"}}, {{300, 485}, {"keeps a record"}}, {{300, 595}, {"of every vessel"}}}});
+    const std::vector<Typeset::CPrintedText*> texts = drawn.document.truth.pages[0].print.Texts();
+    texts[1]->lines[0].spaceAbove = 25;
+    texts[2]->lines[0].spaceAbove = 50;
+    const auto paragraph = [&](int block, double spaceAfter) {
+        return Json{{"id", std::to_string(block)},
+                    {"style", block + 1},
+                    {"space_after", spaceAfter},
+                    {"lines", drawn.LinesOf(0, block)}};
+    };
+    const std::vector<Json> output = {
+        {{"elements", {{{"role", "column"}, {"paragraphs", {paragraph(0, 6), paragraph(1, 10), paragraph(2, 0)}}}}}}};
+
+    const CEvaluation evaluation = drawn.Judge(output);
+
+    EXPECT_EQ(ShareOf(evaluation, "spaces between paragraphs within 100 units").rightCount, 1);
+    EXPECT_EQ(ShareOf(evaluation, "spaces between paragraphs within 100 units").count, 2);
+    EXPECT_EQ(ShareOf(evaluation, "documents with at most twice their true paragraph styles").rightCount, 0);
+    const CComparedCounts& styles = evaluation.counts.at({"paragraph styles against true styles", Source::Simulated});
+    EXPECT_EQ(styles.foundCount, 3);
+    EXPECT_EQ(styles.trueCount, 1);
+}
+
 } // namespace
 } // namespace Train

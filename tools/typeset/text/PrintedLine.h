@@ -45,6 +45,9 @@ struct CPrintedLine {
     /// In a generated document, the index of its paragraph and its own index among that paragraph's lines.
     int paragraph = NoParagraph;
     int indexInParagraph = 0;
+    /// In a generated document, in pixels: the space that its page left between the row of the line and the row
+    /// above it in its column, stretched as the page stretched its gaps; 0 at the top of a column.
+    double spaceAbove = 0;
 
     Tsl::CRect Box() const;
     /// In UTF-8, with one space between words.

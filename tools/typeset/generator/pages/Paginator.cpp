@@ -53,7 +53,7 @@ private:
     void FillColumn(double left, double top, double bottom);
     std::span<CRow> NextUnbreakableRows() const;
     double RoomForNotes(std::span<const CRow> rows) const;
-    double Place(CRow& row, double left, double top);
+    double Place(CRow& row, double left, double above, double space);
     void PlaceNotes(double left, double top, double bottom);
 };
 
@@ -84,7 +84,7 @@ double CPaginator::PlaceSpanningRows(const Tsl::CRect& area)
     }
     sheet.regions.emplace_back();
     while (!IsDone() && rest.front().spansColumns) {
-        top = Place(rest.front(), area.left, top + rest.front().spaceBefore);
+        top = Place(rest.front(), area.left, top, rest.front().spaceBefore);
         rest = rest.subspan(1);
     }
     return IsDone() ? top : top + rest.front().spaceBefore;
@@ -101,7 +101,7 @@ void CPaginator::FillColumn(double left, double top, double bottom)
         }
         for (CRow& row : rows) {
             std::ranges::move(std::exchange(row.notes, {}), std::back_inserter(notes));
-            top = Place(row, left, top + row.spaceBefore * gapScale);
+            top = Place(row, left, top, row.spaceBefore * gapScale);
         }
         rest = rest.subspan(rows.size());
     }
@@ -134,9 +134,12 @@ double CPaginator::RoomForNotes(std::span<const CRow> rows) const
     return height > 0 ? height - movable + design.Pixels(NoteGapEms) : 0;
 }
 
-double CPaginator::Place(CRow& row, double left, double top)
+// Below the row above, with the space between them.
+double CPaginator::Place(CRow& row, double left, double above, double space)
 {
+    const double top = above + space;
     const double bottom = top + row.height;
+    row.line.spaceAbove = space;
     if (row.shade) {
         const CGalley& region = sheet.regions.back();
         const int margin = Round(design.Pixels(ShadeMarginEms));
@@ -169,7 +172,7 @@ void CPaginator::PlaceNotes(double left, double top, double bottom)
         sheet.regions.back().push_back(RuleRow(Tsl::CRect::FromSize({Round(length), design.RuleThickness()}, start)));
     }
     for (CRow& note : std::span(notes).first(count)) {
-        top = Place(note, left, top + note.spaceBefore);
+        top = Place(note, left, top, note.spaceBefore);
     }
     notes.erase(notes.begin(), notes.begin() + static_cast<std::ptrdiff_t>(count));
 }
