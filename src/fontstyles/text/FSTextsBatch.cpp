@@ -26,7 +26,10 @@ bool AreSamePdfFontStyle(const CFSSerializedPdfFontStyle& first, const CFSSerial
 CFSTextsBatch::CFSTextsBatch(TextLayout::IDocumentStructure& document)
 {
     for (int index = 0; index < document.GetPageCount(); ++index) {
-        entries.AddNew(*this, index, document.GetPage(index).GetId());
+        CFSText& entry = entries.AddNew(*this, index, document.GetPage(index).GetId());
+        if (entriesByPageValue.Find(entry.pageValue) == nullptr) {
+            entriesByPageValue.Add(entry.pageValue, &entry);
+        }
     }
 }
 
@@ -126,12 +129,8 @@ int CFSTextsBatch::CountBuiltEntries() const
 
 CFSText* CFSTextsBatch::FindEntryByPageValue(int pageValue) const
 {
-    for (CFSText* entry : entries) {
-        if (entry->pageValue == pageValue) {
-            return entry;
-        }
-    }
-    return nullptr;
+    CFSText* const* entry = entriesByPageValue.Find(pageValue);
+    return entry != nullptr ? *entry : nullptr;
 }
 
 } // namespace Lumora

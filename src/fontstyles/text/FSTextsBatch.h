@@ -4,6 +4,7 @@
 #include "fontstyles/text/FSText.h"
 #include "pagemodel/results/FSPdfFontStyle.h"
 #include "tessil/Array.h"
+#include "tessil/Map.h"
 #include "tessil/PointerArray.h"
 
 namespace TextLayout {
@@ -57,6 +58,8 @@ public:
 
 private:
     Tsl::CPointerArray<CFSText> entries;
+    /// The first entry of each page identifier, since every stored cluster looks up each page that it counts.
+    Tsl::CMap<int, CFSText*> entriesByPageValue;
     Tsl::CArray<CFSLine*> lines;
     Tsl::CPointerArray<CFSPdfFontStyle> pdfFontStyles;
     /// The stored form of each of `pdfFontStyles`, at the same index.
