@@ -597,23 +597,21 @@ private:
         }
     }
 
-    // Over the pages whose running titles show a number in Arabic figures, and those given a wrong one.
+    // Over the pages whose running titles show their number, in Arabic or Roman figures, and those given a wrong one.
     void JudgePageNumber(const Json& page, int pageIndex)
     {
         const Typeset::CDocumentPage& truth = document.truth.pages[pageIndex];
-        const bool isArabic =
-            !truth.number.empty() && std::ranges::all_of(truth.number, [](char c) { return c >= '0' && c <= '9'; });
+        const std::optional<int> value = ValueOfNumber(truth.number);
         bool isShown = false;
         for (const Typeset::CPrintedText* text : truth.print.Texts()) {
             for (const Typeset::CPrintedLine& line : text->lines) {
                 const bool isRunningTitle =
                     line.paragraph != Typeset::NoParagraph &&
                     (TruthOf(line.paragraph).role == Role::Header || TruthOf(line.paragraph).role == Role::Footer);
-                isShown = isShown || (isArabic && isRunningTitle && ShowsNumber(line, truth.number));
+                isShown = isShown || (value && isRunningTitle && ShowsNumber(line, truth.number));
             }
         }
         const bool isAnswered = page.contains("number");
-        const std::optional<int> value = ValueOfNumber(truth.number);
         const bool isRight = isAnswered && value && page.at("number").get<int>() == *value;
         // The number of a page that does not show it may be told from the pages round it; only a wrong one counts.
         if (!isShown && isRight) {
@@ -623,10 +621,15 @@ private:
                     (isAnswered ? page.at("number").dump() + " for " : "") + "page " + truth.number);
     }
 
+    static bool IsArabic(const std::string& number)
+    {
+        return !number.empty() && std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
+    }
+
     // The output gives a page numbered in roman figures the numeral's value.
     static std::optional<int> ValueOfNumber(const std::string& number)
     {
-        if (!number.empty() && std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; })) {
+        if (IsArabic(number)) {
             return number.size() <= MaxNumberDigits ? std::optional(std::stoi(number)) : std::nullopt;
         }
         const std::optional<Lumora::CRomeNumber> roman =
@@ -634,16 +637,22 @@ private:
         return roman ? std::optional(roman->value) : std::nullopt;
     }
 
+    // A word whose figures are the number: its digits for an Arabic one, its Latin letters for a Roman one.
     static bool ShowsNumber(const Typeset::CPrintedLine& line, const std::string& number)
     {
+        const bool isArabic = IsArabic(number);
+        const auto isFigure = [isArabic](char32_t code) {
+            return isArabic ? U'0' <= code && code <= U'9'
+                            : (U'a' <= code && code <= U'z') || (U'A' <= code && code <= U'Z');
+        };
         return std::ranges::any_of(line.words, [&](const Typeset::CPrintedWord& word) {
-            std::string digits;
+            std::string figures;
             for (const Typeset::CPrintedLetter& letter : word.letters) {
-                if (letter.code >= U'0' && letter.code <= U'9') {
-                    digits.push_back(static_cast<char>(letter.code));
+                if (isFigure(letter.code)) {
+                    figures.push_back(static_cast<char>(letter.code));
                 }
             }
-            return digits == number;
+            return figures == number;
         });
     }
 

@@ -17,9 +17,12 @@ namespace Lumora {
 namespace {
 
 // One number alone may belong to anything that a series caught by chance; two in step with the pages make a numbering
-// that may be carried on to the pages where no number was read. So does a number that a running title sets apart on a
-// line or in a field of its own.
+// that may be carried on to the pages where no number was read. So does an Arabic number that a running title sets
+// apart on a line or in a field of its own.
 constexpr int MinRunToCarryOn = 2;
+
+// Page numbers in Roman figures go no higher than X's, in one case throughout.
+constexpr CRomeNumberHelper PageNumerals{RomeMode::Subtractive, RomeCase::Consistent, RomeLetter::X};
 
 // A candidate's text ends each of its lines with a line feed and parts the fields of a line with tabs.
 constexpr std::u16string_view FieldEnds = u"\t\n";
@@ -99,8 +102,7 @@ CPageNumberRecord CPageNumberFinder::ReadNumber(const CRtHypothesesSeries& owner
         return record;
     }
     TSL_ASSERT(!text.IsEmpty());
-    const CRomeNumberHelper pageNumerals{RomeMode::Subtractive, RomeCase::Consistent, RomeLetter::X};
-    if (const std::optional<CRomeNumber> roman = pageNumerals.ToNumber(text)) {
+    if (const std::optional<CRomeNumber> roman = PageNumerals.ToNumber(text)) {
         record.value = roman->value;
         record.kind = roman->isCapital ? PageNumberKind::UpperRoman : PageNumberKind::LowerRoman;
         return record;
@@ -178,6 +180,31 @@ void CPageNumberFinder::CollectLoneNumbers(CPageNumberMap& lone) const
                 lone.insert({PageOf(record), record});
             }
         }
+        CollectLoneRomanNumbers(*owner->GetMembers()[0], text, lone);
+    }
+}
+
+// Its pattern takes a Roman numeral for letters; one that fills a line or a field of the title, as the "iii" of
+// "Contents", a tab and "iii" does, is the page's.
+void CPageNumberFinder::CollectLoneRomanNumbers(CRtHypothesis& member, std::u16string_view text, CPageNumberMap& lone)
+{
+    std::size_t fieldStart = 0;
+    while (fieldStart < text.size()) {
+        const std::size_t fieldEnd = std::min(text.find_first_of(FieldEnds, fieldStart), text.size());
+        const std::u16string_view field = text.substr(fieldStart, fieldEnd - fieldStart);
+        const auto first = std::find_if(field.begin(), field.end(), IsLetterOrDigit);
+        const auto last = std::find_if(field.rbegin(), field.rend(), IsLetterOrDigit).base();
+        if (first < last) {
+            const auto start = static_cast<std::size_t>(first - field.begin());
+            const std::u16string_view word = field.substr(start, static_cast<std::size_t>(last - first));
+            if (const std::optional<CRomeNumber> roman = PageNumerals.ToNumber(word)) {
+                const int at = static_cast<int>(fieldStart + start);
+                const PageNumberKind kind = roman->isCapital ? PageNumberKind::UpperRoman : PageNumberKind::LowerRoman;
+                lone.insert({member.GetPage().GetPageIndex(),
+                             {&member, at, at + static_cast<int>(word.size()), roman->value, kind, true, true}});
+            }
+        }
+        fieldStart = fieldEnd + 1;
     }
 }
 
@@ -304,7 +331,10 @@ void CPageNumberFinder::SelectFromChain(const CChain& chain, Tsl::CDynamicBitSet
         }
     }
     claimed.AddRange(low, high - low);
-    if (chain.Size() >= MinRunToCarryOn || std::any_of(chain.begin(), chain.end(), IsBare)) {
+    // Front matter in Roman figures gives way to a body whose Arabic numbers start again from 1, so a Roman numeral
+    // alone numbers only its own page.
+    const bool isBareArabic = kind == PageNumberKind::Arabic && std::any_of(chain.begin(), chain.end(), IsBare);
+    if (chain.Size() >= MinRunToCarryOn || isBareArabic) {
         reaches.Add({down, up, low, high, offset, kind});
     }
 }

@@ -82,6 +82,7 @@ private:
 
     void CollectAllNumbers();
     void CollectLoneNumbers(CPageNumberMap& lone) const;
+    static void CollectLoneRomanNumbers(CRtHypothesis& member, std::u16string_view text, CPageNumberMap& lone);
     void DropLoneChains();
     void BuildChains();
     void SplitByChains();

@@ -182,6 +182,19 @@ TEST(DocumentJudge, TakesTheValueOfARomanPageNumber)
     EXPECT_THAT(TallyOf(drawn.Judge(output), "page numbers"), Counts(0, 1, 0));
 }
 
+// A footer that shows a Roman number makes it one to find: "iii" is missed where the output tells no number, and
+// "iv" is found as 4. The word "Index" holds no numeral.
+TEST(DocumentJudge, CountsTheRomanNumberThatAFooterShows)
+{
+    CJudgedDocument drawn({{{{300, 400}, {"The harbour master keeps"}}, {{300, 3000}, {"Index iii"}, Role::Footer}},
+                           {{{300, 400}, {"a record of every vessel"}}, {{300, 3000}, {"iv"}, Role::Footer}}});
+    drawn.document.truth.pages[0].number = "iii";
+    drawn.document.truth.pages[1].number = "iv";
+    const std::vector<Json> output = {{{"elements", Json::array()}}, {{"number", 4}, {"elements", Json::array()}}};
+
+    EXPECT_THAT(TallyOf(drawn.Judge(output), "page numbers"), Counts(1, 0, 1));
+}
+
 // A continuation that nothing before it in the output could have begun is no join.
 TEST(DocumentJudge, CountsAJoinOfAParagraphWhoseStartWasNotReadAsFalse)
 {

@@ -105,5 +105,15 @@ TEST_F(LonePageNumbers, CountAloneOnTheirLineOrInAFieldOfTheirOwn)
     EXPECT_THAT(Find({"Conditions", "2 Tide tables 17"}), IsEmpty());
 }
 
+// A Roman numeral apart in its field numbers its own page, but no other: the body after front matter starts again.
+// One among the title's words is none.
+TEST_F(LonePageNumbers, CountARomanNumeralApartForItsOwnPageOnly)
+{
+    EXPECT_THAT(Find({"Contents\tiii", "Tide tables"}), ElementsAre(Pair(0, 3)));
+    EXPECT_FALSE(document->Page(1).GetPrimaryStructure()->IsPageNumberFound());
+    EXPECT_THAT(Find({"- IV -"}), ElementsAre(Pair(0, 4)));
+    EXPECT_THAT(Find({"Contents iii", "Part\tI Tides"}), IsEmpty());
+}
+
 } // namespace
 } // namespace Lumora
