@@ -2,6 +2,7 @@
 
 #include "host/fonts/FontFamilies.h"
 #include "lists/markers/RomeNumberHelper.h"
+#include "pagemodel/results/SimpleListLineInfo.h"
 
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -81,6 +82,30 @@ const Json& MembersOf(const Json& object, const char* key)
 std::string RoleOf(const Json& element)
 {
     return element.value("role", "");
+}
+
+// Why a line of a true list item stands in no list, as far as the output tells: the step that lost it first.
+std::string ListMissCause(const CFoundLine& line)
+{
+    const std::string role = RoleOf(*line.element);
+    if (role != "column" && role != "frame" && !line.element->contains("cells")) {
+        return "(taken for " + role + ") ";
+    }
+    if (line.indexInParagraph > 0) {
+        return "(in a paragraph that is no item) ";
+    }
+    if (!line.truth.StartsParagraph()) {
+        return "(cut from its item) ";
+    }
+    if (line.truth.lacksMarker) {
+        return "(its marker was not read) ";
+    }
+    const double probability = line.paragraph->value("list_probability", 0.0);
+    std::ostringstream cause;
+    cause << "(list probability " << std::round(probability * 100) / 100
+          << (probability > Lumora::CSimpleListLineInfo::MinListProbability ? ", left out by the list search) "
+                                                                            : ", never offered) ");
+    return cause.str();
 }
 
 void CollectElement(const Json& element, const Json& owner, const Typeset::CPageTruth& truth, CFoundPage& page)
@@ -359,8 +384,10 @@ private:
                 Count("heading lines", line.TrueRole() == Role::Heading, line.paragraph->contains("heading"), pageIndex,
                       text);
             }
-            Count("list-item lines", line.TrueRole() == Role::ListItem, line.paragraph->contains("list"), pageIndex,
-                  text);
+            const bool isItem = line.TrueRole() == Role::ListItem;
+            const bool isInList = line.paragraph->contains("list");
+            Count("list-item lines", isItem, isInList, pageIndex,
+                  isItem && !isInList ? ListMissCause(line) + text : text);
         }
     }
 
@@ -391,7 +418,9 @@ private:
             CountShare("heading levels", json.at("heading").get<int>() == truth.level, pageIndex, text);
         }
         if (truth.role == Role::ListItem && json.contains("list")) {
-            CountShare("list levels", json.at("list").value("level", 0) == truth.level, pageIndex, text);
+            const int level = json.at("list").value("level", 0);
+            CountShare("list levels", level == truth.level, pageIndex,
+                       Compared({static_cast<double>(level)}, {static_cast<double>(truth.level)}) + text);
         }
         JudgeLineSpacing(paragraph, pageIndex);
     }

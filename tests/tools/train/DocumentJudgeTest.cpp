@@ -209,6 +209,45 @@ TEST(DocumentJudge, CountsAJoinOfAParagraphWhoseStartWasNotReadAsFalse)
     EXPECT_THAT(TallyOf(drawn.Judge(output), "joins across breaks"), Counts(0, 1, 0));
 }
 
+// Five items of a list: the output nests the first one level too shallow, offers the second to no list, leaves the
+// third out, takes the fourth for a footnote and runs the fifth on from a paragraph of body text. Each miss says which
+// step lost the line.
+TEST(DocumentJudge, TellsWhyEachLineOfAListItemStandsInNoList)
+{
+    const auto item = [](int top, const char* text, int level) {
+        return CJudgedDocument::CBlock{{400, top}, {text}, Role::ListItem, Typeset::NoParagraph, level};
+    };
+    CJudgedDocument drawn({{item(400, "1. Sow the seeds", 2),
+                            item(500, "2. Water them", 1),
+                            item(600, "3. Wait", 1),
+                            {{300, 700}, {"The harvest is in."}},
+                            item(800, "4. Rest", 1),
+                            item(3000, "5. Reap", 1)}});
+    const auto paragraph = [&](int block, double probability) {
+        return Json{
+            {"id", std::to_string(block)}, {"list_probability", probability}, {"lines", drawn.LinesOf(0, block)}};
+    };
+    Json first = paragraph(0, 0.99);
+    first["list"] = {{"level", 1}, {"label", "1."}};
+    Json merged = paragraph(3, 0);
+    merged["lines"].push_back(drawn.LinesOf(0, 4).at(0));
+    const std::vector<Json> output = {
+        {{"elements",
+          {{{"role", "column"}, {"paragraphs", {first, paragraph(1, 0.05), paragraph(2, 0.9), merged}}},
+           {{"role", "footnote"}, {"paragraphs", {paragraph(5, 0.99)}}}}}}};
+
+    const CEvaluation evaluation = drawn.Judge(output);
+
+    EXPECT_THAT(TallyOf(evaluation, "list-item lines"), Counts(1, 0, 4));
+    EXPECT_THAT(
+        evaluation.mistakes,
+        testing::IsSupersetOf({testing::HasSubstr("list levels: wrong: simulated 0/1 (1 for 2) 1. Sow"),
+                               testing::HasSubstr("(list probability 0.05, never offered) 2. Water"),
+                               testing::HasSubstr("(list probability 0.9, left out by the list search) 3. Wait"),
+                               testing::HasSubstr("(in a paragraph that is no item) 4. Rest"),
+                               testing::HasSubstr("(taken for footnote) 5. Reap")}));
+}
+
 // Two columns of two lines each, read down each column or across them.
 TEST(DocumentJudge, JudgesTheReadingOrderOfBodyLinesByTheColumnsOfThePage)
 {
