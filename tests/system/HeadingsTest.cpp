@@ -266,7 +266,20 @@ TEST_F(Headings, ContentsAndHeadingsOfDifferentCallsStillMeet)
 }
 
 // The dots of a leader read in part as letters stand between a tab at the leader's start and one before the number.
-TEST_F(Headings, ContentsEntriesLinkDespiteLettersReadInTheirLeaders)
+// Entries kept from an earlier batch still name their headings by the title up to the first tab.
+class ContentsWithLettersInLeaders : public Headings, public testing::WithParamInterface<const char16_t*> {
+protected:
+    ContentsWithLettersInLeaders()
+    {
+        Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"BriefPagesCountLimit", GetParam());
+    }
+    ~ContentsWithLettersInLeaders() override
+    {
+        Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"BriefPagesCountLimit", u"");
+    }
+};
+
+TEST_P(ContentsWithLettersInLeaders, EntriesLinkToTheirHeadings)
 {
     const Typeset::CBlockFormat twoLeaders{
         .tabs = {{1000, Typeset::TabAlignment::Start, '.'}, {1500, Typeset::TabAlignment::End, '.'}}};
@@ -284,6 +297,9 @@ TEST_F(Headings, ContentsEntriesLinkDespiteLettersReadInTheirLeaders)
         EXPECT_THAT(BookmarksOf(entry + 1, TocLabelPrefix)[0], ElementsAre(links[entry])) << entry;
     }
 }
+
+// The whole document in one batch, and one page a batch.
+INSTANTIATE_TEST_SUITE_P(Headings, ContentsWithLettersInLeaders, testing::Values(u"", u"1"));
 
 TEST_F(Headings, TwoLinesWithPageNumbersAreNoContents)
 {

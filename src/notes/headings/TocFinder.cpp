@@ -165,8 +165,6 @@ struct CTocFinder::CHypothesis {
     CTocItem item;
     bool isStrong = false;
     bool isEntry = false;
-    /// The title up to each tab inside it, the longest first.
-    Tsl::CArray<Tsl::CUnicodeString> shorterTitles;
 
     void Analyze();
 };
@@ -202,7 +200,7 @@ void CTocFinder::CHypothesis::Analyze()
     if (title.Length() >= 1 && title.Length() <= MaxTitleLength) {
         item.title = NormalizeTocText(title);
         isEntry = true;
-        CollectShorterTitles(chars.substr(0, tab), shorterTitles);
+        CollectShorterTitles(chars.substr(0, tab), item.shorterTitles);
     }
 }
 
@@ -227,7 +225,6 @@ void CTocFinder::Find()
             FindItemsOnPage(*page);
         } else {
             items.AddArray(document.GetPageStorage(page->GetPageIndex()).tocItems.Span());
-            shorterTitles.SetSize(items.Size());
         }
     }
     LinkItems();
@@ -345,7 +342,6 @@ void CTocFinder::AcceptItems(Tsl::CArray<CHypothesis>& hypotheses)
         if (entries >= MinRunEntries || isStrong) {
             for (int i = start; i <= last; ++i) {
                 items.Add(hypotheses[i].item);
-                shorterTitles.Add(hypotheses[i].shorterTitles);
                 CTocItem& item = items.Last();
                 if (hypotheses[i].isEntry) {
                     item.label = LabelWithNewId();
@@ -416,7 +412,7 @@ int CTocFinder::FindTitleTarget(int itemIndex, int previousPage, std::span<const
         };
         if (links.itemOfArea[a] >= 0 || (!item.IsCurrent() && !area.IsCurrent()) ||
             (!IsTitleMatch(item.title, area.text, unlabelled) &&
-             std::ranges::none_of(shorterTitles[itemIndex], isShorterMatch))) {
+             std::ranges::none_of(item.shorterTitles, isShorterMatch))) {
             continue;
         }
         links.candidates[itemIndex].Add(a);

@@ -34,8 +34,6 @@ private:
 
     CBriefLineAllocator& document;
     Tsl::CArray<CTocItem> items;
-    /// For each item, the shorter titles that its entry may also name its heading by; none for a stored item.
-    Tsl::CArray<Tsl::CArray<Tsl::CUnicodeString>> shorterTitles;
     Tsl::CArray<CTocArea> areas;
 
     void CollectAreas();

@@ -8,6 +8,8 @@ namespace Lumora {
 namespace {
 
 constexpr int RecordVersion = 0;
+// An item keeps its shorter titles from this version on.
+constexpr int ShorterTitlesVersion = 1;
 
 } // namespace
 
@@ -22,7 +24,7 @@ void CTocItem::ClearTransient()
 void CTocItem::Serialize(Tsl::CArchive& archive)
 {
     TSL_ASSERT(archive.IsLoading() || (lineCount == 0 && pageNumberStart == pageNumberEnd));
-    archive.SerializeVersion(RecordVersion);
+    const int version = archive.SerializeVersion(ShorterTitlesVersion);
     archive.Serialize(title);
     archive.Serialize(pageNumber);
     archive.SerializeSmallValue(pageNumberFormat);
@@ -30,6 +32,11 @@ void CTocItem::Serialize(Tsl::CArchive& archive)
                   pageNumberFormat <= TocPageNumberFormat::LowerRoman);
     archive.Serialize(label);
     archive.Serialize(pageId);
+    if (version >= ShorterTitlesVersion) {
+        archive.Serialize(shorterTitles);
+    } else {
+        shorterTitles.DeleteAll();
+    }
 }
 
 void CTocArea::Serialize(Tsl::CArchive& archive)

@@ -29,6 +29,10 @@ struct CTocItem {
     TocPageNumberFormat pageNumberFormat = TocPageNumberFormat::Decimal;
     /// Empty for a line that is no entry.
     Tsl::CUnicodeString label;
+    /// The title up to each tab inside it, the longest first, as the title is written: the dots of a leader that were
+    /// read in part as letters may stand between such a tab and the page number. Stored, so that an entry of an
+    /// earlier batch still finds a heading of a later one by them.
+    Tsl::CArray<Tsl::CUnicodeString> shorterTitles;
     /// Of the page that holds the entry.
     int pageId = NoPageId;
     /// The first line of the entry's paragraph and its line count; not stored.

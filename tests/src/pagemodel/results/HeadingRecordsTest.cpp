@@ -142,6 +142,7 @@ TEST(HeadingRecords, ContentsRecordsKeepOnlyWhatOutlivesTheBatch)
     item.pageNumberFormat = TocPageNumberFormat::LowerRoman;
     item.label = u"Toc:{A}";
     item.pageId = 3;
+    item.shorterTitles = {u"INTRO", u"IN"};
     item.lineCount = 1;
     EXPECT_THROW(Store(SerializeTocItems, items), Tsl::CInternalError);
     item.ClearTransient();
@@ -155,10 +156,25 @@ TEST(HeadingRecords, ContentsRecordsKeepOnlyWhatOutlivesTheBatch)
     EXPECT_EQ(loaded[0].pageNumberFormat, TocPageNumberFormat::LowerRoman);
     EXPECT_EQ(loaded[0].label, u"Toc:{A}");
     EXPECT_EQ(loaded[0].pageId, 3);
+    EXPECT_THAT(loaded[0].shorterTitles, testing::ElementsAre(u"INTRO", u"IN"));
 
     Tsl::CArray<CTocArea> areas(1);
     areas[0].lines.Add(nullptr);
     EXPECT_THROW(Store(SerializeTocAreas, areas), Tsl::CInternalError);
+}
+
+// Items stored before they kept their shorter titles end with their page id.
+TEST(HeadingRecords, AContentsItemOfTheFirstFormReadsWithoutShorterTitles)
+{
+    const auto file =
+        CHandMadeArchive().Ints({1}).Bytes({0}).Wide(u"A").Ints({2}).Bytes({0}).Wide(u"Toc:{B}").Ints({7}).File();
+    Tsl::CArray<CTocItem> items(1);
+    items[0].shorterTitles = {u"OLD"};
+    Load(SerializeTocItems, file, items);
+    ASSERT_EQ(items.Size(), 1);
+    EXPECT_EQ(items[0].label, u"Toc:{B}");
+    EXPECT_EQ(items[0].pageId, 7);
+    EXPECT_TRUE(items[0].shorterTitles.IsEmpty());
 }
 
 TEST(HeadingRecords, RefusesStoredListsThatTheBytesCannotHold)
