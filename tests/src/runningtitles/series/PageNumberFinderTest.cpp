@@ -53,17 +53,25 @@ protected:
         return pages;
     }
 
-    std::map<int, int> Find(const std::vector<std::string>& footers)
+    /// With a series of the pages' first lines on `linked` pages besides the footers.
+    std::map<int, int> Find(const std::vector<std::string>& footers, const std::vector<int>& linked = {})
     {
         series.DeleteAll();
         hypotheses.DeleteAll();
         document.reset();
         document = std::make_unique<CBriefDocumentOfPages>(Pages(footers));
+        const auto memberOf = [this](CBriefPageElement& element) -> CRtHypothesis& {
+            return hypotheses.AddNew(CRtTextUnit(&element, 0, element.GetText()->GetParagraphCount()), false,
+                                     CRtHypothesis::NoSeparator, true, false);
+        };
         for (int page = 0; page < static_cast<int>(footers.size()); ++page) {
-            CBriefPageElement& footer = *document->Page(page).GetElements().back();
-            CRtHypothesis& member = hypotheses.AddNew(CRtTextUnit(&footer, 0, footer.GetText()->GetParagraphCount()),
-                                                      false, CRtHypothesis::NoSeparator, true, false);
-            series.AddNew(document->Batch(), false).Add(member);
+            series.AddNew(document->Batch(), false).Add(memberOf(*document->Page(page).GetElements().back()));
+        }
+        if (!linked.empty()) {
+            CRtHypothesesSeries& lines = series.AddNew(document->Batch(), false);
+            for (const int page : linked) {
+                lines.Add(memberOf(*document->Page(page).GetElements().front()));
+            }
         }
         CPageNumberMap found;
         CPageNumberFinder(document->Batch(), series, found).Find();
@@ -93,8 +101,15 @@ TEST_F(LonePageNumbers, CountInStepWithAnotherPageOrWhenTheFooterIsNothingElse)
     EXPECT_THAT(Find({"13.1 Parts Page 12", "14.3 Procedure Page 13"}), ElementsAre(Pair(0, 12), Pair(1, 13)));
 }
 
-// So is a number that stands alone on a line of the footer, or in a field of its own at the side, where the title's
-// other words, a chapter's number among them, stand in other fields.
+// Lone numbers in step number their pages without cutting up a series that also stands on pages beyond them.
+TEST_F(LonePageNumbers, LeaveTheSeriesOfOtherPagesWhole)
+{
+    EXPECT_THAT(Find({"63", "64", "Conditions"}, {1, 2}), ElementsAre(Pair(0, 63), Pair(1, 64)));
+    EXPECT_EQ(series.Size(), 4);
+}
+
+// A number of a footer seen once counts too where it stands alone on a line of the footer, or in a field of its own at
+// the side, where the title's other words, a chapter's number among them, stand in other fields.
 TEST_F(LonePageNumbers, CountAloneOnTheirLineOrInAFieldOfTheirOwn)
 {
     EXPECT_THAT(Find({"Tide tables\n64", "Conditions"}), ElementsAre(Pair(0, 64)));
