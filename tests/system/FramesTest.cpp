@@ -15,14 +15,16 @@ using TextLayout::CFrameGroupProperties;
 // The frames that the document operation, with the logical structure, writes into a page.
 class Frames : public CLibraryTest {
 protected:
-    // Analyses the page and then the document; the frame groups of every section of the page.
-    std::vector<const TextLayout::IPageFrameGroup*> FrameGroupsOf(Tsl::CPtr<Host::CPage> page)
+    // Analyses the page and then the document; the frame groups of every section of the page, each of which has
+    // the given number of columns.
+    std::vector<const TextLayout::IPageFrameGroup*> FrameGroupsOf(Tsl::CPtr<Host::CPage> page,
+                                                                  std::size_t columnCount = 1)
     {
         document->GetStructure().UnloadPage(document->AddPage(Analyse(std::move(page))));
         library.ProcessDocument(*document, *params, nullptr, fonts.Get());
         std::vector<const TextLayout::IPageFrameGroup*> groups;
         for (const Tsl::CPtr<TextLayout::IPageSection>& section : document->GetPage(0).GetStructure().GetSections()) {
-            EXPECT_EQ(section->GetColumns().size(), 1U);
+            EXPECT_EQ(section->GetColumns().size(), columnCount);
             for (const Tsl::CPtr<TextLayout::IPageFrameGroup>& group : section->GetFrameGroups()) {
                 groups.push_back(group.Get());
             }
@@ -60,6 +62,38 @@ TEST_F(Frames, WrapTheColumnTextAroundAPictureAtItsRightAndAnchorIt)
     EXPECT_EQ(properties.anchorOffset, 100);
     // No text on its right and no border that the lines keep: the most that is given to a free side.
     EXPECT_THAT(MarginsOf(properties), ElementsAre(900, 0, 900, 0));
+}
+
+// A picture between two paragraphs of the left column of two, the right column running on beside it.
+Tsl::CPtr<Host::CPage> PictureBetweenParagraphs(const Tsl::CRect& picture)
+{
+    const Typeset::CTexts left = {"The harbour master", "keeps a log of the", "vessels that come."};
+    const Typeset::CTexts right = {
+        "Readings are taken",  "twice a day, and",   "are written down.",  "At dusk the lamps",    "are lit along the",
+        "whole of the quay.",  "The log is kept in", "the office by the",  "gate of the harbour.", "It is read out at",
+        "the end of the year", "to the pilots, who", "sign it one by one", "and take it home.",    "Then it is shut."};
+    return Typeset::CPageBuilder()
+        .Text({300, 300}, left)
+        .Text({300, 520}, left)
+        .Picture(picture)
+        .Text({300, 1000}, left)
+        .Text({1300, 300}, right)
+        .Build();
+}
+
+TEST_F(Frames, KeepAPictureBetweenTwoParagraphsInItsColumnWhenItFitsTheColumn)
+{
+    EXPECT_THAT(FrameGroupsOf(PictureBetweenParagraphs({330, 720, 800, 960}), 2), testing::IsEmpty());
+}
+
+// Standing out of the column's side by more than a tenth of its width, the picture leaves the column's flow; with
+// text only above and below it, the column text runs over and under it.
+TEST_F(Frames, SetAPictureThatStandsOutOfItsColumnBetweenTwoParagraphsWithTextAboveAndBelow)
+{
+    const auto groups = FrameGroupsOf(PictureBetweenParagraphs({120, 720, 800, 960}), 2);
+    ASSERT_EQ(groups.size(), 1U);
+    EXPECT_EQ(groups[0]->GetProperties().placement, TextLayout::FramePlacement::TopAndBottom);
+    EXPECT_FALSE(groups[0]->GetProperties().isBetweenTexts);
 }
 
 TEST_F(Frames, GiveASideTextTheColourOfThePanelItStandsOn)

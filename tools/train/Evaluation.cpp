@@ -201,7 +201,7 @@ void JudgeSequence(const CSequenceQuestion& question, Source source, CEvaluation
 }
 
 CEvaluation EvaluateDocument(const CRecognizedDocument& document, int index, const CModelSet& models,
-                             bool splitsFlowsAnew)
+                             const CRehearsalOptions& settings)
 {
     CEvaluation evaluation;
     const Operations operations =
@@ -212,7 +212,8 @@ CEvaluation EvaluateDocument(const CRecognizedDocument& document, int index, con
     const bool judgesSpacing =
         std::ranges::any_of(models, [](const auto& model) { return GetStages()[StageOf(model.first)].detectsSpacing; });
     const SpacingDetection spacing = judgesSpacing ? SpacingDetection::On : SpacingDetection::Off;
-    const CRehearsalOptions options{.splitsFlowsAnew = splitsFlowsAnew,
+    const CRehearsalOptions options{.splitsFlowsAnew = settings.splitsFlowsAnew,
+                                    .detectsLogicalStructure = settings.detectsLogicalStructure,
                                     .onSequence = [&](const CSequenceQuestion& question) {
                                         if (models.contains(question.recipe.name)) {
                                             JudgeSequence(question, document.source, evaluation);
@@ -384,11 +385,11 @@ double CTally::F1() const
     return Share(2 * hitCount, falseCount + missedCount);
 }
 
-CEvaluation Evaluate(const CCorpus& corpus, const CModelSet& models, bool splitsFlowsAnew)
+CEvaluation Evaluate(const CCorpus& corpus, const CModelSet& models, const CRehearsalOptions& settings)
 {
     std::vector<CEvaluation> parts(corpus.Size());
     corpus.ForEach([&](const CRecognizedDocument& document, int index) {
-        parts[index] = EvaluateDocument(document, index, models, splitsFlowsAnew);
+        parts[index] = EvaluateDocument(document, index, models, settings);
     });
 
     CEvaluation total;

@@ -2,6 +2,7 @@
 
 #include "tools/train/Corpus.h"
 #include "tools/train/ModelSet.h"
+#include "tools/train/Rehearsal.h"
 
 #include <iosfwd>
 
@@ -75,9 +76,10 @@ struct CEvaluation {
 std::string DescribeMistake(const std::string& what, const CRecognizedDocument& document, int pageIndex,
                             const std::string& text);
 
-/// With `splitsFlowsAnew` the document operation splits the lines of whole flows into paragraphs anew, and the
-/// recurrent network is judged on each line after the first of a sequence.
-CEvaluation Evaluate(const CCorpus& corpus, const CModelSet& models, bool splitsFlowsAnew = false);
+/// The document operation runs with the given settings, whose sequences are told to the judge instead; when it splits
+/// the lines of whole flows into paragraphs anew, the recurrent network is judged on each line after the first of a
+/// sequence.
+CEvaluation Evaluate(const CCorpus& corpus, const CModelSet& models, const CRehearsalOptions& settings = {});
 
 /// Prints the sizes of the models and the figures, as the Markdown tables of models/README.md.
 void PrintReport(const CModelSet& models, const CEvaluation& evaluation, std::ostream& output);

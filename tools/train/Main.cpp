@@ -33,7 +33,13 @@ try {
     app.add_option("--last-stage", lastStage, "Train no stage after this one")
         ->check(CLI::Range(1, static_cast<int>(Train::GetStages().size())).description(""));
     bool testsOnly = false;
-    app.add_flag("--test-only", testsOnly, "Train nothing: test the models of the output folder");
+    CLI::Option* testOnlyFlag =
+        app.add_flag("--test-only", testsOnly, "Train nothing: test the models of the output folder");
+    bool withoutLogicalStructure = false;
+    app.add_flag("--no-logical-structure", withoutLogicalStructure,
+                 "Test with the document operation run without the logical structure: no sections, columns or frames "
+                 "are sought")
+        ->needs(testOnlyFlag);
     app.add_flag("--split-flows-anew", options.splitsFlowsAnew,
                  "Test with the lines of whole flows split into paragraphs anew by the recurrent network");
     CLI11_PARSE(app, argc, argv);
@@ -44,6 +50,7 @@ try {
         options.trainingSize = {};
     }
     options.installedModels = outputFolder;
+    options.detectsLogicalStructure = !withoutLogicalStructure;
 
     const auto [models, evaluation] = Train::TrainModels(options, std::cerr);
     if (!testsOnly) {

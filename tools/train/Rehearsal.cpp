@@ -154,6 +154,7 @@ CRehearsal Rehearse(const CRecognizedDocument& document, Operations operations, 
         params->SetFontDetectionAttributes(params->GetFontDetectionAttributes() | Lumora::FDA_DetectSpacing);
     }
     params->SetFlag(Lumora::QF_ReextractParagraphsOnDocumentLevel, options.splitsFlowsAnew);
+    params->SetFlag(Lumora::QF_NeedDetectLogicalStructure, options.detectsLogicalStructure);
     CPrompter prompter(answerers, onQuestion, options.onSequence);
     CRehearsal rehearsal;
     // The pages are put away as a host does before the document operation.

@@ -58,6 +58,9 @@ enum class SpacingDetection { Off, On };
 struct CRehearsalOptions {
     /// The document operation splits the lines of whole flows into paragraphs anew.
     bool splitsFlowsAnew = false;
+    /// The document operation builds the logical structure, as the library does by default; without it each page
+    /// keeps the trivial structure of one section and one frame.
+    bool detectsLogicalStructure = true;
     /// Is told of every sequence put to a recurrent network that has a label.
     std::function<void(const CSequenceQuestion&)> onSequence = {};
 };

@@ -256,7 +256,9 @@ CTrainingResult TrainModels(const CTrainerOptions& options, std::ostream& log)
     }
     log << "Testing\n";
     InstallModels(models, options.installedModels, options.workFolder / "trained-models");
-    return {models, Evaluate(testCorpus, models, options.splitsFlowsAnew)};
+    return {models, Evaluate(testCorpus, models,
+                             {.splitsFlowsAnew = options.splitsFlowsAnew,
+                              .detectsLogicalStructure = options.detectsLogicalStructure})};
 }
 
 } // namespace Train

@@ -23,6 +23,8 @@ struct CTrainerOptions {
     std::filesystem::path installedModels;
     /// The test splits the lines of whole flows into paragraphs anew, with the recurrent network.
     bool splitsFlowsAnew = false;
+    /// The test runs the document operation with the logical structure, as the library does by default.
+    bool detectsLogicalStructure = true;
 };
 
 struct CTrainingResult {
