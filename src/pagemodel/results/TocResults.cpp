@@ -7,8 +7,8 @@ namespace Lumora {
 
 namespace {
 
-constexpr int RecordVersion = 0;
-// An item keeps its shorter titles from this version on.
+constexpr int AreaRecordVersion = 0;
+// The item's current version; from it on an item keeps its shorter titles, and one of version 0 reads with none.
 constexpr int ShorterTitlesVersion = 1;
 
 } // namespace
@@ -42,7 +42,7 @@ void CTocItem::Serialize(Tsl::CArchive& archive)
 void CTocArea::Serialize(Tsl::CArchive& archive)
 {
     TSL_ASSERT(archive.IsLoading() || lines.IsEmpty());
-    archive.SerializeVersion(RecordVersion);
+    archive.SerializeVersion(AreaRecordVersion);
     archive.Serialize(text);
     archive.Serialize(level);
     archive.Serialize(label);

@@ -181,11 +181,14 @@ TEST(HeadingRecords, RefusesStoredListsThatTheBytesCannotHold)
 {
     const auto tooMany = CHandMadeArchive().Ints({1000}).Bytes({0}).Wide(u"A").Ints({1, 2}).File();
     const auto badFormat = CHandMadeArchive().Ints({1}).Bytes({0}).Wide(u"A").Ints({1}).Bytes({9, 0}).Ints({2}).File();
+    const auto tooManyShorterTitles =
+        CHandMadeArchive().Ints({1}).Bytes({1}).Wide(u"A").Ints({2}).Bytes({0}).Wide(u"").Ints({7, 1000}).File();
     Tsl::CArray<CTocItem> items;
     Tsl::CArray<CTocArea> areas;
     Tsl::CArray<CPdfOutlineItem> outline;
     EXPECT_THAT([&] { Load(SerializeTocItems, tooMany, items); }, Raises(Tsl::ERR_BAD_ARCHIVE));
     EXPECT_THAT([&] { Load(SerializeTocItems, badFormat, items); }, Raises(Tsl::ERR_BAD_ARCHIVE));
+    EXPECT_THAT([&] { Load(SerializeTocItems, tooManyShorterTitles, items); }, Raises(Tsl::ERR_BAD_ARCHIVE));
     EXPECT_THAT([&] { Load(SerializeTocAreas, tooMany, areas); }, Raises(Tsl::ERR_BAD_ARCHIVE));
     EXPECT_THAT([&] { Load(SerializePdfOutline, tooMany, outline); }, Raises(Tsl::ERR_BAD_ARCHIVE));
 }
