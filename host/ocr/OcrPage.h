@@ -27,6 +27,8 @@ struct COcrMarks {
     bool isDropCapital = false;
     /// See MarkStrokesBelow.
     bool hasStrokeBelow = false;
+    /// The ink is a dot on the baseline, which the recogniser read as this letter.
+    bool isMisreadDot = false;
 };
 
 struct COcrLetter {

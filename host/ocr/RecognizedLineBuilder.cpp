@@ -28,8 +28,9 @@ constexpr std::u32string_view ContentsLeaderMarks = U".\u00B7\u2022-";
 // Digits and letters stay out: a letter that the recogniser read must reach the library as a letter, even where it
 // may be a faint dot.
 constexpr std::u32string_view ContentsLeaderNoise = U".\u00B7\u2022-_+,:;'`%|]";
-// What a recogniser reads the faint end of a leader as, beside the noise: digits and small round letters. These stay
-// letters, but a tab of the leader's kind still stands between them and the page number.
+// What a recogniser reads the faint end of a leader as, beside the noise: digits and small round letters, and any
+// letter whose ink is a dot. These stay letters, but a tab of the leader's kind still stands between them and the
+// page number.
 constexpr std::u32string_view FaintLeaderReadings = U".\u00B7\u2022-_+,:;'`%|]0123456789ecnts";
 // Longer runs of digits are a code or an amount, not a page.
 constexpr std::size_t MaxPageNumberDigits = 4;
@@ -171,16 +172,23 @@ std::optional<std::size_t> FindPageNumber(PlacedLetters line)
     return IsPageNumber(line.subspan(numberBegin)) ? std::optional(numberBegin) : std::nullopt;
 }
 
-// Where the first run of leader marks begins among the given characters that stand right before the number.
-std::optional<std::size_t> FindLeaderMarks(PlacedLetters line, std::size_t numberBegin, std::u32string_view noise)
+// A mark, or a letter that the fitting of the ink found to be a dot.
+bool IsLeaderMark(const CPlacedLetter& placed)
+{
+    return IsAnyOf(ContentsLeaderMarks, placed.code) || placed.letter->marks.isMisreadDot;
+}
+
+// Where the first run of leader marks begins among the noise that stands right before the number.
+template<typename IsNoise>
+std::optional<std::size_t> FindLeaderMarks(PlacedLetters line, std::size_t numberBegin, IsNoise isNoise)
 {
     std::size_t noiseBegin = numberBegin;
-    while (noiseBegin > 0 && IsAnyOf(noise, line[noiseBegin - 1].code)) {
+    while (noiseBegin > 0 && isNoise(line[noiseBegin - 1])) {
         --noiseBegin;
     }
     for (std::size_t begin = noiseBegin; begin < numberBegin; ++begin) {
         std::size_t end = begin;
-        while (end < numberBegin && IsAnyOf(ContentsLeaderMarks, line[end].code)) {
+        while (end < numberBegin && IsLeaderMark(line[end])) {
             ++end;
         }
         if (std::cmp_greater_equal(end - begin, MinContentsLeaderMarks)) {
@@ -200,7 +208,8 @@ std::optional<std::pair<std::size_t, std::size_t>> FindContentsLeader(PlacedLett
     if (!numberBegin) {
         return std::nullopt;
     }
-    const std::optional<std::size_t> begin = FindLeaderMarks(line, *numberBegin, ContentsLeaderNoise);
+    const std::optional<std::size_t> begin = FindLeaderMarks(
+        line, *numberBegin, [](const CPlacedLetter& placed) { return IsAnyOf(ContentsLeaderNoise, placed.code); });
     return begin ? std::optional(std::pair(*begin, *numberBegin)) : std::nullopt;
 }
 
@@ -212,7 +221,9 @@ std::optional<std::pair<std::size_t, std::size_t>> FindFaintContentsLeader(Place
     if (!numberBegin) {
         return std::nullopt;
     }
-    const std::optional<std::size_t> begin = FindLeaderMarks(line, *numberBegin, FaintLeaderReadings);
+    const std::optional<std::size_t> begin = FindLeaderMarks(line, *numberBegin, [](const CPlacedLetter& placed) {
+        return IsAnyOf(FaintLeaderReadings, placed.code) || placed.letter->marks.isMisreadDot;
+    });
     return begin ? std::optional(std::pair(*begin, *numberBegin)) : std::nullopt;
 }
 

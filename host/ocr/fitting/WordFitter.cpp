@@ -144,6 +144,7 @@ void MendMisreadDot(COcrLetter& letter, const Tsl::CRect& page, const CGuideLine
     letter.box |= PlaceByShape(GetLetterShape(letter.code), letter.box.left, letter.box.right, page, guides);
     letter.strokes = EstimateStrokes(letter.box.Size(), guides.xHeight);
     letter.marks.isNotBold = true;
+    letter.marks.isMisreadDot = true;
     letter.confidence = 0;
 }
 

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 namespace Host {
 namespace {
 
@@ -112,6 +114,25 @@ TEST(RecognizedLineBuilder, PutsATabBeforeTheNumberAfterLettersReadInALeader)
     EXPECT_EQ(tab.chars.First().code, u'.');
     EXPECT_EQ(tab.chars.First().rect, Tsl::CRect(13 * Pitch + 16, 80, 15 * Pitch, 100));
     EXPECT_TRUE(line.words[2]->FirstVariant().flags.Has(WordVariantFlag::NoSpaceAfter));
+}
+
+// Where the fitting of the ink found dots, whatever letters they were read as belong to the leader's faint end.
+TEST(RecognizedLineBuilder, TakesLettersWhoseInkIsADotForTheFaintEndOfALeader)
+{
+    // The words from the given one to the number are dots.
+    const std::tuple<std::u32string_view, std::size_t, std::string> cases[] = {
+        {U"Basic types...... cece eben eens 3", 2, "Basic types[......]cece eben eens[.]3"},
+        {U"Repeat cc ee cette 15", 1, "Repeat cc ee cette[c]15"},
+    };
+    for (const auto& [text, firstDots, shown] : cases) {
+        COcrLine line = MakeLine(text);
+        for (std::size_t word = firstDots; word + 1 < line.words.size(); ++word) {
+            for (COcrLetter& letter : line.words[word].letters) {
+                letter.marks.isMisreadDot = true;
+            }
+        }
+        EXPECT_EQ(Show(line), shown) << shown;
+    }
 }
 
 TEST(RecognizedLineBuilder, StretchesATabFromNeighbourToNeighbour)
