@@ -31,10 +31,12 @@ Tsl::CSize ChoiceSize(CPaperSizeChoice choice)
     return choice.isLandscape ? size.Transposed() : size;
 }
 
+// The margins are those of the even pages; on facing pages an odd page puts its left margin on the right, so the
+// room an odd page needs on its left is the right margin's to keep, and its room on the right the left margin's.
 CSectionMargins CPageSizeClusterSection::MinimalMargins(bool isMirrored) const
 {
-    const int left = std::max(margins.oddLeft, isMirrored ? margins.evenRight : margins.evenLeft);
-    const int right = std::max(margins.oddRight, isMirrored ? margins.evenLeft : margins.evenRight);
+    const int left = std::max(margins.evenLeft, isMirrored ? margins.oddRight : margins.oddLeft);
+    const int right = std::max(margins.evenRight, isMirrored ? margins.oddLeft : margins.oddRight);
     return {left, margins.top, right, margins.bottom};
 }
 

@@ -121,3 +121,18 @@ TEST_F(SectionPageParams, FacingPagesExchangeTheSidesOnOddPages)
     EXPECT_EQ(entry.paperRects[1].left, 0);
     EXPECT_EQ(entry.paperRects[1].right, 10000);
 }
+
+TEST_F(SectionPageParams, FacingPapersKeepTheRoomEachPageNeedsBesideItsContent)
+{
+    // A running title reaches 2500 right of the content on the even page and 1500 left of it on the odd one; on
+    // facing pages both fall to the margin that the odd page turns to its left.
+    AddPage(0, {3000, 2000, 7000, 18000});
+    AddPage(1, {3000, 2000, 7000, 18000});
+    series.margins.evenRight = 2500;
+    series.margins.oddLeft = 1500;
+    const CSectionPageParams entry = Calculate({8000, 20000}, true);
+    EXPECT_GE(entry.paperRects[0].right, 7000 + 2500);
+    EXPECT_LE(entry.paperRects[1].left, 3000 - 1500);
+    EXPECT_EQ(entry.paperRects[0].Width(), 8000);
+    EXPECT_EQ(entry.paperRects[1].Width(), 8000);
+}
