@@ -387,5 +387,32 @@ void ExpectTitlesWithMarkedNumbers(RunningTitles& test)
     Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"BriefPagesCountLimit", u"");
 }
 
+// Facing pages whose text stands in one place while their headers reach out on the outer side, to the left on even
+// pages and to the right on odd ones: the paper of every page keeps its whole header, so that the headers' template
+// can be written. The image is a little wider than the paper, which holds either header but not both at once.
+TEST_F(RunningTitles, FacingPagesKeepTheirHeadersOutsideTheTextOnThePaper)
+{
+    constexpr int TextLeft = 515;
+    constexpr int TextRight = 2015;
+    // The text fills each page, so that it runs on from page to page.
+    Typeset::CTexts text;
+    for (int copy = 0; copy < 4; ++copy) {
+        text.insert(text.end(), Body.begin(), Body.end());
+    }
+    for (int index = 0; index < 4; ++index) {
+        const bool isEven = index % 2 == 0;
+        Typeset::CPageBuilder builder;
+        builder.Size({2520, 3508})
+            .Text({isEven ? 10 : TextLeft, 200}, {"Annual report of the harbour"})
+            .Text({isEven ? TextRight - 60 : 2475, 200}, {std::to_string(index + 1)})
+            .Text({TextLeft, 400}, text);
+        document->GetStructure().UnloadPage(document->AddPage(Analyse(builder.Build())));
+    }
+    library.ProcessDocument(*document, *params, nullptr, fonts.Get());
+    for (int index = 0; index < 4; ++index) {
+        EXPECT_NE(ContainerOf(index, RunningTitleSide::Header), nullptr) << index;
+    }
+}
+
 } // namespace
 } // namespace Lumora
