@@ -33,6 +33,20 @@ namespace {
 using TextLayout::FontSlot;
 using TextLayout::ICharParams;
 
+// Calls the visitor with each paragraph of the first block of every page, each page loaded for it.
+template<class Visit>
+void ForEachParagraph(Host::CDocument& document, const Visit& visit)
+{
+    for (int pageIndex = 0; pageIndex < document.GetPageCount(); ++pageIndex) {
+        Host::CDocumentPage& page = document.GetPage(pageIndex);
+        document.GetStructure().LoadPage(page);
+        const TextLayout::IText& text = TextOf(page.GetContent());
+        for (int index = 0; index < text.GetParagraphCount(); ++index) {
+            visit(text.GetParagraph(index));
+        }
+    }
+}
+
 class FontStyleFormattings : public CLibraryTest {
 protected:
     // Two pages after the page operation, written by the document operation in the given mode.
@@ -58,22 +72,16 @@ protected:
     {
         CCensus census;
         const auto charParams = Tsl::CreateObject<ICharParams>(ICharParams::ClassName);
-        for (int pageIndex = 0; pageIndex < document.GetPageCount(); ++pageIndex) {
-            Host::CDocumentPage& page = document.GetPage(pageIndex);
-            document.GetStructure().LoadPage(page);
-            const TextLayout::IText& text = TextOf(page.GetContent());
-            for (int index = 0; index < text.GetParagraphCount(); ++index) {
-                const TextLayout::IParagraph& paragraph = text.GetParagraph(index);
-                ++census.paragraphs;
-                census.unstyled += paragraph.GetStyle() == nullptr ? 1 : 0;
-                for (int position = 0; position < paragraph.GetLength(); ++position) {
-                    paragraph.GetCharParams(position, *charParams);
-                    const TextLayout::IFontFormatting* font = charParams->GetFontFormatting();
-                    ++census.characters;
-                    census.withoutFont += font == nullptr ? 1 : 0;
-                }
+        ForEachParagraph(document, [&](const TextLayout::IParagraph& paragraph) {
+            ++census.paragraphs;
+            census.unstyled += paragraph.GetStyle() == nullptr ? 1 : 0;
+            for (int position = 0; position < paragraph.GetLength(); ++position) {
+                paragraph.GetCharParams(position, *charParams);
+                const TextLayout::IFontFormatting* font = charParams->GetFontFormatting();
+                ++census.characters;
+                census.withoutFont += font == nullptr ? 1 : 0;
             }
-        }
+        });
         return census;
     }
 };
@@ -249,32 +257,26 @@ std::map<std::string, int> SpacedWords(Host::CDocument& document)
 {
     std::map<std::string, int> spaced;
     const auto charParams = Tsl::CreateObject<ICharParams>(ICharParams::ClassName);
-    for (int pageIndex = 0; pageIndex < document.GetPageCount(); ++pageIndex) {
-        Host::CDocumentPage& page = document.GetPage(pageIndex);
-        document.GetStructure().LoadPage(page);
-        const TextLayout::IText& text = TextOf(page.GetContent());
-        for (int index = 0; index < text.GetParagraphCount(); ++index) {
-            const TextLayout::IParagraph& paragraph = text.GetParagraph(index);
-            const std::u16string_view letters = paragraph.GetChars();
-            std::string word;
-            int spacing = 0;
-            for (int position = 0; position <= paragraph.GetLength(); ++position) {
-                const char16_t letter =
-                    position < paragraph.GetLength() ? letters[static_cast<std::size_t>(position)] : u' ';
-                if (letter > u' ' && letter != u'\u2028') {
-                    paragraph.GetCharParams(position, *charParams);
-                    spacing = std::max(spacing, charParams->GetFontFormatting()->GetSpacing(FontSlot::Primary));
-                    word += Tsl::ToUtf8(std::u16string(1, letter));
-                    continue;
-                }
-                if (spacing > 0) {
-                    spaced[word] = spacing;
-                }
-                word.clear();
-                spacing = 0;
+    ForEachParagraph(document, [&](const TextLayout::IParagraph& paragraph) {
+        const std::u16string_view letters = paragraph.GetChars();
+        std::string word;
+        int spacing = 0;
+        for (int position = 0; position <= paragraph.GetLength(); ++position) {
+            const char16_t letter =
+                position < paragraph.GetLength() ? letters[static_cast<std::size_t>(position)] : u' ';
+            if (letter > u' ' && letter != u'\u2028') {
+                paragraph.GetCharParams(position, *charParams);
+                spacing = std::max(spacing, charParams->GetFontFormatting()->GetSpacing(FontSlot::Primary));
+                word += Tsl::ToUtf8(std::u16string(1, letter));
+                continue;
             }
+            if (spacing > 0) {
+                spaced[word] = spacing;
+            }
+            word.clear();
+            spacing = 0;
         }
-    }
+    });
     return spaced;
 }
 
