@@ -10,7 +10,9 @@
 #include "tools/typeset/generator/Generator.h"
 #include "tools/typeset/page/Recognition.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <iostream>
 #include <vector>
 
 namespace Lumora {
@@ -27,6 +29,9 @@ struct CRunSize {
     int firstDocument = 0;
     int documentCount = ModeCount;
     int pageLimit = DefaultPageLimit;
+    // A long run says which document it is at, so that a sanitizer's report that ends the process can be traced to
+    // its document.
+    bool tellsProgress = false;
 };
 
 // LUMORA_WHOLE_FIRST lets a long run go on where an earlier one stopped.
@@ -37,7 +42,7 @@ CRunSize RunSize()
         return {};
     }
     const char* first = std::getenv("LUMORA_WHOLE_FIRST");
-    return {first != nullptr ? std::atoi(first) : 0, std::atoi(count), LongRunPageLimit};
+    return {first != nullptr ? std::atoi(first) : 0, std::atoi(count), LongRunPageLimit, true};
 }
 
 // Consecutive numbers go through every font mode, every paragraph mode and both settings of the logical structure.
@@ -70,12 +75,17 @@ struct CMode {
 
 class WholeDocuments : public CLibraryTest {
 protected:
+    static int PageCountOf(int number, int pageLimit)
+    {
+        Typeset::CRandom random(number);
+        return random.Between(1, pageLimit);
+    }
+
     // The pages of a generated document after the page operation, put away in archives, with what each held before.
     Tsl::CPtr<Host::CDocument> DocumentOf(int number, int pageLimit, std::vector<CLetterCensus>& censuses) const
     {
-        Typeset::CRandom random(number);
         const Typeset::CDocument generated =
-            Typeset::GenerateDocument(number, {.pageCount = random.Between(1, pageLimit)});
+            Typeset::GenerateDocument(number, {.pageCount = PageCountOf(number, pageLimit)});
         auto document = Tsl::MakeObject<Host::CDocument>(Tsl::MakeObject<Host::CArchivingPageStore>());
         for (std::size_t index = 0; index < generated.pages.size(); ++index) {
             Tsl::CPtr<Host::CPage> page =
@@ -135,7 +145,16 @@ TEST_F(WholeDocuments, KeepEveryLetterOnceAndGiveTheSameOutputAfterASaveAndLoadI
     for (int number = size.firstDocument; number < size.firstDocument + size.documentCount; ++number) {
         const CMode mode(number);
         mode.Set(*params);
+        const auto start = std::chrono::steady_clock::now();
+        if (size.tellsProgress) {
+            std::cerr << "document " << number << ", " << PageCountOf(number, size.pageLimit) << " pages, "
+                      << mode.Describe() << std::flush;
+        }
         EXPECT_EQ(FindFaults(number, size.pageLimit), "") << "document " << number << ", " << mode.Describe();
+        if (size.tellsProgress) {
+            const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+            std::cerr << ": " << taken.count() << " s" << std::endl;
+        }
     }
 }
 
