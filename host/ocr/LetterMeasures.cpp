@@ -15,7 +15,6 @@ using DocumentProcessing::BinarizationLevelCount;
 using DocumentProcessing::NoSerifMeasure;
 
 constexpr float FullInk = 255;
-constexpr float TenthsPerPixel = 10;
 
 // A stem is never thicker than this many mean strokes: a longer run lies along a bar, not across a stem.
 constexpr float MaxStemPerMeanStroke = 1.9F;

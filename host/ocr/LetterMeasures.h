@@ -29,6 +29,9 @@ constexpr int OwnThreshold = 128;
 /// A pixel with at least this much ink is black at that threshold.
 constexpr int BlackPixelInk = 256 - OwnThreshold;
 
+/// Stem thicknesses and spreads are given in tenths of a pixel.
+constexpr float TenthsPerPixel = 10;
+
 /// The ends of the scale of the serif measure.
 constexpr int SansSerifMeasure = 10;
 constexpr int FullSerifMeasure = 90;

@@ -32,6 +32,12 @@ constexpr float MinBlackShare = 0.65F;
 constexpr float MaxBulletElongation = 1.35F;
 constexpr float MinDashElongation = 2.5F;
 
+// The stem thickness of a letter read as a bullet, over the shorter side of its box. A disc's rows measure about two
+// thirds of its width and a square's all of it, while even a heavy capital's strokes are a quarter of its width. That
+// matters in capitals alone, where the x-height is the capitals' height and a capital is as solid and stands as high
+// as a large bullet.
+constexpr float MinStemPerBulletSide = 0.45F;
+
 struct CMark {
     Tsl::CRect box;
     int blackCount = 0;
@@ -141,8 +147,12 @@ std::optional<char32_t> ReadFirstLetterAsBullet(const COcrLine& line)
     const COcrWord& word = line.words.front();
     const COcrLetter& letter = word.letters.front();
     const CGuideLines guides{word.baseline, line.xHeight};
-    const std::optional<char32_t> code = ReadMark({letter.box, OwnLevel(letter.strokes).inkArea}, guides);
-    return code == U'•' ? code : std::nullopt;
+    const DocumentProcessing::CLevelMeasures& measures = OwnLevel(letter.strokes);
+    const std::optional<char32_t> code = ReadMark({letter.box, measures.inkArea}, guides);
+    const float shorterSide = static_cast<float>(std::min(letter.box.Width(), letter.box.Height()));
+    const float stem = static_cast<float>(measures.stemThickness) / TenthsPerPixel;
+    const bool isSolidThrough = stem >= MinStemPerBulletSide * shorterSide;
+    return code == U'•' && isSolidThrough ? code : std::nullopt;
 }
 
 } // namespace

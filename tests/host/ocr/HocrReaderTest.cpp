@@ -214,9 +214,10 @@ TEST(HocrReader, MeasuresLightTextOnADarkGroundAsItWouldBlackOnWhite)
 }
 
 // The first words of the page as they are read, when the recogniser took the first letter for another.
-std::vector<std::u32string> ReadFirstLetterAs(const std::string& text, char32_t misread, bool isGlued)
+std::vector<std::u32string> ReadFirstLetterAs(const std::string& text, char32_t misread, bool isGlued,
+                                              const CBlockFormat& format = {.family = "Arial"})
 {
-    const CPageBuilder builder = SmallPage(text, {.family = "Arial"});
+    const CPageBuilder builder = SmallPage(text, format);
     COcrPage truth = builder.Recognize();
     std::vector<COcrWord>& words = truth.blocks.at(0).text.lines.at(0).words;
     words.front().letters.front().code = misread;
@@ -242,6 +243,26 @@ TEST(HocrReader, GivesABulletThatWasReadAsALetterItsCharacterAndItsOwnWord)
         EXPECT_THAT(ReadFirstLetterAs("o Check the drive", U'«', isGlued),
                     ElementsAre(isGlued ? U"«Check" : U"«", isGlued ? U"the" : U"Check"))
             << isGlued;
+    }
+}
+
+TEST(HocrReader, KeepsTheFirstLetterOfAHeavyLineThatFillsItsBoxAsABulletWould)
+{
+    // In capitals alone the line's x-height is the capitals' height, so a heavy capital is as solid and stands as
+    // high as a large bullet would; so does a bold letter of type of one width. Only their strokes tell them apart.
+    const std::pair<std::string_view, std::string> cases[] = {{"Arial", "MANAGING PACKAGES"},
+                                                              {"Arial", "RESOURCES FOR MEMBERS"},
+                                                              {"Arial", "BUILDING"},
+                                                              {"Courier New", "more after the command"},
+                                                              {"Courier New", "netcfg/disable"},
+                                                              {"Courier New", "apt must"}};
+    for (const auto& [family, text] : cases) {
+        for (const double size : {10.0, 14.0, 24.0}) {
+            const std::string word = text.substr(0, text.find(' '));
+            EXPECT_EQ(ReadFirstLetterAs("<b>" + text, text[0], false, {.family = family, .size = size}).at(0),
+                      std::u32string(word.begin(), word.end()))
+                << text << ' ' << size;
+        }
     }
 }
 
