@@ -4,6 +4,7 @@
 #include "host/ocr/Median.h"
 #include "host/ocr/StrokesBelow.h"
 #include "host/ocr/fitting/LostBullets.h"
+#include "host/ocr/fitting/Specks.h"
 #include "host/ocr/fitting/WordFitter.h"
 #include "host/ocr/fitting/WordGroups.h"
 #include "host/ocr/fitting/WordImage.h"
@@ -342,6 +343,7 @@ COcrLine CPageFitter::FitLine(const CHocrLine& source, const CUprightFrame& fram
     CorrectBaselines(line);
     CorrectXHeight(line);
     MendMisreadBullets(line);
+    DropLeadingSpecks(line);
     JoinUnspacedWords(line);
     for (COcrWord& word : line.words) {
         for (COcrLetter& letter : word.letters) {

@@ -266,6 +266,61 @@ TEST(HocrReader, KeepsTheFirstLetterOfAHeavyLineThatFillsItsBoxAsABulletWould)
     }
 }
 
+struct CSpeck {
+    char32_t misread = 0;
+    int side = 0;
+    // Of its bottom above the baseline, in pixels.
+    int rise = 0;
+};
+
+// The first word of a line that begins with a speck well left of its text, which the recogniser read as a sign; there
+// is no speck when its side is 0.
+std::u32string FirstWordWithSpeck(const std::string& text, const CSpeck& speck = {})
+{
+    const CPageBuilder builder = SmallPage(text, {.family = "Times New Roman", .size = 10});
+    COcrPage truth = builder.Recognize();
+    Typeset::CPrintedPage print = builder.Print();
+    std::vector<COcrWord>& words = truth.blocks.at(0).text.lines.at(0).words;
+    if (speck.side > 0) {
+        const Tsl::CRect first = words.front().letters.front().box;
+        const Tsl::CRect box =
+            Tsl::CRect::FromSize({speck.side, speck.side}, {first.left - 30, first.bottom - speck.rise - speck.side});
+        print.shades.push_back({box, Image::BlackColor});
+        COcrWord dirt = words.front();
+        dirt.letters = {{.code = speck.misread, .box = box}};
+        words.insert(words.begin(), dirt);
+    }
+    const CTemporaryFolder folder;
+    Typeset::WritePageImage(print, folder.PathOf("page.pnm"));
+    const COcrPage page = CHocrFile(folder.Write("page.hocr", ToHocr(truth))).ReadPage(0);
+    std::u32string read;
+    std::ranges::transform(page.blocks.at(0).text.lines.at(0).words.front().letters, std::back_inserter(read),
+                           &COcrLetter::code);
+    return read;
+}
+
+TEST(HocrReader, LeavesOutSpecksBeforeALineThatWereReadAsSigns)
+{
+    const std::tuple<std::string, CSpeck, std::u32string> cases[] = {
+        {"Check the drive", {U'-', 3, 8}, U"Check"},
+        {"Check the drive", {U'_', 3, -5}, U"Check"},
+        {"Check the drive", {U'~', 3, 8}, U"Check"},
+        {"Check the drive", {U'.', 2, 0}, U"Check"},
+        // What was printed, and what a speck may stand for, stays.
+        {"Check the drive", {U'.', 5, 0}, U"."},
+        {"Check the drive", {U'l', 3, 8}, U"l"},
+        {"Check the drive", {U'\u00B7', 3, 8}, U"\u00B7"},
+        {"Check the drive", {U'+', 9, 5}, U"•"},
+        {"- Check the drive", {}, U"-"},
+        {"_ Check the drive", {}, U"_"},
+        {"... and the drive", {}, U"..."},
+        {"-", {}, U"-"},
+    };
+    for (const auto& [text, speck, first] : cases) {
+        EXPECT_EQ(FirstWordWithSpeck(text, speck), first) << text << ' ' << static_cast<int>(speck.misread);
+    }
+}
+
 TEST(HocrReader, TakesNoXHeightFromSpecksReadAsLetters)
 {
     COcrPage truth = SmallPage("1 to 10.", {.family = "Times New Roman", .size = 10}).Recognize();
