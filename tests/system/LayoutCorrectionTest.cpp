@@ -216,5 +216,23 @@ TEST_F(LayoutCorrection, JoinsItemsAcrossAGapThatWouldPartOtherBlocks)
     EXPECT_THAT(Blocks(stack("", "", "")), SizeIs(3));
 }
 
+TEST_F(LayoutCorrection, JoinsRaisedSignsToTheLineThatTheyStandIn)
+{
+    // Alone, their baseline is at their feet, far above the line's, and they would join the block above instead.
+    const auto page = [](Tsl::CPoint signsCorner, Tsl::CPoint lineCorner) {
+        return CPageBuilder()
+            .Text({300, 300}, {"the last row of a table", "that ends just here"})
+            .Text(lineCorner, {"types marked with a"})
+            .Text(signsCorner, {"***"}, {.size = 7});
+    };
+    EXPECT_THAT(Blocks(page({900, 420}, {300, 420})),
+                ElementsAre("the last row of a table|that ends just here|types marked with a ***"));
+    EXPECT_THAT(Blocks(page({300, 420}, {390, 420})),
+                ElementsAre("the last row of a table|that ends just here|*** types marked with a"));
+    // Above the line's top they stand in no line.
+    EXPECT_THAT(Blocks(page({900, 410}, {300, 420})),
+                ElementsAre("the last row of a table|that ends just here", "types marked with a", "***"));
+}
+
 } // namespace
 } // namespace Lumora

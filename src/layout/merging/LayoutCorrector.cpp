@@ -132,6 +132,17 @@ std::optional<int> FindLineOnRow(const IPreOutText& text, const IPreOutLine& fra
     return static_cast<int>(found - lines.begin());
 }
 
+// A line of raised signs alone, such as asterisks or the number of a note, has its baseline at their feet, far above
+// that of the line that they stand in, so the two are on no row. It stands in the line when it is lower than the line,
+// none of it is below the line's baseline, and its middle is not above the line's top. Both are upright.
+bool IsRaisedIn(const IPreOutLine& line, const IPreOutLine& fragment)
+{
+    const Tsl::CRect& own = fragment.TextRect();
+    const Tsl::CRect& beside = line.TextRect();
+    return line.GetBaseline() != NoRow && !AreOnSameRow(line, fragment) && own.Height() < beside.Height() &&
+           own.bottom <= line.GetBaseline() && own.top + own.bottom >= 2 * beside.top;
+}
+
 } // namespace
 
 CLayoutCorrector::CLayoutCorrector(IPage& page, std::span<IPreOutText* const> pageTexts)
@@ -145,6 +156,7 @@ Tsl::CArray<CBlockId> CLayoutCorrector::CorrectLinesFragments()
     SortLineFragments();
     CalcPageSpaceWidth();
     MergeLineFragments();
+    JoinRaisedFragments();
 
     SortTexts();
     CalcPageInterlineDistance();
@@ -246,6 +258,44 @@ bool CLayoutCorrector::IsGapBetweenWords(int gap, const IPreOutText& left, const
     const std::optional<int> spaceWidth = TypicalGapOfTexts(widths, pageSpaceWidth);
     const auto tolerance = Tsl::rational::FromDouble(TaskOptions::ToleranceBetweenWords.Get());
     return spaceWidth && gap < (tolerance * *spaceWidth).RoundAwayFromZero();
+}
+
+void CLayoutCorrector::JoinRaisedFragments()
+{
+    for (const IPreOutText* source : texts) {
+        if (absorbed.Has(*source) || source->GetLineCount() != 1 || source->GetLine(0).HasNoWords()) {
+            continue;
+        }
+        for (IPreOutText* target : texts) {
+            if (target != source && !absorbed.Has(*target) && TryJoinRaisedFragment(*target, *source)) {
+                break;
+            }
+        }
+    }
+    texts.DeleteIf([this](const IPreOutText* text) { return absorbed.Has(*text); });
+}
+
+bool CLayoutCorrector::TryJoinRaisedFragment(IPreOutText& target, const IPreOutText& source)
+{
+    const IPreOutLine& fragment = source.GetLine(0);
+    const Tsl::CRect& fragmentRect = fragment.ImageRect();
+    for (int lineIndex = 0; lineIndex < target.GetLineCount(); ++lineIndex) {
+        const IPreOutLine& line = target.GetLine(lineIndex);
+        if (!IsRaisedIn(line, fragment)) {
+            continue;
+        }
+        const Tsl::CRect& lineRect = line.ImageRect();
+        const LineSide side = fragmentRect.left >= lineRect.right ? LineSide::End : LineSide::Start;
+        const int gap = side == LineSide::End ? fragmentRect.left - lineRect.right : lineRect.left - fragmentRect.right;
+        const IPreOutText& left = side == LineSide::End ? target : source;
+        const IPreOutText& right = side == LineSide::End ? source : target;
+        if (IsGapBetweenWords(gap, left, right) && CanMergeTexts(left, right)) {
+            target.MergeLine(lineIndex, fragment, side);
+            absorbed.Absorb(target, source, BlockMerge::SideBySide);
+            return true;
+        }
+    }
+    return false;
 }
 
 void CLayoutCorrector::SortTexts()

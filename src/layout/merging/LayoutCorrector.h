@@ -14,8 +14,9 @@ namespace Lumora {
 class IPreOutLine;
 
 /// Mends lines and paragraphs that the host's segmentation has cut into several blocks. A one-line block joins the
-/// line that it continues after an ordinary space, and a block joins the one that it continues after an ordinary gap
-/// between lines. It serves one page once, and borrows the texts. Lengths are in pixels.
+/// line that it continues after an ordinary space, or that it stands raised in, and a block joins the one that it
+/// continues after an ordinary gap between lines. It serves one page once, and borrows the texts. Lengths are in
+/// pixels.
 class CLayoutCorrector {
 public:
     CLayoutCorrector(DocumentProcessing::IPage& page, std::span<IPreOutText* const> pageTexts);
@@ -44,6 +45,9 @@ private:
     /// Returns the text that was joined into the other, or null.
     IPreOutText* TryJoinLineFragment(IPreOutText& left, IPreOutText& right);
     bool IsGapBetweenWords(int gap, const IPreOutText& left, const IPreOutText& right) const;
+    /// Raised signs beside a line, such as asterisks or the number of a note, that the host gave a block of their own.
+    void JoinRaisedFragments();
+    bool TryJoinRaisedFragment(IPreOutText& target, const IPreOutText& source);
 
     void SortTexts();
     void CalcPageInterlineDistance();
