@@ -50,7 +50,8 @@ constexpr int MergeLineHeights = 4;
 constexpr int MinTocTitleLetters = 8;
 constexpr int MaxTocNumberLetters = 5;
 constexpr int MinTocLines = 4;
-// A page cluster of paragraphs, rather than headings.
+// A candidate of more lines than a heading takes, or a kind whose headings take this many lines on average, is
+// paragraphs of text.
 constexpr int MaxExtraLines = 5;
 constexpr int MaxLinesPerHeading = 3;
 
@@ -137,6 +138,17 @@ bool CanMergeParagraphs(const CHeadingHypothesis& a, const CHeadingHypothesis& b
     const CBriefPageElement& elementA = last.GetText().GetElement();
     const CBriefPageElement& elementB = next.GetText().GetElement();
     return &elementA == &elementB || &elementA.GetBlock() == &elementB.GetBlock();
+}
+
+// A single candidate of several lines is a paragraph. A kind of several headings on the page is judged by the lines
+// its headings take on average and by its share of long ones, not by their sum or by its one longest member: headings
+// of a narrow column wrap, and the more of them a page holds, the more lines they take in all.
+bool ReadsAsParagraphs(const CHeadingStatistics& s)
+{
+    if (s.paragraphCount <= 1) {
+        return s.longParagraphCount > 0 || s.lineCount - s.paragraphCount >= MaxExtraLines;
+    }
+    return 2 * s.longParagraphCount > s.paragraphCount || s.lineCount / s.paragraphCount >= MaxLinesPerHeading;
 }
 
 Tsl::CRect FrameRect(const CLumoraFrame& frame)
@@ -387,11 +399,7 @@ void CHeadingFinderOnPage::FilterByShape()
 {
     for (int i = result.Size() - 1; i >= 0; --i) {
         const CHeadingStatistics& s = result[i]->GetStatistics();
-        if (s.isRoleMarked || s.HasOutlineLevel()) {
-            continue;
-        }
-        if (s.longParagraphCount > 0 || s.lineCount - s.paragraphCount >= MaxExtraLines ||
-            (s.paragraphCount > 1 && s.lineCount / s.paragraphCount >= MaxLinesPerHeading)) {
+        if (!s.isRoleMarked && !s.HasOutlineLevel() && ReadsAsParagraphs(s)) {
             result.DeleteAt(i);
         }
     }

@@ -130,5 +130,48 @@ TEST(HeadingFinder, TheTextUnderAHeadingFollowsItAlsoWhereTheirElementsTouch)
     EXPECT_EQ(CHeadingStatisticsCalculator::GetAdjacentParagraph(*next, false), &heading);
 }
 
+// One page of a column with wrapped headings in 14 pt above short paragraphs of 10 pt body text.
+std::vector<std::string> PageOfWrappedHeadings(const std::vector<std::vector<std::string>>& headings)
+{
+    std::vector<std::string> page;
+    for (const std::vector<std::string>& heading : headings) {
+        for (const std::string& line : heading) {
+            page.push_back("B|<size=14><b>" + line + "</b></size>");
+        }
+        page.insert(page.end(),
+                    {"", "B|The harbour master keeps a record of every", "B|vessel that enters the port.", ""});
+    }
+    page.pop_back();
+    return page;
+}
+
+// A page's kind of headings is judged by the lines each heading takes, so neither a page that holds many wrapped
+// headings nor one heading wrapped over four lines loses the others; a single candidate of five lines, or a kind of
+// three lines a heading, is still text.
+TEST(HeadingFinder, WrappedHeadingsStayHeadingsWhereverTheirPageHoldsManyOrOneLongOne)
+{
+    using Lines = std::vector<std::vector<std::string>>;
+    const struct {
+        Lines headings;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {{{"Handling systems", "in special results"},
+          {"Properties and", "their results"},
+          {"Managing data", "in the archive"},
+          {"Changing values", "for tables"},
+          {"Installing higher", "requirements"}},
+         {"Handling systems", "Properties and", "Managing data", "Changing values", "Installing higher"}},
+        {{{"Handling systems in", "special results: a", "message from the", "group"}, {"Methods"}, {"Environment"}},
+         {"Handling systems in", "Methods", "Environment"}},
+        {{{"Handling systems in", "special results: a", "message from the", "group of the", "harbour"}}, {}},
+        {{{"Handling systems", "in special", "results"}, {"Properties and", "their many", "results"}}, {}},
+    };
+    for (const auto& [headings, expected] : cases) {
+        const auto document = DocumentFromText({PageOfWrappedHeadings(headings)});
+        EXPECT_THAT(HeadingsOf(AnalyseThrough(DocumentStep::Headings, document)), UnorderedElementsAreArray(expected))
+            << headings[0][0];
+    }
+}
+
 } // namespace
 } // namespace Lumora
