@@ -38,6 +38,7 @@ CBriefLineAllocator::CBriefLineAllocator(TextLayout::IDocumentStructure& documen
 
 CBriefLineAllocator::~CBriefLineAllocator()
 {
+    pagesByKey.DeleteAll();
     pages.DeleteAll();
     documentResults.Reset();
     formattingsTable.Reset();
@@ -61,20 +62,17 @@ CPagePrivateStorage& CBriefLineAllocator::GetPageStorage(int pageIndex) const
 
 CBriefPage& CBriefLineAllocator::CreateBriefPage(TextLayout::IDocumentPage& hostPage)
 {
-    return *pages.Add(Tsl::MakeOwner<CBriefPage>(*this, pages.Size(), hostPage));
+    CBriefPage& page = *pages.Add(Tsl::MakeOwner<CBriefPage>(*this, pages.Size(), hostPage));
+    if (pagesByKey.Find(page.GetPageValue()) == nullptr) {
+        pagesByKey.Add(page.GetPageValue(), &page);
+    }
+    return page;
 }
 
 CBriefPage* CBriefLineAllocator::FindBriefPage(int pageKey) const
 {
-    const TextLayout::IDocumentPage* hostPage = documentStructure.FindPage(pageKey);
-    if (hostPage == nullptr) {
-        return nullptr;
-    }
-    const int pageIndex = hostPage->GetIndex();
-    if (pageIndex == -1 || !pages.IsValidIndex(pageIndex)) {
-        return nullptr;
-    }
-    return pages[pageIndex];
+    CBriefPage* const* page = pagesByKey.Find(pageKey);
+    return page != nullptr ? *page : nullptr;
 }
 
 const CPreFontRecord& CBriefLineAllocator::GetDocumentSummary() const

@@ -2,6 +2,7 @@
 
 #include "pagemodel/results/DocumentResults.h"
 #include "tessil/Array.h"
+#include "tessil/Map.h"
 #include "tessil/MemoryManager.h"
 #include "tessil/PointerArray.h"
 #include "tessil/Ptr.h"
@@ -81,6 +82,8 @@ private:
     Tsl::CArray<CPagePrivateStorage*> pageStorages;
     Tsl::CBlockManager lineBlocks;
     Tsl::CPointerArray<CBriefPage> pages;
+    /// The first page of each key, since results that are kept by page key look their pages up in every chunk.
+    Tsl::CMap<int, CBriefPage*> pagesByKey;
     std::optional<CPreFontRecord> documentSummary;
     Tsl::CPtrOwner<CFSFormattingsTable> formattingsTable;
     Tsl::CPtrOwner<CDocumentResults> documentResults;

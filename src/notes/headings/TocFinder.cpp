@@ -17,6 +17,7 @@
 #include "pagemodel/results/PagePrimaryStructure.h"
 #include "tessil/Errors.h"
 #include "tessil/Guid.h"
+#include "tessil/Map.h"
 #include "util/TwoDimensionalArray.h"
 
 #include <algorithm>
@@ -367,33 +368,28 @@ void CTocFinder::LinkItems()
 
 void CTocFinder::LinkByLabel(CLinks& links) const
 {
-    Tsl::CArray<const Tsl::CUnicodeString*> itemLabels;
+    // Every batch reads back the records of the whole document, so the labels are found through an index.
+    Tsl::CMap<Tsl::CUnicodeString, int> restoredItems;
     for (int i = 0; i < items.Size(); ++i) {
         if (!items[i].IsCurrent() && !items[i].label.IsEmpty()) {
-            for (const Tsl::CUnicodeString* label : itemLabels) {
-                TSL_ASSERT(*label != items[i].label);
-            }
-            itemLabels.Add(&items[i].label);
+            TSL_ASSERT(restoredItems.Find(items[i].label) == nullptr);
+            restoredItems.Add(items[i].label, i);
         }
     }
-    Tsl::CArray<int> restoredAreas;
+    Tsl::CMap<Tsl::CUnicodeString, int> restoredAreas;
     for (int a = 0; a < areas.Size(); ++a) {
         if (!areas[a].IsCurrent()) {
             TSL_ASSERT(!areas[a].label.IsEmpty());
-            for (const int other : restoredAreas) {
-                TSL_ASSERT(areas[other].label != areas[a].label);
-            }
-            restoredAreas.Add(a);
+            TSL_ASSERT(restoredAreas.Find(areas[a].label) == nullptr);
+            restoredAreas.Add(areas[a].label, a);
         }
     }
     for (int i = 0; i < items.Size(); ++i) {
         if (items[i].IsCurrent() || items[i].label.IsEmpty()) {
             continue;
         }
-        for (const int a : restoredAreas) {
-            if (areas[a].label == items[i].label) {
-                links.Link(i, a);
-            }
+        if (const int* area = restoredAreas.Find(items[i].label)) {
+            links.Link(i, *area);
         }
     }
 }
@@ -531,12 +527,8 @@ void CTocFinder::StoreAndHandOver()
 
 int CTocFinder::FindPageIndex(int pageId) const
 {
-    for (const CBriefPage* page : document.GetPages()) {
-        if (page->GetPageValue() == pageId) {
-            return page->GetPageIndex();
-        }
-    }
-    return -1;
+    const CBriefPage* page = document.FindBriefPage(pageId);
+    return page != nullptr ? page->GetPageIndex() : -1;
 }
 
 Tsl::CUnicodeString CTocFinder::NormalizeTocText(std::u16string_view text)
@@ -578,6 +570,10 @@ bool CTocFinder::IsTitleMatch(std::u16string_view title, std::u16string_view tex
             return ShorterShareDenominator * common >= ShorterShareNumerator * shorter &&
                    LongerShareDenominator * common >= LongerShareNumerator * longer;
         };
+        // Equal texts share all of themselves; a long document repeats many titles.
+        if (candidate == text) {
+            return true;
+        }
         return isEnough(CommonSubsequenceBound(candidate, text)) && isEnough(table.MatchCost(candidate, text));
     };
     if (matches(title)) {

@@ -14,13 +14,7 @@ namespace Lumora {
 
 void CTocItem::WriteToText(const CBriefLineAllocator& document) const
 {
-    const CBriefPage* page = nullptr;
-    for (const CBriefPage* candidate : document.GetPages()) {
-        if (candidate->GetPageValue() == pageId) {
-            page = candidate;
-            break;
-        }
-    }
+    const CBriefPage* page = document.FindBriefPage(pageId);
     TSL_ASSERT(page != nullptr);
     TSL_ASSERT(!page->IsBuiltFromLoadedPage() || IsCurrent());
     if (!page->IsLoaded() || firstLine == nullptr) {
