@@ -40,6 +40,7 @@ TEST(HeadingTexts, ContentsTitlesMatchHeadingsAloneOrAfterTheLinesBeforeThem)
     EXPECT_TRUE(CTocFinder::IsTitleMatch(u"THE HARBOUR MASTER", u"THE HARBOR MASTER", {}));
     EXPECT_FALSE(CTocFinder::IsTitleMatch(u"THE HARBOUR", u"THE HARBOUR MASTER AND HIS CREW", {}));
     EXPECT_FALSE(CTocFinder::IsTitleMatch(u"", u"", {}));
+    EXPECT_TRUE(CTocFinder::IsTitleMatch(u"THE HARBOUR", u"THE HARBOUR", {}));
     const Tsl::CUnicodeString before[] = {u"CHAPTER ONE"};
     EXPECT_FALSE(CTocFinder::IsTitleMatch(u"THE BEGINNING", u"CHAPTER ONE THE BEGINNING", {}));
     EXPECT_TRUE(CTocFinder::IsTitleMatch(u"THE BEGINNING", u"CHAPTER ONE THE BEGINNING", before));
