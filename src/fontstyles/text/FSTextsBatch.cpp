@@ -50,6 +50,7 @@ void CFSTextsBatch::AddPage(const CBriefPage& page)
     CFSText& entry = GetEntry(page.GetPageIndex());
     TSL_ASSERT(entry.pageValue == page.GetPageValue());
     entry.Build(page);
+    ++builtEntryCount;
     for (CFSLine* line : entry.lines) {
         line->number = lines.Size();
         lines.Add(line);
@@ -116,15 +117,6 @@ void CFSTextsBatch::RenumberPdfStyleRuns(const CFSText& entry, const CFSSerializ
         TSL_ASSERT(total == line->pdfStyleRunTotal);
         line->pdfStyleRuns = std::move(renumbered);
     }
-}
-
-int CFSTextsBatch::CountBuiltEntries() const
-{
-    int count = 0;
-    for (const CFSText* entry : entries) {
-        count += entry->IsBuilt() ? 1 : 0;
-    }
-    return count;
 }
 
 CFSText* CFSTextsBatch::FindEntryByPageValue(int pageValue) const

@@ -44,7 +44,7 @@ public:
     /// Builds the entry of a page whose texts are attached, numbers its lines after those built before, and takes in
     /// the PDF font styles that the page operation left on the page, so that its lines refer to the batch's styles.
     void AddPage(const CBriefPage& page);
-    int CountBuiltEntries() const;
+    int CountBuiltEntries() const { return builtEntryCount; }
 
     std::span<CFSText* const> Entries() const { return entries.Span(); }
     CFSText& GetEntry(int pageIndex) const { return *entries[pageIndex]; }
@@ -60,6 +60,8 @@ private:
     Tsl::CPointerArray<CFSText> entries;
     /// The first entry of each page identifier, since every stored cluster looks up each page that it counts.
     Tsl::CMap<int, CFSText*> entriesByPageValue;
+    /// Counted as they are built, since the document asks after every page that it adds.
+    int builtEntryCount = 0;
     Tsl::CArray<CFSLine*> lines;
     Tsl::CPointerArray<CFSPdfFontStyle> pdfFontStyles;
     /// The stored form of each of `pdfFontStyles`, at the same index.
