@@ -282,11 +282,26 @@ void CPageNumberFinder::SelectPageNumbers()
     }
     std::stable_sort(order.begin(), order.end(),
                      [this](int first, int second) { return chains[first].Size() > chains[second].Size(); });
+    IndexMembersByPage();
     Tsl::CDynamicBitSet claimed;
     for (const int index : order) {
         SelectFromChain(chains[index], claimed);
     }
     ClipReaches(claimed);
+    membersByPage.DeleteAll();
+}
+
+void CPageNumberFinder::IndexMembersByPage()
+{
+    membersByPage.DeleteAll();
+    membersByPage.SetSize(batch.GetPageCount());
+    for (int owner = 0; owner < series.Size(); ++owner) {
+        for (CRtHypothesis* member : series[owner]->GetMembers()) {
+            const int page = member->GetPage().GetPageIndex();
+            TSL_ASSERT(membersByPage.IsValidIndex(page));
+            membersByPage[page].Add({owner, member});
+        }
+    }
 }
 
 void CPageNumberFinder::SelectFromChain(const CChain& chain, Tsl::CDynamicBitSet& claimed)
@@ -367,22 +382,22 @@ bool CPageNumberFinder::FindExpectedText(int page, int value, PageNumberKind kin
     if (expected.IsEmpty()) {
         return false;
     }
-    for (const CRtHypothesesSeries* owner : series.Span()) {
-        for (CRtHypothesis* member : owner->GetMembers()) {
-            if (member->GetPage().GetPageIndex() != page) {
-                continue;
-            }
-            const Tsl::CUnicodeString text = member->GetText();
-            const std::u16string_view view = text;
-            std::size_t at = view.find(expected.View());
-            while (at != std::u16string_view::npos && !IsApart(view, at, at + expected.size())) {
-                at = view.find(expected.View(), at + 1);
-            }
-            if (at != std::u16string_view::npos) {
-                const int start = static_cast<int>(at);
-                pageNumbers.insert({page, {member, start, start + expected.Length(), value, kind}});
-                break;
-            }
+    // Each series gives the page its first member that shows the number.
+    int foundOwner = -1;
+    for (const auto& [owner, member] : membersByPage[page]) {
+        if (owner == foundOwner) {
+            continue;
+        }
+        const Tsl::CUnicodeString text = member->GetText();
+        const std::u16string_view view = text;
+        std::size_t at = view.find(expected.View());
+        while (at != std::u16string_view::npos && !IsApart(view, at, at + expected.size())) {
+            at = view.find(expected.View(), at + 1);
+        }
+        if (at != std::u16string_view::npos) {
+            const int start = static_cast<int>(at);
+            pageNumbers.insert({page, {member, start, start + expected.Length(), value, kind}});
+            foundOwner = owner;
         }
     }
     return HasRecord(page);

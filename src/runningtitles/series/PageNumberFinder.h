@@ -79,6 +79,13 @@ private:
         PageNumberKind kind = PageNumberKind::Arabic;
     };
     Tsl::CArray<CRunReach> reaches;
+    struct CPageMember {
+        int owner = 0;
+        CRtHypothesis* member = nullptr;
+    };
+    /// The members of the series on each page of the batch, series by series, while the numbers are selected: a run
+    /// looks for its expected number on every page that it reaches.
+    Tsl::CArray<Tsl::CArray<CPageMember>> membersByPage;
 
     void CollectAllNumbers();
     void CollectLoneNumbers(CPageNumberMap& lone) const;
@@ -87,6 +94,7 @@ private:
     void BuildChains();
     void SplitByChains();
     void SelectPageNumbers();
+    void IndexMembersByPage();
     void SelectFromChain(const CChain& chain, Tsl::CDynamicBitSet& claimed);
     void ClipReaches(const Tsl::CDynamicBitSet& claimed);
     bool FindExpectedText(int page, int value, PageNumberKind kind);
