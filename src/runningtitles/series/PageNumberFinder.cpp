@@ -5,6 +5,7 @@
 #include "pagemodel/BriefPage.h"
 #include "pagemodel/results/PagePrimaryStructure.h"
 #include "runningtitles/hypotheses/RtHypothesis.h"
+#include "runningtitles/hypotheses/RtKeywords.h"
 #include "runningtitles/series/RtHypothesesSeries.h"
 #include "tessil/Errors.h"
 #include "textmodel/letters/CharacterPredicates.h"
@@ -39,9 +40,31 @@ bool IsBareNumber(std::u16string_view text, int start, int end)
            std::none_of(text.begin() + end, after, isWordy);
 }
 
-bool IsBare(const CPageNumberRecord& record)
+// The word just before the number, across spaces only, is a word for page: "Page 12", "page 3 of 30".
+bool IsNamedByPageWord(std::u16string_view text, int start)
 {
-    return record.isBare;
+    auto wordEnd = static_cast<std::size_t>(start);
+    while (wordEnd > 0 && text[wordEnd - 1] == u' ') {
+        --wordEnd;
+    }
+    std::size_t wordStart = wordEnd;
+    while (wordStart > 0 && IsLetter(text[wordStart - 1])) {
+        --wordStart;
+    }
+    if (wordStart == wordEnd || wordEnd == static_cast<std::size_t>(start) ||
+        (wordStart > 0 && IsLetterOrDigit(text[wordStart - 1]))) {
+        return false;
+    }
+    Tsl::CUnicodeString word(text.substr(wordStart, wordEnd - wordStart));
+    word.MakeLower();
+    const auto pageWords = CRtKeywords::Get(RtKeywordList::Page);
+    return std::find(pageWords.begin(), pageWords.end(), word.View()) != pageWords.end();
+}
+
+// The running title says of the number that it is the page's: by standing apart, or by the word before it.
+bool IsSetApart(const CPageNumberRecord& record)
+{
+    return record.isBare || record.isNamed;
 }
 
 int PageOf(const CPageNumberRecord& record)
@@ -94,7 +117,9 @@ CPageNumberRecord CPageNumberFinder::ReadNumber(const CRtHypothesesSeries& owner
     record.candidate = owner.GetMembers()[member];
     record.start = found.ranges[member].start;
     record.end = found.ranges[member].end;
-    record.isBare = IsBareNumber(record.candidate->GetText(), record.start, record.end);
+    const Tsl::CUnicodeString memberText = record.candidate->GetText();
+    record.isBare = IsBareNumber(memberText, record.start, record.end);
+    record.isNamed = IsNamedByPageWord(memberText, record.start);
     const Tsl::CUnicodeString text = pattern.GetPartText(member, part);
     if (const std::optional<int> decimal = Tsl::ParseInt(text)) {
         record.value = *decimal;
@@ -181,6 +206,7 @@ void CPageNumberFinder::CollectLoneNumbers(CPageNumberMap& lone) const
             }
         }
         CollectLoneRomanNumbers(*owner->GetMembers()[0], text, lone);
+        CollectNamedRomanNumbers(*owner->GetMembers()[0], text, lone);
     }
 }
 
@@ -205,6 +231,34 @@ void CPageNumberFinder::CollectLoneRomanNumbers(CRtHypothesis& member, std::u16s
             }
         }
         fieldStart = fieldEnd + 1;
+    }
+}
+
+// A Roman numeral that a word for page names, as the "iv" of "Page iv of 12", is the page's wherever it stands.
+void CPageNumberFinder::CollectNamedRomanNumbers(CRtHypothesis& member, std::u16string_view text, CPageNumberMap& lone)
+{
+    std::size_t wordStart = 0;
+    while (wordStart < text.size()) {
+        wordStart = static_cast<std::size_t>(std::find_if(text.begin() + wordStart, text.end(), IsLetterOrDigit) -
+                                             text.begin());
+        const auto wordEnd = static_cast<std::size_t>(
+            std::find_if_not(text.begin() + wordStart, text.end(), IsLetterOrDigit) - text.begin());
+        const int start = static_cast<int>(wordStart);
+        if (wordStart < wordEnd && IsNamedByPageWord(text, start)) {
+            if (const std::optional<CRomeNumber> roman =
+                    PageNumerals.ToNumber(text.substr(wordStart, wordEnd - wordStart))) {
+                const PageNumberKind kind = roman->isCapital ? PageNumberKind::UpperRoman : PageNumberKind::LowerRoman;
+                lone.insert({member.GetPage().GetPageIndex(),
+                             {.candidate = &member,
+                              .start = start,
+                              .end = static_cast<int>(wordEnd),
+                              .value = roman->value,
+                              .kind = kind,
+                              .isLone = true,
+                              .isNamed = true}});
+            }
+        }
+        wordStart = wordEnd;
     }
 }
 
@@ -235,14 +289,14 @@ void CPageNumberFinder::BuildChains()
 }
 
 // A lone number alone, or with other lone numbers on too few pages, may be any number on a page, unless its running
-// title sets it apart.
+// title sets it apart or calls it the page's.
 void CPageNumberFinder::DropLoneChains()
 {
     for (int index = chains.Size() - 1; index >= 0; --index) {
         const CChain& chain = chains[index];
         const bool isLone =
             std::all_of(chain.begin(), chain.end(), [](const CPageNumberRecord& record) { return record.isLone; });
-        if (isLone && chain.Size() < MinRunToCarryOn && std::none_of(chain.begin(), chain.end(), IsBare)) {
+        if (isLone && chain.Size() < MinRunToCarryOn && std::none_of(chain.begin(), chain.end(), IsSetApart)) {
             chains.DeleteAt(index);
         }
     }
@@ -348,8 +402,8 @@ void CPageNumberFinder::SelectFromChain(const CChain& chain, Tsl::CDynamicBitSet
     claimed.AddRange(low, high - low);
     // Front matter in Roman figures gives way to a body whose Arabic numbers start again from 1, so a Roman numeral
     // alone numbers only its own page.
-    const bool isBareArabic = kind == PageNumberKind::Arabic && std::any_of(chain.begin(), chain.end(), IsBare);
-    if (chain.Size() >= MinRunToCarryOn || isBareArabic) {
+    const bool isApartArabic = kind == PageNumberKind::Arabic && std::any_of(chain.begin(), chain.end(), IsSetApart);
+    if (chain.Size() >= MinRunToCarryOn || isApartArabic) {
         reaches.Add({down, up, low, high, offset, kind});
     }
 }

@@ -32,6 +32,8 @@ struct CPageNumberRecord {
     bool isLone = false;
     /// No letter or digit stands beside the number on its line of the candidate's text, or in its field between tabs.
     bool isBare = false;
+    /// A word for page stands just before the number, as in "Page 12 of 30".
+    bool isNamed = false;
 };
 
 /// By page position in the batch; a page may have a record in each of several series.
@@ -40,8 +42,8 @@ using CPageNumberMap = std::multimap<int, CPageNumberRecord>;
 /// Reads the page numbers of a batch from the page-number parts of its running-title series: keeps the numbers that
 /// run in step with the pages, fills the gaps of such runs, decides each page's record and marks the number in the
 /// candidate's text. A series of one page, as a chapter's first page often has, gives the numbers that stand as words
-/// in its text too, but only those that run in step with numbers of other pages or that it sets apart on a line or in a
-/// field of their own. It splits series that mix numberings.
+/// in its text too, but only those that run in step with numbers of other pages, that it sets apart on a line or in a
+/// field of their own, or that a word for page names. It splits series that mix numberings.
 /// A page within the reach of a run that keeps no number of its own, lost or misread beyond mending, is given the
 /// number that the run expects there, in its page structure. It borrows the batch, the series, to which it appends the
 /// series it splits off, and the map it fills.
@@ -90,6 +92,7 @@ private:
     void CollectAllNumbers();
     void CollectLoneNumbers(CPageNumberMap& lone) const;
     static void CollectLoneRomanNumbers(CRtHypothesis& member, std::u16string_view text, CPageNumberMap& lone);
+    static void CollectNamedRomanNumbers(CRtHypothesis& member, std::u16string_view text, CPageNumberMap& lone);
     void DropLoneChains();
     void BuildChains();
     void SplitByChains();

@@ -91,9 +91,9 @@ protected:
 // the footer says; numbers joined by a point are those of sections, which would run in step here.
 TEST_F(LonePageNumbers, CountInStepWithAnotherPageOrWhenTheFooterIsNothingElse)
 {
-    EXPECT_THAT(Find({"Page 64", "65"}), ElementsAre(Pair(0, 64), Pair(1, 65)));
-    EXPECT_THAT(Find({"Page 64", "Page 70"}), IsEmpty());
-    EXPECT_THAT(Find({"Page 64"}), IsEmpty());
+    EXPECT_THAT(Find({"Tides 64", "65"}), ElementsAre(Pair(0, 64), Pair(1, 65)));
+    EXPECT_THAT(Find({"Tides 64", "Tides 70"}), IsEmpty());
+    EXPECT_THAT(Find({"Tides 64"}), IsEmpty());
     // A footer that is a number and nothing else is believed alone, and numbers the page after it.
     EXPECT_THAT(Find({"- 116 -", "Conditions"}), ElementsAre(Pair(0, 116)));
     EXPECT_EQ(document->Page(1).GetPrimaryStructure()->GetPageNumber(), 117);
@@ -118,6 +118,19 @@ TEST_F(LonePageNumbers, CountAloneOnTheirLineOrInAFieldOfTheirOwn)
     EXPECT_EQ(document->Page(0).GetPrimaryStructure()->GetPageNumber(), 16);
     EXPECT_THAT(Find({"Conditions", "17\tTide tables"}), ElementsAre(Pair(1, 17)));
     EXPECT_THAT(Find({"Conditions", "2 Tide tables 17"}), IsEmpty());
+}
+
+// A number that a word for page names is the page's, in Arabic or Roman figures, and numbers the page after it as a
+// number apart does; each page keeps the number that it names. A longer word that ends in the word is none.
+TEST_F(LonePageNumbers, CountANumberThatAWordForPageNames)
+{
+    EXPECT_THAT(Find({"Page 64", "Conditions"}), ElementsAre(Pair(0, 64)));
+    EXPECT_EQ(document->Page(1).GetPrimaryStructure()->GetPageNumber(), 65);
+    EXPECT_THAT(Find({"Page 64", "Page 70"}), ElementsAre(Pair(0, 64), Pair(1, 70)));
+    EXPECT_THAT(Find({"Tide tables", "Tides page 7 of 206"}), ElementsAre(Pair(1, 7)));
+    EXPECT_THAT(Find({"PAGE iv of 12"}), ElementsAre(Pair(0, 4)));
+    EXPECT_THAT(Find({"Homepage 64"}), IsEmpty());
+    EXPECT_THAT(Find({"Pages iv"}), IsEmpty());
 }
 
 // A Roman numeral apart in its field numbers its own page, but no other: the body after front matter starts again.
