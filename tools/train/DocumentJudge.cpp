@@ -285,7 +285,7 @@ public:
                 NoteParagraphStyle(paragraph);
             }
             JudgeParagraphSpaces(found[index], index);
-            JudgePageNumber(documentPages[index], index);
+            JudgePageNumber(documentPages[index], found[index], index);
             JudgeReadingOrder(found[index], index);
             JudgeWords(documentPages[index], index, "");
         }
@@ -627,18 +627,16 @@ private:
     }
 
     // Over the pages whose running titles show their number, in Arabic or Roman figures, and those given a wrong one.
-    void JudgePageNumber(const Json& page, int pageIndex)
+    // A number shows only in a line that reached the library: a recogniser that reads a part of the page alone, or
+    // drops the line, leaves nothing to read it from.
+    void JudgePageNumber(const Json& page, const CFoundPage& found, int pageIndex)
     {
         const Typeset::CDocumentPage& truth = document.truth.pages[pageIndex];
         const std::optional<int> value = ValueOfNumber(truth.number);
         bool isShown = false;
-        for (const Typeset::CPrintedText* text : truth.print.Texts()) {
-            for (const Typeset::CPrintedLine& line : text->lines) {
-                const bool isRunningTitle =
-                    line.paragraph != Typeset::NoParagraph &&
-                    (TruthOf(line.paragraph).role == Role::Header || TruthOf(line.paragraph).role == Role::Footer);
-                isShown = isShown || (value && isRunningTitle && ShowsNumber(line, truth.number));
-            }
+        for (const CFoundLine& line : found.lines) {
+            const bool isRunningTitle = line.TrueRole() == Role::Header || line.TrueRole() == Role::Footer;
+            isShown = isShown || (value && isRunningTitle && ShowsNumber(*line.truth.line, truth.number));
         }
         const bool isAnswered = page.contains("number");
         const bool isRight = isAnswered && value && page.at("number").get<int>() == *value;

@@ -183,14 +183,22 @@ TEST(DocumentJudge, TakesTheValueOfARomanPageNumber)
 }
 
 // A footer that shows a Roman number makes it one to find: "iii" is missed where the output tells no number, and
-// "iv" is found as 4. The word "Index" holds no numeral.
-TEST(DocumentJudge, CountsTheRomanNumberThatAFooterShows)
+// "iv" is found as 4. The word "Index" holds no numeral. The footer "v" never reached the output, as a recogniser
+// that reads a part of the page alone leaves it, so its number is not asked for.
+TEST(DocumentJudge, CountsTheRomanNumberThatAFooterOfTheOutputShows)
 {
     CJudgedDocument drawn({{{{300, 400}, {"The harbour master keeps"}}, {{300, 3000}, {"Index iii"}, Role::Footer}},
-                           {{{300, 400}, {"a record of every vessel"}}, {{300, 3000}, {"iv"}, Role::Footer}}});
+                           {{{300, 400}, {"a record of every vessel"}}, {{300, 3000}, {"iv"}, Role::Footer}},
+                           {{{300, 400}, {"that enters the port."}}, {{300, 3000}, {"v"}, Role::Footer}}});
     drawn.document.truth.pages[0].number = "iii";
     drawn.document.truth.pages[1].number = "iv";
-    const std::vector<Json> output = {{{"elements", Json::array()}}, {{"number", 4}, {"elements", Json::array()}}};
+    drawn.document.truth.pages[2].number = "v";
+    const auto footer = [&drawn](int page) {
+        return Json{
+            {{"role", "footer"}, {"paragraphs", {{{"id", std::to_string(page)}, {"lines", drawn.LinesOf(page, 1)}}}}}};
+    };
+    const std::vector<Json> output = {
+        {{"elements", footer(0)}}, {{"number", 4}, {"elements", footer(1)}}, {{"elements", Json::array()}}};
 
     EXPECT_THAT(TallyOf(drawn.Judge(output), "page numbers"), Counts(1, 0, 1));
 }
