@@ -61,7 +61,7 @@ protected:
         return line.substr(0, line.find(' '));
     }
 
-    Host::CPage& Page(int pageIndex) const
+    const Host::CPage& Page(int pageIndex) const
     {
         Host::CDocumentPage& entry = document->GetPage(pageIndex);
         if (!entry.IsLoaded()) {

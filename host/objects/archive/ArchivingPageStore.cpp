@@ -68,8 +68,24 @@ void CArchivingPageStore::Keep(PageId id, Tsl::CPtr<CPage> page)
     CPageArchiver archiver(storing, &documentObjects);
     archiver.StoreContentOnly();
     archiver.StorePage(*page);
+    Release(entries[id], std::move(page));
+    Save(id, std::move(archive));
+}
 
-    CEntry& entry = entries[id];
+void CArchivingPageStore::KeepUnchanged(PageId id, Tsl::CPtr<CPage> page)
+{
+    const auto found = entries.find(id);
+    if (found == entries.end() || !found->second.isRestored) {
+        Keep(id, std::move(page));
+        return;
+    }
+    found->second.isRestored = false;
+    Release(found->second, std::move(page));
+}
+
+void CArchivingPageStore::Release(CEntry& entry, Tsl::CPtr<CPage> page)
+{
+    TSL_ASSERT(page != nullptr && entry.shells.empty());
     auto& store = Tsl::CheckCast<CElementStore>(page->GetElementStore());
     const auto elements = std::move(CArchiveAccess::ElementsOf(store));
     page = nullptr;
@@ -80,20 +96,21 @@ void CArchivingPageStore::Keep(PageId id, Tsl::CPtr<CPage> page)
             entry.shells.emplace(blockId, element);
         }
     }
-    Save(id, std::move(archive));
 }
 
 Tsl::CPtr<CPage> CArchivingPageStore::Restore(PageId id)
 {
     const auto found = entries.find(id);
-    TSL_ASSERT(found != entries.end());
+    TSL_ASSERT(found != entries.end() && !found->second.isRestored);
     const Tsl::CMemoryFile archive = folder.IsEmpty() ? found->second.archive : Tsl::ReadFile(FileOf(id));
     Tsl::CArchive loading = Tsl::CArchive::ForLoading(archive);
     CPageArchiver archiver(loading, &documentObjects);
     archiver.ReuseElements(found->second.shells);
     Tsl::CPtr<CPage> page = archiver.LoadPage();
     loading.Check(loading.BytesLeft() == 0);
-    Forget(id);
+    // The shells are the page's own elements again, and the page decides what it keeps of them.
+    found->second.shells.clear();
+    found->second.isRestored = true;
     return page;
 }
 

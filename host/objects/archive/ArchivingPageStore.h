@@ -13,7 +13,8 @@ namespace Host {
 /// Keeps the content of unloaded pages as compact archives, in memory or in files of a folder, and frees the objects.
 /// The page elements that the document page's structure still lists stay as empty shells, which the page's elements
 /// fill again when it is restored, so that the structure lists the page's own elements at every moment. Styles, list
-/// instances and footnote groups are the document's, and archives name them.
+/// instances and footnote groups are the document's, and archives name them. A restored page's archive stays until the
+/// page is kept again, so that a page that comes back unchanged need not be archived anew.
 class CArchivingPageStore final : public IPageStore {
 public:
     /// In memory.
@@ -27,9 +28,11 @@ public:
 
     void Keep(DocumentProcessing::PageId id, Tsl::CPtr<CPage> page) override;
     Tsl::CPtr<CPage> Restore(DocumentProcessing::PageId id) override;
+    void KeepUnchanged(DocumentProcessing::PageId id, Tsl::CPtr<CPage> page) override;
     void Forget(DocumentProcessing::PageId id) override;
 
-    /// The bytes that a page is kept as, or nothing while it is not kept.
+    /// The bytes that a page is kept as, or nothing while it is not kept. A restored page's are what it was restored
+    /// from.
     std::optional<Tsl::CMemoryFile> GetArchive(DocumentProcessing::PageId id) const;
     /// Takes a page's archive, as Keep would have made it, for a page whose content is not in memory.
     void PutArchive(DocumentProcessing::PageId id, const Tsl::CMemoryFile& archive);
@@ -42,8 +45,12 @@ private:
         Tsl::CMemoryFile archive;
         /// The elements that someone besides the page held when it was kept.
         std::map<DocumentProcessing::CBlockId, Tsl::CPtr<TextLayout::IPageElement>> shells;
+        /// The page is out, restored from the archive.
+        bool isRestored = false;
     };
 
+    /// Frees the page's objects, leaving the shells of the elements that others hold in the entry.
+    static void Release(CEntry& entry, Tsl::CPtr<CPage> page);
     Tsl::CUnicodeString FileOf(DocumentProcessing::PageId id) const;
     void Save(DocumentProcessing::PageId id, Tsl::CMemoryFile archive);
 

@@ -39,6 +39,7 @@ void CDocumentPage::BeginWriteOut()
 {
     TSL_ASSERT(IsLoaded() && !isBeingWritten);
     isBeingWritten = true;
+    hasEdits = true;
 }
 
 void CDocumentPage::EndWriteOut()
@@ -60,7 +61,7 @@ void CDocumentPage::SetPdfSource(Tsl::CPtr<IPdfOutline> outline, int pageIndex)
     sourcePageIndex = pageIndex;
 }
 
-CPage& CDocumentPage::GetContent() const
+const CPage& CDocumentPage::GetContent() const
 {
     TSL_ASSERT(page != nullptr);
     return *page;
@@ -68,9 +69,9 @@ CPage& CDocumentPage::GetContent() const
 
 CPage& CDocumentPage::EditContent()
 {
-    CPage& content = GetContent();
+    TSL_ASSERT(page != nullptr);
     owner.MarkChanged(id);
-    return content;
+    return *page;
 }
 
 void CDocumentPage::Load()
@@ -83,6 +84,7 @@ void CDocumentPage::Load()
     restored->TakeResidentParts(structure, namedObjects);
     page = std::move(restored);
     Adopt(*page);
+    hasEdits = false;
 }
 
 void CDocumentPage::Unload()
@@ -92,14 +94,18 @@ void CDocumentPage::Unload()
     const int pageNumber = storedPageInfo->GetPageNumber();
     storedPageInfo->ReadPage(*page);
     storedPageInfo->SetPageNumber(pageNumber);
-    owner.GetPageStore().Keep(id, std::move(page));
+    // Archiving a page costs as much as analysing parts of it, and most loads only read.
+    if (hasEdits) {
+        owner.GetPageStore().Keep(id, std::move(page));
+    } else {
+        owner.GetPageStore().KeepUnchanged(id, std::move(page));
+    }
 }
 
 void CDocumentPage::LeaveDocument()
 {
-    if (page == nullptr) {
-        owner.GetPageStore().Forget(id);
-    }
+    // A loaded page may have left what it was restored from in the store.
+    owner.GetPageStore().Forget(id);
 }
 
 void CDocumentPage::Adopt(CPage& content)
@@ -223,13 +229,19 @@ void CDocument::RenumberPage(CDocumentPage& page, PageId id)
     TSL_ASSERT(FindPage(page.GetId()) == &page && (id == page.GetId() || FindPage(id) == nullptr));
     pagesById.erase(page.GetId());
     changedPages.DeleteIf([old = page.GetId()](PageId changed) { return changed == old; });
+    if (page.IsLoaded()) {
+        pageStore->Forget(page.GetId());
+        page.NoteEdit();
+    }
     page.id = id;
     pagesById.emplace(id, &page);
 }
 
 void CDocument::MarkChanged(PageId id)
 {
-    TSL_ASSERT(FindPage(id) != nullptr);
+    CDocumentPage* page = FindPage(id);
+    TSL_ASSERT(page != nullptr);
+    page->NoteEdit();
     if (!changedPages.Has(id)) {
         changedPages.Add(id);
     }

@@ -52,14 +52,15 @@ public:
     /// Whether the document operation has written the page since the last call, which it forgets.
     bool TakeWrittenMark();
 
-    /// The loaded content; an internal error while the page is unloaded.
-    CPage& GetContent() const;
+    /// The loaded content, to read; an internal error while the page is unloaded. Changes go through EditContent, or
+    /// the next unload may drop them.
+    const CPage& GetContent() const;
     /// The loaded content, for the host to change; the page counts as changed afterwards.
     CPage& EditContent();
 
     void Load();
     void Unload();
-    /// The page's content stays where it is, loaded or kept.
+    /// The page store forgets the page; loaded content stays with the page.
     void LeaveDocument();
 
 private:
@@ -71,6 +72,9 @@ private:
     bool takesPart = true;
     bool isBeingWritten = false;
     bool wasWritten = false;
+    /// Whether the loaded content may differ from what the page store holds of it: it has been opened for write-out,
+    /// edited or reported changed since it was loaded, or the store never had it.
+    bool hasEdits = true;
     /// Null while the page is unloaded.
     Tsl::CPtr<CPage> page;
     Tsl::CPtr<TextLayout::IPageStructure> structure;
@@ -79,6 +83,7 @@ private:
     Tsl::CPtr<TextLayout::IPdfOutline> pdfOutline;
     int sourcePageIndex = NoSourcePage;
     void Adopt(CPage& content);
+    void NoteEdit() { hasEdits = true; }
 };
 
 /// A document in memory: pages in order, each with an identity that no other page of the document ever has, the

@@ -14,6 +14,9 @@ class IPageStore : public virtual Tsl::IObject {
 public:
     virtual void Keep(DocumentProcessing::PageId id, Tsl::CPtr<CPage> page) = 0;
     virtual Tsl::CPtr<CPage> Restore(DocumentProcessing::PageId id) = 0;
+    /// Takes back a page that Restore gave and that has not changed since, as Keep does. A store that still holds
+    /// what it restored the page from may keep that and only free the objects.
+    virtual void KeepUnchanged(DocumentProcessing::PageId id, Tsl::CPtr<CPage> page) { Keep(id, std::move(page)); }
     /// The page has left the document.
     virtual void Forget(DocumentProcessing::PageId id) = 0;
 };

@@ -36,10 +36,10 @@ class DocumentStructure : public testing::Test {
 protected:
     DocumentStructure()
     {
-        Host::CPage& first = document->AddNewPage({1000, 1400}, 300).GetContent();
+        Host::CPage& first = document->AddNewPage({1000, 1400}, 300).EditContent();
         AddText(first, {100, 100, 900, 300}, 2);
         AddText(first, {100, 400, 900, 600}, 1);
-        Host::CPage& second = document->AddNewPage({1000, 1400}, 300).GetContent();
+        Host::CPage& second = document->AddNewPage({1000, 1400}, 300).EditContent();
         AddText(second, {100, 100, 900, 300}, 1);
         second.GetElementStore().CreatePicture(second.AddPicture({100, 700, 500, 900}).GetId());
     }

@@ -1,6 +1,7 @@
 #include "host/objects/document/Document.h"
 #include "host/objects/HostClasses.h"
 #include "host/objects/Page.h"
+#include "host/objects/archive/ArchivingPageStore.h"
 #include "host/objects/document/DocumentStructure.h"
 #include "hostapi/document/DocumentStructure.h"
 #include "hostapi/textlayout/ElementStore.h"
@@ -12,6 +13,8 @@
 #include "tessil/Registry.h"
 
 #include <gmock/gmock.h>
+
+#include <functional>
 
 using namespace DocumentProcessing;
 using namespace TextLayout;
@@ -26,7 +29,7 @@ protected:
     Document()
     {
         for (int i = 0; i < 3; ++i) {
-            document->AddNewPage({1000, 1400}, 300).GetContent().AddText({100, 100, 900, 300});
+            document->AddNewPage({1000, 1400}, 300).EditContent().AddText({100, 100, 900, 300});
         }
     }
 
@@ -180,6 +183,69 @@ TEST_F(Document, ABadPageIndexIsAnInternalErrorAndChangesNothing)
     EXPECT_THROW(document->AddNewPage({10, 10}, 300, 5), Tsl::CInternalError);
 
     EXPECT_THAT(Ids(), ElementsAre(1, 2, 3));
+}
+
+// Counts how the document hands its pages back to an archiving store.
+class CCountingStore final : public Host::IPageStore {
+public:
+    int archiveCount = 0;
+
+    void Keep(PageId id, Tsl::CPtr<Host::CPage> page) override
+    {
+        ++archiveCount;
+        store->Keep(id, std::move(page));
+    }
+    void KeepUnchanged(PageId id, Tsl::CPtr<Host::CPage> page) override { store->KeepUnchanged(id, std::move(page)); }
+    Tsl::CPtr<Host::CPage> Restore(PageId id) override { return store->Restore(id); }
+    void Forget(PageId id) override { store->Forget(id); }
+
+private:
+    const Tsl::CPtr<Host::CArchivingPageStore> store = Tsl::MakeObject<Host::CArchivingPageStore>();
+};
+
+TEST(DocumentPages, AreArchivedAgainOnlyWhenTheyMayHaveChangedSinceTheyWereLoaded)
+{
+    using CAction = std::function<void(Host::CDocumentPage&, IDocumentStructure&)>;
+    struct CCase {
+        const char* name;
+        CAction act;
+        bool isArchived;
+        int blockCount;
+    };
+    const CCase cases[] = {
+        {"read", [](Host::CDocumentPage&, IDocumentStructure&) {}, false, 1},
+        {"edited",
+         [](Host::CDocumentPage& page, IDocumentStructure&) {
+             page.EditContent().AddText({100, 500, 900, 700});
+         },
+         true, 2},
+        {"written",
+         [](Host::CDocumentPage& page, IDocumentStructure&) {
+             page.BeginWriteOut();
+             page.EndWriteOut();
+         },
+         true, 1},
+        {"reported changed",
+         [](Host::CDocumentPage& page, IDocumentStructure& structure) { structure.NotifyPageChanged(page); }, true, 1},
+    };
+    for (const CCase& test : cases) {
+        const auto store = Tsl::MakeObject<CCountingStore>();
+        const auto document = Tsl::MakeObject<Host::CDocument>(store);
+        IDocumentStructure& structure = document->GetStructure();
+        Host::CDocumentPage& page = document->AddNewPage({1000, 1400}, 300);
+        page.EditContent().AddText({100, 100, 900, 300});
+        ASSERT_TRUE(structure.UnloadPage(page));
+        structure.LoadPage(page);
+
+        test.act(page, structure);
+        ASSERT_TRUE(structure.UnloadPage(page));
+        structure.LoadPage(page);
+        ASSERT_TRUE(structure.UnloadPage(page));
+        structure.LoadPage(page);
+
+        EXPECT_EQ(store->archiveCount, test.isArchived ? 2 : 1) << test.name;
+        EXPECT_EQ(page.GetContent().ListBlocks().size(), test.blockCount) << test.name;
+    }
 }
 
 } // namespace
