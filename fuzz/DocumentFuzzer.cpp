@@ -85,8 +85,7 @@ private:
         std::string json;
         Runner::ForEachPageJson(target, [&](int index, const Host::Json& page) {
             json += Host::FormatJson(page);
-            if (const std::string faults = censuses[index].FindFaults(target.GetPage(index).GetContent());
-                !faults.empty()) {
+            if (const std::string faults = censuses[index].FindFaults(target.GetPage(index)); !faults.empty()) {
                 throw std::runtime_error("page " + std::to_string(index) + ": " + faults);
             }
         });

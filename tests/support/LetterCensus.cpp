@@ -1,6 +1,7 @@
 #include "tests/support/LetterCensus.h"
 
 #include "host/objects/Page.h"
+#include "host/objects/document/Document.h"
 #include "hostapi/document/RunningTitles.h"
 #include "hostapi/textlayout/Captions.h"
 #include "hostapi/textlayout/ElementStore.h"
@@ -162,6 +163,17 @@ std::string CLetterCensus::FindFaults(const Host::CPage& page) const
         }
     }
     return reader.faults;
+}
+
+std::string CLetterCensus::FindFaults(Host::CDocumentPage& page) const
+{
+    const bool wasLoaded = page.IsLoaded();
+    page.Load();
+    std::string faults = FindFaults(page.GetContent());
+    if (!wasLoaded) {
+        page.Unload();
+    }
+    return faults;
 }
 
 } // namespace Lumora

@@ -4,8 +4,9 @@
 #include <string>
 
 namespace Host {
+class CDocumentPage;
 class CPage;
-}
+} // namespace Host
 
 namespace Lumora {
 
@@ -22,6 +23,8 @@ public:
     /// operation's structure and the document operation's alike; a footnote anchor that the document operation puts
     /// back is no letter of the recogniser's. Otherwise it says what is wrong.
     std::string FindFaults(const Host::CPage& page) const;
+    /// The same of a page of a document, which is loaded for the count if it is not, and unloaded again.
+    std::string FindFaults(Host::CDocumentPage& page) const;
 
 private:
     std::map<char16_t, int> counts;

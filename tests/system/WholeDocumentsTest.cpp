@@ -102,7 +102,7 @@ protected:
         std::string json;
         Runner::ForEachPageJson(document, [&](int index, const Host::Json& page) {
             json += Host::FormatJson(page) + "\n";
-            const std::string faults = censuses[index].FindFaults(document.GetPage(index).GetContent());
+            const std::string faults = censuses[index].FindFaults(document.GetPage(index));
             if (!faults.empty()) {
                 throw std::runtime_error("page " + std::to_string(index) + ": " + faults);
             }

@@ -8,6 +8,7 @@
 #include "hostapi/textlayout/Paragraph.h"
 #include "hostapi/textlayout/ParagraphStyle.h"
 #include "hostapi/textlayout/Text.h"
+#include "tools/lumora/JsonSpool.h"
 
 #include <map>
 #include <vector>
@@ -56,36 +57,18 @@ std::string ContentsLabelOf(const TextLayout::IParagraph& paragraph)
     return "";
 }
 
-// The paragraph that each contents label marks, over the whole document, since an entry may precede its target. The
-// JSON names a bookmark by its kind alone, so the labels are taken from the host paragraphs, which the page's JSON
-// lists in the order that they are written.
-CContentsTargets FindContentsTargets(Host::CDocument& document, const CGuard& guard)
+// Notes the paragraph that each contents label of a page marks. The JSON names a bookmark by its kind alone, so the
+// labels are taken from the host paragraphs, in the order that the writer asks whether each goes on, which is the
+// order of the page's JSON.
+void NoteContentsTargets(Host::Json& page, const std::vector<std::string>& labels, CContentsTargets& targets)
 {
-    CContentsTargets targets;
-    Host::CDocumentStructure& structure = document.GetStructure();
-    for (int index = 0; index < document.GetPageCount(); ++index) {
-        Host::CDocumentPage& page = document.GetPage(index);
-        structure.LoadPage(page);
-        guard(index, [&] {
-            // The writer asks every paragraph whether it goes on, in the order that it writes them; the question only
-            // serves to note each one's label.
-            std::vector<std::string> labels;
-            const auto noteLabel = [&labels](const TextLayout::IText& text, int paragraphIndex) {
-                labels.push_back(ContentsLabelOf(text.GetParagraph(paragraphIndex)));
-                return false;
-            };
-            Host::Json json = Host::PageToJson(page.GetContent(), index, nullptr, noteLabel);
-            std::size_t order = 0;
-            ForEachParagraph(json, [&](const Host::Json& paragraph) {
-                if (order < labels.size() && !labels[order].empty()) {
-                    targets.emplace(labels[order], paragraph.value("id", ""));
-                }
-                ++order;
-            });
-        });
-        structure.UnloadPage(page);
-    }
-    return targets;
+    std::size_t order = 0;
+    ForEachParagraph(page, [&](const Host::Json& paragraph) {
+        if (order < labels.size() && !labels[order].empty()) {
+            targets.emplace(labels[order], paragraph.value("id", ""));
+        }
+        ++order;
+    });
 }
 
 // A paragraph that links to a contents label is an entry of the contents, and names its target paragraph.
@@ -177,30 +160,43 @@ private:
 
 } // namespace
 
+// An entry of the contents may come before its target, so every page's JSON is put aside until the targets of the
+// whole document are known: each page is loaded once.
 void ForEachPageJson(Host::CDocument& document, const std::function<void(int, Host::Json&)>& visit, const CGuard& guard)
 {
     const CGuard own = guard ? guard : [](int, const std::function<void()>& work) { work(); };
-    const CContentsTargets targets = FindContentsTargets(document, own);
-    CIdentifierNumbers identifiers;
+    CContentsTargets targets;
     CStyleNumbers styles;
+    CJsonSpool spool;
     Host::CDocumentStructure& structure = document.GetStructure();
     for (int index = 0; index < document.GetPageCount(); ++index) {
         Host::CDocumentPage& page = document.GetPage(index);
         structure.LoadPage(page);
         own(index, [&] {
             CStyleNumbers::CNoted noted;
-            const auto continues = [&structure, &noted, index](const TextLayout::IText& text, int paragraphIndex) {
+            std::vector<std::string> labels;
+            const auto continues = [&](const TextLayout::IText& text, int paragraphIndex) {
                 CStyleNumbers::Note(text, paragraphIndex, noted);
+                labels.push_back(ContentsLabelOf(text.GetParagraph(paragraphIndex)));
                 return structure.ContinuesParagraph(index, text, paragraphIndex);
             };
             Host::Json json = Host::PageToJson(page.GetContent(), index, &structure.GetLists(), continues);
+            NoteContentsTargets(json, labels, targets);
             styles.Number(json, noted);
-            AddContentsTargets(json, targets);
             AddPageNumber(json, page);
+            spool.Put(json);
+        });
+        structure.UnloadPage(page);
+    }
+    spool.Rewind();
+    CIdentifierNumbers identifiers;
+    for (int index = 0; index < document.GetPageCount(); ++index) {
+        own(index, [&] {
+            Host::Json json = spool.Take();
+            AddContentsTargets(json, targets);
             identifiers.Renumber(json);
             visit(index, json);
         });
-        structure.UnloadPage(page);
     }
 }
 
