@@ -50,7 +50,8 @@ CEnumerationGrammars Bullet()
 {
     static const CEnumerationGrammar grammars[] = {
         {"blt blt1 * # black_star diamonds black_diamond_minus_white_x 0x30FB 0xFF0A 0xFF65 0xFF4F", ""},
-        {"- --", ""},
+        // The en dash sets off items as often as the em dash, and recognition mistakes one for the other.
+        {"- -- 0x2013", ""},
         {"< white_left-pointing_triangle black_left-pointing_triangle", ""},
         {"> white_right-pointing_triangle black_right-pointing_triangle", ""},
         {"check_mark V Y _У", ""},
