@@ -342,8 +342,8 @@ COcrLine CPageFitter::FitLine(const CHocrLine& source, const CUprightFrame& fram
     }
     CorrectBaselines(line);
     CorrectXHeight(line);
-    MendMisreadBullets(line);
     DropLeadingSpecks(line);
+    MendMisreadBullets(line);
     JoinUnspacedWords(line);
     for (COcrWord& word : line.words) {
         for (COcrLetter& letter : word.letters) {

@@ -29,20 +29,21 @@ bool IsSpeckReadAsSign(const COcrLetter& letter, int xHeight)
     return side < MinShareOfSignSize * usualSide;
 }
 
-bool IsSpeckWord(const COcrWord& word, int xHeight)
-{
-    return std::ranges::all_of(word.letters,
-                               [xHeight](const COcrLetter& letter) { return IsSpeckReadAsSign(letter, xHeight); });
-}
-
 } // namespace
 
 void DropLeadingSpecks(COcrLine& line)
 {
+    const auto isSpeck = [&line](const COcrLetter& letter) { return IsSpeckReadAsSign(letter, line.xHeight); };
     const auto firstText = std::ranges::find_if_not(
         line.words.begin(), line.words.end() - std::min<std::ptrdiff_t>(1, std::ssize(line.words)),
-        [&line](const COcrWord& word) { return IsSpeckWord(word, line.xHeight); });
+        [&isSpeck](const COcrWord& word) { return std::ranges::all_of(word.letters, isSpeck); });
     line.words.erase(line.words.begin(), firstText);
+    if (line.words.empty()) {
+        return;
+    }
+    // A speck may also be read as a part of the word behind it.
+    std::vector<COcrLetter>& letters = line.words.front().letters;
+    letters.erase(letters.begin(), std::find_if_not(letters.begin(), letters.end() - 1, isSpeck));
 }
 
 } // namespace Host

@@ -271,6 +271,7 @@ struct CSpeck {
     int side = 0;
     // Of its bottom above the baseline, in pixels.
     int rise = 0;
+    bool isGlued = false;
 };
 
 // The first word of a line that begins with a speck well left of its text, which the recogniser read as a sign; there
@@ -286,9 +287,12 @@ std::u32string FirstWordWithSpeck(const std::string& text, const CSpeck& speck =
         const Tsl::CRect box =
             Tsl::CRect::FromSize({speck.side, speck.side}, {first.left - 30, first.bottom - speck.rise - speck.side});
         print.shades.push_back({box, Image::BlackColor});
-        COcrWord dirt = words.front();
-        dirt.letters = {{.code = speck.misread, .box = box}};
-        words.insert(words.begin(), dirt);
+        const COcrLetter dirt{.code = speck.misread, .box = box};
+        if (speck.isGlued) {
+            words.front().letters.insert(words.front().letters.begin(), dirt);
+        } else {
+            words.insert(words.begin(), words.front())->letters = {dirt};
+        }
     }
     const CTemporaryFolder folder;
     Typeset::WritePageImage(print, folder.PathOf("page.pnm"));
@@ -306,6 +310,8 @@ TEST(HocrReader, LeavesOutSpecksBeforeALineThatWereReadAsSigns)
         {"Check the drive", {U'_', 3, -5}, U"Check"},
         {"Check the drive", {U'~', 3, 8}, U"Check"},
         {"Check the drive", {U'.', 2, 0}, U"Check"},
+        {"Check the drive", {U'_', 3, -5, true}, U"Check"},
+        {"• Check the drive", {U'_', 3, -5, true}, U"•"},
         // What was printed, and what a speck may stand for, stays.
         {"Check the drive", {U'.', 5, 0}, U"."},
         {"Check the drive", {U'l', 3, 8}, U"l"},
