@@ -325,6 +325,10 @@ TEST(HocrReader, LeavesOutSpecksBeforeALineThatWereReadAsSigns)
     for (const auto& [text, speck, first] : cases) {
         EXPECT_EQ(FirstWordWithSpeck(text, speck), first) << text << ' ' << static_cast<int>(speck.misread);
     }
+    // A small printed mark read as a larger sign is no speck.
+    const CBlockFormat small{.family = "Times New Roman", .size = 8};
+    EXPECT_EQ(ReadFirstLetterAs("\u00B7 Check the drive", U'-', false, small).at(0), U"-");
+    EXPECT_EQ(ReadFirstLetterAs("\u2013 Check the drive", U'\u2014', false, small).at(0), U"\u2014");
 }
 
 TEST(HocrReader, TakesNoXHeightFromSpecksReadAsLetters)
