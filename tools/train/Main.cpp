@@ -1,3 +1,4 @@
+#include "tessil/SettingsStore.h"
 #include "tools/lumora/ParallelFor.h"
 #include "tools/train/Recipes.h"
 #include "tools/train/Trainer.h"
@@ -40,6 +41,9 @@ try {
                  "Test with the document operation run without the logical structure: no sections, columns or frames "
                  "are sought")
         ->needs(testOnlyFlag);
+    std::filesystem::path settingsFile;
+    app.add_option("--settings", settingsFile, "Test with the library's settings read from this INI file")
+        ->needs(testOnlyFlag);
     app.add_flag("--split-flows-anew", options.splitsFlowsAnew,
                  "Test with the lines of whole flows split into paragraphs anew by the recurrent network");
     CLI11_PARSE(app, argc, argv);
@@ -48,6 +52,10 @@ try {
     // Nothing is learnt, so no training document need be read; the test documents stay those of the seed.
     if (testsOnly) {
         options.trainingSize = {};
+    }
+    // The models are trained with the default settings only, so settings are taken only where nothing is learnt.
+    if (!settingsFile.empty()) {
+        Tsl::LoadSettings(settingsFile.u16string());
     }
     options.installedModels = outputFolder;
     options.detectsLogicalStructure = !withoutLogicalStructure;
