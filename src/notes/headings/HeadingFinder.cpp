@@ -86,6 +86,21 @@ int CountDirectlyAfter(const CHeadingCluster& cluster, const CHeadingCluster& ot
     return count;
 }
 
+// How many headings of the cluster stand directly before some heading of the other one.
+int CountDirectlyBefore(const CHeadingCluster& cluster, const CHeadingCluster& other)
+{
+    int count = 0;
+    for (const Tsl::CPtr<CHeadingHypothesis>& heading : cluster.GetHeadings()) {
+        for (const Tsl::CPtr<CHeadingHypothesis>& after : other.GetHeadings()) {
+            if (after->IsDirectlyAfter(*heading)) {
+                ++count;
+                break;
+            }
+        }
+    }
+    return count;
+}
+
 } // namespace
 
 CHeadingFinder::CHeadingFinder(CBriefLineAllocator& document, CPdfOutlineItemLists& outlineLists)
@@ -331,7 +346,9 @@ void CHeadingFinder::FilterByHeadingOnPageTop()
     }
 }
 
-// A kind of line that stands right above most headings of a more prominent kind is no heading.
+// A kind of line that stands right above most headings of a more prominent kind is no heading. A kind whose lines
+// mostly stand elsewhere is one, though one of its lines is right above such a heading: a section kind that holds the
+// line "Chapter 1" above its chapter's title stays.
 void CHeadingFinder::FilterByNeighbours()
 {
     TSL_ASSERT(isSortedByFontSize);
@@ -340,7 +357,10 @@ void CHeadingFinder::FilterByNeighbours()
             if (IsFixed(*clusters[o])) {
                 continue;
             }
-            if (2 * CountDirectlyAfter(*clusters[c], *clusters[o]) > clusters[c]->GetHeadings().Size()) {
+            const CHeadingCluster& prominent = *clusters[c];
+            const CHeadingCluster& other = *clusters[o];
+            if (2 * CountDirectlyAfter(prominent, other) > prominent.GetHeadings().Size() &&
+                2 * CountDirectlyBefore(other, prominent) > other.GetHeadings().Size()) {
                 clusters.DeleteAt(o);
             }
         }

@@ -173,5 +173,38 @@ TEST(HeadingFinder, WrappedHeadingsStayHeadingsWhereverTheirPageHoldsManyOrOneLo
     }
 }
 
+// A page that opens with a line in 14 pt above a title in 20 pt, each followed by body text, then sections in 14 pt.
+std::vector<std::string> ChapterPage(const std::string& above, const std::string& title,
+                                     const std::vector<std::string>& sections)
+{
+    std::vector<std::string> page = {"B|<size=14><b>" + above + "</b></size>", "",
+                                     "B|<size=20><b>" + title + "</b></size>"};
+    for (const std::string& section : sections) {
+        page.insert(page.end(), {"", "B|The harbour master keeps a record of every",
+                                 "B|vessel that enters the port and of the cargo.", "",
+                                 "B|<size=14><b>" + section + "</b></size>"});
+    }
+    page.insert(page.end(), {"", "B|The tide tables are printed every spring by", "B|the office of the harbour."});
+    return page;
+}
+
+// A kind of lines that stand right above the titles of a more prominent kind is no heading, but a kind of sections
+// stays though one of its lines, "Chapter 1", stands above the chapter's title.
+TEST(HeadingFinder, AKindGoesOnlyWhereMostOfItsLinesStandRightAboveMoreProminentHeadings)
+{
+    const auto sections = DocumentFromText(
+        {ChapterPage("Chapter 1", "The harbour", {"1.1 The quays", "1.2 The cranes", "1.3 The warehouses"}),
+         ChapterPage("2.1 The customs house", "The open sea", {"2.2 The lighthouse", "2.3 The tides"})});
+    EXPECT_THAT(
+        HeadingsOf(AnalyseThrough(DocumentStep::Headings, sections)),
+        UnorderedElementsAreArray({"Chapter 1", "The harbour", "1.1 The quays", "1.2 The cranes", "1.3 The warehouses",
+                                   "2.1 The customs house", "The open sea", "2.2 The lighthouse", "2.3 The tides"}));
+
+    const auto voyages = DocumentFromText(
+        {ChapterPage("The first voyage", "The harbour", {}), ChapterPage("The second voyage", "The open sea", {})});
+    EXPECT_THAT(HeadingsOf(AnalyseThrough(DocumentStep::Headings, voyages)),
+                UnorderedElementsAreArray({"The harbour", "The open sea"}));
+}
+
 } // namespace
 } // namespace Lumora
