@@ -79,7 +79,7 @@ void ForEachPage(std::vector<CDocumentPage>& pages, int jobCount, const std::fun
 
 constexpr int PageIndent = 2;
 
-// Each page written out before the next is loaded, so that neither the pages nor their text pile up.
+// Each page's JSON is written out as it comes back from the spool, so that neither the pages nor their text pile up.
 void WritePages(Host::CDocument& document, const std::vector<CDocumentPage>& pages, std::ostream& output)
 {
     output << "{\"pages\": [";

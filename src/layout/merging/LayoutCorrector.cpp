@@ -231,20 +231,23 @@ IPreOutText* CLayoutCorrector::TryJoinLineFragment(IPreOutText& left, IPreOutTex
         return nullptr;
     }
     const std::optional<int> lineIndex = FindLineOnRow(target, fragment);
-    if (!lineIndex) {
-        return nullptr;
-    }
+    return lineIndex && TryJoinIntoLine(target, *lineIndex, source, side) ? &source : nullptr;
+}
 
-    const Tsl::CRect& lineRect = target.GetLine(*lineIndex).ImageRect();
+bool CLayoutCorrector::TryJoinIntoLine(IPreOutText& target, int lineIndex, const IPreOutText& source, LineSide side)
+{
+    const IPreOutLine& fragment = source.GetLine(0);
+    const Tsl::CRect& lineRect = target.GetLine(lineIndex).ImageRect();
     const Tsl::CRect& fragmentRect = fragment.ImageRect();
     const int gap = side == LineSide::End ? fragmentRect.left - lineRect.right : lineRect.left - fragmentRect.right;
+    const IPreOutText& left = side == LineSide::End ? target : source;
+    const IPreOutText& right = side == LineSide::End ? source : target;
     if (!IsGapBetweenWords(gap, left, right) || !CanMergeTexts(left, right)) {
-        return nullptr;
+        return false;
     }
-
-    target.MergeLine(*lineIndex, fragment, side);
+    target.MergeLine(lineIndex, fragment, side);
     absorbed.Absorb(target, source, BlockMerge::SideBySide);
-    return &source;
+    return true;
 }
 
 bool CLayoutCorrector::IsGapBetweenWords(int gap, const IPreOutText& left, const IPreOutText& right) const
@@ -278,20 +281,13 @@ void CLayoutCorrector::JoinRaisedFragments()
 bool CLayoutCorrector::TryJoinRaisedFragment(IPreOutText& target, const IPreOutText& source)
 {
     const IPreOutLine& fragment = source.GetLine(0);
-    const Tsl::CRect& fragmentRect = fragment.ImageRect();
     for (int lineIndex = 0; lineIndex < target.GetLineCount(); ++lineIndex) {
         const IPreOutLine& line = target.GetLine(lineIndex);
         if (!IsRaisedIn(line, fragment)) {
             continue;
         }
-        const Tsl::CRect& lineRect = line.ImageRect();
-        const LineSide side = fragmentRect.left >= lineRect.right ? LineSide::End : LineSide::Start;
-        const int gap = side == LineSide::End ? fragmentRect.left - lineRect.right : lineRect.left - fragmentRect.right;
-        const IPreOutText& left = side == LineSide::End ? target : source;
-        const IPreOutText& right = side == LineSide::End ? source : target;
-        if (IsGapBetweenWords(gap, left, right) && CanMergeTexts(left, right)) {
-            target.MergeLine(lineIndex, fragment, side);
-            absorbed.Absorb(target, source, BlockMerge::SideBySide);
+        const LineSide side = fragment.ImageRect().left >= line.ImageRect().right ? LineSide::End : LineSide::Start;
+        if (TryJoinIntoLine(target, lineIndex, source, side)) {
             return true;
         }
     }

@@ -12,6 +12,7 @@ class IPage;
 namespace Lumora {
 
 class IPreOutLine;
+enum class LineSide;
 
 /// Mends lines and paragraphs that the host's segmentation has cut into several blocks. A one-line block joins the
 /// line that it continues after an ordinary space, or that it stands raised in, and a block joins the one that it
@@ -44,6 +45,9 @@ private:
     void MergeLineFragments();
     /// Returns the text that was joined into the other, or null.
     IPreOutText* TryJoinLineFragment(IPreOutText& left, IPreOutText& right);
+    /// Joins the one line of `source` into a line of `target`, at the given side of it, when an ordinary space parts
+    /// them and nothing keeps the texts apart.
+    bool TryJoinIntoLine(IPreOutText& target, int lineIndex, const IPreOutText& source, LineSide side);
     bool IsGapBetweenWords(int gap, const IPreOutText& left, const IPreOutText& right) const;
     /// Raised signs beside a line, such as asterisks or the number of a note, that the host gave a block of their own.
     void JoinRaisedFragments();
