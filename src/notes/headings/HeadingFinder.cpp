@@ -71,13 +71,13 @@ int CompareProminence(const CHeadingCluster& x, const CHeadingCluster& y)
     return difference;
 }
 
-// How many headings of the cluster follow directly on some heading of the other one.
-int CountDirectlyAfter(const CHeadingCluster& cluster, const CHeadingCluster& other)
+// How many headings of the cluster stand directly next to some heading of the other one: after it, or before it.
+int CountDirectlyNextTo(const CHeadingCluster& cluster, const CHeadingCluster& other, bool isAfter)
 {
     int count = 0;
     for (const Tsl::CPtr<CHeadingHypothesis>& heading : cluster.GetHeadings()) {
-        for (const Tsl::CPtr<CHeadingHypothesis>& before : other.GetHeadings()) {
-            if (heading->IsDirectlyAfter(*before)) {
+        for (const Tsl::CPtr<CHeadingHypothesis>& neighbour : other.GetHeadings()) {
+            if (isAfter ? heading->IsDirectlyAfter(*neighbour) : neighbour->IsDirectlyAfter(*heading)) {
                 ++count;
                 break;
             }
@@ -86,19 +86,14 @@ int CountDirectlyAfter(const CHeadingCluster& cluster, const CHeadingCluster& ot
     return count;
 }
 
-// How many headings of the cluster stand directly before some heading of the other one.
+int CountDirectlyAfter(const CHeadingCluster& cluster, const CHeadingCluster& other)
+{
+    return CountDirectlyNextTo(cluster, other, true);
+}
+
 int CountDirectlyBefore(const CHeadingCluster& cluster, const CHeadingCluster& other)
 {
-    int count = 0;
-    for (const Tsl::CPtr<CHeadingHypothesis>& heading : cluster.GetHeadings()) {
-        for (const Tsl::CPtr<CHeadingHypothesis>& after : other.GetHeadings()) {
-            if (after->IsDirectlyAfter(*heading)) {
-                ++count;
-                break;
-            }
-        }
-    }
-    return count;
+    return CountDirectlyNextTo(cluster, other, false);
 }
 
 } // namespace
