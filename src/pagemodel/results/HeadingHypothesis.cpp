@@ -70,6 +70,8 @@ void CHeadingHypothesis::Serialize(Tsl::CArchive& archive)
     archive.SerializeSmallValue(version);
     statistics.Serialize(archive);
     archive.Serialize(clusterIndex);
+    // Only headings of a cluster are stored, so a record without one is damaged.
+    archive.Check(archive.IsStoring() || clusterIndex >= 0);
 }
 
 void SerializeStoredHeadings(Tsl::CArchive& archive, CHeadingHypotheses& headings)

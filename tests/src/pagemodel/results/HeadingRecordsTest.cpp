@@ -90,6 +90,8 @@ TEST(HeadingRecords, ReadsHandMadeHeadingsAndRefusesDamagedOnes)
          Tsl::ERR_BAD_ARCHIVE_VERSION},
         {CHandMadeArchive().Ints({1}).Bytes({0}).Append(StoredStatistics(1, 2).File()).Ints({7}), Tsl::ERR_BAD_ARCHIVE},
         {CHandMadeArchive().Ints({1}).Bytes({0}).Append(StoredStatistics(1).File()), Tsl::ERR_BAD_ARCHIVE},
+        // Stored again, a heading without a cluster would be an internal error.
+        {CHandMadeArchive().Ints({1}).Bytes({0}).Append(StoredStatistics(1).File()).Ints({-1}), Tsl::ERR_BAD_ARCHIVE},
     };
     for (const auto& [bytes, error] : damaged) {
         CHeadingHypotheses loaded;
