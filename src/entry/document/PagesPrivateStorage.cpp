@@ -62,15 +62,23 @@ void CPagesPrivateStorage::Store(Tsl::CArchive& archive)
     archive.Write(count);
 }
 
-// Every entry, empty or not, is answered by at least the four bytes of an index or of the end mark, so a count that
-// the bytes left cannot answer is damage, and sizes nothing.
+// An entry with a record is answered by at least the four bytes of its index, but an empty entry is not written at
+// all, so the bytes left bound only the first. The empty entries are bounded by number instead, counted from the
+// indexes alone: what is accepted then depends only on the indexes and the count, which storing writes again as they
+// were read, and no spare bytes after the end mark can let in a record whose stored form would be refused. A count
+// that neither the bytes left nor the bound could answer is refused before anything is read.
 void CPagesPrivateStorage::Load(Tsl::CArchive& archive)
 {
     pages.DeleteAll();
-    const int count = archive.SerializeCount(0, sizeof(std::int32_t));
+    const int count = archive.Read<std::int32_t>();
+    archive.Check(count >= 0 && std::int64_t{count} <= MaxEmptyEntries + archive.BytesLeft() / std::int64_t{4});
+    int emptyEntries = 0;
     for (;;) {
         const int index = archive.Read<std::int32_t>();
         archive.Check(index >= pages.Size() && index <= count);
+        const int skipped = index - pages.Size();
+        archive.Check(skipped <= MaxEmptyEntries - emptyEntries);
+        emptyEntries += skipped;
         pages.SetSize(index);
         if (index == count) {
             return;

@@ -17,6 +17,10 @@ public:
     static constexpr std::u16string_view ClassName = u"Lumora.PagesPrivateStorage.v15";
     /// The storage's name among the named objects of a document.
     static constexpr std::u16string_view DocumentObjectName = u"Lumora.PagesPrivateStorage";
+    /// The most entries that a stored storage may leave empty. A document pass gives every page its record, so only a
+    /// storage written elsewhere has empty entries; the bound keeps their slots, which no stored byte answers, to a few
+    /// megabytes.
+    static constexpr int MaxEmptyEntries = 1 << 20;
 
     int Size() const { return pages.Size(); }
     /// Null for an empty entry.

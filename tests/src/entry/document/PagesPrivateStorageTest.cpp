@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace Lumora {
 namespace {
 
@@ -69,6 +71,47 @@ TEST(PagesPrivateStorage, IsWrittenEntryByEntryWithItsCountAsTheEndMark)
     CPagesPrivateStorage emptyStorage;
     Tsl::CArchive::ForStoring(empty).Serialize(emptyStorage);
     EXPECT_EQ(empty.bytes, CHandMadeArchive().Bytes({0}).Ints({0, 0}).File().bytes);
+}
+
+// Empty entries take no bytes, so a storage of many slots and few records is short; bytes after its end mark must
+// neither let in nor keep out what its own stored form would not.
+TEST(PagesPrivateStorage, StoresASparseStorageThatItAcceptsAsItWasRead)
+{
+    constexpr int Max = CPagesPrivateStorage::MaxEmptyEntries;
+    const Tsl::CMemoryFile record = StoredRecord(CPagePrivateStorage(7));
+    Tsl::CMemoryFile spare;
+    spare.bytes.SetSize(4 * (Max + 2));
+    struct CCase {
+        CHandMadeArchive archive;
+        bool isAccepted;
+    };
+    const std::vector<CCase> cases{
+        {CHandMadeArchive().Bytes({0}).Ints({1000, 500}).Append(record).Ints({1000}), true},
+        {CHandMadeArchive().Bytes({0}).Ints({1000, 999}).Append(record).Ints({1000}).Append(spare), true},
+        {CHandMadeArchive().Bytes({0}).Ints({Max + 1, Max}).Append(record).Ints({Max + 1}), true},
+        {CHandMadeArchive().Bytes({0}).Ints({Max, Max}), true},
+        {CHandMadeArchive().Bytes({0}).Ints({Max + 1, Max + 1}).Append(spare), false},
+        {CHandMadeArchive().Bytes({0}).Ints({Max + 2, Max}).Append(record).Ints({Max + 2}).Append(spare), false},
+    };
+    for (const CCase& testCase : cases) {
+        CPagesPrivateStorage storage;
+        if (!testCase.isAccepted) {
+            EXPECT_THAT([&] { Load(storage, testCase.archive.File()); }, Raises(Tsl::ERR_BAD_ARCHIVE));
+            continue;
+        }
+        Load(storage, testCase.archive.File());
+        Tsl::CMemoryFile stored;
+        Tsl::CArchive::ForStoring(stored).Serialize(storage);
+        CPagesPrivateStorage again;
+        Load(again, stored);
+        EXPECT_EQ(again.Size(), storage.Size());
+        EXPECT_EQ(PageIdsOf(again), PageIdsOf(storage));
+    }
+    CPagesPrivateStorage storage;
+    Load(storage, cases[0].archive.File());
+    ASSERT_EQ(storage.Size(), 1000);
+    EXPECT_EQ(storage.Page(500)->PageId(), 7);
+    EXPECT_EQ(std::ranges::count(storage.Records(), nullptr), 999);
 }
 
 TEST(PagesPrivateStorage, RefusesCountsAndIndexesThatTheBytesCannotHold)
