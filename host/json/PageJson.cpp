@@ -119,7 +119,7 @@ bool IsInlinePicture(const IPageElement& element)
 
 class CPageWriter {
 public:
-    CPageWriter(const DocumentProcessing::IPage& page, int pageIndex, const IListCollection* lists,
+    CPageWriter(const DocumentProcessing::IPage& page, int pageIndex, const CListItemIndex* lists,
                 const ContinuationTest& continues)
         : page(page), pageIndex(pageIndex), lists(lists), continues(continues)
     {
@@ -130,7 +130,7 @@ public:
 private:
     const DocumentProcessing::IPage& page;
     int pageIndex;
-    const IListCollection* lists;
+    const CListItemIndex* lists;
     const ContinuationTest& continues;
     int paragraphCount = 0;
 
@@ -253,12 +253,12 @@ Json CPageWriter::Cell(const ITextTableCell& cell)
 
 } // namespace
 
-Json PageToJson(const DocumentProcessing::IPage& page, int pageIndex, const TextLayout::IListCollection* lists)
+Json PageToJson(const DocumentProcessing::IPage& page, int pageIndex, const CListItemIndex* lists)
 {
     return PageToJson(page, pageIndex, lists, {});
 }
 
-Json PageToJson(const DocumentProcessing::IPage& page, int pageIndex, const TextLayout::IListCollection* lists,
+Json PageToJson(const DocumentProcessing::IPage& page, int pageIndex, const CListItemIndex* lists,
                 const ContinuationTest& continues)
 {
     return CPageWriter(page, pageIndex, lists, continues).Write();

@@ -38,7 +38,7 @@ Json LengthIfAny(int units)
 
 class CParagraphWriter {
 public:
-    CParagraphWriter(const IParagraph& paragraph, const IElementStore& store, const IListCollection* lists)
+    CParagraphWriter(const IParagraph& paragraph, const IElementStore& store, const CListItemIndex* lists)
         : paragraph(paragraph), store(store), lists(lists), text(paragraph.GetChars())
     {
     }
@@ -48,7 +48,7 @@ public:
 private:
     const IParagraph& paragraph;
     const IElementStore& store;
-    const IListCollection* lists;
+    const CListItemIndex* lists;
     CFlowingText text;
 
     Json Span(CTextRange range) const;
@@ -124,7 +124,7 @@ Json CParagraphWriter::ListItem() const
 {
     const CBookmark* bookmark =
         lists != nullptr ? paragraph.FindBookmarkAt(0, ISimpleListHelper::ItemNamePrefix) : nullptr;
-    if (const auto found = bookmark != nullptr ? CSimpleListHelper::FindItem(*lists, bookmark->name) : std::nullopt) {
+    if (const auto found = bookmark != nullptr ? lists->Find(bookmark->name) : std::nullopt) {
         Json json = {{"level", found->level + 1}};
         SetIfAny(json, "label", Tsl::ToUtf8(CSimpleListHelper::RenderLabel(*found->list, *found->item)));
         return json;
@@ -313,7 +313,7 @@ std::size_t FreshIdentifierLength(std::u16string_view name)
 }
 
 Json ParagraphToJson(const IParagraph& paragraph, const std::string& id, const IElementStore& store,
-                     const IListCollection* lists)
+                     const CListItemIndex* lists)
 {
     return CParagraphWriter(paragraph, store, lists).Write(id);
 }

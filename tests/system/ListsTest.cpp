@@ -103,7 +103,8 @@ TEST_F(Lists, ANumberedListWithLettersBelowAnItemIsOneListWithASubList)
                             CItemParagraph{"3.", true, true, true}));
     // The runner gives each item paragraph its level and its label.
     std::vector<std::string> levelsAndLabels;
-    const auto json = Host::PageToJson(Page(0), 0, &document->GetStructure().GetLists());
+    const Host::CListItemIndex itemIndex(document->GetStructure().GetLists());
+    const auto json = Host::PageToJson(Page(0), 0, &itemIndex);
     for (const auto& element : json["elements"]) {
         for (const auto& paragraph : element["paragraphs"]) {
             if (paragraph.contains("list")) {

@@ -4,6 +4,7 @@
 #include "host/json/ParagraphJson.h"
 #include "host/objects/document/Document.h"
 #include "host/objects/document/DocumentStructure.h"
+#include "host/objects/document/SimpleListHelper.h"
 #include "hostapi/textlayout/PageInfo.h"
 #include "hostapi/textlayout/Paragraph.h"
 #include "hostapi/textlayout/ParagraphStyle.h"
@@ -169,6 +170,8 @@ void ForEachPageJson(Host::CDocument& document, const std::function<void(int, Ho
     CStyleNumbers styles;
     CJsonSpool spool;
     Host::CDocumentStructure& structure = document.GetStructure();
+    // Loading and unloading pages leaves the lists as they are.
+    const Host::CListItemIndex listItems(structure.GetLists());
     for (int index = 0; index < document.GetPageCount(); ++index) {
         Host::CDocumentPage& page = document.GetPage(index);
         structure.LoadPage(page);
@@ -180,7 +183,7 @@ void ForEachPageJson(Host::CDocument& document, const std::function<void(int, Ho
                 labels.push_back(ContentsLabelOf(text.GetParagraph(paragraphIndex)));
                 return structure.ContinuesParagraph(index, text, paragraphIndex);
             };
-            Host::Json json = Host::PageToJson(page.GetContent(), index, &structure.GetLists(), continues);
+            Host::Json json = Host::PageToJson(page.GetContent(), index, &listItems, continues);
             NoteContentsTargets(json, labels, targets);
             styles.Number(json, noted);
             AddPageNumber(json, page);

@@ -173,6 +173,30 @@ std::optional<CSimpleListHelper::CFoundItem> CSimpleListHelper::FindItem(const I
     return std::nullopt;
 }
 
+CListItemIndex::CListItemIndex(const IListCollection& lists)
+{
+    for (const auto& list : lists.GetLists()) {
+        Add(*list, 0);
+    }
+}
+
+// In the order of FindItem's walk, so that of several items of one name the first found is kept.
+void CListItemIndex::Add(const ISimpleList& list, int level)
+{
+    for (const auto& item : list.GetItems()) {
+        items.emplace(std::u16string(item->GetName()), CSimpleListHelper::CFoundItem{item.Get(), &list, level});
+        if (const ISimpleList* subList = item->GetSubList(); subList != nullptr) {
+            Add(*subList, level + 1);
+        }
+    }
+}
+
+std::optional<CSimpleListHelper::CFoundItem> CListItemIndex::Find(std::u16string_view itemName) const
+{
+    const auto found = items.find(itemName);
+    return found != items.end() ? std::optional(found->second) : std::nullopt;
+}
+
 Tsl::CUnicodeString CSimpleListHelper::FormatNumber(int number, ListNumbering numbering)
 {
     switch (numbering) {

@@ -2,7 +2,9 @@
 
 #include "hostapi/document/Lists.h"
 
+#include <map>
 #include <optional>
+#include <string>
 
 namespace Host {
 
@@ -31,6 +33,20 @@ public:
 
 private:
     Tsl::CPtr<const TextLayout::IListCollection> lists;
+};
+
+/// The items of a document's lists by name, for finding many of them while the lists stay as they are. It finds
+/// what FindItem finds.
+class CListItemIndex {
+public:
+    explicit CListItemIndex(const TextLayout::IListCollection& lists);
+
+    std::optional<CSimpleListHelper::CFoundItem> Find(std::u16string_view itemName) const;
+
+private:
+    std::map<std::u16string, CSimpleListHelper::CFoundItem, std::less<>> items;
+
+    void Add(const TextLayout::ISimpleList& list, int level);
 };
 
 } // namespace Host

@@ -80,6 +80,34 @@ TEST(SimpleListHelper, FindsItemsOfSubListsAndRendersThemInTheirOwnListsNumberin
     EXPECT_EQ(helper.GetLabel(u"SimpleListBookmarkNone"), u"");
 }
 
+// Of two items of one name, the index keeps the one that the walk of the lists meets first: here the item of the
+// first item's sub-list, before the second item of the outer list.
+TEST(ListItemIndex, FindsWhatTheWalkOfTheListsFinds)
+{
+    const auto lists = Tsl::MakeObject<Host::CListCollection>();
+    ISimpleList& outer = lists->AddList();
+    IListItem& first = outer.AddItem();
+    first.SetName(u"SimpleListBookmarkFirst");
+    first.EditSubList().AddItem().SetName(u"SimpleListBookmarkTwice");
+    outer.AddItem().SetName(u"SimpleListBookmarkTwice");
+    lists->AddList().AddItem().SetName(u"SimpleListBookmarkOther");
+    const Host::CListItemIndex index(*lists);
+
+    for (const std::u16string_view name : {u"SimpleListBookmarkFirst", u"SimpleListBookmarkTwice",
+                                           u"SimpleListBookmarkOther", u"SimpleListBookmarkNone"}) {
+        const auto walked = Host::CSimpleListHelper::FindItem(*lists, name);
+        const auto indexed = index.Find(name);
+        ASSERT_EQ(indexed.has_value(), walked.has_value());
+        if (walked) {
+            EXPECT_EQ(indexed->item, walked->item);
+            EXPECT_EQ(indexed->list, walked->list);
+            EXPECT_EQ(indexed->level, walked->level);
+        }
+    }
+    EXPECT_EQ(index.Find(u"SimpleListBookmarkTwice")->level, 1);
+    EXPECT_FALSE(index.Find(u"SimpleListBookmarkNone"));
+}
+
 TEST(SimpleListHelper, FreshHelpersGiveNamesThatNoOtherHas)
 {
     Host::RegisterHostClasses();
