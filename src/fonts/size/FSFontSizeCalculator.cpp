@@ -83,11 +83,29 @@ void CFSFontSizeCalculator::EstimateByLetterHeights()
         }
     }
     sizes.Normalise();
+    if (!sizes.IsEmpty()) {
+        sizes = WithoutMisreadLetters(sizes);
+    }
     enoughSureLetters =
         sizes.TotalCount() >= SureLetterWeight * std::max(cluster.length / SureLetterShareDivisor, MinSureLetters);
     if (!sizes.IsEmpty()) {
         size = sizes.Median();
     }
+}
+
+// The letters of a cluster are set in one size, so a letter whose box tells less than half of what most tell is the
+// misreading of something smaller, as the dots of a leader are: its box is the dot's own, not its glyph's.
+CValueDistribution CFSFontSizeCalculator::WithoutMisreadLetters(const CValueDistribution& sizes)
+{
+    const int least = sizes.Median() / MisreadLetterDivisor;
+    CValueDistribution kept;
+    for (const CValueDistribution::CPair& pair : sizes.Pairs()) {
+        if (pair.value >= least) {
+            kept.AddUnsorted(pair.value, pair.count);
+        }
+    }
+    kept.Normalise();
+    return kept;
 }
 
 void CFSFontSizeCalculator::AddLetterSize(const CFSSymbol& symbol, CValueDistribution& sizes) const
@@ -223,7 +241,8 @@ void CFSFontSizeCalculator::AddLetterStep(const CFSSymbol& previous, const CFSSy
         font.GetSymbolMetricsCache(left.Has(FSSymbolFlag::SmallCaps), isVertical).GetSymbolMetrics(left.shapedCode);
     const CFSSymbolMetrics* rightGlyph =
         font.GetSymbolMetricsCache(right.Has(FSSymbolFlag::SmallCaps), isVertical).GetSymbolMetrics(right.shapedCode);
-    if (leftGlyph == nullptr || rightGlyph == nullptr) {
+    if (leftGlyph == nullptr || rightGlyph == nullptr || !IsDrawnAtFirstEstimate(left, *leftGlyph) ||
+        !IsDrawnAtFirstEstimate(right, *rightGlyph)) {
         return;
     }
     int expected = std::abs((rightGlyph->left + rightGlyph->right) / 2 + leftGlyph->advance -
@@ -234,6 +253,21 @@ void CFSFontSizeCalculator::AddLetterStep(const CFSSymbol& previous, const CFSSy
     const int actual = std::abs((right.rect.left + right.rect.right) / 2 - (left.rect.left + left.rect.right) / 2);
     sizes.AddUnsorted(static_cast<int>(std::int64_t{actual} * PerMille / std::max(expected, 1)));
     distances += actual;
+}
+
+// A recogniser reads the dots of a leader as letters, whose boxes are then the dots' own. Set close, such dots would
+// tell a tiny size through their distances, so a letter whose box is far lower than its glyph at the size that the
+// heights tell is left out of the distances and the widths. Glyphs too low to tell a size are measured as they are.
+bool CFSFontSizeCalculator::IsDrawnAtFirstEstimate(const CFSSymbol& symbol, const CFSSymbolMetrics& glyph) const
+{
+    const bool isVertical = cluster.styleFlags.Has(FSClusterStyleFlag::ColumnsBased);
+    const int glyphHeight = glyph.bottom - glyph.top;
+    if (MinGlyphToXHeightDivisor * glyphHeight < font.XHeight()) {
+        return true;
+    }
+    const int height = isVertical ? std::max(symbol.rect.Height(), symbol.rect.Width()) : symbol.rect.Height();
+    const int drawnHeight = isVertical ? std::max(glyphHeight, glyph.right - glyph.left) : glyphHeight;
+    return std::int64_t{height} * PerMille * MisreadLetterDivisor >= std::int64_t{drawnHeight} * firstEstimate;
 }
 
 // The letter boxes stand on the pixels of the page, so a centre is known to half a pixel at best, and a low quantile
@@ -299,7 +333,7 @@ int CFSFontSizeCalculator::GetExpectedWordWidth(const CFSFontSizeWord& word) con
         const CFSSymbol& symbol = word.line->symbols[word.reversed ? word.end - 1 - step : word.begin + step];
         const CFSSymbolMetrics* glyph =
             font.GetSymbolMetricsCache(symbol.Has(FSSymbolFlag::SmallCaps), false).GetSymbolMetrics(symbol.shapedCode);
-        if (glyph == nullptr) {
+        if (glyph == nullptr || !IsDrawnAtFirstEstimate(symbol, *glyph)) {
             return 0;
         }
         const int centre = (glyph->left + glyph->right) / 2;

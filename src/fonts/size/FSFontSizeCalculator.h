@@ -12,6 +12,7 @@ class CFSFontList;
 class CValueDistribution;
 struct CFSFontSizeWord;
 struct CFSSymbol;
+struct CFSSymbolMetrics;
 
 /// The font size and the x-height, both in 1/100 pt, of a font-style cluster once its face is chosen: from the
 /// heights of its letters against those of the face's glyphs or from its PDF font style, corrected by the distances
@@ -43,6 +44,8 @@ private:
     static constexpr int MinSureLetters = 4;
     /// A glyph lower than a third of the x-height tells nothing of the size.
     static constexpr int MinGlyphToXHeightDivisor = 3;
+    /// A letter whose box is lower than half its glyph at the size is a misreading of something smaller, a dot.
+    static constexpr int MisreadLetterDivisor = 2;
     /// Raised and lowered letters are drawn at three fifths of their size.
     static constexpr int ScriptHeightNumerator = 3;
     static constexpr int ScriptHeightDenominator = 5;
@@ -107,10 +110,12 @@ private:
     /// Whether a corrected size differs from the first estimate by no more than one pixel over the mean length that
     /// the correction measured, in 1/100 pt, where the letters support the estimate well.
     bool IsWithinAPixel(int corrected, std::int64_t meanLength) const;
+    bool IsDrawnAtFirstEstimate(const CFSSymbol& symbol, const CFSSymbolMetrics& glyph) const;
     void TakeFromPeer();
     Tsl::rational GetHeightRatioToPeer(const CFSCluster& peer) const;
     int GetPeerXHeight(const CFSCluster& peer) const;
     void AddLetterSize(const CFSSymbol& symbol, CValueDistribution& sizes) const;
+    static CValueDistribution WithoutMisreadLetters(const CValueDistribution& sizes);
     void RoundToGrid();
 };
 

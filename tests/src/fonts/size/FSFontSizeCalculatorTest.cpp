@@ -253,3 +253,36 @@ TEST_F(FSFontSizeCalculatorOfPage, TakesTheWidthsOfWordsWhereTheHeightsOfLetters
 
 } // namespace
 } // namespace Lumora
+
+namespace Lumora {
+namespace {
+
+// The dots of a leader read as letters: each box a dot at the letter's foot, set at half the letter's advance.
+void MakeDotsOfRun(CFSLine& line, std::size_t begin, std::size_t end)
+{
+    const Tsl::CRect letter = line.symbols[begin].rect;
+    const int side = letter.Height() / 5;
+    for (std::size_t index = begin; index < end; ++index) {
+        Tsl::CRect& dot = line.symbols[index].rect;
+        dot.left = letter.left + static_cast<int>(index - begin) * letter.Width() / 2;
+        dot.right = dot.left + side;
+        dot.bottom = letter.bottom;
+        dot.top = letter.bottom - side;
+    }
+}
+
+TEST_F(FSFontSizeCalculatorOfPage, LeavesTheLettersThatALeadersDotsWereReadAsOutOfTheDistances)
+{
+    const CClusterOfPage page({"Getting started with the records of the harbour eeeeeeeeeeeeeeeeeeeeeeee 12"},
+                              u"Times New Roman", 1000, {}, {.family = "Times New Roman", .size = 10});
+    CFSLine& line = *page.Cluster().ranges.begin()->line;
+    const std::u16string_view text = u"Getting started with the records of the harbour ";
+    MakeDotsOfRun(line, text.size(), text.size() + 24);
+    CFSFontSizeCalculator calculator(page.Cluster(), Face(u"Times New Roman"), 1000,
+                                     fonts.Manager().GetFontList(false));
+    calculator.Calculate();
+    EXPECT_EQ(calculator.Size(), 1000);
+}
+
+} // namespace
+} // namespace Lumora
