@@ -9,7 +9,8 @@ namespace Host {
 
 /// The objects of one kind that several places of a page may share, each stored once. A place stores 0 for none, the
 /// number of an object that came before it, or the next number, followed by the new object's content. So a loaded
-/// page shares what the stored one shared, and nothing else.
+/// page shares what the stored one shared, and nothing else. An object is not named inside its own content: a table
+/// that held itself in a cell would own itself, and no walk of its cells would end.
 template<class T>
 class CSharedObjects {
 public:
@@ -51,16 +52,21 @@ private:
             return nullptr;
         }
         if (number <= objects.Size()) {
+            archive.Check(isComplete[number - 1]);
             return objects[number - 1];
         }
         auto object = make();
         objects.Add(object);
+        isComplete.Add(false);
         content(archive, *object);
+        isComplete[number - 1] = true;
         return object;
     }
 
     std::unordered_map<const T*, int> numbers;
     Tsl::CArray<Tsl::CPtr<T>> objects;
+    // By number: the content has been read to its end.
+    Tsl::CArray<bool> isComplete;
 };
 
 } // namespace Host

@@ -219,5 +219,22 @@ TEST_F(PageArchive, RefusesANegativeSizeOrResolution)
     }
 }
 
+// A table that names itself in one of its cells, as the objects fuzzer wrote it: loaded, it would own itself.
+TEST_F(PageArchive, RefusesATableThatHoldsItselfInACell)
+{
+    ITextTable* table = nullptr;
+    for (const IBlock* block : page->ListBlocks()) {
+        if (block->GetType() == BlockType::Table) {
+            table = dynamic_cast<ITextTable*>(page->GetElementStore().FindElement(block->GetId()));
+        }
+    }
+    ASSERT_NE(table, nullptr);
+    ITextTableCell& cell = *table->GetCells()[1];
+    cell.SetElement(table);
+    const Tsl::CMemoryFile stored = StorePage(*page);
+    cell.SetElement(nullptr);
+    EXPECT_THAT([&] { LoadPage(stored); }, TestSupport::Raises(Tsl::ERR_BAD_ARCHIVE));
+}
+
 } // namespace
 } // namespace Host
