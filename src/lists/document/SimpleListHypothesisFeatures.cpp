@@ -373,14 +373,21 @@ std::u16string CSimpleListHypothesisFeatures::MakePairFeatureName(int relation, 
 
 void CSimpleListHypothesisFeatures::WriteFeatures(const CFeatureWriter& features) const
 {
+    // The search asks the model about every move, so the names are made once rather than for every value written.
+    static const auto pairNames = [] {
+        std::array<std::u16string, RelationCount * PairFeatureCount> names;
+        for (int relation = 0; relation < RelationCount; ++relation) {
+            for (int pairFeature = 0; pairFeature < PairFeatureCount; ++pairFeature) {
+                names[relation * PairFeatureCount + pairFeature] = MakePairFeatureName(relation, pairFeature);
+            }
+        }
+        return names;
+    }();
     for (int number = 0; number < LineFeatureCount; ++number) {
         features.Add(LineFeatureNames[number], values[number]);
     }
-    for (int relation = 0; relation < RelationCount; ++relation) {
-        for (int pairFeature = 0; pairFeature < PairFeatureCount; ++pairFeature) {
-            features.Add(MakePairFeatureName(relation, pairFeature),
-                         values[LineFeatureCount + relation * PairFeatureCount + pairFeature]);
-        }
+    for (int pair = 0; pair < RelationCount * PairFeatureCount; ++pair) {
+        features.Add(pairNames[pair], values[LineFeatureCount + pair]);
     }
 }
 
