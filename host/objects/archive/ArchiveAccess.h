@@ -43,7 +43,7 @@ struct CArchiveAccess {
     }
 
     static Tsl::CUnicodeString& CharsOf(CRecognizedText& text) { return text.chars; }
-    static std::deque<CPackedCharParams>& ParamsOf(CRecognizedText& text) { return text.charParams; }
+    static CPackedCharParamsList& ParamsOf(CRecognizedText& text) { return text.charParams; }
     static Tsl::CArray<CRecognizedLine>& LinesOf(CRecognizedText& text) { return text.lines; }
     static const Tsl::CArray<CRecognizedLine>& LinesOf(const CRecognizedText& text) { return text.lines; }
 

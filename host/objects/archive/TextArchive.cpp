@@ -369,7 +369,7 @@ void CPageArchiver::SerializeRecognizedText(CRecognizedText& text)
     text.SetProperties(properties);
 
     Tsl::CUnicodeString& chars = CArchiveAccess::CharsOf(text);
-    std::deque<CPackedCharParams>& packed = CArchiveAccess::ParamsOf(text);
+    CPackedCharParamsList& packed = CArchiveAccess::ParamsOf(text);
     archive.Serialize(chars);
     CRecognizedCharParams previous;
     for (int i = 0; i < chars.Length(); ++i) {
@@ -382,7 +382,7 @@ void CPageArchiver::SerializeRecognizedText(CRecognizedText& text)
         }
         SerializeRecognizedParams(params, sharesRest);
         if (archive.IsLoading()) {
-            packed.emplace_back().Pack(params, i > 0 ? &packed[i - 1] : nullptr);
+            packed.Append().Pack(params, i > 0 ? &packed[i - 1] : nullptr);
         }
         previous = std::move(params);
     }

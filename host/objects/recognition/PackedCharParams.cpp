@@ -36,4 +36,33 @@ CRecognizedCharParams CPackedCharParams::Unpack() const
     return params;
 }
 
+CPackedCharParamsList::CPackedCharParamsList(const CPackedCharParamsList& other)
+    : items(other.Size() == 0 ? nullptr : std::make_unique<std::deque<CPackedCharParams>>(*other.items))
+{
+}
+
+CPackedCharParamsList& CPackedCharParamsList::operator=(const CPackedCharParamsList& other)
+{
+    if (&other != this) {
+        *this = CPackedCharParamsList(other);
+    }
+    return *this;
+}
+
+CPackedCharParams& CPackedCharParamsList::InsertAt(int index)
+{
+    if (items == nullptr) {
+        items = std::make_unique<std::deque<CPackedCharParams>>();
+    }
+    return *items->emplace(items->begin() + index);
+}
+
+void CPackedCharParamsList::DeleteAt(int index)
+{
+    items->erase(items->begin() + index);
+    if (items->empty()) {
+        items.reset();
+    }
+}
+
 } // namespace Host

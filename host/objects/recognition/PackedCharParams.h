@@ -3,6 +3,9 @@
 #include "host/objects/SharedValue.h"
 #include "hostapi/textlayout/RecognizedCharParams.h"
 
+#include <deque>
+#include <memory>
+
 namespace Host {
 
 /// The parameters of a recognised character in half their room. It keeps the fields that change from letter to letter
@@ -34,6 +37,33 @@ private:
     COwnFields own;
     /// Its counterparts of the own fields are blank.
     CSharedValue<TextLayout::CRecognizedCharParams> rest;
+};
+
+/// The parameters of a text's characters, in order. They are large, and a deque grows without copying them or keeping
+/// spare room; but even an empty deque sets room aside, and most texts of a long document's unloaded pages are empty
+/// shells, so the list holds no deque while it is empty. Indexes are the caller's to check.
+class CPackedCharParamsList {
+public:
+    CPackedCharParamsList() = default;
+    CPackedCharParamsList(const CPackedCharParamsList& other);
+    CPackedCharParamsList& operator=(const CPackedCharParamsList& other);
+    CPackedCharParamsList(CPackedCharParamsList&&) noexcept = default;
+    CPackedCharParamsList& operator=(CPackedCharParamsList&&) noexcept = default;
+    ~CPackedCharParamsList() = default;
+
+    int Size() const { return items == nullptr ? 0 : static_cast<int>(items->size()); }
+    CPackedCharParams& operator[](int index) { return (*items)[index]; }
+    const CPackedCharParams& operator[](int index) const { return (*items)[index]; }
+
+    /// A blank entry at the index, which may be the size.
+    CPackedCharParams& InsertAt(int index);
+    CPackedCharParams& Append() { return InsertAt(Size()); }
+    /// The last entry to go takes the room with it.
+    void DeleteAt(int index);
+    void DeleteAll() noexcept { items.reset(); }
+
+private:
+    std::unique_ptr<std::deque<CPackedCharParams>> items;
 };
 
 } // namespace Host

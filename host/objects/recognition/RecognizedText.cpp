@@ -65,7 +65,7 @@ void CRecognizedText::DeleteChar(int index)
         JoinWithNextLine(lineIndex);
     }
     chars.DeleteAt(index);
-    charParams.erase(charParams.begin() + index);
+    charParams.DeleteAt(index);
     ResizeLine(lineIndex, -1);
     if (lines[lineIndex].length == 0) {
         lines.DeleteAt(lineIndex);
@@ -76,9 +76,10 @@ void CRecognizedText::DeleteChar(int index)
 void CRecognizedText::Clear()
 {
     const int length = GetLength();
-    chars.DeleteAll();
-    charParams.clear();
-    lines.DeleteAll();
+    // An empty text gives its room back, as most texts of the unloaded pages of a long document are empty.
+    chars = {};
+    charParams.DeleteAll();
+    lines.FreeBuffer();
     TellLinkedTexts(0, -length);
 }
 
@@ -123,7 +124,7 @@ int CRecognizedText::Insert(int index, char16_t code, const CRecognizedCharParam
         lines.AddNew().start = index;
     }
     const int lineIndex = isAppended ? lines.Size() - 1 : FindLine(index);
-    charParams.emplace(charParams.begin() + index);
+    charParams.InsertAt(index);
     chars.InsertAt(code, index);
     SetParams(index, params);
     ResizeLine(lineIndex, 1);

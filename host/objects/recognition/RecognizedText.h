@@ -3,8 +3,6 @@
 #include "host/objects/recognition/PackedCharParams.h"
 #include "hostapi/textlayout/RecognizedText.h"
 
-#include <deque>
-
 namespace Host {
 
 class CText;
@@ -56,8 +54,7 @@ private:
     DocumentProcessing::CBlockId blockId;
     TextLayout::CRecognizedTextProperties properties;
     Tsl::CUnicodeString chars;
-    /// These are large, and a deque grows without copying them or keeping spare room.
-    std::deque<CPackedCharParams> charParams;
+    CPackedCharParamsList charParams;
     Tsl::CArray<CLine> lines;
     mutable Tsl::CArray<CText*> linkedTexts;
 

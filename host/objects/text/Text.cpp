@@ -46,7 +46,7 @@ void CText::Clear()
     for (const auto& paragraph : paragraphs) {
         paragraph.Get()->SetOwner(nullptr);
     }
-    paragraphs.DeleteAll();
+    paragraphs.FreeBuffer();
     ++revision;
 }
 

@@ -3,16 +3,19 @@
 #include "host/objects/Page.h"
 #include "host/objects/archive/ArchivingPageStore.h"
 #include "host/objects/document/DocumentStructure.h"
+#include "host/objects/text/CharParams.h"
 #include "hostapi/document/DocumentStructure.h"
 #include "hostapi/textlayout/ElementStore.h"
 #include "hostapi/textlayout/PageInfo.h"
 #include "hostapi/textlayout/PageStructure.h"
 #include "hostapi/textlayout/Paragraph.h"
+#include "hostapi/textlayout/RecognizedText.h"
 #include "hostapi/textlayout/Text.h"
 #include "tessil/PropertySetImpl.h"
 #include "tessil/Registry.h"
 
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include <functional>
 
@@ -246,6 +249,56 @@ TEST(DocumentPages, AreArchivedAgainOnlyWhenTheyMayHaveChangedSinceTheyWereLoade
         EXPECT_EQ(store->archiveCount, test.isArchived ? 2 : 1) << test.name;
         EXPECT_EQ(page.GetContent().ListBlocks().size(), test.blockCount) << test.name;
     }
+}
+
+std::size_t BytesOnHeap()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
+// Fills a text with a paragraph of the same characters as its recognised text.
+void WriteText(IText& text, int length)
+{
+    IRecognizedText& recognized = text.GetRecognizedText();
+    IParagraph& paragraph = text.GetParagraph(0);
+    for (int i = 0; i < length; ++i) {
+        CRecognizedCharParams params;
+        params.rect = {i * 10, 0, i * 10 + 8, 30};
+        recognized.AppendChar(u'a' + i % 26, params);
+        paragraph.InsertChar(i, u'a' + i % 26, Host::CCharParams());
+        paragraph.SetRecognizedIndex(i, i);
+    }
+}
+
+// The page structure of an unloaded page still lists its elements, so they stay; all that they held goes to the
+// archive, since a long document has thousands of such pages.
+TEST(DocumentPages, KeepOnlySmallShellsOfTheElementsThatOthersHoldWhileUnloaded)
+{
+    constexpr int TextCount = 200;
+    constexpr int TextLength = 300;
+    constexpr std::size_t MaxShellBytes = 1024;
+    const auto document = Tsl::MakeObject<Host::CDocument>(Host::CArchivingPageStore::InTemporaryFolder());
+    const std::size_t before = BytesOnHeap();
+    Host::CDocumentPage& page = document->AddNewPage({2000, 3000}, 300);
+    Tsl::CObjectArray<IText> held;
+    for (int i = 0; i < TextCount; ++i) {
+        const CBlockId block = page.EditContent().AddText({100, 100 + 10 * i, 1900, 108 + 10 * i}).GetId();
+        IText* text = page.GetContent().GetElementStore().FindText(block);
+        WriteText(*text, TextLength);
+        held.Add(text);
+    }
+
+    ASSERT_TRUE(document->GetStructure().UnloadPage(page));
+    const std::size_t bytes = (BytesOnHeap() - before) / TextCount;
+    EXPECT_LE(bytes, MaxShellBytes);
+    RecordProperty("bytes", std::to_string(bytes));
+
+    document->GetStructure().LoadPage(page);
+    const IText* reloaded = page.GetContent().GetElementStore().FindText(held[0]->GetBlockId());
+    EXPECT_EQ(reloaded, held[0].Get());
+    EXPECT_EQ(reloaded->GetParagraph(0).GetLength(), TextLength + 1);
+    EXPECT_EQ(reloaded->GetRecognizedText().GetLength(), TextLength);
 }
 
 } // namespace

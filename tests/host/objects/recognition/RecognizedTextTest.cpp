@@ -3,7 +3,9 @@
 #include "host/objects/recognition/RecognitionVariants.h"
 
 #include <gmock/gmock.h>
+#include <malloc.h>
 
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -53,6 +55,40 @@ void ExpectLinesToFollowBreaks(const CRecognizedText& text)
         }
     }
     ASSERT_EQ(text.GetLineCount(), lineCount);
+}
+
+std::size_t BytesOnHeap()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
+// The texts of unloaded pages stay as empty shells, so an empty text may hold little beyond itself.
+TEST(RecognizedText, AnEmptyTextHoldsNoRoomForCharacters)
+{
+    constexpr int TextCount = 1000;
+    constexpr std::size_t MaxTextBytes = sizeof(CRecognizedText) + 64;
+    const std::pair<const char*, std::function<void(CRecognizedText&)>> cases[] = {
+        {"new", [](CRecognizedText&) {}},
+        {"cleared",
+         [](CRecognizedText& text) {
+             Insert(text, 0, u'a');
+             Insert(text, 1, u'\n');
+             Insert(text, 2, u'b');
+             text.Clear();
+         }},
+    };
+    for (const auto& [name, empty] : cases) {
+        std::vector<Tsl::CPtr<CRecognizedText>> texts;
+        texts.reserve(TextCount);
+        const std::size_t before = BytesOnHeap();
+        for (int i = 0; i < TextCount; ++i) {
+            empty(*texts.emplace_back(Tsl::MakeObject<CRecognizedText>()));
+        }
+        const std::size_t bytes = (BytesOnHeap() - before) / TextCount;
+        EXPECT_LE(bytes, MaxTextBytes) << name;
+        RecordProperty(name, std::to_string(bytes));
+    }
 }
 
 TEST(RecognizedText, KeepsParametersAndLinesThroughRandomEdits)
