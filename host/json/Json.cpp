@@ -51,6 +51,32 @@ Json BoxToJson(const Tsl::CRect& box)
     return {box.left, box.top, box.right, box.bottom};
 }
 
+void MoveBoxes(Json& page, const std::function<Tsl::CRect(const Tsl::CRect&)>& move)
+{
+    const auto moveBox = [&move](Json& box) {
+        const auto [left, top, right, bottom] = box.get<std::array<int, 4>>();
+        box = BoxToJson(move({left, top, right, bottom}));
+    };
+    if (page.is_array()) {
+        for (Json& value : page) {
+            MoveBoxes(value, move);
+        }
+        return;
+    }
+    if (!page.is_object()) {
+        return;
+    }
+    for (auto& [key, value] : page.items()) {
+        if (key == "box") {
+            moveBox(value);
+        } else if (key == "lines") {
+            std::ranges::for_each(value, moveBox);
+        } else {
+            MoveBoxes(value, move);
+        }
+    }
+}
+
 Json ColorToJson(Image::CColor color)
 {
     if (!color.IsRgb()) {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <functional>
 #include <string>
 
 // The forms of values in the output.
@@ -16,6 +17,8 @@ using Json = nlohmann::ordered_json;
 
 /// [left, top, right, bottom]
 Json BoxToJson(const Tsl::CRect& box);
+/// Moves every box of a page, those of its elements and of their lines, as `move` says.
+void MoveBoxes(Json& page, const std::function<Tsl::CRect(const Tsl::CRect&)>& move);
 /// "#rrggbb", or null for a colour that is undefined or transparent.
 Json ColorToJson(Image::CColor color);
 /// A length in layout units as points.

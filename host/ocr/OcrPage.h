@@ -8,7 +8,7 @@
 #include <vector>
 
 // A recognised page as plain values: what the hOCR reader and the typesetter both produce, and what BuildHostPage
-// turns into the host's objects. Boxes are in image pixels.
+// turns into the host's objects. Boxes are in image pixels, of the image turned as `COcrPage::turn` says.
 
 namespace Host {
 
@@ -101,6 +101,21 @@ struct COcrBlock {
     std::u16string barcodeText;
 };
 
+/// How the reader turned a scan that lay askew on the scanner so that its lines are level, as the library expects
+/// them: about the centre of the page, by the angle whose tangent is `slope`. A box keeps its size and has its centre
+/// turned; one that lay inside the page stays inside it.
+struct CPageTurn {
+    /// How far the lines of the scan drop for each pixel to the right; 0 leaves the page as it is.
+    double slope = 0;
+    Tsl::CSize pageSize;
+
+    Tsl::CRect ToLevel(const Tsl::CRect& box) const { return Turn(box, 1); }
+    Tsl::CRect ToImage(const Tsl::CRect& box) const { return Turn(box, -1); }
+
+private:
+    Tsl::CRect Turn(const Tsl::CRect& box, int sense) const;
+};
+
 struct COcrPage {
     Tsl::CSize size;
     /// In dots per inch.
@@ -108,6 +123,8 @@ struct COcrPage {
     std::vector<COcrBlock> blocks;
     bool hasColor = false;
     Image::CColor paperColor = Image::WhiteColor;
+    /// The boxes are on the page so turned; see LevelPage.
+    CPageTurn turn;
 };
 
 } // namespace Host

@@ -24,6 +24,8 @@ struct CDocumentPage {
     std::string name;
     CPageFile* file = nullptr;
     int indexInFile = 0;
+    // How the reader levelled the page, so that the boxes of the output are put back where they are on the image.
+    Host::CPageTurn turn;
 };
 
 // The error that comes out is the runner's own, so it can outlive the library.
@@ -85,7 +87,8 @@ void WritePages(Host::CDocument& document, const std::vector<CDocumentPage>& pag
     output << "{\"pages\": [";
     ForEachPageJson(
         document,
-        [&output](int index, const Host::Json& json) {
+        [&output, &pages](int index, Host::Json& json) {
+            Host::MoveBoxes(json, [&turn = pages[index].turn](const Tsl::CRect& box) { return turn.ToImage(box); });
             output << (index == 0 ? "\n" : ",\n") << std::string(PageIndent, ' ') << Host::FormatJson(json, PageIndent);
         },
         [&pages](int index, const std::function<void()>& work) { BlameErrorsOn(pages[index].name, work); });
@@ -114,7 +117,9 @@ void AnalyseDocument(const COptions& options, const CConsole& console, std::ostr
         CProgressLine progress(console, static_cast<int>(pages.size()));
         CDocumentPages documentPages(*document, static_cast<int>(pages.size()));
         ForEachPage(pages, options.jobCount, [&](CDocumentPage& page, int index) {
-            Tsl::CPtr<Host::CPage> hostPage = Host::BuildHostPage(page.file->ReadPage(page.indexInFile), index);
+            const Host::COcrPage read = page.file->ReadPage(page.indexInFile);
+            page.turn = read.turn;
+            Tsl::CPtr<Host::CPage> hostPage = Host::BuildHostPage(read, index);
             library.ProcessPage(*hostPage, *params);
             documentPages.Add(index, std::move(hostPage));
             progress.OnPageDone();

@@ -16,12 +16,15 @@ bool IsSpace(char16_t code)
 
 } // namespace
 
-CDocumentTruth::CDocumentTruth(const Typeset::CDocument& document, std::span<const std::int32_t> pageIds)
+CDocumentTruth::CDocumentTruth(const Typeset::CDocument& document, std::span<const std::int32_t> pageIds,
+                               std::span<const Typeset::CPageTruth::CToImage> toImage)
     : document(document)
 {
     TSL_ASSERT(pageIds.size() == document.pages.size());
+    TSL_ASSERT(toImage.empty() || toImage.size() == pageIds.size());
     for (int index = 0; index < std::ssize(pageIds); ++index) {
-        pages.try_emplace(pageIds[index], document, index);
+        pages.try_emplace(pageIds[index], document, index,
+                          toImage.empty() ? Typeset::CPageTruth::CToImage() : toImage[index]);
         pageIndexes[pageIds[index]] = index;
     }
 }

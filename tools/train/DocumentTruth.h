@@ -12,8 +12,10 @@ namespace Train {
 /// The truth of a generated document, by the identifiers that the host gave its pages. The document must outlive it.
 class CDocumentTruth {
 public:
-    /// The identifiers in the order of the document's pages.
-    CDocumentTruth(const Typeset::CDocument& document, std::span<const std::int32_t> pageIds);
+    /// The identifiers in the order of the document's pages, and for each page where a box of it stands on its image,
+    /// or nothing when the pages are the images.
+    CDocumentTruth(const Typeset::CDocument& document, std::span<const std::int32_t> pageIds,
+                   std::span<const Typeset::CPageTruth::CToImage> toImage = {});
 
     const Typeset::CDocument& Document() const { return document; }
     /// Null for a page that the document lacks.

@@ -143,6 +143,12 @@ std::vector<std::int32_t> PageIdsOf(const Host::CDocument& document)
     return ids;
 }
 
+// The boxes of the output stand where they are on the image that was read, however the reader turned the page.
+Typeset::CPageTruth::CToImage TurnToImage(const Host::CPageTurn& turn)
+{
+    return [&turn](const Tsl::CRect& box) { return turn.ToImage(box); };
+}
+
 } // namespace
 
 CRehearsal Rehearse(const CRecognizedDocument& document, Operations operations, SpacingDetection spacing,
@@ -160,12 +166,13 @@ CRehearsal Rehearse(const CRecognizedDocument& document, Operations operations, 
     // The pages are put away as a host does before the document operation.
     const auto hostDocument = Tsl::MakeObject<Host::CDocument>();
     for (int index = 0; index < std::ssize(document.pages); ++index) {
-        const Typeset::CPageTruth pageTruth(document.truth, index);
+        const Typeset::CPageTruth pageTruth(document.truth, index, TurnToImage(document.pages[index].turn));
         prompter.SetPage(&pageTruth);
         const Tsl::CPtr<Host::CPage> page = Host::BuildHostPage(document.pages[index], index);
         const auto context = Tsl::MakeObject<Host::CPageContext>();
         Lumora::CTextLumorizer().ProcessPage(page.Get(), page->ListBlocks(), params.Get(), context.Get(), nullptr);
         rehearsal.pages.push_back(Host::PageToJson(*page, index));
+        Host::MoveBoxes(rehearsal.pages.back(), TurnToImage(document.pages[index].turn));
         hostDocument->GetStructure().UnloadPage(hostDocument->AddPage(page));
     }
     prompter.SetPage(nullptr);
@@ -173,13 +180,20 @@ CRehearsal Rehearse(const CRecognizedDocument& document, Operations operations, 
         return rehearsal;
     }
 
-    const CDocumentTruth truth(document.truth, PageIdsOf(*hostDocument));
+    std::vector<Typeset::CPageTruth::CToImage> toImage;
+    toImage.reserve(document.pages.size());
+    for (const Host::COcrPage& page : document.pages) {
+        toImage.push_back(TurnToImage(page.turn));
+    }
+    const CDocumentTruth truth(document.truth, PageIdsOf(*hostDocument), toImage);
     prompter.SetDocument(&truth);
     static std::mutex documentOperation;
     const std::scoped_lock lock(documentOperation);
     Lumora::CTextLumorizer().ProcessDocument(hostDocument.Get(), params.Get(), FontFactories(), nullptr);
-    Runner::ForEachPageJson(
-        *hostDocument, [&rehearsal](int, Host::Json& json) { rehearsal.documentPages.push_back(std::move(json)); });
+    Runner::ForEachPageJson(*hostDocument, [&rehearsal, &document](int index, Host::Json& json) {
+        Host::MoveBoxes(json, TurnToImage(document.pages[index].turn));
+        rehearsal.documentPages.push_back(std::move(json));
+    });
     return rehearsal;
 }
 

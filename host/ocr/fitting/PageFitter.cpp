@@ -2,6 +2,7 @@
 
 #include "host/ocr/LetterShape.h"
 #include "host/ocr/Median.h"
+#include "host/ocr/PageTurn.h"
 #include "host/ocr/StrokesBelow.h"
 #include "host/ocr/fitting/LostBullets.h"
 #include "host/ocr/fitting/Specks.h"
@@ -306,6 +307,7 @@ COcrPage CPageFitter::Fit()
     for (const CHocrBlock& block : page.blocks) {
         result.blocks.push_back({.kind = block.kind, .box = block.box, .text = FitText(block)});
     }
+    LevelPage(result);
     std::erase_if(grounds, [](const CGround& ground) { return ground.isInverted; });
     result.paperColor = MiddleGround(grounds).color;
     MarkStrokesBelow(result);

@@ -1,5 +1,7 @@
 #include "host/json/PageJson.h"
 
+#include "host/json/Json.h"
+
 #include "host/objects/Page.h"
 #include "host/objects/document/Lists.h"
 #include "host/objects/text/CharParams.h"
@@ -144,5 +146,18 @@ TEST_F(PageJson, WritesTheCaptionOfAPictureAsAnElementOfItsOwn)
     EXPECT_EQ(Elements()[1]["paragraphs"][0]["text"], "Figure 3");
 }
 
+TEST(PageJsonBoxes, MovesTheBoxesOfElementsLinesAndObjectsAndNothingElse)
+{
+    Json page = Json::parse(R"({"number": 7, "elements": [{"box": [0, 0, 10, 10], "cells": [{"paragraphs": [{
+        "lines": [[1, 2, 3, 4], [5, 6, 7, 8]], "first_line_indent": -12.5,
+        "objects": [{"start": 0, "length": 1, "box": [10, 10, 30, 30]}]}]}]}]})");
+    MoveBoxes(page, [](const Tsl::CRect& box) { return box.Translated(100, 200); });
+
+    EXPECT_EQ(page, Json::parse(R"({"number": 7, "elements": [{"box": [100, 200, 110, 210], "cells": [{"paragraphs": [{
+        "lines": [[101, 202, 103, 204], [105, 206, 107, 208]], "first_line_indent": -12.5,
+        "objects": [{"start": 0, "length": 1, "box": [110, 210, 130, 230]}]}]}]}]})"));
+}
+
 } // namespace
+
 } // namespace Host

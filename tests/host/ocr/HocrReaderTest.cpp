@@ -48,8 +48,8 @@ std::string ToTitle(const Tsl::CRect& box)
     return (Message() << box.left << ' ' << box.top << ' ' << box.right << ' ' << box.bottom).GetString();
 }
 
-// The least that a recogniser can say about a page of one block: its words and their boxes.
-std::string ToHocr(const COcrPage& page)
+// The least that a recogniser can say about a page of one block: its words and their boxes, and the slope of its lines.
+std::string ToHocr(const COcrPage& page, double slope = 0)
 {
     const COcrText& text = page.blocks.at(0).text;
     std::string lines;
@@ -67,7 +67,8 @@ std::string ToHocr(const COcrPage& page)
             words += HocrWord(ToTitle(wordBox), letters);
         }
         const std::string angle = std::to_string(90 * static_cast<int>(text.top));
-        lines += HocrElement("ocr_line", "bbox " + ToTitle(lineBox) + "; textangle " + angle, words);
+        const std::string baseline = slope != 0 ? "; baseline " + std::to_string(slope) + " 0" : "";
+        lines += HocrElement("ocr_line", "bbox " + ToTitle(lineBox) + baseline + "; textangle " + angle, words);
     }
     return HocrDocument(HocrPage(lines, "image \"page.pnm\"; bbox " + ToTitle(Tsl::CRect::FromSize(page.size))));
 }
@@ -357,6 +358,55 @@ TEST(HocrReader, EstimatesBoxesAndReportsOrdinaryWeightWithoutTheImage)
 
     EXPECT_GE(ShareOfGoodBoxes(page, truth, 6), 0.9);
     EXPECT_THAT(LettersOf(page), Each(Field(&COcrLetter::marks, Field(&COcrMarks::isNotBold, true))));
+}
+
+// Lines that fall across a tilted page reach over each other; the library is handed the page turned level.
+TEST(HocrReader, LevelsATiltedPageAndTellsHowToPutItsBoxesBack)
+{
+    constexpr double Slope = 0.012;
+    const CPageBuilder builder = SmallPage(Prose + " " + Prose, {.family = "Times New Roman", .size = 10});
+    const COcrPage level = builder.Recognize();
+    Typeset::CPrintedPage print = builder.Print();
+    Typeset::SkewPage(print, Slope);
+    const COcrPage tilted = Typeset::Recognize(print);
+
+    const CTemporaryFolder folder;
+    Typeset::WritePageImage(print, folder.PathOf("page.pnm"));
+    const COcrPage read = CHocrFile(folder.Write("page.hocr", ToHocr(tilted, Slope))).ReadPage(0);
+    EXPECT_DOUBLE_EQ(read.turn.slope, Slope);
+    Tsl::CRect letters;
+    for (const COcrLetter& letter : LettersOf(read)) {
+        letters |= letter.box;
+    }
+    EXPECT_EQ(read.blocks.at(0).box, letters);
+    const auto heightsOf = [](const COcrPage& page) {
+        std::vector<int> heights;
+        for (const COcrLine& line : page.blocks.at(0).text.lines) {
+            Tsl::CRect box;
+            for (const COcrWord& word : line.words) {
+                box |= word.letters.front().box | word.letters.back().box;
+            }
+            heights.push_back(box.Height());
+        }
+        return heights;
+    };
+    const std::vector<int> levelHeights = heightsOf(level);
+    const std::vector<int> readHeights = heightsOf(read);
+    ASSERT_GE(levelHeights.size(), 3);
+    ASSERT_EQ(readHeights.size(), levelHeights.size());
+    for (std::size_t i = 0; i < readHeights.size(); ++i) {
+        EXPECT_LE(readHeights[i], levelHeights[i] + 3) << i;
+    }
+
+    COcrPage putBack = read;
+    for (COcrLine& line : putBack.blocks.at(0).text.lines) {
+        for (COcrWord& word : line.words) {
+            for (COcrLetter& letter : word.letters) {
+                letter.box = read.turn.ToImage(letter.box);
+            }
+        }
+    }
+    EXPECT_GE(ShareOfGoodBoxes(putBack, tilted), 0.95);
 }
 
 TEST(HocrReader, MarksTheLettersJustAboveASeparatorAndStretchesTheirBlockOverIt)

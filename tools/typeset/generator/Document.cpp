@@ -53,7 +53,8 @@ bool IsRunningText(Role role)
     return role == Role::Body || role == Role::ListItem || role == Role::ListContinuation || role == Role::Definition;
 }
 
-CPageTruth::CPageTruth(const CDocument& document, int pageIndex) : document(document)
+CPageTruth::CPageTruth(const CDocument& document, int pageIndex, CToImage toImage)
+    : document(document), toImage(std::move(toImage))
 {
     for (const CPrintedText* text : document.pages.at(pageIndex).print.Texts()) {
         for (const CPrintedLine& line : text->lines) {
@@ -68,8 +69,9 @@ CPageTruth::CPageTruth(const CDocument& document, int pageIndex) : document(docu
     }
 }
 
-std::optional<CLineTruth> CPageTruth::At(const Tsl::CRect& box) const
+std::optional<CLineTruth> CPageTruth::At(const Tsl::CRect& pageBox) const
 {
+    const Tsl::CRect box = toImage ? toImage(pageBox) : pageBox;
     const CPrintedLine* found = nullptr;
     for (const auto& [lineBox, line] : lines) {
         if (!Covers(box, lineBox)) {
@@ -93,8 +95,9 @@ std::optional<CLineTruth> CPageTruth::At(const Tsl::CRect& box) const
     return CLineTruth{found, &paragraph, hasLineStart, lacksMarker};
 }
 
-const CPrintedLetter* CPageTruth::LetterAt(const Tsl::CRect& box) const
+const CPrintedLetter* CPageTruth::LetterAt(const Tsl::CRect& pageBox) const
 {
+    const Tsl::CRect box = toImage ? toImage(pageBox) : pageBox;
     const Tsl::CPoint centre = box.CenterPoint();
     const CPrintedLetter* nearest = nullptr;
     std::int64_t nearestDistance = 0;

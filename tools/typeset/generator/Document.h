@@ -3,6 +3,7 @@
 #include "tools/typeset/page/PrintedPage.h"
 #include "tools/typeset/text/ParagraphFormat.h"
 
+#include <functional>
 #include <optional>
 #include <unordered_map>
 
@@ -89,9 +90,13 @@ struct CLineTruth {
 /// Labels recognised lines by where they are. The document must outlive it.
 class CPageTruth {
 public:
-    CPageTruth(const CDocument& document, int pageIndex);
+    /// Where a box of the page that the reader handed on stands on the image; none when the two are the same.
+    using CToImage = std::function<Tsl::CRect(const Tsl::CRect&)>;
 
-    /// Takes a box in image pixels. There is no truth for a box that covers no printed line, or several.
+    CPageTruth(const CDocument& document, int pageIndex, CToImage toImage = {});
+
+    /// Takes a box in image pixels, or one of the page that was read when the truth knows how to move it. There is no
+    /// truth for a box that covers no printed line, or several.
     std::optional<CLineTruth> At(const Tsl::CRect& box) const;
     /// The letter whose ink holds the centre of a box in image pixels, or else the one whose centre is nearest
     /// within the box; null for none.
@@ -109,6 +114,7 @@ private:
     };
 
     const CDocument& document;
+    CToImage toImage;
     std::vector<CBoxedLine> lines;
     /// By the cell of the grid that holds their centres.
     std::unordered_map<std::int64_t, std::vector<CBoxedLetter>> letterCells;
