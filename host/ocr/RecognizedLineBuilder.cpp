@@ -286,8 +286,6 @@ RecognizedCharFlags GetFlags(const CPlacedLetter& placed, int xHeight)
     flags.Set(RecognizedCharFlag::SmallCapital, marks.isSmallCapital);
     flags.Set(RecognizedCharFlag::EdgeLetter, marks.isDropCapital);
     flags.Set(RecognizedCharFlag::StrokeBelow, marks.hasStrokeBelow);
-    // The letter that a dot was read as keeps a box of the letter's usual height, which is a guess.
-    flags.Set(RecognizedCharFlag::Uncertain, marks.isMisreadDot);
     return flags;
 }
 

@@ -255,19 +255,26 @@ void CFSFontSizeCalculator::AddLetterStep(const CFSSymbol& previous, const CFSSy
     distances += actual;
 }
 
-// A recogniser reads the dots of a leader as letters, whose boxes are then the dots' own. Set close, such dots would
-// tell a tiny size through their distances, so a letter whose box is far lower than its glyph at the size that the
-// heights tell is left out of the distances and the widths. Glyphs too low to tell a size are measured as they are.
+// A recogniser reads the dots of a leader as letters, whose boxes are then the dots' own, or as wide as the dots where
+// it gave them the letters' height. Set close, such dots would tell a tiny size through their distances, so a letter
+// whose box is far lower or far narrower than its glyph at the size that the heights tell is left out of the distances
+// and the widths. Glyphs too small to tell a size that way are measured as they are.
 bool CFSFontSizeCalculator::IsDrawnAtFirstEstimate(const CFSSymbol& symbol, const CFSSymbolMetrics& glyph) const
 {
-    const bool isVertical = cluster.styleFlags.Has(FSClusterStyleFlag::ColumnsBased);
+    const auto isFarBelow = [this](int measured, int drawn) {
+        return std::int64_t{measured} * PerMille * MisreadLetterDivisor < std::int64_t{drawn} * firstEstimate;
+    };
     const int glyphHeight = glyph.bottom - glyph.top;
-    if (MinGlyphToXHeightDivisor * glyphHeight < font.XHeight()) {
-        return true;
+    const int glyphWidth = glyph.right - glyph.left;
+    const bool isHighEnough = MinGlyphToXHeightDivisor * glyphHeight >= font.XHeight();
+    if (cluster.styleFlags.Has(FSClusterStyleFlag::ColumnsBased)) {
+        return !isHighEnough ||
+               !isFarBelow(std::max(symbol.rect.Height(), symbol.rect.Width()), std::max(glyphHeight, glyphWidth));
     }
-    const int height = isVertical ? std::max(symbol.rect.Height(), symbol.rect.Width()) : symbol.rect.Height();
-    const int drawnHeight = isVertical ? std::max(glyphHeight, glyph.right - glyph.left) : glyphHeight;
-    return std::int64_t{height} * PerMille * MisreadLetterDivisor >= std::int64_t{drawnHeight} * firstEstimate;
+    // Thin strokes of narrow letters fade on a light scan, so only round and wide letters are measured across.
+    const bool isWideEnough = glyphWidth >= (MinWideGlyphShare * font.XHeight()).Truncate();
+    return (!isHighEnough || !isFarBelow(symbol.rect.Height(), glyphHeight)) &&
+           (!isWideEnough || !isFarBelow(symbol.rect.Width(), glyphWidth));
 }
 
 // The letter boxes stand on the pixels of the page, so a centre is known to half a pixel at best, and a low quantile

@@ -44,8 +44,11 @@ private:
     static constexpr int MinSureLetters = 4;
     /// A glyph lower than a third of the x-height tells nothing of the size.
     static constexpr int MinGlyphToXHeightDivisor = 3;
-    /// A letter whose box is lower than half its glyph at the size is a misreading of something smaller, a dot.
+    /// A letter whose box is lower or narrower than half its glyph at the size is a misreading of something smaller, a
+    /// dot.
     static constexpr int MisreadLetterDivisor = 2;
+    /// A glyph at least this share of the x-height wide tells whether its box is a dot's.
+    static constexpr Tsl::rational MinWideGlyphShare{2, 3};
     /// Raised and lowered letters are drawn at three fifths of their size.
     static constexpr int ScriptHeightNumerator = 3;
     static constexpr int ScriptHeightDenominator = 5;

@@ -135,20 +135,6 @@ TEST(RecognizedLineBuilder, TakesLettersWhoseInkIsADotForTheFaintEndOfALeader)
     }
 }
 
-// The box of such a letter was given the letter's height, which the library must not take for its size.
-TEST(RecognizedLineBuilder, GivesALetterWhoseInkIsADotAsUncertain)
-{
-    COcrLine line = MakeLine(U"Repeat ce 15");
-    line.words[1].letters[1].marks.isMisreadDot = true;
-    std::string uncertain;
-    for (const auto& word : Build(line).words) {
-        for (const CRecognizedChar& recognized : word->FirstVariant().chars) {
-            uncertain += recognized.flags.Has(RecognizedCharFlag::Uncertain) ? '?' : '-';
-        }
-    }
-    EXPECT_EQ(uncertain, "-------?--");
-}
-
 TEST(RecognizedLineBuilder, StretchesATabFromNeighbourToNeighbour)
 {
     const CRecognizedLine line = Build(MakeLine(U"a ..... 7"));

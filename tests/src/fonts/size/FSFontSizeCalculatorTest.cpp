@@ -257,8 +257,9 @@ TEST_F(FSFontSizeCalculatorOfPage, TakesTheWidthsOfWordsWhereTheHeightsOfLetters
 namespace Lumora {
 namespace {
 
-// The dots of a leader read as letters: each box a dot at the letter's foot, set at half the letter's advance.
-void MakeDotsOfRun(CFSLine& line, std::size_t begin, std::size_t end)
+// The dots of a leader read as letters, set at half the letter's advance: each box a dot at the letter's foot, or as
+// wide as the dot and as high as the letter where the recogniser lent it the letter's height.
+void MakeDotsOfRun(CFSLine& line, std::size_t begin, std::size_t end, bool keepsLetterHeight)
 {
     const Tsl::CRect letter = line.symbols[begin].rect;
     const int side = letter.Height() / 5;
@@ -267,21 +268,23 @@ void MakeDotsOfRun(CFSLine& line, std::size_t begin, std::size_t end)
         dot.left = letter.left + static_cast<int>(index - begin) * letter.Width() / 2;
         dot.right = dot.left + side;
         dot.bottom = letter.bottom;
-        dot.top = letter.bottom - side;
+        dot.top = keepsLetterHeight ? letter.top : letter.bottom - side;
     }
 }
 
-TEST_F(FSFontSizeCalculatorOfPage, LeavesTheLettersThatALeadersDotsWereReadAsOutOfTheDistances)
+TEST_F(FSFontSizeCalculatorOfPage, LeavesTheLettersThatALeadersDotsWereReadAsOutOfTheSize)
 {
-    const CClusterOfPage page({"Getting started with the records of the harbour eeeeeeeeeeeeeeeeeeeeeeee 12"},
-                              u"Times New Roman", 1000, {}, {.family = "Times New Roman", .size = 10});
-    CFSLine& line = *page.Cluster().ranges.begin()->line;
-    const std::u16string_view text = u"Getting started with the records of the harbour ";
-    MakeDotsOfRun(line, text.size(), text.size() + 24);
-    CFSFontSizeCalculator calculator(page.Cluster(), Face(u"Times New Roman"), 1000,
-                                     fonts.Manager().GetFontList(false));
-    calculator.Calculate();
-    EXPECT_EQ(calculator.Size(), 1000);
+    for (const bool keepsLetterHeight : {false, true}) {
+        const CClusterOfPage page({"Getting started with the records of the harbour eeeeeeeeeeeeeeeeeeeeeeee 12"},
+                                  u"Times New Roman", 1000, {}, {.family = "Times New Roman", .size = 10});
+        CFSLine& line = *page.Cluster().ranges.begin()->line;
+        const std::u16string_view text = u"Getting started with the records of the harbour ";
+        MakeDotsOfRun(line, text.size(), text.size() + 24, keepsLetterHeight);
+        CFSFontSizeCalculator calculator(page.Cluster(), Face(u"Times New Roman"), 1000,
+                                         fonts.Manager().GetFontList(false));
+        calculator.Calculate();
+        EXPECT_EQ(calculator.Size(), 1000) << keepsLetterHeight;
+    }
 }
 
 } // namespace
