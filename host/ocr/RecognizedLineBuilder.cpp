@@ -258,14 +258,42 @@ bool IsSmallAndRaised(const CPlacedLetter& placed, int xHeight)
            category == U_OTHER_NUMBER || std::u32string_view(U"()[]†‡§").find(placed.code) != std::u32string_view::npos;
 }
 
+// What a recogniser that does not expect a figure reads a small raised 1 as, besides the exclamation mark: the letters
+// and the bar that share its single stroke.
+constexpr std::u32string_view RaisedOneLookAlikes = U"lI|";
+
+bool IsLetterOrFigure(char32_t code)
+{
+    return u_isalnum(static_cast<UChar32>(code)) != 0;
+}
+
+// Whether the letter stands where the raised number of a note does: after the word that it marks, before what follows
+// that word but a letter, or at the start of the note's text, before its first letter or alone. Inside a word, or
+// before a sign, a raised letter is more likely one whose box was misplaced.
+bool StandsWhereANumberDoes(PlacedLetters word, std::size_t index)
+{
+    const bool isLast = index + 1 == word.size();
+    if (index > 0) {
+        return isLast || !u_isalpha(static_cast<UChar32>(word[index + 1].code));
+    }
+    return isLast || IsLetterOrFigure(word[index + 1].code);
+}
+
 // A small raised 1, read by a recogniser that does not expect a figure there, comes out as the exclamation mark that
 // it looks like. That mark reaches down to a dot on the baseline, and its stroke nearly so where the dot is lost; one
 // that floats above the baseline is the figure. A question mark is left alone: the hook of one whose dot was lost
-// floats as high as a raised 2 does.
-CPlacedLetter WithRaisedFigure(const CPlacedLetter& placed, int xHeight)
+// floats as high as a raised 2 does. An ell, a capital i and a bar stand on the baseline, or reach below it, so one
+// that floats above it at the place of a figure is the figure too.
+CPlacedLetter WithRaisedFigure(PlacedLetters word, std::size_t index, int xHeight)
 {
+    const CPlacedLetter& placed = word[index];
     CPlacedLetter read = placed;
-    if (placed.code == U'!' && !placed.letter->marks.isSubscript && StandsSmallAndRaised(placed, xHeight)) {
+    if (placed.letter->marks.isSubscript || !StandsSmallAndRaised(placed, xHeight)) {
+        return read;
+    }
+    const bool isLookAlike =
+        RaisedOneLookAlikes.find(placed.code) != std::u32string_view::npos && StandsWhereANumberDoes(word, index);
+    if (placed.code == U'!' || isLookAlike) {
         read.code = U'1';
     }
     return read;
@@ -289,9 +317,10 @@ RecognizedCharFlags GetFlags(const CPlacedLetter& placed, int xHeight)
     return flags;
 }
 
-void AddChars(const CPlacedLetter& given, Glotta::LanguageId language, int xHeight, CWordVariant& variant)
+// Adds the letter at the index of the word.
+void AddChars(PlacedLetters word, std::size_t index, Glotta::LanguageId language, int xHeight, CWordVariant& variant)
 {
-    const CPlacedLetter placed = WithRaisedFigure(given, xHeight);
+    const CPlacedLetter placed = WithRaisedFigure(word, index, xHeight);
     const COcrLetter& letter = *placed.letter;
     const CLetterShape shape = GetLetterShape(placed.code);
     const bool isSmallCapital = letter.marks.isSmallCapital && u_islower(static_cast<UChar32>(placed.code)) != 0;
@@ -333,8 +362,8 @@ CWordVariant MakeVariant(PlacedLetters letters, int xHeight)
     variant.flags.Set(WordVariantFlag::RightToLeft, HasRightToLeftLetters(word));
     variant.flags.Set(WordVariantFlag::NoSpaceAfter, !word.isFollowedBySpace);
     variant.chars.SetBufferSize(static_cast<int>(letters.size()));
-    for (const CPlacedLetter& placed : letters) {
-        AddChars(placed, language, xHeight, variant);
+    for (std::size_t index = 0; index < letters.size(); ++index) {
+        AddChars(letters, index, language, xHeight, variant);
     }
     return variant;
 }

@@ -163,6 +163,22 @@ TEST(RecognizedLineBuilder, TakesRaisedLettersButNotQuotesForSuperscripts)
     EXPECT_EQ(Show(MakeLine(U"Stop! Why?")), "Stop! Why?");
 }
 
+// The same figure is read as an ell, a capital i or a bar, which float above the baseline only when they are misread.
+// Inside a word, or before a sign, such a letter is more likely one whose box was misplaced.
+TEST(RecognizedLineBuilder, ReadsARaisedEllOrBarWhereAFigureStandsAsOne)
+{
+    const std::tuple<std::u32string_view, std::vector<std::size_t>, std::string> cases[] = {
+        {U"message|", {7}, "message^1"}, {U"end.l,", {4}, "end.^1,"}, {U"lWhen", {0}, "^1When"}, {U"I", {0}, "^1"},
+        {U"2l5", {0, 1, 2}, "^2^1^5"},   {U"FIT", {1}, "F^IT"},       {U"I=", {0}, "^I="},       {U"all", {}, "all"}};
+    for (const auto& [text, raised, shown] : cases) {
+        COcrLine line = MakeLine(text);
+        for (const std::size_t index : raised) {
+            line.words[0].letters[index].box.Offset(0, -12);
+        }
+        EXPECT_EQ(Show(line), shown) << shown;
+    }
+}
+
 TEST(RecognizedLineBuilder, HandsOverRightToLeftTextAsItLooks)
 {
     const COcrLine line = MakeLine(U"אב (ג12) ab", {10, 9, 8, 7, 6, 4, 5, 3, 2, 0, 1});
