@@ -90,7 +90,10 @@ bool AssignTabStops(IPreOutLine& line, LineSpaces spaces, const CCommonTabsLines
         }
         const CExtent pixels = group.Axis().GetExtent(word.TextRect());
         const CExtent blank{unit.Round(pixels.start), unit.Round(pixels.end)};
-        if (blank.end - blank.start < (previousAlignment == TabAlignment::Start ? minTabUnits : 0)) {
+        // A leader is drawn only where the text wants a tab, however narrow the blank that it fills.
+        const bool hasLeader = word.IsTab() && word.GetLeaderKind() != TextLayout::TabLeader::None;
+        const bool mayBeSpace = previousAlignment == TabAlignment::Start && !hasLeader;
+        if (blank.end - blank.start < (mayBeSpace ? minTabUnits : 0)) {
             MakeSpaceWord(word);
             continue;
         }

@@ -2,6 +2,7 @@
 
 #include "hostapi/textlayout/RecognizedText.h"
 #include "tabs/stops/TabLeaderCounter.h"
+#include "tabs/stops/TabWords.h"
 #include "tests/src/tabs/TabsTesting.h"
 
 namespace Lumora {
@@ -180,6 +181,23 @@ TEST(TabFinder, TrustsANarrowGapOnlyFromThreeLinesOn)
     lines.push_back("ten  Paris           soon");
     EXPECT_THAT(LinesOf(FindTabs(PageFromText(lines))[0]),
                 ElementsAre("one\tLondon\tin May", "two\tRome\tnow", "ten\tParis\tsoon"));
+}
+
+// A recogniser that found dots in a blank gives it as a tab with a leader, however narrow.
+TEST(TabFinder, KeepsANarrowTabThatCarriesALeaderEvenInTwoLines)
+{
+    CTextModels models(PageFromText({"one  London          in May", "two  Rome            now"}));
+    IPreOutText& text = models[0];
+    for (int index = 0; index < text.GetLineCount(); ++index) {
+        IPreOutWord& blank = text.GetLine(index).GetWord(1);
+        const CReadingAxis axis(text.TextRect(), false);
+        MakeTabWord(blank, axis, axis.GetExtent(blank.TextRect()), TabAlignment::Start);
+        blank.SetLeaderKind(TextLayout::TabLeader::Dots);
+    }
+
+    CTabFinder::Find(models.Texts());
+
+    EXPECT_THAT(TabbedLines(text), ElementsAre("one[London[in May", "two[Rome[now"));
 }
 
 TEST(TabFinder, GuessesThePitchOfSingleLettersAndSkipsVerticalWriting)
