@@ -66,13 +66,15 @@ void CPagesPrivateStorage::Store(Tsl::CArchive& archive)
 // all, so the bytes left bound only the first. The empty entries are bounded by number instead, counted from the
 // indexes alone: what is accepted then depends only on the indexes and the count, which storing writes again as they
 // were read, and no spare bytes after the end mark can let in a record whose stored form would be refused. A count
-// that neither the bytes left nor the bound could answer is refused before anything is read.
+// that neither the bytes left nor the bound could answer is refused before anything is read. Two records of one page
+// would both claim its entry when the storage is next brought in line with the document, so they are refused here.
 void CPagesPrivateStorage::Load(Tsl::CArchive& archive)
 {
     pages.DeleteAll();
     const int count = archive.Read<std::int32_t>();
     archive.Check(count >= 0 && std::int64_t{count} <= MaxEmptyEntries + archive.BytesLeft() / std::int64_t{4});
     int emptyEntries = 0;
+    Tsl::CHashTable<int> pageIds;
     for (;;) {
         const int index = archive.Read<std::int32_t>();
         archive.Check(index >= pages.Size() && index <= count);
@@ -83,7 +85,9 @@ void CPagesPrivateStorage::Load(Tsl::CArchive& archive)
         if (index == count) {
             return;
         }
-        pages.AddNew().Serialize(archive);
+        CPagePrivateStorage& page = pages.AddNew();
+        page.Serialize(archive);
+        archive.Check(pageIds.Add(page.PageId()));
     }
 }
 

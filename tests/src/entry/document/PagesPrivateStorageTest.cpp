@@ -56,12 +56,17 @@ TEST(PagesPrivateStorage, KeepsTheRecordsOfUnchangedPagesThatStayInTheDocument)
 
 TEST(PagesPrivateStorage, IsWrittenEntryByEntryWithItsCountAsTheEndMark)
 {
-    const Tsl::CMemoryFile record = StoredRecord(CPagePrivateStorage(7));
-    const auto file =
-        CHandMadeArchive().Bytes({0}).Ints({3, 0}).Append(record).Ints({2}).Append(record).Ints({3}).File();
+    const auto file = CHandMadeArchive()
+                          .Bytes({0})
+                          .Ints({3, 0})
+                          .Append(StoredRecord(CPagePrivateStorage(7)))
+                          .Ints({2})
+                          .Append(StoredRecord(CPagePrivateStorage(9)))
+                          .Ints({3})
+                          .File();
     CPagesPrivateStorage storage;
     Load(storage, file);
-    EXPECT_THAT(PageIdsOf(storage), ElementsAre(7, -2, 7));
+    EXPECT_THAT(PageIdsOf(storage), ElementsAre(7, -2, 9));
 
     Tsl::CMemoryFile stored;
     Tsl::CArchive::ForStoring(stored).Serialize(storage);
@@ -114,7 +119,8 @@ TEST(PagesPrivateStorage, StoresASparseStorageThatItAcceptsAsItWasRead)
     EXPECT_EQ(std::ranges::count(storage.Records(), nullptr), 999);
 }
 
-TEST(PagesPrivateStorage, RefusesCountsAndIndexesThatTheBytesCannotHold)
+// The last case holds two records of one page, which would both claim its entry in the next document pass.
+TEST(PagesPrivateStorage, RefusesCountsAndIndexesThatTheBytesCannotHoldAndTwoRecordsOfOnePage)
 {
     const Tsl::CMemoryFile record = StoredRecord(CPagePrivateStorage(7));
     const std::vector<CHandMadeArchive> damaged{
@@ -125,6 +131,7 @@ TEST(PagesPrivateStorage, RefusesCountsAndIndexesThatTheBytesCannotHold)
         CHandMadeArchive().Bytes({0}).Ints({2, -1}).Append(record).Ints({2}),
         CHandMadeArchive().Bytes({0}).Ints({1, 5}).Append(record).Ints({1}),
         CHandMadeArchive().Bytes({0}).Ints({2, 0}).Append(record),
+        CHandMadeArchive().Bytes({0}).Ints({3, 0}).Append(record).Ints({2}).Append(record).Ints({3}),
     };
     for (const CHandMadeArchive& archive : damaged) {
         CPagesPrivateStorage storage;
