@@ -12,6 +12,25 @@ namespace {
 // The storage's own layout has never changed; a stored version of any value is read as this one.
 constexpr int StorageVersion = 0;
 
+// A later batch finds the target of a kept contents entry by its label among those of every page that it has not
+// loaded, so a label names one entry and one target in the whole document, and every target has one.
+void CheckContentsLabels(const Tsl::CArchive& archive, std::span<CPagePrivateStorage* const> pages)
+{
+    Tsl::CHashTable<Tsl::CUnicodeString> itemLabels;
+    Tsl::CHashTable<Tsl::CUnicodeString> areaLabels;
+    for (const CPagePrivateStorage* page : pages) {
+        if (page == nullptr) {
+            continue;
+        }
+        for (const CTocItem& item : page->tocItems) {
+            archive.Check(item.label.IsEmpty() || itemLabels.Add(item.label));
+        }
+        for (const CTocArea& area : page->tocAreas) {
+            archive.Check(!area.label.IsEmpty() && areaLabels.Add(area.label));
+        }
+    }
+}
+
 } // namespace
 
 void CPagesPrivateStorage::SyncWithDocument(std::span<const int> pageIds, const Tsl::CHashTable<int>& changedPageIds)
@@ -67,7 +86,8 @@ void CPagesPrivateStorage::Store(Tsl::CArchive& archive)
 // indexes alone: what is accepted then depends only on the indexes and the count, which storing writes again as they
 // were read, and no spare bytes after the end mark can let in a record whose stored form would be refused. A count
 // that neither the bytes left nor the bound could answer is refused before anything is read. Two records of one page
-// would both claim its entry when the storage is next brought in line with the document, so they are refused here.
+// would both claim its entry when the storage is next brought in line with the document, so they are refused here, as
+// are contents labels that a later batch could not tell apart.
 void CPagesPrivateStorage::Load(Tsl::CArchive& archive)
 {
     pages.DeleteAll();
@@ -83,6 +103,7 @@ void CPagesPrivateStorage::Load(Tsl::CArchive& archive)
         emptyEntries += skipped;
         pages.SetSize(index);
         if (index == count) {
+            CheckContentsLabels(archive, pages.Span());
             return;
         }
         CPagePrivateStorage& page = pages.AddNew();

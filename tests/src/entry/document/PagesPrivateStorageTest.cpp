@@ -139,6 +139,54 @@ TEST(PagesPrivateStorage, RefusesCountsAndIndexesThatTheBytesCannotHoldAndTwoRec
     }
 }
 
+// A page's record with contents entries and targets of the given labels.
+Tsl::CMemoryFile RecordWithContents(int pageId, std::initializer_list<std::u16string_view> itemLabels,
+                                    std::initializer_list<std::u16string_view> areaLabels)
+{
+    CPagePrivateStorage record(pageId);
+    for (const std::u16string_view label : itemLabels) {
+        record.tocItems.AddNew().label = Tsl::CUnicodeString(label);
+    }
+    for (const std::u16string_view label : areaLabels) {
+        record.tocAreas.AddNew().label = Tsl::CUnicodeString(label);
+    }
+    return StoredRecord(std::move(record));
+}
+
+// A later batch links kept entries to kept targets by label over all pages that it has not loaded.
+TEST(PagesPrivateStorage, RefusesContentsLabelsThatDoNotNameOneEntryAndOneTargetInTheDocument)
+{
+    struct CCase {
+        Tsl::CMemoryFile first;
+        Tsl::CMemoryFile second;
+        bool isAccepted;
+    };
+    const std::vector<CCase> cases{
+        {RecordWithContents(1, {u"Toc:a", u"", u"Toc:b"}, {}), RecordWithContents(2, {u""}, {u"Toc:a", u"Toc:b"}),
+         true},
+        {RecordWithContents(1, {u"Toc:a"}, {}), RecordWithContents(2, {u"Toc:a"}, {}), false},
+        {RecordWithContents(1, {}, {}), RecordWithContents(2, {}, {u"Toc:a", u"Toc:a"}), false},
+        {RecordWithContents(1, {}, {u"Toc:a"}), RecordWithContents(2, {}, {u"Toc:a"}), false},
+        {RecordWithContents(1, {}, {}), RecordWithContents(2, {}, {u""}), false},
+    };
+    for (const CCase& testCase : cases) {
+        const auto file = CHandMadeArchive()
+                              .Bytes({0})
+                              .Ints({2, 0})
+                              .Append(testCase.first)
+                              .Ints({1})
+                              .Append(testCase.second)
+                              .Ints({2});
+        CPagesPrivateStorage storage;
+        if (testCase.isAccepted) {
+            Load(storage, file.File());
+            EXPECT_THAT(PageIdsOf(storage), ElementsAre(1, 2));
+        } else {
+            EXPECT_THAT([&] { Load(storage, file.File()); }, Raises(Tsl::ERR_BAD_ARCHIVE));
+        }
+    }
+}
+
 TEST(PagePrivateStorage, KeepsItsRecordsAndReadsTheOlderVersionWithoutThePlainStreamColors)
 {
     CPagePrivateStorage record(4);
