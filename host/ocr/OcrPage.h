@@ -103,7 +103,8 @@ struct COcrBlock {
 
 /// How the reader turned a scan that lay askew on the scanner so that its lines are level, as the library expects
 /// them: about the centre of the page, by the angle whose tangent is `slope`. A box keeps its size and has its centre
-/// turned; one that lay inside the page stays inside it.
+/// turned; one that lay inside the page stays inside it. Turning a box back gives the box that was turned, to the
+/// pixel, unless the page's edge held that one in.
 struct CPageTurn {
     /// How far the lines of the scan drop for each pixel to the right; 0 leaves the page as it is.
     double slope = 0;

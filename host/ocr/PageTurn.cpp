@@ -103,21 +103,23 @@ int ClampShift(int shift, int low, int high, int limit)
 
 } // namespace
 
+// The turn is made of three shears, each of which moves a box along one axis by a whole number of pixels that depends
+// only on the other axis. Each is undone exactly by the opposite shear, so turning a box back gives the box that was
+// turned, to the pixel, where a turn rounded once would miss by one now and then.
 Tsl::CRect CPageTurn::Turn(const Tsl::CRect& box, int sense) const
 {
     if (slope == 0 || box.IsEmpty()) {
         return box;
     }
     const double angle = sense * std::atan(slope);
-    const double cosine = std::cos(angle);
-    const double sine = std::sin(angle);
-    const double halfWidth = pageSize.width / 2.0;
-    const double halfHeight = pageSize.height / 2.0;
-    const double x = (box.left + box.right) / 2.0 - halfWidth;
-    const double y = (box.top + box.bottom) / 2.0 - halfHeight;
-    const auto dx = static_cast<int>(std::lround(x * cosine + y * sine - x));
-    const auto dy = static_cast<int>(std::lround(y * cosine - x * sine - y));
-    return box.Translated(ClampShift(dx, box.left, box.right, pageSize.width),
+    const double shearX = std::tan(angle / 2);
+    const double shearY = -std::sin(angle);
+    const double x = (box.left + box.right) / 2.0 - pageSize.width / 2.0;
+    const double y = (box.top + box.bottom) / 2.0 - pageSize.height / 2.0;
+    const auto dx1 = static_cast<int>(std::lround(shearX * y));
+    const auto dy = static_cast<int>(std::lround(shearY * (x + dx1)));
+    const auto dx2 = static_cast<int>(std::lround(shearX * (y + dy)));
+    return box.Translated(ClampShift(dx1 + dx2, box.left, box.right, pageSize.width),
                           ClampShift(dy, box.top, box.bottom, pageSize.height));
 }
 

@@ -1,7 +1,6 @@
 #include "host/json/PageJson.h"
 
 #include "host/json/Json.h"
-
 #include "host/objects/Page.h"
 #include "host/objects/document/Lists.h"
 #include "host/objects/text/CharParams.h"
@@ -159,5 +158,4 @@ TEST(PageJsonBoxes, MovesTheBoxesOfElementsLinesAndObjectsAndNothingElse)
 }
 
 } // namespace
-
 } // namespace Host
