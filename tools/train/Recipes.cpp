@@ -27,8 +27,10 @@ std::optional<bool> StartsListItem(const Typeset::CLineTruth& line)
 }
 
 // The parts of a question of the list search: the line, the item under which it would go (none for the top of a list)
-// and the item before it there (none for the first).
-enum ListJoinPart { JoinedLine, ParentItem, PreviousItem };
+// and the item before it there (none for the first); then where the move puts the line: the node that will hold it,
+// the node at that depth on the branch of the item placed last, that item, and that branch's nodes at the line's depth
+// or deeper, one part each.
+enum ListJoinPart { JoinedLine, ParentItem, PreviousItem, PlaceItem, HeadItem, LastItem, LastBranch };
 
 std::optional<Typeset::CLineTruth> ItemOf(const CPartsTruth& truth, int part)
 {
@@ -61,6 +63,60 @@ bool IsParentOf(const Typeset::CDocument& document, const Typeset::CLineTruth& p
     return true;
 }
 
+// The item at this level that holds the given one: itself there, or else the item under which its list begins, with
+// the same walk from there; none where there is no such item.
+std::optional<int> HolderAt(const Typeset::CDocument& document, int paragraph, int level)
+{
+    while (document.paragraphs[paragraph].level > level) {
+        const int parentLevel = document.paragraphs[paragraph].level - 1;
+        std::optional<int> parent;
+        for (int index = document.paragraphs[paragraph].target - 1; index >= 0 && !parent; --index) {
+            const Typeset::CParagraphTruth& before = document.paragraphs[index];
+            if (before.role != Typeset::Role::ListItem || before.level > parentLevel) {
+                continue;
+            }
+            if (before.level < parentLevel) {
+                return std::nullopt;
+            }
+            parent = index;
+        }
+        if (!parent) {
+            return std::nullopt;
+        }
+        paragraph = *parent;
+    }
+    return document.paragraphs[paragraph].level == level ? std::optional(paragraph) : std::nullopt;
+}
+
+// Two items belong to one tree of lists when both stand under items of one list at the level of the higher of them.
+bool IsInTreeOf(const Typeset::CDocument& document, const Typeset::CLineTruth& line, const Typeset::CLineTruth& other)
+{
+    const int level = std::min(line.paragraph->level, other.paragraph->level);
+    const std::optional<int> holder = HolderAt(document, line.line->paragraph, level);
+    const std::optional<int> otherHolder = HolderAt(document, other.line->paragraph, level);
+    return holder && otherHolder && document.paragraphs[*holder].target == document.paragraphs[*otherHolder].target;
+}
+
+// Where neither the parent nor the item before has a line, or where the move opens an empty node beside an item, the
+// line must stand in the tree of lists of the item placed last, as many levels above it as the move puts it; and an
+// empty node is right only where the item beside it is not the line's parent, which a join under that item would
+// follow.
+std::optional<bool> JoinsListTree(const CPartsTruth& truth, const Typeset::CLineTruth& line)
+{
+    const std::optional<Typeset::CLineTruth> last = ItemOf(truth, LastItem);
+    if (!last) {
+        return std::nullopt;
+    }
+    const int levelsAbove = truth.Count() - LastBranch - 1;
+    if (!IsInTreeOf(truth.Document(), line, *last) || line.paragraph->level != last->paragraph->level - levelsAbove) {
+        return false;
+    }
+    if (const std::optional<Typeset::CLineTruth> head = ItemOf(truth, HeadItem)) {
+        return !IsParentOf(truth.Document(), *head, line);
+    }
+    return true;
+}
+
 std::optional<bool> JoinsListNode(const CPartsTruth& truth)
 {
     const std::vector<Typeset::CLineTruth> lines = truth.LinesOf(JoinedLine);
@@ -71,6 +127,12 @@ std::optional<bool> JoinsListNode(const CPartsTruth& truth)
     if (!line) {
         return false;
     }
+    const bool knowsTree = truth.Count() > LastItem;
+    const bool opensEmptyNode = knowsTree && truth.LinesOf(PlaceItem).empty() && !truth.LinesOf(HeadItem).empty();
+    const bool relationsHaveLines = !truth.LinesOf(ParentItem).empty() || !truth.LinesOf(PreviousItem).empty();
+    if (knowsTree && (opensEmptyNode || !relationsHaveLines)) {
+        return JoinsListTree(truth, *line);
+    }
     // A sibling before it says the most; without one the line must stand one level under its parent.
     if (const std::optional<Typeset::CLineTruth> previous = ItemOf(truth, PreviousItem)) {
         return IsInListOf(*line, *previous) && line->paragraph->level == previous->paragraph->level;
@@ -78,7 +140,7 @@ std::optional<bool> JoinsListNode(const CPartsTruth& truth)
     if (const std::optional<Typeset::CLineTruth> parent = ItemOf(truth, ParentItem)) {
         return IsParentOf(truth.Document(), *parent, *line);
     }
-    if (!truth.LinesOf(ParentItem).empty() || !truth.LinesOf(PreviousItem).empty()) {
+    if (relationsHaveLines) {
         return false;
     }
     return std::nullopt;

@@ -12,13 +12,19 @@
 #include "tessil/Registry.h"
 
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 namespace Lumora {
 
 namespace {
 
-// A move of the list search as the trainer sees it: the line, the item that would be its parent (none for the top of
-// a list) and the parent's last child, which would come before it.
+// A move of the list search as the trainer sees it. First the line, the item that would be its parent (none for the
+// top of a list) and the parent's last child, which would come before it: what the features compare. Then where the
+// move puts the line in the tree, which those three do not show when they have no lines: the node that will hold the
+// line, the node at that node's depth on the branch of the item placed last (the same node, but where the move opens
+// a node without a line beside it), that item, and the nodes of its branch that stand at the line's depth or deeper,
+// from the item up, one part each. A part of a node without a line has no box.
 class CListJoinParts final : public IClassifiedParts {
 public:
     CListJoinParts(const CSimpleListNodeHypothesis& parent, const CSimpleListLineInfo& line)
@@ -26,16 +32,14 @@ public:
     {
     }
 
-    int Count() const override { return PartCount; }
+    int Count() const override { return static_cast<int>(Nodes().size()) + 1; }
 
     void ForEachBox(int part, const CBoxVisitor& visit) const override
     {
-        TSL_ASSERT(0 <= part && part < PartCount);
-        const CSimpleListLineInfo* record = &line;
-        if (part == ParentPart) {
-            record = parent.GetLineInfo();
-        } else if (part == PreviousPart) {
-            record = parent.GetChildren().IsEmpty() ? nullptr : parent.GetLastChild().GetLineInfo();
+        TSL_ASSERT(0 <= part && part < Count());
+        const CSimpleListLineInfo* record = part == LinePart ? &line : nullptr;
+        if (part != LinePart && Nodes()[part - 1] != nullptr) {
+            record = Nodes()[part - 1]->GetLineInfo();
         }
         // An item read back from the host's lists has no line on a page of this batch.
         if (record != nullptr && record->line != nullptr) {
@@ -44,12 +48,71 @@ public:
     }
 
 private:
-    static constexpr int ParentPart = 1;
-    static constexpr int PreviousPart = 2;
-    static constexpr int PartCount = 3;
+    static constexpr int LinePart = 0;
 
     const CSimpleListNodeHypothesis& parent;
     const CSimpleListLineInfo& line;
+    // The nodes of the parts after the line; walked only when a part is asked for.
+    mutable std::optional<std::vector<const CSimpleListNodeHypothesis*>> nodes;
+
+    const std::vector<const CSimpleListNodeHypothesis*>& Nodes() const
+    {
+        if (!nodes) {
+            nodes = FindNodes();
+        }
+        return *nodes;
+    }
+
+    static int DepthOf(const CSimpleListNodeHypothesis& node)
+    {
+        int depth = 0;
+        for (const CSimpleListNodeHypothesis* above = node.GetParent(); above != nullptr; above = above->GetParent()) {
+            ++depth;
+        }
+        return depth;
+    }
+
+    static const CSimpleListNodeHypothesis& LastLeafOf(const CSimpleListNodeHypothesis& node)
+    {
+        const CSimpleListNodeHypothesis* leaf = &node;
+        while (!leaf->GetChildren().IsEmpty()) {
+            leaf = &leaf->GetLastChild();
+        }
+        return *leaf;
+    }
+
+    std::vector<const CSimpleListNodeHypothesis*> FindNodes() const
+    {
+        const CSimpleListNodeHypothesis* root = &parent;
+        while (root->GetParent() != nullptr) {
+            root = root->GetParent();
+        }
+        // Every move but the one under an empty node leaves the item placed last at the end of the last branch; that
+        // one has just opened the empty node there, which has no child yet, and the item ends the branch beside it.
+        const CSimpleListNodeHypothesis* place = &parent;
+        const CSimpleListNodeHypothesis* last = &LastLeafOf(*root);
+        if (last->GetLineInfo() == nullptr && last->GetParent() != nullptr) {
+            place = last;
+            const auto& siblings = last->GetParent()->GetChildren();
+            TSL_ASSERT(siblings.Size() >= 2);
+            last = &LastLeafOf(*siblings[siblings.Size() - 2]);
+        }
+        const int lineDepth = DepthOf(*place) + 1;
+        std::vector<const CSimpleListNodeHypothesis*> branch;
+        const CSimpleListNodeHypothesis* head = nullptr;
+        for (const CSimpleListNodeHypothesis* node = last; node != nullptr; node = node->GetParent()) {
+            const int depth = DepthOf(*node);
+            if (depth >= lineDepth) {
+                branch.push_back(node);
+            } else if (depth == lineDepth - 1 && !node->IsRoot()) {
+                head = node;
+            }
+        }
+        const CSimpleListNodeHypothesis* previous = parent.GetChildren().IsEmpty() ? nullptr : &parent.GetLastChild();
+        std::vector<const CSimpleListNodeHypothesis*> found = {&parent, previous, place, head, last};
+        found.insert(found.end(), branch.begin(), branch.end());
+        return found;
+    }
 };
 
 } // namespace

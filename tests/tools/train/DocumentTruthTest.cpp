@@ -257,6 +257,81 @@ TEST(ListTreeRecipe, JoinsALineToTheItemsOfItsOwnListAndLevel)
     EXPECT_EQ(label(list.items[0], nullptr, nullptr), std::nullopt) << "nothing to join";
 }
 
+// Four items of one list on the first page of a generated document: two at one level, the second of which holds the
+// third a level down, and a fourth back at the first level.
+struct CNestedItems {
+    Typeset::CDocument document;
+    const CPrintedLine* first = nullptr;
+    const CPrintedLine* parent = nullptr;
+    const CPrintedLine* child = nullptr;
+    const CPrintedLine* after = nullptr;
+};
+
+CNestedItems FindNestedItems()
+{
+    for (int seed = 0;; ++seed) {
+        CNestedItems found{Typeset::GenerateDocument(seed, {.pageCount = 1, .genre = Typeset::Genre::Contract})};
+        std::vector<const CPrintedLine*> items;
+        for (const CPrintedLine* line : LinesOf(found.document, 0)) {
+            if (found.document.paragraphs[line->paragraph].role == Typeset::Role::ListItem &&
+                line->indexInParagraph == 0) {
+                items.push_back(line);
+            }
+        }
+        const auto paragraphOf = [&](const CPrintedLine* line) { return found.document.paragraphs[line->paragraph]; };
+        for (std::size_t index = 0; index + 3 < items.size(); ++index) {
+            const auto& first = paragraphOf(items[index]);
+            const auto& parent = paragraphOf(items[index + 1]);
+            const auto& child = paragraphOf(items[index + 2]);
+            const auto& after = paragraphOf(items[index + 3]);
+            if (first.target == parent.target && first.level == parent.level && child.level == parent.level + 1 &&
+                after.target == parent.target && after.level == parent.level) {
+                found.first = items[index];
+                found.parent = items[index + 1];
+                found.child = items[index + 2];
+                found.after = items[index + 3];
+                return found;
+            }
+        }
+    }
+}
+
+// The moves whose parent and item before have no line are labelled by where they put the line in the tree.
+TEST(ListTreeRecipe, LabelsTheMovesAboveAListAndUnderAnEmptyNodeByTheTree)
+{
+    const CNestedItems items = FindNestedItems();
+    const std::int32_t pageIds[] = {1};
+    const CDocumentTruth truth(items.document, pageIds);
+    // The line, its parent, the item before it, the node that will hold it, the node at that depth on the branch of
+    // the item placed last, that item, and the branch from it up to the line's depth; null for a node without a line.
+    const auto label = [&](std::vector<const CPrintedLine*> parts) {
+        CBoxParts boxes;
+        for (const CPrintedLine* part : parts) {
+            auto& partBoxes = boxes.parts.emplace_back();
+            if (part != nullptr) {
+                partBoxes.emplace_back(1, part->Box());
+            }
+        }
+        return GetRecipe(u"IsChildItem2.").partsLabel(CPartsTruth(truth, boxes));
+    };
+    const CPrintedLine* const none = nullptr;
+    const CPrintedLine* const child = items.child;
+    const CPrintedLine* const parent = items.parent;
+
+    // Above a list of the nested item alone, or at the top after it under an empty node: the next item stands there.
+    EXPECT_EQ(label({items.after, none, none, none, none, child, child, none}), true);
+    // Above a list that already holds its parent, two levels over the nested item, it does not.
+    EXPECT_EQ(label({items.after, none, none, none, none, child, child, parent, none}), false);
+    // Under an empty node beside its own parent the nested item is wrong: it belongs under the parent itself.
+    EXPECT_EQ(label({child, none, none, none, parent, parent}), false);
+    // Beside an earlier item of the list, whose next item, its parent, was not read, the empty node is right.
+    EXPECT_EQ(label({child, none, none, none, items.first, items.first}), true);
+    // Not an item of that tree or level: the item after is not one level under the item before.
+    EXPECT_EQ(label({items.after, none, none, none, items.first, items.first}), false);
+    // The relations with lines keep their own rule: the next item follows the parent at its level.
+    EXPECT_EQ(label({items.after, none, parent, none, none, child, child}), true);
+}
+
 } // namespace
 } // namespace Train
 

@@ -1,6 +1,9 @@
 #include "lists/document/SimpleListFinder.h"
 
 #include "entry/params/LumoraParams.h"
+#include "entry/patterns/ClassifiedParts.h"
+#include "entry/patterns/ClassifierInterceptor.h"
+#include "entry/patterns/PatternsClassifier.h"
 #include "host/objects/document/Lists.h"
 #include "pagemodel/BriefLine.h"
 #include "pagemodel/BriefLineAllocator.h"
@@ -14,6 +17,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <string>
 
 namespace Lumora {
@@ -116,6 +120,68 @@ TEST(SimpleListFinderWithoutModel, FindsNoListsWhenTheModelFileIsMissing)
     const CAnalysedDocument analysed = AnalyseThrough(DocumentStep::Lists, document);
     EXPECT_THAT(ListsOf(analysed), ElementsAre());
     EXPECT_EQ(ParagraphStarts(analysed), before);
+}
+
+// Notes the boxes of the parts of every question about list trees, for the model to answer.
+class CListQuestions final : public CClassifierInterceptor {
+public:
+    std::vector<std::vector<std::vector<Tsl::CRect>>> questions;
+
+    std::optional<Kelpa::CClassificationResult> OnClassify(const CPatternsClassifier& /*classifier*/,
+                                                           std::span<const float> /*features*/,
+                                                           const Tsl::CRect& /*place*/) override
+    {
+        return std::nullopt;
+    }
+    std::optional<Kelpa::CClassificationResult> OnClassifyParts(const CPatternsClassifier& classifier,
+                                                                std::span<const float> /*features*/,
+                                                                const IClassifiedParts& parts) override
+    {
+        if (classifier.ModelName() == u"IsChildItem2.") {
+            auto& boxes = questions.emplace_back(parts.Count());
+            for (int part = 0; part < parts.Count(); ++part) {
+                parts.ForEachBox(part,
+                                 [&](std::int32_t /*page*/, const Tsl::CRect& box) { boxes[part].push_back(box); });
+            }
+        }
+        return std::nullopt;
+    }
+};
+
+// Every move tells the trainer where it puts the line: besides the line, its parent and the item before it, the node
+// that will hold it, the node at that depth on the branch of the item placed last, that item, and that branch from
+// the item up to the line's depth; "-" for a node without a line.
+TEST_F(SimpleListFinder, TellsWhereEachMovePutsTheLineInTheTree)
+{
+    CListQuestions asked;
+    const auto document =
+        DocumentFromText({{"B|The fruit of the year came in three kinds:", "B|1. Apples from the north.",
+                           "B|2. Pears from the south."}});
+    CAnalysedDocument analysed = AnalyseThrough(DocumentStep::Lists, document);
+    std::map<std::pair<int, int>, std::string> wordAt;
+    for (const CBriefPage* page : analysed.Batch().GetPages()) {
+        for (const CBriefText* text : page->GetTexts()) {
+            for (const CBriefLine* line : text->GetLines()) {
+                const std::string words = Tsl::ToUtf8(CSimpleListLineInfo::LineText(*line));
+                wordAt[{line->GetLetterRect().left, line->GetLetterRect().top}] = words.substr(0, words.find(' '));
+            }
+        }
+    }
+    std::vector<std::string> moves;
+    for (const auto& question : asked.questions) {
+        std::string move;
+        for (const auto& boxes : question) {
+            move += move.empty() ? "" : "|";
+            move += boxes.empty() ? "-" : wordAt.at({boxes[0].left, boxes[0].top});
+        }
+        if (move.starts_with("2.")) {
+            moves.push_back(move);
+        }
+    }
+    EXPECT_THAT(moves, testing::UnorderedElementsAre("2.|-|-|-|-|1.|1.|-", // above the list
+                                                     "2.|-|1.|-|-|1.|1.",  // at the top, after "1."
+                                                     "2.|1.|-|1.|1.|1.",   // under "1."
+                                                     "2.|-|-|-|1.|1."));   // under an empty node beside "1."
 }
 
 // Saved lists as the list writer leaves them, read back for a page that the batch does not analyse.
