@@ -7,7 +7,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
+#include <optional>
 
 namespace Typeset {
 namespace {
@@ -134,6 +136,47 @@ TEST(Generator, SpacesOutTheLettersOfAFewDocumentsAndSetsWordsInTheProgramFaceAt
     EXPECT_GT(spacedDocuments, 0);
     EXPECT_LT(spacedDocuments, DocumentCount / 4);
     EXPECT_GT(programWordDocuments, 0);
+}
+
+// Paragraphs that begin with bold words at the size of the body, a few of them in bold italic, and a low bold heading
+// of the same family set only a fraction of a point larger.
+TEST(Generator, SetsRunInHeadsInBoldAndALowHeadingALittleLarger)
+{
+    int runInDocuments = 0;
+    int italicRunInDocuments = 0;
+    int closeHeadingDocuments = 0;
+    constexpr int DocumentCount = 60;
+    for (int seed = 0; seed < DocumentCount; seed++) {
+        const CDocument document = GenerateDocument(seed, {.pageCount = 2});
+        std::optional<CTextStyle> runIn;
+        std::vector<CTextStyle> headings;
+        for (const CDocumentPage& page : document.pages) {
+            for (const CPrintedLine* line : LinesOf(page)) {
+                const CParagraphTruth& paragraph = document.paragraphs[line->paragraph];
+                const CTextStyle& first = line->words[0].letters[0].style;
+                const CTextStyle& last = line->words.back().letters.back().style;
+                if (paragraph.role == Role::Body && line->indexInParagraph == 0 && first.isBold && !last.isBold) {
+                    EXPECT_EQ(first.size, last.size) << line->Text();
+                    runIn = first;
+                } else if (paragraph.role == Role::Heading && first.isBold) {
+                    headings.push_back(first);
+                }
+            }
+        }
+        if (!runIn) {
+            continue;
+        }
+        ++runInDocuments;
+        italicRunInDocuments += runIn->isItalic ? 1 : 0;
+        closeHeadingDocuments += std::ranges::any_of(headings, [&](const CTextStyle& heading) {
+            return heading.family == runIn->family && heading.size >= runIn->size + 0.3 &&
+                   heading.size <= runIn->size + 0.7;
+        });
+    }
+    EXPECT_GT(runInDocuments, 0);
+    EXPECT_GT(italicRunInDocuments, 0);
+    EXPECT_LT(italicRunInDocuments, runInDocuments);
+    EXPECT_GT(closeHeadingDocuments, 0);
 }
 
 TEST(Generator, PointsContentsEntriesAtThePagesOfTheirHeadings)

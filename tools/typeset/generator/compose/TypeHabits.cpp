@@ -3,6 +3,7 @@
 #include <unicode/uchar.h>
 
 #include <algorithm>
+#include <span>
 
 namespace Typeset {
 
@@ -24,6 +25,22 @@ constexpr double MaxHeadingSpacing = 0.3;
 // Manuals name commands and files within a sentence, in the program face at the size of the body.
 constexpr double ProgramWordsShare = 0.15;
 constexpr double ProgramWordParagraphShare = 0.3;
+// Some houses begin paragraphs with a run-in head of a few words in bold at the size of the body, or in bold italic,
+// and set their lowest bold heading only a little larger; where the italic of a bold italic head is lost, as the hOCR
+// loses it, the two faces differ by that step alone. The run-in heads that a document sets of itself take the same
+// face.
+constexpr double RunInHeadsShare = 0.2;
+constexpr double RunInHeadParagraphShare = 0.3;
+constexpr double ItalicRunInHeadsShare = 0.4;
+constexpr int MaxRunInHeadWords = 3;
+// In points: closer than this the faces are one size to the eye, and much farther apart no one mistakes them.
+constexpr double MinHeadingStep = 0.3;
+constexpr double MaxHeadingStep = 0.7;
+// A heading level more than this above the body is left at its size: the head would then stand nearer the next level
+// up than the body.
+constexpr double MaxMovedHeadingExcess = 1.5;
+// The level that moves stays this far below the next one up.
+constexpr double MinLevelGap = 0.5;
 // Shorter words are too few letters to weigh either way.
 constexpr std::size_t MinWordLength = 3;
 
@@ -46,18 +63,57 @@ CTypeHabits::CTypeHabits(const CDesign& design, CRandom random) : design(design)
         headingSpacing = this->random.Uniform(MinHeadingSpacing, MaxHeadingSpacing);
     }
     setsProgramWords = hasProportionalBody && this->random.Chance(ProgramWordsShare);
+    if (this->random.Chance(RunInHeadsShare)) {
+        ChooseRunInHeads();
+    }
+}
+
+// The lowest bold heading level in use that stands close above the body moves to a step above it; a document whose
+// bold headings are all far larger, or that has none, keeps them and still sets its run-in heads.
+void CTypeHabits::ChooseRunInHeads()
+{
+    setsRunInHeads = true;
+    runInHeadsAreItalic = random.Chance(ItalicRunInHeadsShare);
+    const double bodySize = design.body.style.size;
+    steppedHeadingSize = bodySize + random.Uniform(MinHeadingStep, MaxHeadingStep);
+    const auto levels = std::span(design.headings.levels).first(design.headings.depth);
+    for (const CHeadingLevel& level : levels) {
+        if (level.style.isBold && level.style.size < bodySize + MaxMovedHeadingExcess &&
+            (movedHeadingSize == 0 || level.style.size < movedHeadingSize)) {
+            movedHeadingSize = level.style.size;
+        }
+    }
+    const bool crowdsLevelAbove = std::ranges::any_of(levels, [this](const CHeadingLevel& level) {
+        return level.style.size > movedHeadingSize && level.style.size < steppedHeadingSize + MinLevelGap;
+    });
+    if (crowdsLevelAbove) {
+        movedHeadingSize = 0;
+    }
 }
 
 void CTypeHabits::Apply(Role role, CStyledText& text)
 {
+    if (role == Role::Heading && movedHeadingSize > 0) {
+        for (CStyledChar& letter : text) {
+            if (letter.style.isBold && letter.style.size == movedHeadingSize) {
+                letter.style.size = steppedHeadingSize;
+            }
+        }
+    }
     if ((role == Role::Heading || role == Role::Title) && headingSpacing > 0) {
         for (CStyledChar& letter : text) {
             letter.style.letterSpacing = headingSpacing * letter.style.size;
         }
         return;
     }
-    if (!IsRunningText(role) || (emphasisSpacing == 0 && !setsProgramWords)) {
+    const bool beginsWithRunInHead = role == Role::Body && setsRunInHeads;
+    if (!IsRunningText(role) || (emphasisSpacing == 0 && !setsProgramWords && !beginsWithRunInHead)) {
         return;
+    }
+    if (beginsWithRunInHead && runInHeadsAreItalic) {
+        for (std::size_t index = 0; index < text.size() && text[index].style.isBold; ++index) {
+            text[index].style.isItalic = true;
+        }
     }
     const std::vector<CWord> words = FindPlainWords(text);
     if (words.empty()) {
@@ -68,6 +124,9 @@ void CTypeHabits::Apply(Role role, CStyledText& text)
     }
     if (setsProgramWords && random.Chance(ProgramWordParagraphShare)) {
         SetProgramWord(text, words);
+    }
+    if (beginsWithRunInHead && random.Chance(RunInHeadParagraphShare)) {
+        SetRunInHead(text, words);
     }
 }
 
@@ -105,6 +164,19 @@ void CTypeHabits::SetProgramWord(CStyledText& text, const std::vector<CWord>& wo
     for (std::size_t index = word.begin; index < word.end; ++index) {
         text[index].style.family = design.body.programStyle.family;
         text[index].style.letterSpacing = 0;
+    }
+}
+
+// The first words of the paragraph, when nothing before them is set otherwise.
+void CTypeHabits::SetRunInHead(CStyledText& text, const std::vector<CWord>& words)
+{
+    if (words.front().begin != 0 || text.front().style != design.body.style) {
+        return;
+    }
+    const int count = std::min(random.Between(1, MaxRunInHeadWords), static_cast<int>(words.size()));
+    for (std::size_t index = 0; index < words[count - 1].end; ++index) {
+        text[index].style.isBold = true;
+        text[index].style.isItalic = runInHeadsAreItalic;
     }
 }
 
