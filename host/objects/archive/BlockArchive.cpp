@@ -37,6 +37,9 @@ void SerializeRole(Tsl::CArchive& archive, TextBlockRole& role)
 // Each level as its difference from the one before, since measures change little from one threshold to the next.
 void SerializeStrokes(Tsl::CArchive& archive, CStrokeMeasures& strokes)
 {
+    // No difference of two 32-bit measures is larger; a stored one that is could not even be added to the level before.
+    constexpr std::int64_t MaxInkAreaStep =
+        std::int64_t{std::numeric_limits<std::int32_t>::max()} - std::numeric_limits<std::int32_t>::min();
     CLevelMeasures before;
     for (CLevelMeasures& level : strokes.levels) {
         int threshold = level.threshold - before.threshold;
@@ -45,8 +48,9 @@ void SerializeStrokes(Tsl::CArchive& archive, CStrokeMeasures& strokes)
         SerializeCompact(archive, threshold);
         SerializeCompact(archive, stemThickness);
         SerializeCompact(archive, inkArea);
-        const int newThreshold = before.threshold + threshold;
-        const int newStem = before.stemThickness + stemThickness;
+        archive.Check(-MaxInkAreaStep <= inkArea && inkArea <= MaxInkAreaStep);
+        const std::int64_t newThreshold = std::int64_t{before.threshold} + threshold;
+        const std::int64_t newStem = std::int64_t{before.stemThickness} + stemThickness;
         const std::int64_t newInk = before.inkArea + inkArea;
         archive.Check(std::numeric_limits<std::int16_t>::min() <= std::min(newThreshold, newStem) &&
                       std::max(newThreshold, newStem) <= std::numeric_limits<std::int16_t>::max() &&
