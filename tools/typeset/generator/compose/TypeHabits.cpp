@@ -93,17 +93,7 @@ void CTypeHabits::ChooseRunInHeads()
 
 void CTypeHabits::Apply(Role role, CStyledText& text)
 {
-    if (role == Role::Heading && movedHeadingSize > 0) {
-        for (CStyledChar& letter : text) {
-            if (letter.style.isBold && letter.style.size == movedHeadingSize) {
-                letter.style.size = steppedHeadingSize;
-            }
-        }
-    }
-    if ((role == Role::Heading || role == Role::Title) && headingSpacing > 0) {
-        for (CStyledChar& letter : text) {
-            letter.style.letterSpacing = headingSpacing * letter.style.size;
-        }
+    if (ApplyHeadingHabits(role, text)) {
         return;
     }
     const bool beginsWithRunInHead = role == Role::Body && setsRunInHeads;
@@ -111,9 +101,7 @@ void CTypeHabits::Apply(Role role, CStyledText& text)
         return;
     }
     if (beginsWithRunInHead && runInHeadsAreItalic) {
-        for (std::size_t index = 0; index < text.size() && text[index].style.isBold; ++index) {
-            text[index].style.isItalic = true;
-        }
+        ItaliciseBoldStart(text);
     }
     const std::vector<CWord> words = FindPlainWords(text);
     if (words.empty()) {
@@ -127,6 +115,33 @@ void CTypeHabits::Apply(Role role, CStyledText& text)
     }
     if (beginsWithRunInHead && random.Chance(RunInHeadParagraphShare)) {
         SetRunInHead(text, words);
+    }
+}
+
+// True where the habits of headings are all that the text gets.
+bool CTypeHabits::ApplyHeadingHabits(Role role, CStyledText& text) const
+{
+    if (role == Role::Heading && movedHeadingSize > 0) {
+        for (CStyledChar& letter : text) {
+            if (letter.style.isBold && letter.style.size == movedHeadingSize) {
+                letter.style.size = steppedHeadingSize;
+            }
+        }
+    }
+    if ((role == Role::Heading || role == Role::Title) && headingSpacing > 0) {
+        for (CStyledChar& letter : text) {
+            letter.style.letterSpacing = headingSpacing * letter.style.size;
+        }
+        return true;
+    }
+    return false;
+}
+
+// The bold words that a paragraph may begin with, set in bold italic.
+void CTypeHabits::ItaliciseBoldStart(CStyledText& text)
+{
+    for (std::size_t index = 0; index < text.size() && text[index].style.isBold; ++index) {
+        text[index].style.isItalic = true;
     }
 }
 

@@ -37,6 +37,8 @@ private:
         std::size_t end = 0;
     };
 
+    bool ApplyHeadingHabits(Role role, CStyledText& text) const;
+    static void ItaliciseBoldStart(CStyledText& text);
     static std::vector<CWord> FindPlainWords(const CStyledText& text);
     void SpaceOutPhrase(CStyledText& text, const std::vector<CWord>& words);
     void SetProgramWord(CStyledText& text, const std::vector<CWord>& words);
