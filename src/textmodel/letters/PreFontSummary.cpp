@@ -88,6 +88,10 @@ void CPreFontSummary::Serialize(Tsl::CArchive& archive)
     archive.SerializeVersion(CurrentVersion);
     sizes.Serialize(archive);
     thicknesses.Serialize(archive);
+    // Both measures are taken of the same letters, and the summary of a stored pair that counts apart would fail.
+    if (archive.IsLoading()) {
+        archive.Check(sizes.TotalCount() == thicknesses.TotalCount());
+    }
 }
 
 CPreFontRecord CPreFontSummary::Summarize() const

@@ -3,6 +3,7 @@
 #include "tessil/Archive.h"
 #include "tessil/MemoryFile.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace Lumora {
@@ -71,6 +72,16 @@ TEST(PreFontSummary, MergingAndLoadingReplaceASummaryThatWasAlreadyRead)
     Tsl::CMemoryFile file = Tsl::StoreToMemory(whole);
     Tsl::LoadFromMemory(file, loaded);
     EXPECT_EQ(loaded.GetSummary(), whole.GetSummary());
+}
+
+TEST(PreFontSummary, RefusesAStoredSummaryWhoseMeasuresCountOtherLetters)
+{
+    CPreFontSummary sizesOnly;
+    sizesOnly.AddLetterRange(Runs({{3, 100}}), 0, 3, PreFontMeasure::Size);
+    CPreFontSummary loaded;
+    EXPECT_THAT(
+        [&] { Tsl::LoadFromMemory(Tsl::StoreToMemory(sizesOnly), loaded); },
+        testing::Throws<Tsl::CCheckException>(testing::Property(&Tsl::CCheckException::ErrorName, "ERR_BAD_ARCHIVE")));
 }
 
 } // namespace
