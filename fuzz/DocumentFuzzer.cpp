@@ -2,17 +2,14 @@
 // see ReadParamsComment. The pages go through the page operation and the document operation, and then the document is
 // saved, loaded and analysed again beside the one that stayed in memory.
 
-#include "entry/TextLumorizer.h"
 #include "entry/params/LumoraParams.h"
+#include "fuzz/DocumentOperation.h"
 #include "fuzz/Fuzzer.h"
 #include "fuzz/ParamsComment.h"
-#include "host/fonts/FontClasses.h"
-#include "host/loader/HostFontFactories.h"
 #include "host/objects/archive/ArchivingPageStore.h"
 #include "host/objects/archive/DocumentArchive.h"
 #include "host/objects/document/Document.h"
 #include "host/objects/document/DocumentStructure.h"
-#include "host/objects/services/PageContext.h"
 #include "host/ocr/HocrReader.h"
 #include "host/ocr/HostPageBuilder.h"
 #include "host/ocr/InputError.h"
@@ -38,16 +35,6 @@ std::vector<Host::COcrPage> ReadPages(std::string_view hocr)
     }
 }
 
-// The fonts that the runner offers, made once.
-const ILumoraFontFactories* FontFactories()
-{
-    static const Tsl::CPtr<ILumoraFontFactories> factories = [] {
-        Host::RegisterFontClasses();
-        return Host::CreateHostFontFactories();
-    }();
-    return factories.Get();
-}
-
 class CDocumentRun {
 public:
     CDocumentRun(const std::vector<Host::COcrPage>& pages, const ILumoraParams& params) : params(params)
@@ -55,8 +42,7 @@ public:
         for (std::size_t index = 0; index < pages.size(); ++index) {
             Tsl::CPtr<Host::CPage> page = Host::BuildHostPage(pages[index], static_cast<int>(index));
             censuses.emplace_back(*page);
-            const auto context = Tsl::MakeObject<Host::CPageContext>();
-            CTextLumorizer().ProcessPage(page.Get(), page->ListBlocks(), &params, context.Get(), nullptr);
+            Fuzz::ProcessPage(*page, params);
             document->GetStructure().UnloadPage(document->AddPage(std::move(page)));
         }
     }
@@ -80,8 +66,7 @@ private:
 
     std::string Process(Host::CDocument& target) const
     {
-        CTextLumorizer().ProcessDocument(&target, &params, FontFactories(), nullptr);
-        target.ForgetChangesOfWrittenPages();
+        Fuzz::ProcessDocument(target, params);
         std::string json;
         Runner::ForEachPageJson(target, [&](int index, const Host::Json& page) {
             json += Host::FormatJson(page);
