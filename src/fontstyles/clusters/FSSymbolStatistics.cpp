@@ -204,6 +204,8 @@ void CFSSymbolStatistics::Serialize(Tsl::CArchive& archive)
         archive.Check(record.count >= 1 && record.count <= CFSSymbolStatisticsRecord::MaxCount &&
                       record.unflaggedCount <= record.count);
         archive.Check(record.meanConfidence >= 0 && record.meanConfidence <= MaxConfidence);
+        // A letter's size is the root of its ink area, and the merge compares two sizes as shares of their sum.
+        archive.Check(record.meanSize >= 0);
         records.Set(key, record);
     }
 }

@@ -95,13 +95,14 @@ TEST(FSSymbolStatistics, DamagedArchivesAreRefused)
 {
     const CFSSymbolStatistics statistics = Statistics({Record(u'a', 4, 4, 100)});
     const Tsl::CMemoryFile good = Tsl::StoreToMemory(statistics);
-    // Offsets in the stored record: count 0, key 4, code 6, counts 8 and 12, confidence 40.
+    // Offsets in the stored record: count 0, key 4, code 6, counts 8 and 12, size 32, confidence 40.
     const std::pair<const char*, std::function<void(Tsl::CMemoryFile&)>> damages[] = {
         {"a count beyond the bytes", [](Tsl::CMemoryFile& file) { file.bytes[3] = 0x40; }},
         {"a key that is not the code", [](Tsl::CMemoryFile& file) { file.bytes[6] = 'b'; }},
         {"no letters", [](Tsl::CMemoryFile& file) { file.bytes[8] = 0; }},
         {"more sure letters than letters", [](Tsl::CMemoryFile& file) { file.bytes[12] = 5; }},
         {"a confidence above 100", [](Tsl::CMemoryFile& file) { file.bytes[40] = 101; }},
+        {"a negative size", [](Tsl::CMemoryFile& file) { file.bytes[35] = 0x80; }},
         {"a record cut short", [](Tsl::CMemoryFile& file) { file.bytes.SetSize(file.bytes.Size() - 1); }},
     };
     for (const auto& [name, damage] : damages) {
