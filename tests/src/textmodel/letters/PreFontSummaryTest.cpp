@@ -2,8 +2,8 @@
 
 #include "tessil/Archive.h"
 #include "tessil/MemoryFile.h"
+#include "tests/support/Errors.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace Lumora {
@@ -79,9 +79,8 @@ TEST(PreFontSummary, RefusesAStoredSummaryWhoseMeasuresCountOtherLetters)
     CPreFontSummary sizesOnly;
     sizesOnly.AddLetterRange(Runs({{3, 100}}), 0, 3, PreFontMeasure::Size);
     CPreFontSummary loaded;
-    EXPECT_THAT(
-        [&] { Tsl::LoadFromMemory(Tsl::StoreToMemory(sizesOnly), loaded); },
-        testing::Throws<Tsl::CCheckException>(testing::Property(&Tsl::CCheckException::ErrorName, "ERR_BAD_ARCHIVE")));
+    EXPECT_THAT([&] { Tsl::LoadFromMemory(Tsl::StoreToMemory(sizesOnly), loaded); },
+                TestSupport::Raises(Tsl::ERR_BAD_ARCHIVE));
 }
 
 } // namespace
