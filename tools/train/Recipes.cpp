@@ -97,24 +97,49 @@ bool IsInTreeOf(const Typeset::CDocument& document, const Typeset::CLineTruth& l
     return holder && otherHolder && document.paragraphs[*holder].target == document.paragraphs[*otherHolder].target;
 }
 
-// Where neither the parent nor the item before has a line, or where the move opens an empty node beside an item, the
-// line must stand in the tree of lists of the item placed last, as many levels above it as the move puts it; and an
-// empty node is right only where the item beside it is not the line's parent, which a join under that item would
-// follow.
-std::optional<bool> JoinsListTree(const CPartsTruth& truth, const Typeset::CLineTruth& line)
+// Two items stand under two items of one list at that level.
+bool HaveSiblingHoldersAt(const Typeset::CDocument& document, const Typeset::CLineTruth& line,
+                          const Typeset::CLineTruth& other, int level)
+{
+    const std::optional<int> holder = HolderAt(document, line.line->paragraph, level);
+    const std::optional<int> otherHolder = HolderAt(document, other.line->paragraph, level);
+    return holder && otherHolder && *holder != *otherHolder &&
+           document.paragraphs[*holder].target == document.paragraphs[*otherHolder].target;
+}
+
+// Where neither the parent nor the item before has a line, or where the move opens an empty node, the line is placed
+// against the item placed last, as the tree read so far has it, right or wrong: it must stand as many levels above or
+// below that item as the move puts it. At the top of the tree it must be in that item's tree of lists. Under the empty
+// node its parent is an item that was not read: a sibling of the item that holds the last one at that level, not that
+// item itself, under which a join would put the line.
+std::optional<bool> JoinsListTree(const CPartsTruth& truth, const Typeset::CLineTruth& line, bool opensEmptyNode)
 {
     const std::optional<Typeset::CLineTruth> last = ItemOf(truth, LastItem);
     if (!last) {
         return std::nullopt;
     }
     const int levelsAbove = truth.Count() - LastBranch - 1;
-    if (!IsInTreeOf(truth.Document(), line, *last) || line.paragraph->level != last->paragraph->level - levelsAbove) {
+    if (line.paragraph->level != last->paragraph->level - levelsAbove) {
         return false;
     }
-    if (const std::optional<Typeset::CLineTruth> head = ItemOf(truth, HeadItem)) {
-        return !IsParentOf(truth.Document(), *head, line);
+    if (opensEmptyNode) {
+        return HaveSiblingHoldersAt(truth.Document(), line, *last, line.paragraph->level - 1);
     }
-    return true;
+    return IsInTreeOf(truth.Document(), line, *last);
+}
+
+// A move opens an empty node where the node that will hold the line has none and the node at that depth on the branch
+// of the item placed last is an item. Beside an empty node there, the move is told from a join at the top after that
+// node by the branch: at the top the branch ends with that empty node, under the new one it reaches the line's depth
+// with the item below it.
+bool OpensEmptyNode(const CPartsTruth& truth, bool relationsHaveLines)
+{
+    if (truth.Count() <= LastItem || !truth.LinesOf(PlaceItem).empty()) {
+        return false;
+    }
+    const bool besideEmptyNode =
+        !relationsHaveLines && truth.Count() > LastBranch && !truth.LinesOf(truth.Count() - 1).empty();
+    return !truth.LinesOf(HeadItem).empty() || besideEmptyNode;
 }
 
 std::optional<bool> JoinsListNode(const CPartsTruth& truth)
@@ -128,10 +153,15 @@ std::optional<bool> JoinsListNode(const CPartsTruth& truth)
         return false;
     }
     const bool knowsTree = truth.Count() > LastItem;
-    const bool opensEmptyNode = knowsTree && truth.LinesOf(PlaceItem).empty() && !truth.LinesOf(HeadItem).empty();
     const bool relationsHaveLines = !truth.LinesOf(ParentItem).empty() || !truth.LinesOf(PreviousItem).empty();
+    const bool opensEmptyNode = OpensEmptyNode(truth, relationsHaveLines);
+    // Below the first level the model is asked about an empty node as about a join at the top, with nearly the same
+    // features: labelled by the tree, that question would teach the opposite of the join.
+    if (opensEmptyNode && relationsHaveLines) {
+        return std::nullopt;
+    }
     if (knowsTree && (opensEmptyNode || !relationsHaveLines)) {
-        return JoinsListTree(truth, *line);
+        return JoinsListTree(truth, *line, opensEmptyNode);
     }
     // A sibling before it says the most; without one the line must stand one level under its parent.
     if (const std::optional<Typeset::CLineTruth> previous = ItemOf(truth, PreviousItem)) {

@@ -330,6 +330,82 @@ TEST(ListTreeRecipe, LabelsTheMovesAboveAListAndUnderAnEmptyNodeByTheTree)
     EXPECT_EQ(label({items.after, none, none, none, items.first, items.first}), false);
     // The relations with lines keep their own rule: the next item follows the parent at its level.
     EXPECT_EQ(label({items.after, none, parent, none, none, child, child}), true);
+    // Where the tree read so far has put the parent under the first item, the item after belongs beside the parent
+    // there, under the first item, and not under an empty node beside it.
+    EXPECT_EQ(label({items.after, none, none, none, items.first, parent, parent}), false);
+    // Below the first level the empty node is asked about as a join at the top would be: no label.
+    EXPECT_EQ(label({items.after, none, items.first, none, parent, child, child}), std::nullopt);
+}
+
+// Items in a row on the first page of a generated document at the given levels over the first's; those at the first's
+// level are of its list.
+std::pair<Typeset::CDocument, std::vector<const CPrintedLine*>> FindItemsAtLevels(const std::vector<int>& levels)
+{
+    for (int seed = 0;; ++seed) {
+        Typeset::CDocument document =
+            Typeset::GenerateDocument(seed, {.pageCount = 1, .genre = Typeset::Genre::Contract});
+        std::vector<const CPrintedLine*> items;
+        for (const CPrintedLine* line : LinesOf(document, 0)) {
+            if (document.paragraphs[line->paragraph].role == Typeset::Role::ListItem && line->indexInParagraph == 0) {
+                items.push_back(line);
+            }
+        }
+        for (std::size_t start = 0; start + levels.size() <= items.size(); ++start) {
+            const auto matches = [&](std::size_t index) {
+                const Typeset::CParagraphTruth& first = document.paragraphs[items[start]->paragraph];
+                const Typeset::CParagraphTruth& item = document.paragraphs[items[start + index]->paragraph];
+                return item.level == first.level + levels[index] && (levels[index] != 0 || item.target == first.target);
+            };
+            bool all = true;
+            for (std::size_t index = 0; index < levels.size() && all; ++index) {
+                all = matches(index);
+            }
+            if (all) {
+                std::vector<const CPrintedLine*> found(items.begin() + static_cast<std::ptrdiff_t>(start),
+                                                       items.begin() +
+                                                           static_cast<std::ptrdiff_t>(start + levels.size()));
+                return {std::move(document), std::move(found)};
+            }
+        }
+    }
+}
+
+// An item with two nested items, then another of its list with one: a, a1, a2, b, b1. The moves under an empty node
+// are right only where the item that the empty node stands for was not read.
+TEST(ListTreeRecipe, LabelsAnEmptyNodeRightOnlyForAParentThatWasNotRead)
+{
+    const auto [document, items] = FindItemsAtLevels({0, 1, 1, 0, 1});
+    const CPrintedLine* const a = items[0];
+    const CPrintedLine* const a1 = items[1];
+    const CPrintedLine* const a2 = items[2];
+    const CPrintedLine* const b1 = items[4];
+    const CPrintedLine* const none = nullptr;
+    const std::int32_t pageIds[] = {1};
+    const CDocumentTruth truth(document, pageIds);
+    const auto label = [&](std::vector<const CPrintedLine*> parts) {
+        CBoxParts boxes;
+        for (const CPrintedLine* part : parts) {
+            auto& partBoxes = boxes.parts.emplace_back();
+            if (part != nullptr) {
+                partBoxes.emplace_back(1, part->Box());
+            }
+        }
+        return GetRecipe(u"IsChildItem2.").partsLabel(CPartsTruth(truth, boxes));
+    };
+
+    // The line, the root, the empty node before it, the empty node that will hold it, the node beside that, the item
+    // placed last and its branch from the line's depth.
+    // Beside a, which holds a1, b was not read, so b1 stands under an empty node.
+    EXPECT_EQ(label({b1, none, none, none, a, a1, a1}), true);
+    // a2 belongs under a, beside a1.
+    EXPECT_EQ(label({a2, none, none, none, a, a1, a1}), false);
+    // Beside an empty node that holds a1, a new empty node for a2 is wrong: it goes under the empty node with a1.
+    EXPECT_EQ(label({a2, none, none, none, none, a1, a1}), false);
+    // For b1 the empty node beside the one with a1 stands for b.
+    EXPECT_EQ(label({b1, none, none, none, none, a1, a1}), true);
+    // At the top after the empty node with a1, the level of a is right for b, not for b1.
+    EXPECT_EQ(label({items[3], none, none, none, none, a1, a1, none}), true);
+    EXPECT_EQ(label({b1, none, none, none, none, a1, a1, none}), false);
 }
 
 } // namespace
