@@ -27,7 +27,7 @@ struct COcrMarks {
     bool isDropCapital = false;
     /// See MarkStrokesBelow.
     bool hasStrokeBelow = false;
-    /// The ink is a dot on the baseline, which the recogniser read as this letter.
+    /// The ink is a dot on the baseline, or a few run together, which the recogniser read as this letter.
     bool isMisreadDot = false;
 };
 

@@ -26,7 +26,7 @@ constexpr int MinLeaderUnderscores = 4;
 constexpr int MinContentsLeaderMarks = 3;
 constexpr std::u32string_view ContentsLeaderMarks = U".\u00B7\u2022-";
 // Digits and letters stay out: a letter that the recogniser read must reach the library as a letter, even where it
-// may be a faint dot.
+// may be a faint dot, unless the fitting found its ink to be a dot.
 constexpr std::u32string_view ContentsLeaderNoise = U".\u00B7\u2022-_+,:;'`%|]";
 // What a recogniser reads the faint end of a leader as, beside the noise: digits and small round letters, and any
 // letter whose ink is a dot. These stay letters, but a tab of the leader's kind still stands between them and the
@@ -178,6 +178,24 @@ bool IsLeaderMark(const CPlacedLetter& placed)
     return IsAnyOf(ContentsLeaderMarks, placed.code) || placed.letter->marks.isMisreadDot;
 }
 
+// A letter whose ink is a dot, in a word that holds nothing else before it. A recogniser that takes a dot for a letter
+// reads it among other dots; one that read a word's letters before it more likely ran the word into the leader, and
+// the fitting put the word's last letter on a dot.
+bool IsDotReadAsLetter(const CPlacedLetter& placed)
+{
+    const auto isDotOrNoise = [](const COcrLetter& letter) {
+        return letter.marks.isMisreadDot || IsAnyOf(ContentsLeaderNoise, letter.code);
+    };
+    const std::vector<COcrLetter>& letters = placed.word->letters;
+    const auto end = letters.begin() + (placed.letter - letters.data());
+    return placed.letter->marks.isMisreadDot && std::all_of(letters.begin(), end, isDotOrNoise);
+}
+
+bool IsContentsLeaderNoise(const CPlacedLetter& placed)
+{
+    return IsAnyOf(ContentsLeaderNoise, placed.code) || IsDotReadAsLetter(placed);
+}
+
 // Where the first run of leader marks begins among the noise that stands right before the number.
 template<typename IsNoise>
 std::optional<std::size_t> FindLeaderMarks(PlacedLetters line, std::size_t numberBegin, IsNoise isNoise)
@@ -208,8 +226,7 @@ std::optional<std::pair<std::size_t, std::size_t>> FindContentsLeader(PlacedLett
     if (!numberBegin) {
         return std::nullopt;
     }
-    const std::optional<std::size_t> begin = FindLeaderMarks(
-        line, *numberBegin, [](const CPlacedLetter& placed) { return IsAnyOf(ContentsLeaderNoise, placed.code); });
+    const std::optional<std::size_t> begin = FindLeaderMarks(line, *numberBegin, IsContentsLeaderNoise);
     return begin ? std::optional(std::pair(*begin, *numberBegin)) : std::nullopt;
 }
 
@@ -368,13 +385,16 @@ CWordVariant MakeVariant(PlacedLetters letters, int xHeight)
     return variant;
 }
 
-// A tab takes its extent from its first character. It stands for all the room between its neighbours.
+// A tab takes its extent from its first character. It stands for all the room between its neighbours. Its characters
+// are the leader's marks, and the letters that the recogniser read for its dots are the dots they are.
 CWordVariant MakeTab(PlacedLetters line, std::size_t begin, std::size_t end, const CUprightFrame& frame, int xHeight)
 {
-    const PlacedLetters leader = line.subspan(begin, end - begin);
+    std::vector<CPlacedLetter> leader(line.begin() + static_cast<std::ptrdiff_t>(begin),
+                                      line.begin() + static_cast<std::ptrdiff_t>(end));
     Tsl::CRect box;
-    for (const CPlacedLetter& placed : leader) {
+    for (CPlacedLetter& placed : leader) {
         box |= placed.box;
+        placed.code = placed.letter->marks.isMisreadDot ? U'.' : placed.code;
     }
     box.left = begin > 0 ? std::min(box.left, line[begin - 1].box.right) : box.left;
     box.right = end < line.size() ? std::max(box.right, line[end].box.left) : box.right;

@@ -129,10 +129,12 @@ void MeasureInk(COcrLetter& letter, SliceSpan slices, const CWordImage& word)
 }
 
 // A recogniser often reads the dots of a leader as letters and digits, which would pass for a tiny font. Such digits
-// become dots again. Such letters stay, since no letter may be lost, but with their usual height and no confidence.
+// become dots again. Such letters stay, with their usual height and no confidence, and a leader that they stand in
+// takes them up. Dots that blur into each other give one ink as low as a dot and as wide as several, which no letter
+// has either.
 void MendMisreadDot(COcrLetter& letter, const Tsl::CRect& page, const CGuideLines& guides)
 {
-    const bool isDot = guides.InXHeights(std::max(letter.box.Width(), letter.box.Height())) < MaxDotSide &&
+    const bool isDot = guides.InXHeights(letter.box.Height()) < MaxDotSide &&
                        guides.InXHeights(std::abs(letter.box.bottom - guides.baseline)) < MaxDotSide;
     if (!isDot || !IsLetterOrDigit(letter.code)) {
         return;

@@ -1,6 +1,7 @@
 #include "host/ocr/HocrReader.h"
 
 #include "host/ocr/InputError.h"
+#include "host/ocr/RecognizedLineBuilder.h"
 #include "tests/support/HocrText.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/typeset/PageBuilder.h"
@@ -349,6 +350,47 @@ TEST(HocrReader, TakesNoXHeightFromSpecksReadAsLetters)
 
     const COcrLine read = ReadHocr(ToHocr(truth)).at(0).blocks.at(0).text.lines.at(0);
     EXPECT_NEAR(read.xHeight, xHeight, xHeight / 5);
+}
+
+// A contents line whose leader dots were read as small letters, the first few, blurred into one, as a single one.
+TEST(HocrReader, MarksTheLettersThatALeadersDotsWereReadAsSoThatTheyMakeOneTab)
+{
+    const CPageBuilder builder =
+        CPageBuilder()
+            .Size({1300, 300})
+            .Text({100, 100}, {"Basic types\t13"},
+                  {.family = "Times New Roman", .size = 10, .tabs = {{1000, Typeset::TabAlignment::End, '.'}}});
+    COcrPage truth = builder.Recognize();
+    std::vector<COcrWord>& words = truth.blocks.at(0).text.lines.at(0).words;
+    ASSERT_EQ(words.size(), 4);
+    std::vector<COcrLetter>& dots = words.at(2).letters;
+    ASSERT_GE(dots.size(), 10);
+    dots[0].box |= dots[2].box;
+    dots.erase(dots.begin() + 1, dots.begin() + 3);
+    for (std::size_t i = 0; i < dots.size(); ++i) {
+        dots[i].code = U"oecs"[i % 4];
+    }
+    const CTemporaryFolder folder;
+    Typeset::WritePageImage(builder.Print(), folder.PathOf("page.pnm"));
+    // The recogniser tells the line's x-height, which its dots would outvote.
+    std::string hocr = ToHocr(truth);
+    const int xHeight = truth.blocks.at(0).text.lines.at(0).xHeight;
+    hocr.replace(hocr.find("; textangle"), 0,
+                 "; x_size " + std::to_string(xHeight + 14) + "; x_descenders 7; x_ascenders 7");
+    const COcrPage page = CHocrFile(folder.Write("page.hocr", hocr)).ReadPage(0);
+    const COcrLine& line = page.blocks.at(0).text.lines.at(0);
+
+    std::vector<bool> areDots;
+    for (const COcrWord& word : line.words) {
+        areDots.push_back(
+            std::ranges::all_of(word.letters, [](const COcrLetter& letter) { return letter.marks.isMisreadDot; }));
+    }
+    EXPECT_THAT(areDots, ElementsAre(false, false, true, false));
+    const DocumentProcessing::CRecognizedLine built = BuildRecognizedLine(line, CUprightFrame(TextTop::Up, page.size));
+    ASSERT_EQ(built.words.Size(), 4);
+    const DocumentProcessing::CWordVariant& tab = built.words[2]->FirstVariant();
+    EXPECT_TRUE(tab.flags.Has(DocumentProcessing::WordVariantFlag::Tab));
+    EXPECT_EQ(tab.chars.First().code, u'.');
 }
 
 TEST(HocrReader, EstimatesBoxesAndReportsOrdinaryWeightWithoutTheImage)

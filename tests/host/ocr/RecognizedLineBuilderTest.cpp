@@ -116,19 +116,27 @@ TEST(RecognizedLineBuilder, PutsATabBeforeTheNumberAfterLettersReadInALeader)
     EXPECT_TRUE(line.words[2]->FirstVariant().flags.Has(WordVariantFlag::NoSpaceAfter));
 }
 
-// Where the fitting of the ink found dots, whatever letters they were read as belong to the leader's faint end.
-TEST(RecognizedLineBuilder, TakesLettersWhoseInkIsADotForTheFaintEndOfALeader)
+// Where the fitting of the ink found dots, whatever letters they were read as are the leader's dots, when they reach
+// the number; where they do not, or are too few to lead, they stay letters.
+TEST(RecognizedLineBuilder, ReadsLettersWhoseInkIsADotAsTheLeaderThatTheyStandIn)
 {
-    // The words from the given one to the number are dots.
-    const std::tuple<std::u32string_view, std::size_t, std::string> cases[] = {
-        {U"Basic types...... cece eben eens 3", 2, "Basic types[......]cece eben eens[.]3"},
-        {U"Repeat cc ee cette 15", 1, "Repeat cc ee cette[c]15"},
+    // The text, the letters whose ink is a dot, and the line as the library gets it.
+    const std::tuple<std::u32string_view, std::string_view, std::string> cases[] = {
+        {U"Basic types...... cece eens 3", "                  **** ****  ", "Basic types[..............]3"},
+        {U"Repeat cc ee cette 15", "       ** ** *****   ", "Repeat[.........]15"},
+        {U"Lists... eee e cent 3", "         *** * ****  ", "Lists[...........]3"},
+        {U"Lists cece eens more 3", "      **** ****       ", "Lists cece eens more 3"},
+        {U"Why? ee 2", "     **  ", "Why? ee 2"},
+        {U"Basic types cece eens", "            **** ****", "Basic types cece eens"},
+        {U"Usenet... 57", "     *      ", "Usenet[...]57"},
     };
-    for (const auto& [text, firstDots, shown] : cases) {
+    for (const auto& [text, dots, shown] : cases) {
         COcrLine line = MakeLine(text);
-        for (std::size_t word = firstDots; word + 1 < line.words.size(); ++word) {
-            for (COcrLetter& letter : line.words[word].letters) {
-                letter.marks.isMisreadDot = true;
+        std::size_t index = 0;
+        for (COcrWord& word : line.words) {
+            for (COcrLetter& letter : word.letters) {
+                index += text[index] == U' ' ? 1 : 0;
+                letter.marks.isMisreadDot = dots[index++] == '*';
             }
         }
         EXPECT_EQ(Show(line), shown) << shown;
