@@ -277,6 +277,7 @@ public:
             found.push_back(Collect(documentPages[index], index));
         }
         FindParagraphIds(found);
+        RankHeadingLevels(found);
         std::set<int> seenParagraphs;
         for (int index = 0; index < std::ssize(found); ++index) {
             JudgeLines(found[index], index);
@@ -315,6 +316,10 @@ private:
     /// their level and the formatting of most of their letters.
     std::set<int> foundStyles;
     std::set<std::tuple<Role, int, Typeset::CFormattingKey>> trueStyles;
+    /// The level of the output that each true level of heading should have. A heading's level is the rank of its kind
+    /// among the kinds that the document has, so an excerpt that begins inside a chapter has its sections first; a
+    /// title taken for a heading is a kind of its own above them all, which moves every kind below it one down.
+    std::map<int, int> expectedHeadingLevels;
 
     CFoundPage Collect(const Json& page, int index) const
     {
@@ -338,6 +343,34 @@ private:
     }
 
     const Typeset::CParagraphTruth& TruthOf(int paragraph) const { return document.truth.paragraphs[paragraph]; }
+
+    void RankHeadingLevels(const std::vector<CFoundPage>& pages)
+    {
+        std::set<int> trueLevels;
+        for (const Typeset::CParagraphTruth& paragraph : document.truth.paragraphs) {
+            if (paragraph.role == Role::Heading) {
+                trueLevels.insert(paragraph.level);
+            }
+        }
+        std::set<int> titleLevels;
+        std::set<int> headingLevels;
+        for (const CFoundPage& page : pages) {
+            for (const CFoundPage::CParagraph& paragraph : page.paragraphs) {
+                if (!paragraph.lines.empty() && paragraph.json->contains("heading")) {
+                    const bool isTitle = paragraph.lines.front().paragraph->role == Role::Title;
+                    (isTitle ? titleLevels : headingLevels).insert(paragraph.json->at("heading").get<int>());
+                }
+            }
+        }
+        const auto titleOwnLevel =
+            std::ranges::find_if(titleLevels, [&](int level) { return !headingLevels.contains(level); });
+        int rank = 0;
+        for (const int level : trueLevels) {
+            ++rank;
+            const bool isBelowTitle = titleOwnLevel != titleLevels.end() && *titleOwnLevel <= rank;
+            expectedHeadingLevels.emplace(level, rank + (isBelowTitle ? 1 : 0));
+        }
+    }
 
     void Count(const std::string& name, bool isTrue, bool isFound, int pageIndex, const std::string& text)
     {
@@ -415,7 +448,10 @@ private:
         }
         const Typeset::CParagraphTruth& truth = *first.paragraph;
         if (truth.role == Role::Heading && json.contains("heading")) {
-            CountShare("heading levels", json.at("heading").get<int>() == truth.level, pageIndex, text);
+            const int level = json.at("heading").get<int>();
+            const int expected = expectedHeadingLevels.at(truth.level);
+            CountShare("heading levels", level == expected, pageIndex,
+                       Compared({static_cast<double>(level)}, {static_cast<double>(expected)}) + text);
         }
         if (truth.role == Role::ListItem && json.contains("list")) {
             const int level = json.at("list").value("level", 0);

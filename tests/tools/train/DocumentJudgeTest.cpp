@@ -93,7 +93,8 @@ MATCHER_P3(Counts, hits, falses, misses, "")
 }
 
 // Page 1 has a running title with its number and a paragraph with an anchor that goes on atop page 2, which has a
-// heading and the footnote. The output takes the footnote for body text and gives the heading the wrong level.
+// heading and the footnote. The output takes the footnote for body text and gives the heading, the document's only
+// kind, the second level.
 TEST(DocumentJudge, CountsTheRegionsHeadingsJoinsAndPageNumbersOfTheOutputAgainstTheTruth)
 {
     CJudgedDocument drawn({{{{300, 150}, {"Annual report 3"}, Role::Header},
@@ -120,7 +121,7 @@ TEST(DocumentJudge, CountsTheRegionsHeadingsJoinsAndPageNumbersOfTheOutputAgains
           {{{"role", "column"},
             {"paragraphs",
              {{{"id", "3"}, {"continues", true}, {"lines", drawn.LinesOf(1, 0)}},
-              {{"id", "4"}, {"heading", 1}, {"lines", drawn.LinesOf(1, 1)}}}}},
+              {{"id", "4"}, {"heading", 2}, {"lines", drawn.LinesOf(1, 1)}}}}},
            {{"role", "column"}, {"paragraphs", {{{"id", "5"}, {"lines", drawn.LinesOf(1, 2)}}}}}}}}};
 
     const CEvaluation evaluation = drawn.Judge(output);
@@ -309,6 +310,37 @@ TEST(DocumentJudge, JudgesTheSpacesBetweenParagraphsAndHowManyStylesTheyHave)
     const CComparedCounts& styles = evaluation.counts.at({"paragraph styles against true styles", Source::Simulated});
     EXPECT_EQ(styles.foundCount, 3);
     EXPECT_EQ(styles.trueCount, 1);
+}
+
+// A heading's level is the rank of its kind among the document's: a title taken for a heading of a kind of its own
+// puts the chapters second, and an excerpt that begins inside a chapter has its sections first.
+TEST(DocumentJudge, JudgesTheLevelsOfHeadingsAsTheRanksOfTheDocumentsKinds)
+{
+    const std::vector<CJudgedDocument::CBlock> book = {
+        {{300, 300}, {"Harbour Records"}, Role::Title},
+        {{300, 500}, {"1 Tides"}, Role::Heading, Typeset::NoParagraph, 1},
+        {{300, 700}, {"1.1 Neap tides"}, Role::Heading, Typeset::NoParagraph, 2}};
+    const std::vector<CJudgedDocument::CBlock> excerpt = {
+        {{300, 500}, {"4.2 Neap tides"}, Role::Heading, Typeset::NoParagraph, 2},
+        {{300, 700}, {"4.2.1 At the quay"}, Role::Heading, Typeset::NoParagraph, 3}};
+    // The levels that the output gives the blocks, 0 for none, and how many of the true headings are right.
+    const std::tuple<const std::vector<CJudgedDocument::CBlock>*, std::vector<int>, int> cases[] = {
+        {&book, {1, 2, 3}, 2}, {&book, {1, 1, 2}, 2}, {&book, {0, 1, 2}, 2}, {&book, {1, 2, 2}, 1},
+        {&book, {0, 2, 3}, 0}, {&excerpt, {1, 2}, 2}, {&excerpt, {2, 3}, 0},
+    };
+    for (const auto& [blocks, levels, rightCount] : cases) {
+        const CJudgedDocument drawn({*blocks});
+        Json paragraphs = Json::array();
+        for (int block = 0; block < std::ssize(levels); ++block) {
+            paragraphs.push_back({{"id", std::to_string(block)}, {"lines", drawn.LinesOf(0, block)}});
+            if (levels[block] > 0) {
+                paragraphs.back()["heading"] = levels[block];
+            }
+        }
+        const CEvaluation evaluation =
+            drawn.Judge({{{"elements", {{{"role", "column"}, {"paragraphs", paragraphs}}}}}});
+        EXPECT_EQ(ShareOf(evaluation, "heading levels").rightCount, rightCount) << testing::PrintToString(levels);
+    }
 }
 
 } // namespace
