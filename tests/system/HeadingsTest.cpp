@@ -255,6 +255,20 @@ TEST_F(Headings, ContentsEntriesLinkToBookmarksOnTheirHeadings)
     }
 }
 
+// An entry whose title begins in a paragraph of its own names the heading that holds both.
+TEST_F(Headings, AnEntryTakesTheStartOfItsTitleFromTheParagraphBeforeIt)
+{
+    ProcessDocument(
+        {ContentsPage({FourEntries[0], FourEntries[1], "", "Chapter one:", "", "the town\t4", FourEntries[3]}),
+         TitlePage("The harbour master"), TitlePage("The open sea ahead"), TitlePage("Chapter one: the town"),
+         TitlePage("The market square")});
+    const std::vector<std::u16string> links = LinksOf(0);
+    ASSERT_EQ(links.size(), 5U);
+    EXPECT_EQ(links[2], u"");
+    EXPECT_TRUE(links[3].starts_with(TocLabelPrefix));
+    EXPECT_THAT(BookmarksOf(3, TocLabelPrefix)[0], ElementsAre(links[3]));
+}
+
 TEST_F(Headings, ContentsAndHeadingsOfDifferentCallsStillMeet)
 {
     ProcessDocument({ContentsPage(FourEntries)});

@@ -173,20 +173,21 @@ struct CTocFinder::CHypothesis {
 void CTocFinder::CHypothesis::Analyze()
 {
     const int lineCount = paragraph->GetLineCount();
-    const CBriefLine& last = paragraph->GetLine(lineCount - 1);
-    if (lineCount > MaxEntryLines || last.GetTabCount() == 0) {
+    if (lineCount > MaxEntryLines) {
         return;
     }
+    const CBriefLine& last = paragraph->GetLine(lineCount - 1);
+    const int paragraphStart = paragraph->GetLine(0).GetFirstLetter();
+    const int length = last.GetFirstLetter() + last.GetLetterCount() - paragraphStart;
+    const std::u16string_view chars = paragraph->GetText().GetChars().View(paragraphStart, length);
     Tsl::CArray<CBriefTab> tabs;
     last.CollectTabs(tabs);
     if (tabs.IsEmpty()) {
+        // An entry's title may begin in the short paragraph before it, which then lends it its text.
+        item.title = isStrong ? Tsl::CUnicodeString() : NormalizeTocText(chars);
         return;
     }
-    const CBriefText& text = paragraph->GetText();
-    const int paragraphStart = paragraph->GetLine(0).GetFirstLetter();
     const int tab = last.GetFirstLetter() - paragraphStart + tabs.Last().offsetInLine;
-    const int length = last.GetFirstLetter() + last.GetLetterCount() - paragraphStart;
-    const std::u16string_view chars = text.GetChars().View(paragraphStart, length);
     TSL_ASSERT(tab >= 0 && tab < length && chars[tab] == u'\t');
     const std::optional<CPageNumber> number = ReadPageNumber(Trimmed(chars.substr(tab + 1)));
     if (!number) {
