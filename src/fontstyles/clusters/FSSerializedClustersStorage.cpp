@@ -138,8 +138,9 @@ void CFSSerializedCluster::Serialize(Tsl::CArchive& archive)
     archive.Serialize(textCount);
     formatting.Serialize(archive);
     if (archive.IsLoading()) {
-        // The writing picks features by its code, and pruning divides by the letters of the pages.
-        archive.Check(writing >= 0 && writing <= MaxWriting);
+        // The writing picks features by its code, pruning divides by the letters of the pages, and a merge takes the
+        // resolution of its clusters' pages to be at least one dot an inch.
+        archive.Check(writing >= 0 && writing <= MaxWriting && resolution >= 1);
         archive.Check(ambiguous <= INT_MAX && small <= ambiguous);
         archive.Check(SumOf(pageSymbolCounts) > 0);
         symbolStatistics.SetDigitCounts(static_cast<int>(ambiguous), static_cast<int>(small));

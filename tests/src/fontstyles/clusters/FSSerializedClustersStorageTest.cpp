@@ -236,6 +236,7 @@ TEST(FSSerializedClustersStorage, DamagedArchivesAreRefused)
              archive.Write(100000000);
          })},
         {"a writing beyond 7", Damaged(cluster(1, [](CFSSerializedCluster& record) { record.writing = 8; }))},
+        {"no resolution", Damaged(cluster(1, [](CFSSerializedCluster& record) { record.resolution = 0; }))},
         {"no letters on its pages",
          Damaged(cluster(1, [](CFSSerializedCluster& record) { record.pageSymbolCounts.DeleteAll(); }))},
         {"more small digits than digits",
