@@ -269,7 +269,7 @@ public:
     {
     }
 
-    void Judge(std::span<const Json> documentPages, std::span<const Json> pagePages)
+    void Judge(std::span<const Json> documentPages, std::span<const Json> pagePages, std::span<const Json> pagesAlone)
     {
         std::vector<CFoundPage> found;
         found.reserve(documentPages.size());
@@ -288,12 +288,17 @@ public:
             JudgeParagraphSpaces(found[index], index);
             JudgePageNumber(documentPages[index], found[index], index);
             JudgeReadingOrder(found[index], index);
-            JudgeWords(documentPages[index], index, "");
+            JudgeWords(documentPages[index], index, WordFigures::Document);
         }
         JudgeFootnoteAnchors(found);
         JudgeParagraphStyles();
+        // Within the document operation's pipeline the page operation names no family, so only its sizes and weights
+        // are judged; alone it names a family of the class of face that it found, which tells its pitch.
         for (int index = 0; index < std::ssize(pagePages); ++index) {
-            JudgeWords(pagePages[index], index, " (page operation)");
+            JudgeWords(pagePages[index], index, WordFigures::PagePass);
+        }
+        for (int index = 0; index < std::ssize(pagesAlone); ++index) {
+            JudgeWords(pagesAlone[index], index, WordFigures::PageAlone);
         }
         for (const auto& [suffix, census] : letterCensus) {
             JudgeFormattings(census, suffix);
@@ -752,9 +757,26 @@ private:
                    "page " + std::to_string(pageIndex + 1));
     }
 
-    // Over the words read right: the size, weight and pitch of the run that holds the first letter of each.
-    void JudgeWords(const Json& page, int pageIndex, const std::string& suffix)
+    // Whose output is judged, and by which figures.
+    enum class WordFigures { Document, PagePass, PageAlone };
+
+    static std::string SuffixOf(WordFigures figures)
     {
+        switch (figures) {
+        case WordFigures::Document:
+            return "";
+        case WordFigures::PagePass:
+            return " (page operation)";
+        case WordFigures::PageAlone:
+            return " (page operation alone)";
+        }
+        return "";
+    }
+
+    // Over the words read right: the size, weight and pitch of the run that holds the first letter of each.
+    void JudgeWords(const Json& page, int pageIndex, WordFigures figures)
+    {
+        const std::string suffix = SuffixOf(figures);
         const CFoundPage found = Collect(page, pageIndex);
         for (const CFoundPage::CParagraph& paragraph : found.paragraphs) {
             std::vector<CPrintedWordOf> truthWords;
@@ -776,8 +798,10 @@ private:
                     continue;
                 }
                 next = static_cast<std::size_t>(match - truthWords.begin()) + 1;
-                JudgeWord(*match, RunAt(*paragraph.json, position), pageIndex, suffix);
-                CountLetterFormattings(*match->word, *paragraph.json, position, letterCensus[suffix]);
+                JudgeWord(*match, RunAt(*paragraph.json, position), pageIndex, figures);
+                if (figures != WordFigures::PageAlone) {
+                    CountLetterFormattings(*match->word, *paragraph.json, position, letterCensus[suffix]);
+                }
             }
         }
     }
@@ -789,8 +813,9 @@ private:
         return text;
     }
 
-    void JudgeWord(const CPrintedWordOf& word, const Json* run, int pageIndex, const std::string& suffix)
+    void JudgeWord(const CPrintedWordOf& word, const Json* run, int pageIndex, WordFigures figures)
     {
+        const std::string suffix = SuffixOf(figures);
         const Typeset::CTextStyle& truth = word.word->letters[word.word->letters.size() / 2].style;
         const Json none = Json::object();
         const Json& found = run != nullptr ? *run : none;
@@ -809,11 +834,19 @@ private:
         };
         count("word sizes within half a point", std::abs(found.value("size", 0.0) - truth.size) <= SizeTolerance,
               Compared({found.value("size", 0.0)}, {truth.size}));
-        count("words bold right", found.value("bold", false) == truth.isBold, "");
+        const auto weightOf = [](bool isBold) { return isBold ? std::string("bold") : std::string("regular"); };
+        count("words bold right", found.value("bold", false) == truth.isBold,
+              "(" + weightOf(found.value("bold", false)) + " for " + weightOf(truth.isBold) + ") ");
+        if (figures == WordFigures::PagePass) {
+            return;
+        }
         count("words fixed pitch right", IsFixedPitch(found.value("font", "")) == IsFixedPitch(truth.family),
               "(" + found.value("font", "no font") + " for " + std::string(truth.family) + ") ");
-        count("words of " + std::string(truth.family) + " in their family",
-              IsFamilyOrItsTwin(found.value("font", ""), truth.family), "(" + found.value("font", "no font") + ") ");
+        if (figures == WordFigures::Document) {
+            count("words of " + std::string(truth.family) + " in their family",
+                  IsFamilyOrItsTwin(found.value("font", ""), truth.family),
+                  "(" + found.value("font", "no font") + ") ");
+        }
     }
 
     // What tells two formattings of the output apart, as the truth's formatting key does, as text.
@@ -893,9 +926,10 @@ private:
 } // namespace
 
 void JudgeDocument(const CRecognizedDocument& document, std::span<const Host::Json> documentPages,
-                   std::span<const Host::Json> pagePages, CEvaluation& evaluation)
+                   std::span<const Host::Json> pagePages, std::span<const Host::Json> pagesAlone,
+                   CEvaluation& evaluation)
 {
-    CDocumentJudge(document, evaluation).Judge(documentPages, pagePages);
+    CDocumentJudge(document, evaluation).Judge(documentPages, pagePages, pagesAlone);
 }
 
 } // namespace Train

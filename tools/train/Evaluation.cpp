@@ -214,6 +214,7 @@ CEvaluation EvaluateDocument(const CRecognizedDocument& document, int index, con
     const SpacingDetection spacing = judgesSpacing ? SpacingDetection::On : SpacingDetection::Off;
     const CRehearsalOptions options{.splitsFlowsAnew = settings.splitsFlowsAnew,
                                     .detectsLogicalStructure = settings.detectsLogicalStructure,
+                                    .runsPagesAlone = operations == Operations::PageAndDocument,
                                     .onSequence = [&](const CSequenceQuestion& question) {
                                         if (models.contains(question.recipe.name)) {
                                             JudgeSequence(question, document.source, evaluation);
@@ -246,7 +247,7 @@ CEvaluation EvaluateDocument(const CRecognizedDocument& document, int index, con
         }
     }
     if (!rehearsal.documentPages.empty()) {
-        JudgeDocument(document, rehearsal.documentPages, rehearsal.pages, evaluation);
+        JudgeDocument(document, rehearsal.documentPages, rehearsal.pages, rehearsal.pagesAlone, evaluation);
     }
     return evaluation;
 }

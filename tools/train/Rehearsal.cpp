@@ -149,6 +149,25 @@ Typeset::CPageTruth::CToImage TurnToImage(const Host::CPageTurn& turn)
     return [&turn](const Tsl::CRect& box) { return turn.ToImage(box); };
 }
 
+// The page operation of a host that wants the fonts of each page written by the page operation itself.
+Host::Json ProcessPageAlone(const CRecognizedDocument& document, int index, const Lumora::ILumoraParams& params,
+                            const CAnswerers& answerers)
+{
+    const Tsl::CPtr<Lumora::ILumoraParams> ownFonts = Lumora::CloneLumoraParams(params);
+    ownFonts->SetFontDetectionMode(Lumora::FontDetectionMode::Fast);
+    const std::function<void(const CQuestion&)> ignoreQuestion = [](const CQuestion&) {};
+    const std::function<void(const CSequenceQuestion&)> ignoreSequence;
+    const Typeset::CPageTruth pageTruth(document.truth, index, TurnToImage(document.pages[index].turn));
+    CPrompter quiet(answerers, ignoreQuestion, ignoreSequence);
+    quiet.SetPage(&pageTruth);
+    const Tsl::CPtr<Host::CPage> page = Host::BuildHostPage(document.pages[index], index);
+    const auto context = Tsl::MakeObject<Host::CPageContext>();
+    Lumora::CTextLumorizer().ProcessPage(page.Get(), page->ListBlocks(), ownFonts.Get(), context.Get(), nullptr);
+    Host::Json json = Host::PageToJson(*page, index);
+    Host::MoveBoxes(json, TurnToImage(document.pages[index].turn));
+    return json;
+}
+
 } // namespace
 
 CRehearsal Rehearse(const CRecognizedDocument& document, Operations operations, SpacingDetection spacing,
@@ -173,6 +192,9 @@ CRehearsal Rehearse(const CRecognizedDocument& document, Operations operations, 
         Lumora::CTextLumorizer().ProcessPage(page.Get(), page->ListBlocks(), params.Get(), context.Get(), nullptr);
         rehearsal.pages.push_back(Host::PageToJson(*page, index));
         Host::MoveBoxes(rehearsal.pages.back(), TurnToImage(document.pages[index].turn));
+        if (options.runsPagesAlone) {
+            rehearsal.pagesAlone.push_back(ProcessPageAlone(document, index, *params, answerers));
+        }
         hostDocument->GetStructure().UnloadPage(hostDocument->AddPage(page));
     }
     prompter.SetPage(nullptr);

@@ -46,6 +46,9 @@ struct CRehearsal {
     std::vector<Host::Json> pages;
     /// Each page as the document operation left it, as the runner prints it; empty when that did not run.
     std::vector<Host::Json> documentPages;
+    /// Each page as the page operation writes it for a host that runs no document operation, with the fonts that the
+    /// page's own analyses find; empty unless asked for.
+    std::vector<Host::Json> pagesAlone;
 };
 
 /// Which operations a rehearsal runs.
@@ -61,6 +64,10 @@ struct CRehearsalOptions {
     /// The document operation builds the logical structure, as the library does by default; without it each page
     /// keeps the trivial structure of one section and one frame.
     bool detectsLogicalStructure = true;
+    /// The page operation runs a second time on each page, writing the fonts that it finds on its own, so that these
+    /// can be set beside those of the document operation. The models answer as in the first run and are asked
+    /// nothing new.
+    bool runsPagesAlone = false;
     /// Is told of every sequence put to a recurrent network that has a label.
     std::function<void(const CSequenceQuestion&)> onSequence = {};
 };

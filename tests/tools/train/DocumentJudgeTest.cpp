@@ -65,10 +65,11 @@ public:
         return boxes;
     }
 
-    CEvaluation Judge(const std::vector<Json>& output) const
+    CEvaluation Judge(const std::vector<Json>& output, const std::vector<Json>& pagePass = {},
+                      const std::vector<Json>& pageAlone = {}) const
     {
         CEvaluation evaluation;
-        JudgeDocument(document, output, {}, evaluation);
+        JudgeDocument(document, output, pagePass, pageAlone, evaluation);
         return evaluation;
     }
 
@@ -139,6 +140,47 @@ TEST(DocumentJudge, CountsTheRegionsHeadingsJoinsAndPageNumbersOfTheOutputAgains
     EXPECT_EQ(ShareOf(evaluation, "word sizes within half a point").rightCount, 9);
     EXPECT_EQ(ShareOf(evaluation, "words fixed pitch right").rightCount, 9);
     EXPECT_THAT(evaluation.mistakes, testing::Contains(testing::HasSubstr("footnote lines: missed")));
+}
+
+// Within the document operation's pipeline the page operation writes sizes and weights but no family, so it is judged
+// by those alone; run alone it names a family for the class of face that it found, which tells its pitch.
+TEST(DocumentJudge, JudgesThePageOperationByWhatItWrites)
+{
+    CJudgedDocument drawn({{{{300, 400}, {"The harbour master keeps"}}}});
+    const auto page = [&](const Json& run) {
+        return Json{{"elements",
+                     {{{"role", "column"},
+                       {"paragraphs",
+                        {{{"id", "1"},
+                          {"text", "The harbour master keeps"},
+                          {"runs", {run}},
+                          {"lines", drawn.LinesOf(0, 0)}}}}}}}};
+    };
+    const Json fixedPitch = {{"start", 0}, {"length", 24}, {"size", 12}, {"font", "Courier New"}};
+    const Json noFamily = {{"start", 0}, {"length", 24}, {"size", 11}, {"bold", true}};
+    const Json proportional = {{"start", 0}, {"length", 24}, {"size", 12}, {"font", "Arial"}};
+
+    const CEvaluation evaluation = drawn.Judge({page(fixedPitch)}, {page(noFamily)}, {page(proportional)});
+
+    struct CCase {
+        const char* name;
+        int rightCount;
+        int count;
+    };
+    for (const auto& [name, rightCount, count] :
+         {CCase{"words fixed pitch right", 4, 4}, CCase{"word sizes within half a point (page operation)", 0, 4},
+          CCase{"words bold right (page operation)", 0, 4}, CCase{"words fixed pitch right (page operation)", 0, 0},
+          CCase{"word sizes within half a point (page operation alone)", 4, 4},
+          CCase{"words fixed pitch right (page operation alone)", 0, 4}}) {
+        EXPECT_EQ(ShareOf(evaluation, name).rightCount, rightCount) << name;
+        EXPECT_EQ(ShareOf(evaluation, name).count, count) << name;
+    }
+    EXPECT_EQ(
+        std::ranges::count_if(evaluation.shares,
+                              [](const auto& share) { return share.first.first.find("family") != std::string::npos; }),
+        1)
+        << "only the document operation names the families";
+    EXPECT_THAT(evaluation.mistakes, testing::Contains(testing::HasSubstr("(bold for regular)")));
 }
 
 // Footnote 8 goes on from a page before the document, so its anchor is not on these pages; footnote 9 is anchored in
