@@ -19,6 +19,11 @@ using Fonts::FontTrait;
 namespace {
 
 constexpr int StrokeReferenceSize = 100;
+// The library takes the root of a glyph's ink value, and a seventh more, for the thickness of its strokes, leaving room
+// for the ink that printing adds to an outline. The letters of the pages here are measured from their images as the
+// glyphs are, with nothing added, so the ink value is given smaller by that allowance squared: a face's own letters
+// then measure as thick as its glyphs.
+constexpr double InkAllowance = 1.15;
 constexpr double SimulatedBoldEms = 1. / 32;
 constexpr double SimulatedSlant = 0.2;
 constexpr int RegularWeight = 400;
@@ -151,7 +156,8 @@ Fonts::CGlyphStrokeInfo CFont::GetGlyphStrokeInfo(int glyph) const
         return {.referenceSize = StrokeReferenceSize};
     }
     const auto& strokes = OwnLevel(measures->strokes);
-    return {StrokeReferenceSize, strokes.stemThickness, strokes.inkArea};
+    return {StrokeReferenceSize, strokes.stemThickness,
+            static_cast<int>(std::lround(strokes.inkArea / (InkAllowance * InkAllowance)))};
 }
 
 double CFont::GetKerning(int leftGlyph, int rightGlyph) const

@@ -62,7 +62,8 @@ struct CGlyphStrokeInfo {
     int referenceSize = 0;
     /// In tenths of a pixel.
     int stemThickness = 0;
-    /// In pixels.
+    /// In pixels: the ink that the library compares with that of printed letters, which a host may give less the
+    /// allowance that the library makes for printing.
     int inkArea = 0;
 };
 

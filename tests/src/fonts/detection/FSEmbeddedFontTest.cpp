@@ -1,10 +1,14 @@
 #include "fonts/detection/FSEmbeddedFont.h"
 
+#include "host/fonts/Font.h"
+#include "host/fonts/FontFamilies.h"
+#include "host/ocr/LetterMeasures.h"
 #include "tests/src/fonts/ClusterOfPage.h"
 #include "tests/src/fonts/InstalledFonts.h"
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <vector>
 
 namespace Lumora {
@@ -61,6 +65,29 @@ TEST_F(FSEmbeddedFont, FavoursTheFaceWhoseLettersHaveTheClustersShapes)
         EXPECT_EQ(best->font->FamilyName(), Tsl::FromUtf8(family));
         for (const CFSFontVariant& candidate : candidates) {
             EXPECT_EQ(candidate.horizontalScale, CFSFontVariant::PlainScale) << family;
+        }
+    }
+}
+
+TEST_F(FSEmbeddedFont, ReadsTheStrokesOfAFacesGlyphsAsThoseOfTheSameLettersPrinted)
+{
+    // The stroke test holds each glyph's stroke against the root of the ink of the letters on the page. Read thicker
+    // than the same letters print, every face would seem too heavy for its own text, and the faces of the thinnest
+    // strokes would win on every page.
+    constexpr double PixelsPerEm = 46; // 11 pt at 300 dpi
+    constexpr double Tolerance = 0.05;
+    for (const std::string_view family : {"CMU Concrete", "CMU Serif", "Times New Roman", "DejaVu Serif", "Arial"}) {
+        const CFSFont& face = *fonts.Manager().GetFontList(false).FindEntry(Tsl::FromUtf8(family))->Regular();
+        const Tsl::CPtr<Host::CFont> host = Host::CFont::Open(*Host::FindFontFamily(family), {});
+        for (const char32_t letter : std::u32string_view(U"aemno")) {
+            const CFSSymbolMetrics& glyph =
+                *face.GetSymbolMetricsCache(false, false).GetSymbolMetrics(static_cast<char16_t>(letter));
+            const Host::CGlyphImage printed =
+                host->Print(host->FindGlyph(letter, Fonts::WritingMode::Horizontal), PixelsPerEm, 0);
+            const double printedStroke =
+                std::sqrt(Host::OwnLevel(Host::MeasureLetter(printed.View(), letter)->strokes).inkArea);
+            EXPECT_NEAR(glyph.strokeThickness * PixelsPerEm / 1000 / printedStroke, 1, Tolerance)
+                << family << " " << static_cast<char>(letter);
         }
     }
 }
