@@ -16,11 +16,13 @@ using TextLayout::IPageElement;
 
 namespace {
 
-// A text that holds nothing, but keeps its identity, regions and column.
+// A text that holds nothing, not even a recognised text, but keeps its identity, regions and column.
 void Empty(CText& text)
 {
     text.Clear();
-    CArchiveAccess::RecognizedTextOf(text) = Tsl::MakeObject<CRecognizedText>(text.GetBlockId());
+    Tsl::CPtr<CRecognizedText>& recognized = CArchiveAccess::RecognizedTextOf(text);
+    recognized->RemoveLinkedText(text);
+    recognized = nullptr;
 }
 
 // Frees what an element holds, which the page's archive keeps.
@@ -85,7 +87,7 @@ void CArchivingPageStore::KeepUnchanged(PageId id, Tsl::CPtr<CPage> page)
 
 void CArchivingPageStore::Release(CEntry& entry, Tsl::CPtr<CPage> page)
 {
-    TSL_ASSERT(page != nullptr && entry.shells.empty());
+    TSL_ASSERT(page != nullptr && entry.shells.IsEmpty());
     auto& store = Tsl::CheckCast<CElementStore>(page->GetElementStore());
     const auto elements = std::move(CArchiveAccess::ElementsOf(store));
     page = nullptr;
@@ -93,9 +95,10 @@ void CArchivingPageStore::Release(CEntry& entry, Tsl::CPtr<CPage> page)
         // The store's own reference is the only one left in this copy of the map.
         if (element->RefCount() > 1) {
             Hollow(*element);
-            entry.shells.emplace(blockId, element);
+            entry.shells.Add(element);
         }
     }
+    entry.shells.SetBufferSize(entry.shells.Size());
 }
 
 Tsl::CPtr<CPage> CArchivingPageStore::Restore(PageId id)
@@ -105,11 +108,15 @@ Tsl::CPtr<CPage> CArchivingPageStore::Restore(PageId id)
     const Tsl::CMemoryFile archive = folder.IsEmpty() ? found->second.archive : Tsl::ReadFile(FileOf(id));
     Tsl::CArchive loading = Tsl::CArchive::ForLoading(archive);
     CPageArchiver archiver(loading, &documentObjects);
-    archiver.ReuseElements(found->second.shells);
+    CPageArchiver::CElements shells;
+    for (const Tsl::CPtr<IPageElement>& shell : found->second.shells) {
+        shells.emplace(shell->GetBlockId(), shell);
+    }
+    archiver.ReuseElements(shells);
     Tsl::CPtr<CPage> page = archiver.LoadPage();
     loading.Check(loading.BytesLeft() == 0);
     // The shells are the page's own elements again, and the page decides what it keeps of them.
-    found->second.shells.clear();
+    found->second.shells.FreeBuffer();
     found->second.isRestored = true;
     return page;
 }

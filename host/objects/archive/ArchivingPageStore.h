@@ -43,8 +43,9 @@ private:
     struct CEntry {
         /// Empty when the archive is in its file.
         Tsl::CMemoryFile archive;
-        /// The elements that someone besides the page held when it was kept.
-        std::map<DocumentProcessing::CBlockId, Tsl::CPtr<TextLayout::IPageElement>> shells;
+        /// The elements that someone besides the page held when it was kept. A long document keeps thousands of
+        /// them, and they are looked up only while the page is restored.
+        Tsl::CObjectArray<TextLayout::IPageElement> shells;
         /// The page is out, restored from the archive.
         bool isRestored = false;
     };

@@ -49,6 +49,10 @@ public:
     void SerializeStyleContent(Tsl::CPtr<TextLayout::IParagraphStyle>& style);
     void SerializeRunningTitleContainer(TextLayout::IRunningTitleContainer& container);
 
+    /// Parts of a page's structure that no one reads while the page is unloaded, which its structure stows meanwhile.
+    void SerializeRunningTitleItems(TextLayout::IRunningTitleContainer& container);
+    void SerializeOutlineEntries(Tsl::CArray<TextLayout::COutlineEntry>& entries);
+
 private:
     using IBlock = DocumentProcessing::IBlock;
 

@@ -154,7 +154,7 @@ void CPageArchiver::SerializeStructure(CPageStructure& structure)
     Tsl::CArray<CPageLine> lines(structure.GetLines());
     SerializeEach(archive, lines, [&](CPageLine& line) { SerializeLine(archive, line); });
     Tsl::CArray<COutlineEntry> entries(structure.GetOutlineEntries());
-    SerializeEach(archive, entries, [&](COutlineEntry& entry) { SerializeOutlineEntry(archive, entry); });
+    SerializeOutlineEntries(entries);
     Tsl::CArray<CBlockId> order(structure.GetReadingOrder());
     SerializeEach(archive, order, [&](CBlockId& id) { SerializeBlockId(archive, id); });
     if (archive.IsLoading()) {
@@ -332,9 +332,14 @@ void CPageArchiver::SerializeRunningTitleContainer(IRunningTitleContainer& title
             container->AddElement(*element);
         }
     });
-    const int itemCount = archive.SerializeSmallCount(static_cast<int>(container->GetItems().size()));
+    SerializeRunningTitleItems(*container);
+}
+
+void CPageArchiver::SerializeRunningTitleItems(IRunningTitleContainer& container)
+{
+    const int itemCount = archive.SerializeSmallCount(static_cast<int>(container.GetItems().size()));
     for (int i = 0; i < itemCount; ++i) {
-        IRunningTitleItem* item = archive.IsStoring() ? container->GetItems()[i].Get() : nullptr;
+        IRunningTitleItem* item = archive.IsStoring() ? container.GetItems()[i].Get() : nullptr;
         RunningTitleItemType type = item != nullptr ? item->GetType() : RunningTitleItemType{};
         PageId picturePage = item != nullptr ? item->GetPicturePage() : NoPageId;
         CBlockId pictureBlock = item != nullptr ? item->GetPictureBlock() : CBlockId{};
@@ -342,8 +347,8 @@ void CPageArchiver::SerializeRunningTitleContainer(IRunningTitleContainer& title
         archive.Serialize(picturePage);
         SerializeBlockId(archive, pictureBlock);
         if (archive.IsLoading()) {
-            item = type == RunningTitleItemType::Text ? &container->AddTextItem()
-                                                      : &container->AddPictureItem(picturePage, pictureBlock);
+            item = type == RunningTitleItemType::Text ? &container.AddTextItem()
+                                                      : &container.AddPictureItem(picturePage, pictureBlock);
         }
         Tsl::CRect itemRect = item->GetRect();
         archive.Serialize(itemRect);
@@ -352,6 +357,11 @@ void CPageArchiver::SerializeRunningTitleContainer(IRunningTitleContainer& title
             SerializeText(Tsl::CheckCast<CText>(item->GetText()));
         }
     }
+}
+
+void CPageArchiver::SerializeOutlineEntries(Tsl::CArray<COutlineEntry>& entries)
+{
+    SerializeEach(archive, entries, [&](COutlineEntry& entry) { SerializeOutlineEntry(archive, entry); });
 }
 
 void CPageArchiver::SerializeBackgrounds(CPageStructure& structure)

@@ -3,6 +3,7 @@
 #include "host/objects/Page.h"
 #include "host/objects/document/DocumentStructure.h"
 #include "host/objects/structure/PageInfo.h"
+#include "host/objects/structure/PageStructure.h"
 #include "hostapi/textlayout/PageStructure.h"
 #include "tessil/Errors.h"
 #include "tessil/PropertySetImpl.h"
@@ -99,6 +100,11 @@ void CDocumentPage::Unload()
         owner.GetPageStore().Keep(id, std::move(page));
     } else {
         owner.GetPageStore().KeepUnchanged(id, std::move(page));
+    }
+    // The document operation reads the sections of unloaded pages, but not their outline or their running titles'
+    // texts.
+    if (auto* pageStructure = dynamic_cast<CPageStructure*>(structure.Get())) {
+        pageStructure->StowUnreadParts(owner.GetStowedObjects());
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/objects/archive/DocumentObjects.h"
 #include "host/objects/document/PageStore.h"
 #include "hostapi/document/Document.h"
 #include "hostapi/document/DocumentPage.h"
@@ -7,6 +8,7 @@
 #include "tessil/Array.h"
 #include "tessil/Geometry.h"
 
+#include <memory>
 #include <unordered_map>
 
 namespace Tsl {
@@ -133,6 +135,8 @@ public:
 
     CDocumentStructure& GetStructure() const { return *structure; }
     IPageStore& GetPageStore() const { return *pageStore; }
+    /// How the parts that the structures of unloaded pages put away name the document's objects.
+    const std::shared_ptr<CDocumentObjects>& GetStowedObjects() const { return stowedObjects; }
 
 private:
     friend struct CArchiveAccess;
@@ -145,6 +149,7 @@ private:
     PageId nextPageId = 1;
     Tsl::CPtr<IPageStore> pageStore;
     Tsl::CPtr<CDocumentStructure> structure;
+    std::shared_ptr<CDocumentObjects> stowedObjects = std::make_shared<CDocumentObjects>();
 };
 
 } // namespace Host

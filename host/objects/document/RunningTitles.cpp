@@ -1,5 +1,7 @@
 #include "host/objects/document/RunningTitles.h"
 
+#include "host/objects/archive/ArchiveAccess.h"
+#include "host/objects/archive/PageArchiver.h"
 #include "host/objects/text/Text.h"
 #include "tessil/Errors.h"
 
@@ -32,15 +34,42 @@ void CRunningTitleContainer::SetSeparator(bool separator, const Tsl::CRect& newR
     separatorRect = newRect;
 }
 
+std::span<const Tsl::CPtr<IRunningTitleItem>> CRunningTitleContainer::GetItems() const
+{
+    UnstowItems();
+    return items.Span();
+}
+
 IRunningTitleItem& CRunningTitleContainer::AddTextItem()
 {
+    UnstowItems();
     return *items.AddNew(Tsl::MakeObject<CRunningTitleItem>());
 }
 
 IRunningTitleItem& CRunningTitleContainer::AddPictureItem(DocumentProcessing::PageId page,
                                                           const DocumentProcessing::CBlockId& block)
 {
+    UnstowItems();
     return *items.AddNew(Tsl::MakeObject<CRunningTitleItem>(page, block));
+}
+
+void CRunningTitleContainer::StowItems(std::shared_ptr<CDocumentObjects> documentObjects)
+{
+    if (stowedItems.IsStowed() || items.IsEmpty()) {
+        return;
+    }
+    stowedItems.Stow(std::move(documentObjects),
+                     [this](CPageArchiver& archiver) { archiver.SerializeRunningTitleItems(*this); });
+    items.FreeBuffer();
+}
+
+void CRunningTitleContainer::UnstowItems() const
+{
+    if (!stowedItems.IsStowed()) {
+        return;
+    }
+    auto& container = const_cast<CRunningTitleContainer&>(*this);
+    stowedItems.Unstow([&container](CPageArchiver& archiver) { archiver.SerializeRunningTitleItems(container); });
 }
 
 void CRunningTitle::RemovePage(PageId page)

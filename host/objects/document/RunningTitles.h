@@ -1,10 +1,12 @@
 #pragma once
 
+#include "host/objects/archive/StowedPart.h"
 #include "hostapi/document/RunningTitles.h"
 #include "hostapi/textlayout/PageElement.h"
 #include "tessil/Array.h"
 
 #include <array>
+#include <memory>
 
 namespace Host {
 
@@ -37,6 +39,8 @@ private:
     CBlockId pictureBlock;
 };
 
+/// A header or a footer. Its items may lie as bytes for a while: they come back, as new objects, when anything asks for
+/// them.
 class CRunningTitleContainer final : public TextLayout::IRunningTitleContainer {
 public:
     Tsl::CRect GetRect() const override { return rect; }
@@ -50,10 +54,13 @@ public:
     std::span<const Tsl::CPtr<TextLayout::IPageElement>> GetElements() const override { return elements.Span(); }
     void AddElement(TextLayout::IPageElement& element) override { elements.Add(Tsl::CPtr(&element)); }
 
-    std::span<const Tsl::CPtr<TextLayout::IRunningTitleItem>> GetItems() const override { return items.Span(); }
+    std::span<const Tsl::CPtr<TextLayout::IRunningTitleItem>> GetItems() const override;
     TextLayout::IRunningTitleItem& AddTextItem() override;
     TextLayout::IRunningTitleItem& AddPictureItem(DocumentProcessing::PageId page,
                                                   const DocumentProcessing::CBlockId& block) override;
+
+    /// Puts the items away as bytes, which name the document's objects by the given numbering.
+    void StowItems(std::shared_ptr<CDocumentObjects> documentObjects);
 
 private:
     Tsl::CRect rect;
@@ -61,7 +68,11 @@ private:
     bool hasSeparator = false;
     Tsl::CRect separatorRect;
     Tsl::CObjectArray<TextLayout::IPageElement> elements;
-    Tsl::CObjectArray<TextLayout::IRunningTitleItem> items;
+    // Asking for the items brings them back, which a reader may do.
+    mutable Tsl::CObjectArray<TextLayout::IRunningTitleItem> items;
+    mutable CStowedPart stowedItems;
+
+    void UnstowItems() const;
 };
 
 class CRunningTitle final : public TextLayout::IRunningTitle {

@@ -1,7 +1,10 @@
 #include "host/objects/structure/PageStructure.h"
 
+#include "host/objects/archive/ArchiveAccess.h"
+#include "host/objects/archive/PageArchiver.h"
 #include "host/objects/image/Region.h"
 #include "hostapi/document/FootnoteGroups.h"
+#include "hostapi/document/Outline.h"
 #include "hostapi/textlayout/PageElement.h"
 #include "tessil/Errors.h"
 #include "tessil/PropertySet.h"
@@ -198,6 +201,46 @@ IRunningTitleContainer& CPageStructure::EditRunningTitle(RunningTitleSide side)
         container = Tsl::MakeObject<CRunningTitleContainer>();
     }
     return *container;
+}
+
+std::span<const COutlineEntry> CPageStructure::GetOutlineEntries() const
+{
+    UnstowOutlineEntries();
+    return outlineEntries.Span();
+}
+
+void CPageStructure::ClearOutlineEntries()
+{
+    stowedOutlineEntries.Drop();
+    outlineEntries.DeleteAll();
+}
+
+COutlineEntry& CPageStructure::AddOutlineEntry()
+{
+    UnstowOutlineEntries();
+    return outlineEntries.AddNew();
+}
+
+void CPageStructure::StowUnreadParts(const std::shared_ptr<CDocumentObjects>& documentObjects)
+{
+    if (!stowedOutlineEntries.IsStowed() && !outlineEntries.IsEmpty()) {
+        stowedOutlineEntries.Stow(
+            documentObjects, [this](CPageArchiver& archiver) { archiver.SerializeOutlineEntries(outlineEntries); });
+        outlineEntries.FreeBuffer();
+    }
+    for (const Tsl::CPtr<CRunningTitleContainer>& container : runningTitles) {
+        if (container != nullptr) {
+            container->StowItems(documentObjects);
+        }
+    }
+}
+
+void CPageStructure::UnstowOutlineEntries() const
+{
+    if (stowedOutlineEntries.IsStowed()) {
+        stowedOutlineEntries.Unstow(
+            [this](CPageArchiver& archiver) { archiver.SerializeOutlineEntries(outlineEntries); });
+    }
 }
 
 CPageBackground& CPageStructure::AddBackground()

@@ -6,11 +6,14 @@
 #include "tessil/Array.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 namespace Host {
 
-/// The structure of a page in memory. It shares the page's named objects, and owns all the rest.
+/// The structure of a page in memory. It shares the page's named objects, and owns all the rest. While its page is
+/// unloaded, the parts that are read only with the page, the outline entries and the items of the running titles, may
+/// lie as bytes: they come back, as new objects, when anything asks for them.
 class CPageStructure : public TextLayout::IPageStructure {
 public:
     using CBlockId = DocumentProcessing::CBlockId;
@@ -66,9 +69,9 @@ public:
     void SetLine(int index, const TextLayout::CPageLine& line) override;
     void DeleteLine(int index) override;
 
-    std::span<const TextLayout::COutlineEntry> GetOutlineEntries() const override { return outlineEntries.Span(); }
-    void ClearOutlineEntries() override { outlineEntries.DeleteAll(); }
-    TextLayout::COutlineEntry& AddOutlineEntry() override { return outlineEntries.AddNew(); }
+    std::span<const TextLayout::COutlineEntry> GetOutlineEntries() const override;
+    void ClearOutlineEntries() override;
+    TextLayout::COutlineEntry& AddOutlineEntry() override;
 
     Tsl::IPropertySet& GetNamedObjects() const override { return *namedObjects; }
 
@@ -77,6 +80,10 @@ public:
     {
         readingOrder = Tsl::CArray<CBlockId>(blockIds);
     }
+
+    /// Puts the outline entries and the items of the running titles away as bytes, which name the document's objects
+    /// by the given numbering.
+    void StowUnreadParts(const std::shared_ptr<CDocumentObjects>& documentObjects);
 
 private:
     struct CFootnoteName {
@@ -105,9 +112,13 @@ private:
     CLayout layout;
     std::u16string pageLabel;
     Tsl::CArray<CBlockId> readingOrder;
-    Tsl::CArray<TextLayout::COutlineEntry> outlineEntries;
+    // Asking for the entries brings them back, which a reader may do.
+    mutable Tsl::CArray<TextLayout::COutlineEntry> outlineEntries;
+    mutable CStowedPart stowedOutlineEntries;
     std::array<Tsl::CPtr<CRunningTitleContainer>, 2> runningTitles;
     Tsl::CPtr<Tsl::IPropertySet> namedObjects;
+
+    void UnstowOutlineEntries() const;
 };
 
 } // namespace Host

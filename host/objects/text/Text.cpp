@@ -2,6 +2,7 @@
 
 #include "host/objects/recognition/RecognizedText.h"
 #include "host/objects/text/Paragraph.h"
+#include "tessil/Errors.h"
 
 namespace Host {
 
@@ -25,6 +26,8 @@ CText::~CText()
 
 IRecognizedText& CText::GetRecognizedText() const
 {
+    // Only the element of an unloaded page, which holds nothing until the page comes back, has none.
+    TSL_ASSERT(recognizedText != nullptr);
     // A text whose recognised text was given to it from outside, as a loaded page's are, joins it here.
     recognizedText->AddLinkedText(const_cast<CText&>(*this));
     return *recognizedText;

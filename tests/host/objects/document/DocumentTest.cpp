@@ -5,6 +5,8 @@
 #include "host/objects/document/DocumentStructure.h"
 #include "host/objects/text/CharParams.h"
 #include "hostapi/document/DocumentStructure.h"
+#include "hostapi/document/Outline.h"
+#include "hostapi/document/RunningTitles.h"
 #include "hostapi/textlayout/ElementStore.h"
 #include "hostapi/textlayout/PageInfo.h"
 #include "hostapi/textlayout/PageStructure.h"
@@ -18,6 +20,7 @@
 #include <malloc.h>
 
 #include <functional>
+#include <vector>
 
 using namespace DocumentProcessing;
 using namespace TextLayout;
@@ -277,7 +280,7 @@ TEST(DocumentPages, KeepOnlySmallShellsOfTheElementsThatOthersHoldWhileUnloaded)
 {
     constexpr int TextCount = 200;
     constexpr int TextLength = 300;
-    constexpr std::size_t MaxShellBytes = 1024;
+    constexpr std::size_t MaxShellBytes = 640;
     const auto document = Tsl::MakeObject<Host::CDocument>(Host::CArchivingPageStore::InTemporaryFolder());
     const std::size_t before = BytesOnHeap();
     Host::CDocumentPage& page = document->AddNewPage({2000, 3000}, 300);
@@ -302,3 +305,78 @@ TEST(DocumentPages, KeepOnlySmallShellsOfTheElementsThatOthersHoldWhileUnloaded)
 }
 
 } // namespace
+
+namespace {
+
+COutlineEntry OutlineEntry(int index)
+{
+    COutlineEntry entry;
+    entry.level = 1 + index % 3;
+    entry.title = Tsl::CUnicodeString(u"Chapter ") + Tsl::IntToString(index) + u" of the harbour records";
+    entry.position = {100, 20 * index};
+    entry.bookmarkNames.Add(Tsl::CUnicodeString(u"Heading:") + Tsl::IntToString(index));
+    return entry;
+}
+
+// What a reader sees of a page's outline and header: the entries, and each item's rectangle and text.
+std::vector<Tsl::CUnicodeString> OutlineAndHeader(const IPageStructure& structure)
+{
+    std::vector<Tsl::CUnicodeString> seen;
+    for (const COutlineEntry& entry : structure.GetOutlineEntries()) {
+        seen.push_back(entry.title + u"|" + Tsl::IntToString(entry.level) + u"|" + Tsl::IntToString(entry.position.y) +
+                       u"|" + entry.bookmarkNames[0]);
+    }
+    const IRunningTitleContainer* header = structure.GetRunningTitle(RunningTitleSide::Header);
+    for (const Tsl::CPtr<IRunningTitleItem>& item : header->GetItems()) {
+        const IText& text = item->GetText();
+        seen.push_back(Tsl::IntToString(item->GetRect().left) + u"|" +
+                       Tsl::CUnicodeString(text.GetParagraph(0).GetChars()) + u"|" +
+                       Tsl::IntToString(text.GetRecognizedText().GetLength()));
+    }
+    return seen;
+}
+
+} // namespace
+
+// The document operation reads the sections of every unloaded page in every batch, but never their outline entries
+// or the texts of their running titles, which a long document holds thousands of: those lie as bytes until someone
+// asks for them, and come back as they were, while the page is unloaded and after it is loaded again.
+TEST(DocumentPages, PutTheirOutlineAndTheTextsOfTheirRunningTitlesAwayWhileUnloaded)
+{
+    constexpr int EntryCount = 100;
+    constexpr int ItemCount = 50;
+    constexpr int TextLength = 40;
+    const auto document = Tsl::MakeObject<Host::CDocument>(Host::CArchivingPageStore::InTemporaryFolder());
+    Host::CDocumentPage& page = document->AddNewPage({2000, 3000}, 300);
+    IDocumentStructure& structure = document->GetStructure();
+    const std::size_t before = BytesOnHeap();
+    IPageStructure& pageStructure = page.GetStructure();
+    for (int i = 0; i < EntryCount; ++i) {
+        pageStructure.AddOutlineEntry() = OutlineEntry(i);
+    }
+    IRunningTitleContainer& header = pageStructure.EditRunningTitle(RunningTitleSide::Header);
+    header.SetRect({100, 50, 1900, 150});
+    for (int i = 0; i < ItemCount; ++i) {
+        IRunningTitleItem& item = header.AddTextItem();
+        item.SetRect({100 + i, 50, 1900, 150});
+        item.GetText().AddParagraph().InsertParagraphMark(0, Host::CCharParams());
+        WriteText(item.GetText(), TextLength);
+    }
+    const std::vector<Tsl::CUnicodeString> written = OutlineAndHeader(pageStructure);
+    const std::size_t held = BytesOnHeap() - before;
+
+    ASSERT_TRUE(structure.UnloadPage(page));
+    const std::size_t stowed = BytesOnHeap() - before;
+    EXPECT_LT(stowed * 2, held) << "held " << held << ", stowed " << stowed;
+    EXPECT_EQ(header.GetRect(), (Tsl::CRect{100, 50, 1900, 150}));
+    EXPECT_EQ(OutlineAndHeader(page.GetStructure()), written);
+
+    structure.LoadPage(page);
+    ASSERT_TRUE(structure.UnloadPage(page));
+    structure.LoadPage(page);
+    EXPECT_EQ(&page.GetContent().GetStructure(), &pageStructure);
+    EXPECT_EQ(OutlineAndHeader(pageStructure), written);
+    pageStructure.ClearOutlineEntries();
+    ASSERT_TRUE(structure.UnloadPage(page));
+    EXPECT_THAT(page.GetStructure().GetOutlineEntries(), IsEmpty());
+}
