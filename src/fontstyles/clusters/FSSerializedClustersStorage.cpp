@@ -63,7 +63,8 @@ std::uint32_t ScaleUp(std::uint32_t count, Tsl::rational share)
     return static_cast<std::uint32_t>(std::max<std::uint64_t>(1, scaled));
 }
 
-std::uint64_t SumOf(const Tsl::CMap<std::uint32_t, std::uint32_t>& counts)
+template<class Key>
+std::uint64_t SumOf(const Tsl::CMap<Key, std::uint32_t>& counts)
 {
     std::uint64_t sum = 0;
     for (const auto& [key, value] : counts) {
@@ -143,6 +144,9 @@ void CFSSerializedCluster::Serialize(Tsl::CArchive& archive)
         archive.Check(writing >= 0 && writing <= MaxWriting && resolution >= 1);
         archive.Check(ambiguous <= INT_MAX && small <= ambiguous);
         archive.Check(SumOf(pageSymbolCounts) > 0);
+        // A cluster counts its letters by code in a signed number, and a merge divides by it.
+        const std::uint64_t letters = SumOf(charCounts);
+        archive.Check(letters >= 1 && letters <= INT_MAX);
         symbolStatistics.SetDigitCounts(static_cast<int>(ambiguous), static_cast<int>(small));
         symbolStatistics.RebuildCharSets();
     }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <utility>
 
@@ -237,6 +238,11 @@ TEST(FSSerializedClustersStorage, DamagedArchivesAreRefused)
          })},
         {"a writing beyond 7", Damaged(cluster(1, [](CFSSerializedCluster& record) { record.writing = 8; }))},
         {"no resolution", Damaged(cluster(1, [](CFSSerializedCluster& record) { record.resolution = 0; }))},
+        {"no letters by code",
+         Damaged(cluster(1, [](CFSSerializedCluster& record) { record.charCounts.DeleteAll(); }))},
+        {"more letters by code than a signed count holds",
+         Damaged(
+             cluster(1, [](CFSSerializedCluster& record) { record.charCounts.Set(u'c', std::uint32_t{INT_MAX}); }))},
         {"no letters on its pages",
          Damaged(cluster(1, [](CFSSerializedCluster& record) { record.pageSymbolCounts.DeleteAll(); }))},
         {"more small digits than digits",
