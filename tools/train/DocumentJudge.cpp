@@ -277,6 +277,7 @@ public:
             found.push_back(Collect(documentPages[index], index));
         }
         FindParagraphIds(found);
+        deliveredParagraphs = FindPagesOfParagraphs(found);
         RankHeadingLevels(found);
         std::set<int> seenParagraphs;
         for (int index = 0; index < std::ssize(found); ++index) {
@@ -325,6 +326,8 @@ private:
     /// among the kinds that the document has, so an excerpt that begins inside a chapter has its sections first; a
     /// title taken for a heading is a kind of its own above them all, which moves every kind below it one down.
     std::map<int, int> expectedHeadingLevels;
+    /// The page of each paragraph of the truth that the output holds a line of.
+    std::map<int, int> deliveredParagraphs;
 
     CFoundPage Collect(const Json& page, int index) const
     {
@@ -469,8 +472,9 @@ private:
     void JudgeContentsLink(const CFoundPage::CParagraph& paragraph, int pageIndex)
     {
         const Typeset::CLineTruth& first = paragraph.lines.front();
+        // An entry whose heading the recogniser lost has nothing to link to.
         const bool isEntry = first.StartsParagraph() && first.paragraph->role == Role::ContentsEntry &&
-                             first.paragraph->target != Typeset::NoParagraph;
+                             deliveredParagraphs.contains(first.paragraph->target);
         const Json* toc = paragraph.json->contains("toc") ? &paragraph.json->at("toc") : nullptr;
         if (!isEntry && toc == nullptr) {
             return;

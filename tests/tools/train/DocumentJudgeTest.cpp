@@ -354,6 +354,25 @@ TEST(DocumentJudge, JudgesTheSpacesBetweenParagraphsAndHowManyStylesTheyHave)
     EXPECT_EQ(styles.trueCount, 1);
 }
 
+// Two entries on the contents page; the recogniser lost the second one's heading, which cannot be linked to.
+TEST(DocumentJudge, CountsNoContentsLinkToAHeadingThatTheOutputLacks)
+{
+    CJudgedDocument drawn({{{{300, 300}, {"Tides 2"}, Role::ContentsEntry, Typeset::NoParagraph, 1, "", 2},
+                            {{300, 400}, {"Winds 2"}, Role::ContentsEntry, Typeset::NoParagraph, 1, "", 3}},
+                           {{{300, 300}, {"Tides"}, Role::Heading, Typeset::NoParagraph, 1},
+                            {{300, 800}, {"Winds"}, Role::Heading, Typeset::NoParagraph, 1}}});
+    const std::vector<Json> output = {
+        {{"elements",
+          {{{"role", "column"},
+            {"paragraphs",
+             {{{"id", "1"}, {"toc", {{"target", "3"}}}, {"lines", drawn.LinesOf(0, 0)}},
+              {{"id", "2"}, {"lines", drawn.LinesOf(0, 1)}}}}}}}},
+        {{"elements",
+          {{{"role", "column"}, {"paragraphs", {{{"id", "3"}, {"heading", 1}, {"lines", drawn.LinesOf(1, 0)}}}}}}}}};
+
+    EXPECT_THAT(TallyOf(drawn.Judge(output), "contents links"), Counts(1, 0, 0));
+}
+
 // A heading's level is the rank of its kind among the document's: a title taken for a heading of a kind of its own
 // puts the chapters second, and an excerpt that begins inside a chapter has its sections first.
 TEST(DocumentJudge, JudgesTheLevelsOfHeadingsAsTheRanksOfTheDocumentsKinds)
