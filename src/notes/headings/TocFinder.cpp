@@ -25,6 +25,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 namespace Lumora {
 
@@ -83,6 +84,65 @@ int CommonSubsequenceBound(std::u16string_view first, std::u16string_view second
     }
     return shared;
 }
+
+// Whether texts of these lengths differ little enough in length to be the same title.
+bool AreLengthsClose(int first, int second)
+{
+    const int shorter = std::min(first, second);
+    const int longer = std::max(first, second);
+    return shorter > 0 && LengthDifferenceFactor * (longer - shorter) < shorter;
+}
+
+// The table is working space for the common subsequence.
+bool IsTextMatch(std::u16string_view candidate, std::u16string_view text, CTwoDimensionalArray<int>& table)
+{
+    const int a = static_cast<int>(candidate.size());
+    const int b = static_cast<int>(text.size());
+    if (!AreLengthsClose(a, b)) {
+        return false;
+    }
+    const int shorter = std::min(a, b);
+    const int longer = std::max(a, b);
+    const auto isEnough = [shorter, longer](int common) {
+        return ShorterShareDenominator * common >= ShorterShareNumerator * shorter &&
+               LongerShareDenominator * common >= LongerShareNumerator * longer;
+    };
+    // Equal texts share all of themselves; a long document repeats many titles.
+    if (candidate == text) {
+        return true;
+    }
+    return isEnough(CommonSubsequenceBound(candidate, text)) && isEnough(table.MatchCost(candidate, text));
+}
+
+// The texts by which an entry may name its heading: its title, the title after each more of the unlabelled lines
+// before it, and the titles that it holds up to a tab inside it. Made once for an entry, whatever the number of
+// headings that it is compared with.
+class CTitleForms {
+public:
+    CTitleForms(std::u16string_view title, std::span<const Tsl::CUnicodeString> prefixes,
+                std::span<const Tsl::CUnicodeString> shorterTitles)
+    {
+        texts.Add(Tsl::CUnicodeString(title));
+        Tsl::CUnicodeString extended(title);
+        for (int p = static_cast<int>(prefixes.size()) - 1; p >= 0; --p) {
+            extended = prefixes[p] + u" " + extended;
+            texts.Add(extended);
+        }
+        texts.AddArray(shorterTitles);
+    }
+
+    std::span<const Tsl::CUnicodeString> Texts() const { return texts.Span(); }
+
+    bool Match(std::u16string_view text) const
+    {
+        return std::ranges::any_of(
+            texts, [this, text](const Tsl::CUnicodeString& form) { return IsTextMatch(form, text, table); });
+    }
+
+private:
+    Tsl::CArray<Tsl::CUnicodeString> texts;
+    mutable CTwoDimensionalArray<int> table;
+};
 
 Tsl::CUnicodeString LabelWithNewId()
 {
@@ -217,6 +277,40 @@ struct CTocFinder::CLinks {
         areaOfItem[item] = area;
         itemOfArea[area] = item;
     }
+};
+
+// The areas by the length of their texts: an entry is compared only with the areas whose length one of its texts
+// may match, which in a long document are few of them.
+class CTocFinder::CAreasByLength {
+public:
+    explicit CAreasByLength(std::span<const CTocArea> areas)
+    {
+        lengths.reserve(areas.size());
+        for (int a = 0; a < std::ssize(areas); ++a) {
+            lengths.emplace_back(areas[a].text.Length(), a);
+        }
+        std::ranges::sort(lengths);
+    }
+
+    /// In the order of the areas.
+    std::vector<int> FindFitting(std::span<const Tsl::CUnicodeString> texts) const
+    {
+        std::vector<int> fitting;
+        for (const Tsl::CUnicodeString& text : texts) {
+            const auto [shortest, longest] = MatchingLengths(text.Length());
+            for (auto entry = std::ranges::lower_bound(lengths, std::pair(shortest, 0));
+                 entry != lengths.end() && entry->first <= longest; ++entry) {
+                fitting.push_back(entry->second);
+            }
+        }
+        std::ranges::sort(fitting);
+        fitting.erase(std::unique(fitting.begin(), fitting.end()), fitting.end());
+        return fitting;
+    }
+
+private:
+    // The length of an area's text, and the area.
+    std::vector<std::pair<int, int>> lengths;
 };
 
 void CTocFinder::Find()
@@ -397,19 +491,15 @@ void CTocFinder::LinkByLabel(CLinks& links) const
 
 // The areas that the item may name, and of those the nearest to the last target, where any distance is known.
 int CTocFinder::FindTitleTarget(int itemIndex, int previousPage, std::span<const Tsl::CUnicodeString> unlabelled,
-                                CLinks& links) const
+                                const CAreasByLength& areasByLength, CLinks& links) const
 {
     const CTocItem& item = items[itemIndex];
+    const CTitleForms forms(item.title, unlabelled, item.shorterTitles.Span());
     int best = -1;
     int bestDistance = 0;
-    for (int a = 0; a < areas.Size(); ++a) {
+    for (const int a : areasByLength.FindFitting(forms.Texts())) {
         const CTocArea& area = areas[a];
-        const auto isShorterMatch = [&area](const Tsl::CUnicodeString& title) {
-            return IsTitleMatch(title, area.text, {});
-        };
-        if (links.itemOfArea[a] >= 0 || (!item.IsCurrent() && !area.IsCurrent()) ||
-            (!IsTitleMatch(item.title, area.text, unlabelled) &&
-             std::ranges::none_of(item.shorterTitles, isShorterMatch))) {
+        if (links.itemOfArea[a] >= 0 || (!item.IsCurrent() && !area.IsCurrent()) || !forms.Match(area.text)) {
             continue;
         }
         links.candidates[itemIndex].Add(a);
@@ -445,6 +535,7 @@ std::optional<int> CTocFinder::DistanceTo(const CTocItem& item, const CTocArea& 
 
 void CTocFinder::LinkByTitle(CLinks& links) const
 {
+    const CAreasByLength areasByLength(areas.Span());
     int previousPage = 0;
     Tsl::CArray<Tsl::CUnicodeString> unlabelled;
     for (int i = 0; i < items.Size(); ++i) {
@@ -453,7 +544,7 @@ void CTocFinder::LinkByTitle(CLinks& links) const
             continue;
         }
         if (links.areaOfItem[i] < 0) {
-            const int area = FindTitleTarget(i, previousPage, unlabelled, links);
+            const int area = FindTitleTarget(i, previousPage, unlabelled, areasByLength, links);
             if (area >= 0) {
                 links.Link(i, area);
             }
@@ -552,42 +643,19 @@ Tsl::CUnicodeString CTocFinder::NormalizeTocText(std::u16string_view text)
     return normalized;
 }
 
+std::pair<int, int> CTocFinder::MatchingLengths(int titleLength)
+{
+    // The bounds of AreLengthsClose: a shorter text keeps more than F / (F + 1) of the title's length, a longer one
+    // stays below (F + 1) / F of it.
+    const int shortest = LengthDifferenceFactor * titleLength / (LengthDifferenceFactor + 1) + 1;
+    const int longest = ((LengthDifferenceFactor + 1) * titleLength - 1) / LengthDifferenceFactor;
+    return {shortest, longest};
+}
+
 bool CTocFinder::IsTitleMatch(std::u16string_view title, std::u16string_view text,
                               std::span<const Tsl::CUnicodeString> prefixes)
 {
-    CTwoDimensionalArray<int> table;
-    const auto matches = [&table, text](std::u16string_view candidate) {
-        const int a = static_cast<int>(candidate.size());
-        const int b = static_cast<int>(text.size());
-        if (a == 0 || b == 0) {
-            return false;
-        }
-        const int shorter = std::min(a, b);
-        const int longer = std::max(a, b);
-        if (LengthDifferenceFactor * (longer - shorter) >= shorter) {
-            return false;
-        }
-        const auto isEnough = [shorter, longer](int common) {
-            return ShorterShareDenominator * common >= ShorterShareNumerator * shorter &&
-                   LongerShareDenominator * common >= LongerShareNumerator * longer;
-        };
-        // Equal texts share all of themselves; a long document repeats many titles.
-        if (candidate == text) {
-            return true;
-        }
-        return isEnough(CommonSubsequenceBound(candidate, text)) && isEnough(table.MatchCost(candidate, text));
-    };
-    if (matches(title)) {
-        return true;
-    }
-    Tsl::CUnicodeString extended(title);
-    for (int p = static_cast<int>(prefixes.size()) - 1; p >= 0; --p) {
-        extended = prefixes[p] + u" " + extended;
-        if (matches(extended)) {
-            return true;
-        }
-    }
-    return false;
+    return CTitleForms(title, prefixes, {}).Match(text);
 }
 
 } // namespace Lumora

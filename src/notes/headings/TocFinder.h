@@ -4,6 +4,7 @@
 #include "tessil/Array.h"
 
 #include <optional>
+#include <utility>
 
 namespace Lumora {
 
@@ -27,10 +28,13 @@ public:
     /// The title matches the text, alone or after the titles of the given lines before it.
     static bool IsTitleMatch(std::u16string_view title, std::u16string_view text,
                              std::span<const Tsl::CUnicodeString> prefixes);
+    /// The shortest and the longest text that a title of this length may match; none when the first is larger.
+    static std::pair<int, int> MatchingLengths(int titleLength);
 
 private:
     struct CHypothesis;
     struct CLinks;
+    class CAreasByLength;
 
     CBriefLineAllocator& document;
     Tsl::CArray<CTocItem> items;
@@ -44,7 +48,7 @@ private:
     void LinkByLabel(CLinks& links) const;
     void LinkByTitle(CLinks& links) const;
     int FindTitleTarget(int itemIndex, int previousPage, std::span<const Tsl::CUnicodeString> unlabelled,
-                        CLinks& links) const;
+                        const CAreasByLength& areasByLength, CLinks& links) const;
     std::optional<int> DistanceTo(const CTocItem& item, const CTocArea& area, int previousPage) const;
     void LinkRemainingCandidates(CLinks& links) const;
     void ShareLabels(const CLinks& links);

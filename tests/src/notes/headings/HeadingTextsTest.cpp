@@ -46,5 +46,20 @@ TEST(HeadingTexts, ContentsTitlesMatchHeadingsAloneOrAfterTheLinesBeforeThem)
     EXPECT_TRUE(CTocFinder::IsTitleMatch(u"THE BEGINNING", u"CHAPTER ONE THE BEGINNING", before));
 }
 
+// Texts of one letter match exactly where their lengths are close enough, so the lengths that the finder looks
+// among must be those and no others.
+TEST(HeadingTexts, ContentsTitlesAreComparedWithTheTextsOfEveryLengthThatTheyMayMatch)
+{
+    for (int titleLength = 0; titleLength <= 120; ++titleLength) {
+        const auto [shortest, longest] = CTocFinder::MatchingLengths(titleLength);
+        const std::u16string title(titleLength, u'A');
+        for (int textLength = 0; textLength <= 2 * titleLength + 2; ++textLength) {
+            const bool isInRange = shortest <= textLength && textLength <= longest;
+            EXPECT_EQ(CTocFinder::IsTitleMatch(title, std::u16string(textLength, u'A'), {}), isInRange)
+                << titleLength << " against " << textLength;
+        }
+    }
+}
+
 } // namespace
 } // namespace Lumora
