@@ -17,7 +17,7 @@
 #include "pagemodel/results/PagePrimaryStructure.h"
 #include "tessil/Errors.h"
 
-#include <ranges>
+#include <optional>
 
 namespace Lumora {
 
@@ -59,6 +59,30 @@ const TextLayout::IListCollection& SavedListsOf(const CBriefLineAllocator& conte
 
 } // namespace
 
+void CSavedLinesByPage::Collect(const TextLayout::ISimpleList* savedList, int list, bool isMainFlow)
+{
+    TSL_ASSERT(savedList != nullptr);
+    for (const auto& item : savedList->GetItems()) {
+        const bool hasData = item->GetFinderData() != nullptr;
+        // Only items with a line tell their flow: an item that stands for a level without a line has none.
+        if (hasData && item->IsInMainFlow() != isMainFlow) {
+            return;
+        }
+        if (hasData) {
+            linesByPage[item->GetPage()].push_back({item.Get(), list});
+        }
+        if (const TextLayout::ISimpleList* subList = item->GetSubList()) {
+            Collect(subList, list, isMainFlow);
+        }
+    }
+}
+
+std::span<const CSavedLinesByPage::CSavedLine> CSavedLinesByPage::LinesOf(int pageValue) const
+{
+    const auto lines = linesByPage.find(pageValue);
+    return lines != linesByPage.end() ? std::span<const CSavedLine>(lines->second) : std::span<const CSavedLine>();
+}
+
 CSimpleListFinder::CSimpleListFinder(const CBriefLineAllocator& context, const ISimpleListJoinJudge& judge)
     : context(context), judge(judge)
 {
@@ -83,16 +107,23 @@ void CSimpleListFinder::FindLists(const Tsl::CArray<CSimpleListLineInfo>& record
 
 void CSimpleListFinder::CollectMainFlowLines(Tsl::CArray<CSimpleListLineInfo>& records)
 {
-    const auto savedLists = SavedListsOf(context).GetLists();
+    std::optional<CSavedLinesByPage> saved;
     for (const CBriefPage* page : context.GetPages()) {
         if (page->IsBuiltFromLoadedPage()) {
             CollectPageMainFlowLines(*page, records);
             continue;
         }
-        // The search keeps the lists of the main flow last to first, so they are read from the end to come back in
-        // reading order; the lists of frames and cells among them give nothing here.
-        for (const auto& saved : std::ranges::reverse_view(savedLists)) {
-            CollectSavedLines(*page, saved.Get(), true, records);
+        if (!saved) {
+            // The search keeps the lists of the main flow last to first, so they are read from the end to come back
+            // in reading order; the lists of frames and cells among them give nothing here.
+            saved.emplace();
+            const auto savedLists = SavedListsOf(context).GetLists();
+            for (int list = 0; list < std::ssize(savedLists); ++list) {
+                saved->Collect(savedLists[savedLists.size() - 1 - list].Get(), list, true);
+            }
+        }
+        for (const CSavedLinesByPage::CSavedLine& line : saved->LinesOf(page->GetPageValue())) {
+            records.Add(CSimpleListLineInfo::FromSavedItem(line.item));
         }
     }
 }
@@ -113,34 +144,19 @@ void CSimpleListFinder::CollectPageMainFlowLines(const CBriefPage& page, Tsl::CA
     }
 }
 
-void CSimpleListFinder::CollectSavedLines(const CBriefPage& page, const TextLayout::ISimpleList* savedList,
-                                          bool isMainFlow, Tsl::CArray<CSimpleListLineInfo>& records)
-{
-    TSL_ASSERT(savedList != nullptr);
-    for (const auto& item : savedList->GetItems()) {
-        const bool hasData = item->GetFinderData() != nullptr;
-        // Only items with a line tell their flow: an item that stands for a level without a line has none.
-        if (hasData && item->IsInMainFlow() != isMainFlow) {
-            return;
-        }
-        if (hasData && item->GetPage() == page.GetPageValue()) {
-            records.Add(CSimpleListLineInfo::FromSavedItem(item.Get()));
-        }
-        if (const TextLayout::ISimpleList* subList = item->GetSubList()) {
-            CollectSavedLines(page, subList, isMainFlow, records);
-        }
-    }
-}
-
 void CSimpleListFinder::FindListsInFramesAndTables(Tsl::CPointerArray<CSimpleList>& lists)
 {
+    std::optional<CSavedLinesByPage> saved;
     for (const CBriefPage* page : context.GetPages()) {
         if (!page->IsBuiltFromLoadedPage()) {
-            for (const auto& saved : SavedListsOf(context).GetLists()) {
-                Tsl::CArray<CSimpleListLineInfo> group;
-                CollectSavedLines(*page, saved.Get(), false, group);
-                FindListsInGroup(group, lists);
+            if (!saved) {
+                saved.emplace();
+                const auto savedLists = SavedListsOf(context).GetLists();
+                for (int list = 0; list < std::ssize(savedLists); ++list) {
+                    saved->Collect(savedLists[list].Get(), list, false);
+                }
             }
+            FindListsInSavedGroups(saved->LinesOf(page->GetPageValue()), lists);
             continue;
         }
         for (const CLumoraSection* section : StructureOf(*page).GetSections()) {
@@ -189,6 +205,21 @@ void CSimpleListFinder::FindListsInTable(const CBriefPageElement& table, Tsl::CP
             }
         }
         FindListsInGroup(group, lists);
+    }
+}
+
+// The lines of one saved list on the page are a group; those of the next list, the next.
+void CSimpleListFinder::FindListsInSavedGroups(std::span<const CSavedLinesByPage::CSavedLine> lines,
+                                               Tsl::CPointerArray<CSimpleList>& lists)
+{
+    for (std::size_t first = 0; first < lines.size();) {
+        Tsl::CArray<CSimpleListLineInfo> group;
+        std::size_t end = first;
+        for (; end < lines.size() && lines[end].list == lines[first].list; ++end) {
+            group.Add(CSimpleListLineInfo::FromSavedItem(lines[end].item));
+        }
+        FindListsInGroup(group, lists);
+        first = end;
     }
 }
 

@@ -6,9 +6,14 @@
 #include "tessil/Array.h"
 #include "tessil/PointerArray.h"
 
+#include <span>
+#include <unordered_map>
+#include <vector>
+
 namespace TextLayout {
+class IListItem;
 class ISimpleList;
-}
+} // namespace TextLayout
 
 namespace Lumora {
 
@@ -16,6 +21,26 @@ class CBriefLineAllocator;
 class CBriefPage;
 class CBriefPageElement;
 class ISimpleListJoinJudge;
+
+/// The items that earlier batches saved in the host's lists, sorted by the host index of their pages, so that each
+/// page that a batch does not analyse finds its own without a walk of every list. The items of a page keep the order
+/// of the walk: the lists in the order given, each list's items and sub-lists depth first; a list stops at its first
+/// item of the other flow.
+class CSavedLinesByPage {
+public:
+    /// An item with its line's data, and the place of its list in the walk.
+    struct CSavedLine {
+        const TextLayout::IListItem* item;
+        int list;
+    };
+
+    /// Walks one more list, the `list`-th.
+    void Collect(const TextLayout::ISimpleList* savedList, int list, bool isMainFlow);
+    std::span<const CSavedLine> LinesOf(int pageValue) const;
+
+private:
+    std::unordered_map<int, std::vector<CSavedLine>> linesByPage;
+};
 
 /// Finds the lists of one batch: the candidate lines of the main flow of all its pages as one sequence, so that a
 /// list may run on over columns and pages, then the lines of each frame and each table cell on their own. Pages that
@@ -32,10 +57,6 @@ public:
     void CollectMainFlowLines(Tsl::CArray<CSimpleListLineInfo>& records);
     /// The candidate lines of the text elements of the page's columns; the page must be analysed.
     void CollectPageMainFlowLines(const CBriefPage& page, Tsl::CArray<CSimpleListLineInfo>& records);
-    /// The saved items of the list and its sub-lists that lie on the page and in the flow, depth first. A list stops
-    /// at its first item of the other flow.
-    static void CollectSavedLines(const CBriefPage& page, const TextLayout::ISimpleList* savedList, bool isMainFlow,
-                                  Tsl::CArray<CSimpleListLineInfo>& records);
 
     /// Searches every frame and table cell of the batch, and the saved lists of frames and cells of the other pages.
     void FindListsInFramesAndTables(Tsl::CPointerArray<CSimpleList>& lists);
@@ -50,6 +71,9 @@ private:
     /// The columns of the main-flow texts, which their lines' indents are measured from.
     CTextColumnRects columns;
 
+    /// Searches the saved lines of a page, list by list.
+    void FindListsInSavedGroups(std::span<const CSavedLinesByPage::CSavedLine> lines,
+                                Tsl::CPointerArray<CSimpleList>& lists);
     /// Searches the group when it has enough lines to make a list.
     void FindListsInGroup(const Tsl::CArray<CSimpleListLineInfo>& group, Tsl::CPointerArray<CSimpleList>& lists);
 };

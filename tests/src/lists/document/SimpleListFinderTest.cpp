@@ -199,10 +199,11 @@ protected:
     }
     std::vector<std::string> NamesOf(const TextLayout::ISimpleList& list, bool isMainFlow) const
     {
-        Tsl::CArray<CSimpleListLineInfo> records;
-        CSimpleListFinder::CollectSavedLines(page, &list, isMainFlow, records);
+        CSavedLinesByPage saved;
+        saved.Collect(&list, 0, isMainFlow);
         std::vector<std::string> names;
-        for (const CSimpleListLineInfo& record : records) {
+        for (const CSavedLinesByPage::CSavedLine& line : saved.LinesOf(page.GetPageValue())) {
+            const CSimpleListLineInfo record = CSimpleListLineInfo::FromSavedItem(line.item);
             names.push_back(Tsl::ToUtf8(record.bookmarkName));
             EXPECT_EQ(record.isMainFlow, isMainFlow);
             EXPECT_FALSE(record.isFromModel);
