@@ -65,25 +65,37 @@ bool IsIn(std::u16string_view set, char16_t character)
 // the upper-cased texts that are compared.
 constexpr int CharacterClassCount = 64;
 
-// At least the length of the longest common subsequence of the two texts: what they share of each class of
-// characters. It costs a pass over each, where the subsequence costs their product, and rules out most pairs of a
-// long document's contents entries and headings.
-int CommonSubsequenceBound(std::u16string_view first, std::u16string_view second)
+// How many characters of each class a text holds.
+using CClassCounts = std::array<int, CharacterClassCount>;
+
+CClassCounts CountClasses(std::u16string_view text)
 {
-    std::array<int, CharacterClassCount> counts{};
-    for (const char16_t character : first) {
+    CClassCounts counts{};
+    for (const char16_t character : text) {
         ++counts[character % CharacterClassCount];
     }
+    return counts;
+}
+
+// At least the length of the longest common subsequence of two texts: what they share of each class of characters.
+// It costs a pass over the classes, where the subsequence costs the product of the lengths, and rules out most pairs
+// of a long document's contents entries and headings.
+int CommonSubsequenceBound(const CClassCounts& first, const CClassCounts& second)
+{
     int shared = 0;
-    for (const char16_t character : second) {
-        int& count = counts[character % CharacterClassCount];
-        if (count > 0) {
-            --count;
-            ++shared;
-        }
+    for (int index = 0; index < CharacterClassCount; ++index) {
+        shared += std::min(first[index], second[index]);
     }
     return shared;
 }
+
+// A text with the counts of its classes, made once for the many texts that it is compared with.
+struct CCountedText {
+    std::u16string_view text;
+    CClassCounts counts;
+
+    explicit CCountedText(std::u16string_view text) : text(text), counts(CountClasses(text)) {}
+};
 
 // Whether texts of these lengths differ little enough in length to be the same title.
 bool AreLengthsClose(int first, int second)
@@ -94,10 +106,10 @@ bool AreLengthsClose(int first, int second)
 }
 
 // The table is working space for the common subsequence.
-bool IsTextMatch(std::u16string_view candidate, std::u16string_view text, CTwoDimensionalArray<int>& table)
+bool IsTextMatch(const CCountedText& candidate, const CCountedText& text, CTwoDimensionalArray<int>& table)
 {
-    const int a = static_cast<int>(candidate.size());
-    const int b = static_cast<int>(text.size());
+    const int a = static_cast<int>(candidate.text.size());
+    const int b = static_cast<int>(text.text.size());
     if (!AreLengthsClose(a, b)) {
         return false;
     }
@@ -108,10 +120,11 @@ bool IsTextMatch(std::u16string_view candidate, std::u16string_view text, CTwoDi
                LongerShareDenominator * common >= LongerShareNumerator * longer;
     };
     // Equal texts share all of themselves; a long document repeats many titles.
-    if (candidate == text) {
+    if (candidate.text == text.text) {
         return true;
     }
-    return isEnough(CommonSubsequenceBound(candidate, text)) && isEnough(table.MatchCost(candidate, text));
+    return isEnough(CommonSubsequenceBound(candidate.counts, text.counts)) &&
+           isEnough(table.MatchCost(candidate.text, text.text));
 }
 
 // The texts by which an entry may name its heading: its title, the title after each more of the unlabelled lines
@@ -129,18 +142,26 @@ public:
             texts.Add(extended);
         }
         texts.AddArray(shorterTitles);
+        counted.reserve(texts.Size());
+        for (const Tsl::CUnicodeString& text : texts) {
+            counted.emplace_back(text);
+        }
     }
+    CTitleForms(const CTitleForms&) = delete;
+    CTitleForms& operator=(const CTitleForms&) = delete;
 
     std::span<const Tsl::CUnicodeString> Texts() const { return texts.Span(); }
 
-    bool Match(std::u16string_view text) const
+    bool Match(const CCountedText& text) const
     {
-        return std::ranges::any_of(
-            texts, [this, text](const Tsl::CUnicodeString& form) { return IsTextMatch(form, text, table); });
+        return std::ranges::any_of(counted,
+                                   [this, &text](const CCountedText& form) { return IsTextMatch(form, text, table); });
     }
 
 private:
     Tsl::CArray<Tsl::CUnicodeString> texts;
+    // Views of `texts`, whose buffers do not move once made.
+    std::vector<CCountedText> counted;
     mutable CTwoDimensionalArray<int> table;
 };
 
@@ -286,11 +307,15 @@ public:
     explicit CAreasByLength(std::span<const CTocArea> areas)
     {
         lengths.reserve(areas.size());
+        texts.reserve(areas.size());
         for (int a = 0; a < std::ssize(areas); ++a) {
             lengths.emplace_back(areas[a].text.Length(), a);
+            texts.emplace_back(areas[a].text);
         }
         std::ranges::sort(lengths);
     }
+
+    const CCountedText& TextOf(int area) const { return texts[area]; }
 
     /// In the order of the areas.
     std::vector<int> FindFitting(std::span<const Tsl::CUnicodeString> texts) const
@@ -311,6 +336,7 @@ public:
 private:
     // The length of an area's text, and the area.
     std::vector<std::pair<int, int>> lengths;
+    std::vector<CCountedText> texts;
 };
 
 void CTocFinder::Find()
@@ -499,7 +525,8 @@ int CTocFinder::FindTitleTarget(int itemIndex, int previousPage, std::span<const
     int bestDistance = 0;
     for (const int a : areasByLength.FindFitting(forms.Texts())) {
         const CTocArea& area = areas[a];
-        if (links.itemOfArea[a] >= 0 || (!item.IsCurrent() && !area.IsCurrent()) || !forms.Match(area.text)) {
+        if (links.itemOfArea[a] >= 0 || (!item.IsCurrent() && !area.IsCurrent()) ||
+            !forms.Match(areasByLength.TextOf(a))) {
             continue;
         }
         links.candidates[itemIndex].Add(a);
@@ -655,7 +682,7 @@ std::pair<int, int> CTocFinder::MatchingLengths(int titleLength)
 bool CTocFinder::IsTitleMatch(std::u16string_view title, std::u16string_view text,
                               std::span<const Tsl::CUnicodeString> prefixes)
 {
-    return CTitleForms(title, prefixes, {}).Match(text);
+    return CTitleForms(title, prefixes, {}).Match(CCountedText(text));
 }
 
 } // namespace Lumora
