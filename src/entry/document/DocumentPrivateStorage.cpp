@@ -31,9 +31,9 @@ Tsl::CPtr<Storage> FindOrCreate(Tsl::IPropertySet& store, std::u16string_view na
 void CDocumentPrivateStorage::Load()
 {
     Tsl::IPropertySet& store = document.GetNamedObjects();
-    pdfFontStyles = FindOrCreate<CFSSerializedPdfFontStylesStorage>(store, PdfFontStylesName);
     fontStyleClusters =
         FindOrCreate<CFSSerializedClustersStorage>(store, CFSSerializedClustersStorage::DocumentObjectName);
+    pdfFontStyles = FindOrCreate<CFSSerializedPdfFontStylesStorage>(store, PdfFontStylesName);
     paragraphStyles =
         FindOrCreate<CParagraphStylesPrivateInfoStorage>(store, CParagraphStylesPrivateInfoStorage::DocumentObjectName);
     pages = FindOrCreate<CPagesPrivateStorage>(store, CPagesPrivateStorage::DocumentObjectName);

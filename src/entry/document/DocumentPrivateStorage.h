@@ -43,10 +43,11 @@ public:
 
 private:
     DocumentProcessing::IDocument& document;
-    Tsl::CPtr<CFSSerializedPdfFontStylesStorage> pdfFontStyles;
+    // In the order in which they are found or made; they are let go in the opposite one.
     Tsl::CPtr<CFSSerializedClustersStorage> fontStyleClusters;
-    Tsl::CPtr<CPagesPrivateStorage> pages;
+    Tsl::CPtr<CFSSerializedPdfFontStylesStorage> pdfFontStyles;
     Tsl::CPtr<CParagraphStylesPrivateInfoStorage> paragraphStyles;
+    Tsl::CPtr<CPagesPrivateStorage> pages;
 };
 
 /// The named object as the PDF font styles of a document. An internal error for an object of another class.

@@ -38,7 +38,7 @@ TEST(DocumentPrivateStorage, MakesItsObjectsOnceAndFindsThemAgain)
         pages = &storage.Pages();
     }
     EXPECT_THAT(document->namedObjects->GetNames(),
-                ElementsAre(u"Lumora.FSPdfFontStyles", u"Lumora.FSClusters.v3", u"Lumora.ParagraphStylesPrivateInfo",
+                ElementsAre(u"Lumora.FSClusters.v3", u"Lumora.FSPdfFontStyles", u"Lumora.ParagraphStylesPrivateInfo",
                             u"Lumora.PagesPrivateStorage"));
     CDocumentPrivateStorage again(*document);
     again.Load();
