@@ -31,6 +31,7 @@
 #include "runningtitles/bodytext/PreBodyClusterizer.h"
 #include "runningtitles/bodytext/PreBodyFinder.h"
 #include "runningtitles/finder/RunningTitlesFinder.h"
+#include "tessil/Errors.h"
 
 namespace Lumora {
 
@@ -223,9 +224,10 @@ bool CBatchAnalysis::ClassifySeparatorsInStructure()
     }
     CSeparatorClassifier::CContext context{batch.GetDocumentResults(), {}};
     ForEachAnalysedPage([&context](CBriefPage& page) { CSeparatorClassifier::ClassifyPageStructure(context, page); });
+    // The footnote step gave every group its host group when it stored the groups.
     for (const CFootNoteGroup* group : batch.GetDocumentResults().GetFootNoteGroups()) {
-        if (group != nullptr && CSeparatorClassifier::ClassifyAfterStructure(*group) &&
-            group->GetHostGroup() != nullptr) {
+        if (group != nullptr && CSeparatorClassifier::ClassifyAfterStructure(*group)) {
+            TSL_ASSERT(group->GetHostGroup() != nullptr);
             group->GetHostGroup()->SetSeparator(true);
         }
     }
