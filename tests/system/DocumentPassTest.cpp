@@ -31,12 +31,15 @@ class CCountingPageStore final : public Host::IPageStore {
 public:
     std::map<int, int> keepCounts;
     std::map<int, int> restoreCounts;
+    // Each page that comes back as +id, each that goes as -(id + 1).
+    std::vector<int> moves;
     int failuresToCome = 0;
     int failures = 0;
 
     void Keep(DocumentProcessing::PageId id, Tsl::CPtr<Host::CPage> page) override
     {
         ++keepCounts[id];
+        moves.push_back(-(id + 1));
         store->Keep(id, std::move(page));
     }
     Tsl::CPtr<Host::CPage> Restore(DocumentProcessing::PageId id) override
@@ -47,6 +50,7 @@ public:
             throw Tsl::CFileException(u"page store", "the page cannot be read back");
         }
         ++restoreCounts[id];
+        moves.push_back(id);
         return store->Restore(id);
     }
     void Forget(DocumentProcessing::PageId id) override { store->Forget(id); }
@@ -160,8 +164,33 @@ TEST_F(DocumentPass, WritesEachPageOnceInSmallBatchesAndChunks)
     // Three batches: each takes nine tenths of what the ones before it left.
     EXPECT_THAT(progress.positions, testing::IsSupersetOf({90, 99, 100}));
     EXPECT_EQ(progress.positions.back(), 100);
-    EXPECT_NE(document->GetNamedObjects().GetValue(u"Lumora.PagesPrivateStorage"), nullptr);
-    EXPECT_NE(document->GetNamedObjects().GetValue(u"Lumora.FSPdfFontStyles"), nullptr);
+    EXPECT_THAT(document->GetNamedObjects().GetNames(),
+                testing::IsSupersetOf({u"Lumora.FSClusters.v3", u"Lumora.FSPdfFontStyles",
+                                       u"Lumora.ParagraphStylesPrivateInfo", u"Lumora.PagesPrivateStorage"}));
+}
+
+// Without paragraphs joined over page breaks, no page written earlier comes back for a later chunk.
+TEST_F(DocumentPass, WritesABatchInChunksThatTheLoadedPagesLimitHolds)
+{
+    Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"LoadedPagesCountLimit", u"2");
+    params->SetFlag(QF_DetectOverflowingParagraphs, false);
+    const auto document = DocumentOf(5);
+    const Tsl::CArray<DocumentProcessing::PageId> ids = document->GetPageIds();
+    pageStore->moves.clear();
+    library.ProcessDocument(*document, *params, &progress, fonts.Get());
+
+    std::vector<int> moves;
+    for (const int move : pageStore->moves) {
+        const int index = static_cast<int>(std::ranges::find(ids, move >= 0 ? move : -move - 1) - ids.begin());
+        moves.push_back(move >= 0 ? index : -(index + 1));
+    }
+    // Five pages do not fit the limit, so each goes as soon as its brief page is built; then the chunks of two, two
+    // and one page.
+    EXPECT_THAT(moves, ElementsAre(0, -1, 1, -2, 2, -3, 3, -4, 4, -5, 0, 1, -1, -2, 2, 3, -3, -4, 4, -5));
+    // The batch takes 0 to 90, its write-out 54 to 90; the chunks take 2/5 of it, 2/5 of what is left, then 1/5 of
+    // what is left then.
+    EXPECT_THAT(progress.positions, testing::IsSupersetOf({54, 68, 77, 80, 90, 100}));
+    EXPECT_TRUE(std::ranges::is_sorted(progress.positions));
 }
 
 TEST_F(DocumentPass, ReturnsWithNothingWrittenWhenStoppedWhileLoading)
