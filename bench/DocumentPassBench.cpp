@@ -2,6 +2,8 @@
 
 #include "entry/TextLumorizer.h"
 #include "entry/params/LumoraParams.h"
+#include "host/fonts/FontClasses.h"
+#include "host/loader/HostFontFactories.h"
 #include "host/objects/Page.h"
 #include "host/objects/document/Document.h"
 #include "host/objects/document/DocumentStructure.h"
@@ -71,6 +73,9 @@ void ProcessDocument(benchmark::State& state, int pageCount)
                         Tsl::FromUtf8(std::to_string(BatchPageLimit)));
     const std::vector<Host::COcrPage> sources = GeneratePages();
     const auto params = Tsl::MakeObject<CLumoraParams>();
+    // The fonts that the runner hands the document operation; the host registers its font classes first.
+    Host::RegisterFontClasses();
+    const Tsl::CPtr<const ILumoraFontFactories> fonts = Host::CreateHostFontFactories();
     long extraKilobytes = 0;
     for ([[maybe_unused]] const auto iteration : state) {
         state.PauseTiming();
@@ -78,7 +83,7 @@ void ProcessDocument(benchmark::State& state, int pageCount)
         const long before = ReadStatus("VmRSS");
         ResetPeakMemory();
         state.ResumeTiming();
-        CTextLumorizer().ProcessDocument(document.Get(), params.Get(), nullptr, nullptr);
+        CTextLumorizer().ProcessDocument(document.Get(), params.Get(), fonts.Get(), nullptr);
         state.PauseTiming();
         extraKilobytes = std::max(extraKilobytes, ReadStatus("VmHWM") - before);
         document = nullptr;
