@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -142,6 +143,10 @@ void CFSSerializedCluster::Serialize(Tsl::CArchive& archive)
         // The writing picks features by its code, pruning divides by the letters of the pages, and a merge takes the
         // resolution of its clusters' pages to be at least one dot an inch.
         archive.Check(writing >= 0 && writing <= MaxWriting && resolution >= 1);
+        // Both means are of the single bytes that the host measures for each letter, and the merge multiplies them.
+        constexpr int MaxLetterMeasure = std::numeric_limits<std::uint8_t>::max();
+        archive.Check(meanBlackArea >= 0 && meanBlackArea <= MaxLetterMeasure && meanBinarizationThreshold >= 0 &&
+                      meanBinarizationThreshold <= MaxLetterMeasure);
         archive.Check(ambiguous <= INT_MAX && small <= ambiguous);
         archive.Check(SumOf(pageSymbolCounts) > 0);
         // A cluster counts its letters by code in a signed number, and a merge divides by it.
