@@ -9,6 +9,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace Train {
@@ -257,6 +258,31 @@ TEST(ListTreeRecipe, JoinsALineToTheItemsOfItsOwnListAndLevel)
     EXPECT_EQ(label(list.items[0], nullptr, nullptr), std::nullopt) << "nothing to join";
 }
 
+// The list tree's label of a move whose parts are the boxes of these lines; null for a part without a line.
+std::optional<bool> ListMoveLabel(const CDocumentTruth& truth, const std::vector<const CPrintedLine*>& parts)
+{
+    CBoxParts boxes;
+    for (const CPrintedLine* part : parts) {
+        auto& partBoxes = boxes.parts.emplace_back();
+        if (part != nullptr) {
+            partBoxes.emplace_back(1, part->Box());
+        }
+    }
+    return GetRecipe(u"IsChildItem2.").partsLabel(CPartsTruth(truth, boxes));
+}
+
+// The first lines of the list items on the first page of the document, in order.
+std::vector<const CPrintedLine*> ListItemLines(const Typeset::CDocument& document)
+{
+    std::vector<const CPrintedLine*> items;
+    for (const CPrintedLine* line : LinesOf(document, 0)) {
+        if (document.paragraphs[line->paragraph].role == Typeset::Role::ListItem && line->indexInParagraph == 0) {
+            items.push_back(line);
+        }
+    }
+    return items;
+}
+
 // Four items of one list on the first page of a generated document: two at one level, the second of which holds the
 // third a level down, and a fourth back at the first level.
 struct CNestedItems {
@@ -271,13 +297,7 @@ CNestedItems FindNestedItems()
 {
     for (int seed = 0;; ++seed) {
         CNestedItems found{Typeset::GenerateDocument(seed, {.pageCount = 1, .genre = Typeset::Genre::Contract})};
-        std::vector<const CPrintedLine*> items;
-        for (const CPrintedLine* line : LinesOf(found.document, 0)) {
-            if (found.document.paragraphs[line->paragraph].role == Typeset::Role::ListItem &&
-                line->indexInParagraph == 0) {
-                items.push_back(line);
-            }
-        }
+        const std::vector<const CPrintedLine*> items = ListItemLines(found.document);
         const auto paragraphOf = [&](const CPrintedLine* line) { return found.document.paragraphs[line->paragraph]; };
         for (std::size_t index = 0; index + 3 < items.size(); ++index) {
             const auto& first = paragraphOf(items[index]);
@@ -304,16 +324,7 @@ TEST(ListTreeRecipe, LabelsTheMovesAboveAListAndUnderAnEmptyNodeByTheTree)
     const CDocumentTruth truth(items.document, pageIds);
     // The line, its parent, the item before it, the node that will hold it, the node at that depth on the branch of
     // the item placed last, that item, and the branch from it up to the line's depth; null for a node without a line.
-    const auto label = [&](std::vector<const CPrintedLine*> parts) {
-        CBoxParts boxes;
-        for (const CPrintedLine* part : parts) {
-            auto& partBoxes = boxes.parts.emplace_back();
-            if (part != nullptr) {
-                partBoxes.emplace_back(1, part->Box());
-            }
-        }
-        return GetRecipe(u"IsChildItem2.").partsLabel(CPartsTruth(truth, boxes));
-    };
+    const auto label = [&](const std::vector<const CPrintedLine*>& parts) { return ListMoveLabel(truth, parts); };
     const CPrintedLine* const none = nullptr;
     const CPrintedLine* const child = items.child;
     const CPrintedLine* const parent = items.parent;
@@ -344,12 +355,7 @@ std::pair<Typeset::CDocument, std::vector<const CPrintedLine*>> FindItemsAtLevel
     for (int seed = 0;; ++seed) {
         Typeset::CDocument document =
             Typeset::GenerateDocument(seed, {.pageCount = 1, .genre = Typeset::Genre::Contract});
-        std::vector<const CPrintedLine*> items;
-        for (const CPrintedLine* line : LinesOf(document, 0)) {
-            if (document.paragraphs[line->paragraph].role == Typeset::Role::ListItem && line->indexInParagraph == 0) {
-                items.push_back(line);
-            }
-        }
+        const std::vector<const CPrintedLine*> items = ListItemLines(document);
         for (std::size_t start = 0; start + levels.size() <= items.size(); ++start) {
             const auto matches = [&](std::size_t index) {
                 const Typeset::CParagraphTruth& first = document.paragraphs[items[start]->paragraph];
@@ -382,16 +388,7 @@ TEST(ListTreeRecipe, LabelsAnEmptyNodeRightOnlyForAParentThatWasNotRead)
     const CPrintedLine* const none = nullptr;
     const std::int32_t pageIds[] = {1};
     const CDocumentTruth truth(document, pageIds);
-    const auto label = [&](std::vector<const CPrintedLine*> parts) {
-        CBoxParts boxes;
-        for (const CPrintedLine* part : parts) {
-            auto& partBoxes = boxes.parts.emplace_back();
-            if (part != nullptr) {
-                partBoxes.emplace_back(1, part->Box());
-            }
-        }
-        return GetRecipe(u"IsChildItem2.").partsLabel(CPartsTruth(truth, boxes));
-    };
+    const auto label = [&](const std::vector<const CPrintedLine*>& parts) { return ListMoveLabel(truth, parts); };
 
     // The line, the root, the empty node before it, the empty node that will hold it, the node beside that, the item
     // placed last and its branch from the line's depth.
