@@ -34,18 +34,29 @@ int main(int count, char** arguments)
     const std::vector<Host::COcrPage> pages =
         Host::ReadHocr({reinterpret_cast<const char*>(hocr.bytes.data()), static_cast<std::size_t>(hocr.bytes.Size())});
 
+    const int pageCount = static_cast<int>(pages.size());
+    if (added < 0 || added > pageCount) {
+        std::fprintf(stderr, "make_saved_seed: ADDED must be 0 to the %d pages of the document\n", pageCount);
+        return 2;
+    }
+
     Fuzz::UseBatchesOfTwoPages();
     auto params = Tsl::MakeObject<Lumora::CLumoraParams>();
     Fuzz::SetParams(*params, variant, switches);
     const auto document = Tsl::MakeObject<Host::CDocument>(Tsl::MakeObject<Host::CArchivingPageStore>());
-    const int analysed = static_cast<int>(pages.size()) - added;
-    for (int index = 0; index < static_cast<int>(pages.size()); ++index) {
-        if (index == analysed) {
-            Fuzz::ProcessDocument(*document, *params);
-        }
+    const auto addPage = [&](int index) {
         Tsl::CPtr<Host::CPage> page = Host::BuildHostPage(pages[index], index);
         Fuzz::ProcessPage(*page, *params);
         document->GetStructure().UnloadPage(document->AddPage(std::move(page)));
+    };
+    // Even with no page added, the document operation runs once, so that the seed holds its records.
+    const int analysed = pageCount - added;
+    for (int index = 0; index < analysed; ++index) {
+        addPage(index);
+    }
+    Fuzz::ProcessDocument(*document, *params);
+    for (int index = analysed; index < pageCount; ++index) {
+        addPage(index);
     }
 
     // The variant in two bytes and the switches in four, lowest first.
