@@ -5,6 +5,7 @@
 #include "tessil/Arithmetic.h"
 #include "tessil/Errors.h"
 #include "tessil/KeyTraits.h"
+#include "util/NumberTools.h"
 
 namespace Lumora {
 
@@ -47,9 +48,10 @@ void CFSFontFamilyInfo::ReadFromHost(const TextLayout::IFontFormatting& font, in
     name = font.GetFamilyName(fontSlot);
     familyClass = static_cast<int>(font.GetFontClass(fontSlot));
     familyValue = font.GetCjkStyle(fontSlot);
-    size = HostScale * font.GetSize(fontSlot);
+    // A host's text may carry any size or spacing; beyond what five times it can hold, it is held at the limit.
+    size = ClampToInt(std::int64_t{HostScale} * font.GetSize(fontSlot));
     scaling = font.GetScaling(fontSlot);
-    spacing = HostScale * font.GetSpacing(fontSlot);
+    spacing = ClampToInt(std::int64_t{HostScale} * font.GetSpacing(fontSlot));
 }
 
 void CFSFontFamilyInfo::WriteToHost(TextLayout::IFontFormatting& font, int slot) const
@@ -72,7 +74,8 @@ CFSFormatting CFSFormatting::ReadFromHost(const TextLayout::IFontFormatting& fon
     for (int slot = 0; slot < FamilyCount; ++slot) {
         formatting.families[slot].ReadFromHost(font, slot);
     }
-    formatting.formattingSize = formatting.families[0].size * DefaultSize / CFSFontFamilyInfo{}.size;
+    formatting.formattingSize =
+        ClampToInt(std::int64_t{formatting.families[0].size} * DefaultSize / CFSFontFamilyInfo{}.size);
     return formatting;
 }
 

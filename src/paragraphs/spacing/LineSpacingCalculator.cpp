@@ -143,17 +143,19 @@ void CLineSpacingCalculator::CalcSpacingAmounts()
     TSL_ASSERT(!extents.IsEmpty() && extents.Size() == paragraph.GetLineCount());
     CBriefParagraphParams& params = paragraph.GetParams();
     const int percent = params.lineSpacingPercent;
-    // What the host sets above a baseline: the ascent, shrunk under tight spacing.
+    // What the host sets above a baseline: the ascent, shrunk under tight spacing. The extents come from the fonts'
+    // formattings, which a stored document may give any size, so the sums and products are taken in 64 bits.
     const auto scaledAscent = [percent](int ascent) {
-        return percent < SingleSpacing ? ascent * percent / HundredPercent : ascent;
+        return percent < SingleSpacing ? std::int64_t{ascent} * percent / HundredPercent : std::int64_t{ascent};
     };
     const CLineExtent& first = extents[0];
     if (first.ascent <= 0) {
         params.extentAbove = 0;
     } else if (params.isExact) {
-        params.extentAbove = std::max(params.exactLineSpacing - first.descent, 0);
+        params.extentAbove =
+            ClampToInt(std::max<std::int64_t>(std::int64_t{params.exactLineSpacing} - first.descent, 0));
     } else {
-        params.extentAbove = scaledAscent(first.ascent);
+        params.extentAbove = ClampToInt(scaledAscent(first.ascent));
     }
     const CLineExtent& last = extents.Last();
     if (last.ascent < 1) {
@@ -161,7 +163,8 @@ void CLineSpacingCalculator::CalcSpacingAmounts()
     } else if (params.isExact) {
         params.extentBelow = last.descent;
     } else {
-        params.extentBelow = (last.ascent + last.descent) * percent / HundredPercent - scaledAscent(last.ascent);
+        const std::int64_t height = std::int64_t{last.ascent} + last.descent;
+        params.extentBelow = ClampToInt(height * percent / HundredPercent - scaledAscent(last.ascent));
     }
 }
 

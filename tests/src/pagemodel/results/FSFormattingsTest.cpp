@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace Lumora {
 namespace {
 
@@ -44,6 +46,20 @@ TEST(FSFormatting, ANewFormattingIsArialOfTenPoints)
     EXPECT_EQ(formatting.families[1].familyClass, CFSFontFamilyInfo::UnknownClass);
     EXPECT_TRUE(formatting.families[1].name.IsEmpty());
     EXPECT_EQ(formatting.formattingSize, 500);
+}
+
+TEST(FSFormatting, HoldsAHostSizeTooLargeForFiveTimesItAtTheLimit)
+{
+    const Tsl::CPtr<TextLayout::ICharParams> params = MakeParams();
+    IFontFormatting* font = &params->EditFontFormatting();
+    font->SetSize(63753581, FontSlot::All);
+    font->SetSpacing(-500000000, FontSlot::Primary);
+    const CFSFormatting read = CFSFormatting::ReadFromHost(*font);
+    EXPECT_EQ(read.families[0].size, 318767905);
+    EXPECT_EQ(read.families[0].spacing, INT_MIN);
+    EXPECT_EQ(read.formattingSize, 159383952);
+    font->SetSize(500000000, FontSlot::All);
+    EXPECT_EQ(CFSFormatting::ReadFromHost(*font).families[0].size, INT_MAX);
 }
 
 TEST(FSFormatting, HostValuesAreHeldAtFiveTimesAndWrittenBackRounded)

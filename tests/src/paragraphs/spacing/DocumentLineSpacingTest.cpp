@@ -138,6 +138,24 @@ TEST(DocumentLineSpacing, TakesTheSmallestStepWithoutAnExactSpacing)
     EXPECT_THAT(Field(params, &CBriefParagraphParams::exactLineSpacing), Each(1200));
 }
 
+TEST(DocumentLineSpacing, KeepsTheExtentsOfAFontTallerThanAnyPageWithinRange)
+{
+    // A damaged stored formatting may carry such an ascent; at single spacing the extent below the last line is its
+    // descent, which must not wrap round on the way.
+    constexpr int Ascent = 436712027;
+    const CBriefDocumentOfPages document(
+        {Analysed(Typeset::CPageBuilder().Text({300, 300}, {"First line", "", "Third line"}).Build())}, {},
+        QF_PdfEditMode);
+    SetFontMetrics(document.Batch(), Ascent, 0);
+    CalcDocumentLineSpacing(document.Batch());
+    for (const CBriefParagraphParams& paragraph : ParamsOf(document.Batch())) {
+        ASSERT_FALSE(paragraph.isExact);
+        ASSERT_EQ(paragraph.lineSpacingPercent, 100);
+        EXPECT_EQ(paragraph.extentAbove, Ascent);
+        EXPECT_EQ(paragraph.extentBelow, 0);
+    }
+}
+
 TEST(DocumentLineSpacing, TakesTheFontHeightInPdfEditMode)
 {
     const CBriefDocumentOfPages document(
