@@ -367,7 +367,10 @@ TEST(DocumentPages, PutTheirOutlineAndTheTextsOfTheirRunningTitlesAwayWhileUnloa
 
     ASSERT_TRUE(structure.UnloadPage(page));
     const std::size_t stowed = BytesOnHeap() - before;
-    EXPECT_LT(stowed * 2, held) << "held " << held << ", stowed " << stowed;
+    // A sanitizer's allocator keeps its own books, and the C library's heap figures then stay at nothing.
+    if (held != 0) {
+        EXPECT_LT(stowed * 2, held) << "held " << held << ", stowed " << stowed;
+    }
     EXPECT_EQ(header.GetRect(), (Tsl::CRect{100, 50, 1900, 150}));
     EXPECT_EQ(OutlineAndHeader(page.GetStructure()), written);
 
