@@ -118,15 +118,17 @@ bool CFSSpacingDetector::FindGlyphMetrics()
     return true;
 }
 
-// From thousandths of the em to the page, rounding at the size and again at the scale.
-int CFSSpacingDetector::ToPage(int metric) const
+// From thousandths of the em to the page, rounding at the size and again at the scale. A size or scaling near the
+// limits of an int, as a text layer may give one, reaches beyond an int.
+std::int64_t CFSSpacingDetector::ToPage(int metric) const
 {
-    const int sized = RoundDiv(std::int64_t{metric} * fontSize, PerMille);
-    return RoundDiv(std::int64_t{sized} * fontScaling, PerMille);
+    const int sized = ClampToInt(Tsl::DivideRoundAwayFromZero(std::int64_t{metric} * fontSize, PerMille));
+    return Tsl::DivideRoundAwayFromZero(std::int64_t{sized} * fontScaling, PerMille);
 }
 
 // The extra gap of a pair is what it leaves beyond the side bearings of its glyphs and a small cut; pairs with
-// small extra gaps weigh more, so that one wide gap does not pull a word away from its spacing.
+// small extra gaps weigh more, so that one wide gap does not pull a word away from its spacing. Glyphs far larger
+// than any page are held at the bounds of a gap and of a weight, beyond which the run's sums would leave an int.
 void CFSSpacingDetector::MeasureRun(CFSSpacingRun& run) const
 {
     const bool isSmallCaps = cluster.styleFlags.Has(FSClusterStyleFlag::SmallCaps);
@@ -145,10 +147,12 @@ void CFSSpacingDetector::MeasureRun(CFSSpacingRun& run) const
             continue;
         }
         const int gap = symbol.rect.left - previous.rect.right;
-        const int side = ToPage(left->advance - left->right) + ToPage(right->left);
-        const int extra = std::max(gap, 0) - cut - std::max(side, 0);
-        const int percent = extra * Percent / std::max(fontHeight, 1);
-        extras.Add(extra, Percent - std::min(percent, MaxWeightLoss));
+        const std::int64_t side = ToPage(left->advance - left->right) + ToPage(right->left);
+        const int extra = static_cast<int>(std::clamp<std::int64_t>(
+            std::int64_t{std::max(gap, 0)} - cut - std::max<std::int64_t>(side, 0), -MaxExtraGap, MaxExtraGap));
+        const std::int64_t percent = std::int64_t{extra} * Percent / std::max(fontHeight, 1);
+        const std::int64_t weight = Percent - std::min<std::int64_t>(percent, MaxWeightLoss);
+        extras.Add(extra, static_cast<int>(std::min<std::int64_t>(weight, MaxPairWeight)));
         ++pairCount;
     }
     if (pairCount == 0) {

@@ -4,6 +4,8 @@
 #include "tessil/Array.h"
 #include "tessil/PointerArray.h"
 
+#include <cstdint>
+
 namespace Lumora {
 
 class CFSCluster;
@@ -54,6 +56,10 @@ private:
     static constexpr int SmallCapsGapCutDivisor = 10;
     /// A pair weighs 100 less the per cent of its extra gap in the height, and at least 50.
     static constexpr int MaxWeightLoss = 50;
+    /// An extra gap beyond 10,000 points either way, and a weight beyond that of glyphs that overlap by a hundred
+    /// font heights, come only from sizes that no page is set in; they are held there.
+    static constexpr int MaxExtraGap = 1'000'000;
+    static constexpr int MaxPairWeight = 10'000;
     /// A run is uniform when its spread is below a fifth of its median, beside the threshold.
     static constexpr int MedianSpreadDivisor = 5;
     /// Spacings are written in steps of a tenth of a point.
@@ -79,7 +85,7 @@ private:
     void SplitRuns();
     void SplitRange(const CFSTextRange& range);
     bool FindGlyphMetrics();
-    int ToPage(int metric) const;
+    std::int64_t ToPage(int metric) const;
     void MeasureRun(CFSSpacingRun& run) const;
     void GroupRuns();
     void SortGroups();

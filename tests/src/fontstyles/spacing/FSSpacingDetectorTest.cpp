@@ -156,6 +156,36 @@ TEST_F(FSSpacingDetector, LeavesVerticalAndOtherWritingsAlone)
     EXPECT_THAT(judge.askedSpacings, IsEmpty());
 }
 
+TEST_F(FSSpacingDetector, FindsNoSpacingBetweenGlyphsSetFarLargerThanThePage)
+{
+    // A text layer's size and scaling may be anything an int holds, and so may a stored cluster's; glyphs of such a
+    // size overlap by far more than any gap, which once overflowed the extra gaps and their weights.
+    for (const auto& [size, scaling] :
+         {std::pair{INT32_MAX, 1000}, std::pair{1000 + 0x20000000, 1000}, std::pair{1100, INT32_MAX}}) {
+        SCOPED_TRACE(testing::Message() << size << " " << scaling);
+        judge.askedSpacings.clear();
+        const CClustersOfPage page(PageWithSpacedPhrase(), {0});
+        CFSClustersFormattingFinder(page.DocumentParams(), fonts.Manager(), page.Storage(), {}).Run();
+        CFSCluster& cluster = page.Cluster(0);
+        cluster.formatting->formatting.families[0].size = size;
+        cluster.formatting->formatting.families[0].scaling = scaling;
+        CFSSpacingDetector detector(fonts.Manager(), page.Storage(), cluster,
+                                    cluster.formatting->formatting.formattingSize, judge);
+        detector.Detect();
+        int measured = 0;
+        for (const CFSSpacingRun& run : detector.Runs()) {
+            if (run.pairCount > 0) {
+                ++measured;
+                // Held ten thousand points below nothing.
+                EXPECT_EQ(run.median, -1'000'000);
+            }
+        }
+        EXPECT_GT(measured, 10);
+        EXPECT_EQ(SpacedText(cluster), "");
+        EXPECT_THAT(judge.askedSpacings, IsEmpty());
+    }
+}
+
 TEST_F(FSSpacingDetector, RunsOnlyWhereTheParametersAskForIt)
 {
     const Tsl::CPtr<ILumoraParams> params = Tsl::CreateObject<ILumoraParams>(ILumoraParams::ClassName);
