@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 
 namespace Lumora {
@@ -120,8 +121,9 @@ bool CLumoraParagraphStyle::CanMerge(const CLumoraParagraphStyle& existing, cons
     }
     const TextLayout::IFontFormatting& first = existing.formattings->Get(existing.mainFormatting);
     const TextLayout::IFontFormatting& second = added.formattings->Get(added.mainFormatting);
-    const int firstSize = first.GetSize(TextLayout::FontSlot::All);
-    const int secondSize = second.GetSize(TextLayout::FontSlot::All);
+    // A host's text may carry any size, so the sum and the difference are taken beyond an int.
+    const std::int64_t firstSize = first.GetSize(TextLayout::FontSlot::All);
+    const std::int64_t secondSize = second.GetSize(TextLayout::FontSlot::All);
     return firstSize + secondSize >= MergeSizeRatio * std::abs(firstSize - secondSize) &&
            first.GetFamilyName(TextLayout::FontSlot::All) == second.GetFamilyName(TextLayout::FontSlot::All);
 }

@@ -56,15 +56,19 @@ TEST_F(LumoraParagraphStyle, MergesBodyTextOfNearSizesAndOneFamily)
         int size;
         ParagraphStyleKind kind;
         bool merges;
+        int existingSize = 200;
     };
     const CCase cases[] = {
         {u"Times New Roman", 208, ParagraphStyleKind::Body, true},
         {u"Times New Roman", 240, ParagraphStyleKind::Body, false},
         {u"Arial", 200, ParagraphStyleKind::Body, false},
         {u"Arial", 400, ParagraphStyleKind::Heading, true},
+        // A host text may carry any size; the sum of two such is beyond an int.
+        {u"Times New Roman", INT32_MAX - 1000, ParagraphStyleKind::Body, true, INT32_MAX},
+        {u"Times New Roman", INT32_MAX, ParagraphStyleKind::Body, false, -INT32_MAX},
     };
     for (const CCase& test : cases) {
-        const CLumoraParagraphStyle existing = Style(Paragraph(u"Times New Roman", 200, test.kind));
+        const CLumoraParagraphStyle existing = Style(Paragraph(u"Times New Roman", test.existingSize, test.kind));
         const CLumoraParagraphStyle added = Style(Paragraph(test.family, test.size, test.kind));
         EXPECT_EQ(CLumoraParagraphStyle::CanMerge(existing, added), test.merges) << test.size;
     }
