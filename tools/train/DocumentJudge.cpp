@@ -267,6 +267,13 @@ public:
     CDocumentJudge(const CRecognizedDocument& document, CEvaluation& evaluation)
         : document(document), evaluation(evaluation)
     {
+        for (const Typeset::CDocumentPage& page : document.truth.pages) {
+            for (const Typeset::CPrintedText* text : page.print.Texts()) {
+                for (const Typeset::CPrintedLine& line : text->lines) {
+                    textsOfLines.emplace(std::pair(line.paragraph, line.indexInParagraph), text);
+                }
+            }
+        }
     }
 
     void Judge(std::span<const Json> documentPages, std::span<const Json> pagePages, std::span<const Json> pagesAlone)
@@ -328,6 +335,8 @@ private:
     std::map<int, int> expectedHeadingLevels;
     /// The page of each paragraph of the truth that the output holds a line of.
     std::map<int, int> deliveredParagraphs;
+    /// The printed text of every line of the truth, by its paragraph and its index there.
+    std::map<std::pair<int, int>, const Typeset::CPrintedText*> textsOfLines;
 
     CFoundPage Collect(const Json& page, int index) const
     {
@@ -348,6 +357,20 @@ private:
                 }
             }
         }
+    }
+
+    /// Whether a line of a paragraph begins a printed block, column or page of its own, which the paragraph goes on
+    /// into from the one that holds its line before.
+    bool FollowsPrintedBreak(const Typeset::CLineTruth& line) const
+    {
+        const int paragraph = line.line->paragraph;
+        const int index = line.line->indexInParagraph;
+        if (!line.hasLineStart || index == 0) {
+            return false;
+        }
+        const auto before = textsOfLines.find({paragraph, index - 1});
+        const auto own = textsOfLines.find({paragraph, index});
+        return before != textsOfLines.end() && own != textsOfLines.end() && before->second != own->second;
     }
 
     const Typeset::CParagraphTruth& TruthOf(int paragraph) const { return document.truth.paragraphs[paragraph]; }
@@ -443,7 +466,10 @@ private:
         const bool continues = json.value("continues", false);
         if (paragraph.startsElement || continues) {
             const bool goesOn = !first.StartsParagraph() && seenParagraphs.contains(first.line->paragraph);
-            Count("joins across breaks", goesOn, continues, pageIndex, text);
+            // Where the recogniser cut a printed block, or a line, the page itself shows no break to join across.
+            const bool isCut = goesOn && !FollowsPrintedBreak(first);
+            Count(isCut ? "joins across the recogniser's cuts" : "joins across breaks", goesOn, continues, pageIndex,
+                  text);
         }
         for (const Typeset::CLineTruth& line : paragraph.lines) {
             seenParagraphs.insert(line.line->paragraph);

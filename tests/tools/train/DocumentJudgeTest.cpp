@@ -260,6 +260,25 @@ TEST(DocumentJudge, CountsAJoinOfAParagraphWhoseStartWasNotReadAsFalse)
     EXPECT_THAT(TallyOf(drawn.Judge(output), "joins across breaks"), Counts(0, 1, 0));
 }
 
+// The recogniser cut the first page's block in two, so the output's second column begins inside the paragraph; only
+// the second page begins a block of the print inside it.
+TEST(DocumentJudge, CountsTheJoinsAcrossTheRecognisersCutsApartFromThoseAcrossBreaksOfThePrint)
+{
+    CJudgedDocument drawn({{{{300, 400}, {"The harbour master keeps", "a record of every vessel"}}},
+                           {{{300, 400}, {"that enters the port."}, Role::Body, 0}}});
+    const Json firstPage = drawn.LinesOf(0, 0);
+    const auto column = [](const char* id, const Json& line) {
+        return Json{{"role", "column"}, {"paragraphs", {{{"id", id}, {"lines", Json::array({line})}}}}};
+    };
+    const std::vector<Json> output = {{{"elements", {column("1", firstPage[0]), column("2", firstPage[1])}}},
+                                      {{"elements", {column("3", drawn.LinesOf(1, 0)[0])}}}};
+
+    const CEvaluation evaluation = drawn.Judge(output);
+
+    EXPECT_THAT(TallyOf(evaluation, "joins across breaks"), Counts(0, 0, 1));
+    EXPECT_THAT(TallyOf(evaluation, "joins across the recogniser's cuts"), Counts(0, 0, 1));
+}
+
 // Five items of a list: the output nests the first one level too shallow, offers the second to no list, leaves the
 // third out, takes the fourth for a footnote and runs the fifth on from a paragraph of body text. Each miss says which
 // step lost the line.
