@@ -271,6 +271,7 @@ public:
             for (const Typeset::CPrintedText* text : page.print.Texts()) {
                 for (const Typeset::CPrintedLine& line : text->lines) {
                     textsOfLines.emplace(std::pair(line.paragraph, line.indexInParagraph), text);
+                    linesOfParagraphs.emplace(std::pair(line.paragraph, line.indexInParagraph), &line);
                 }
             }
         }
@@ -337,6 +338,8 @@ private:
     std::map<int, int> deliveredParagraphs;
     /// The printed text of every line of the truth, by its paragraph and its index there.
     std::map<std::pair<int, int>, const Typeset::CPrintedText*> textsOfLines;
+    /// Every line of the truth by its paragraph and its index there.
+    std::map<std::pair<int, int>, const Typeset::CPrintedLine*> linesOfParagraphs;
 
     CFoundPage Collect(const Json& page, int index) const
     {
@@ -371,6 +374,13 @@ private:
         const auto before = textsOfLines.find({paragraph, index - 1});
         const auto own = textsOfLines.find({paragraph, index});
         return before != textsOfLines.end() && own != textsOfLines.end() && before->second != own->second;
+    }
+
+    /// The text of the paragraph's line before a line that goes on with it.
+    std::string LineBefore(const Typeset::CLineTruth& line) const
+    {
+        const auto before = linesOfParagraphs.find({line.line->paragraph, line.line->indexInParagraph - 1});
+        return before != linesOfParagraphs.end() ? before->second->Text() : std::string();
     }
 
     const Typeset::CParagraphTruth& TruthOf(int paragraph) const { return document.truth.paragraphs[paragraph]; }
@@ -469,7 +479,7 @@ private:
             // Where the recogniser cut a printed block, or a line, the page itself shows no break to join across.
             const bool isCut = goesOn && !FollowsPrintedBreak(first);
             Count(isCut ? "joins across the recogniser's cuts" : "joins across breaks", goesOn, continues, pageIndex,
-                  text);
+                  goesOn && !continues ? "(after: " + LineBefore(first) + ") " + text : text);
         }
         for (const Typeset::CLineTruth& line : paragraph.lines) {
             seenParagraphs.insert(line.line->paragraph);

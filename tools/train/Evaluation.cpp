@@ -148,7 +148,13 @@ private:
             paragraph.value("alignment", std::string()) == SideNames[static_cast<int>(SideOf(format))] &&
             (paragraph.value("justified", false) == isJustified || (isJustified && lineCount == 1));
         const std::string text = paragraph.value("text", std::string());
-        Count("paragraph alignment and justification", isAligned, text);
+        const auto sideOf = [](const std::string& side, bool isJustified) {
+            return side + (isJustified ? " justified" : "");
+        };
+        Count("paragraph alignment and justification", isAligned,
+              "(" + sideOf(paragraph.value("alignment", std::string()), paragraph.value("justified", false)) + " for " +
+                  sideOf(SideNames[static_cast<int>(SideOf(format))], isJustified) + ", " + LinesName(lineCount) +
+                  ") " + text);
         // Where the first line starts is all that a single line shows; the other lines show the two sides.
         const auto unitsOf = [&](double pixels) {
             return static_cast<int>(std::lround(pixels * TextLayout::UnitsPerInch / resolution));
@@ -170,8 +176,10 @@ private:
                                     std::to_string(foundFar) + '/' + std::to_string(trueFar) + ' ' +
                                     std::to_string(foundFirst) + '/' + std::to_string(trueFirst);
         Count("paragraph indents within 150 units", areNear,
-              "(near, far and first line, found/true: " + indents + ") " + text);
+              "(near, far and first line, found/true: " + indents + ", " + LinesName(lineCount) + ") " + text);
     }
+
+    static std::string LinesName(int count) { return count == 1 ? "1 line" : std::to_string(count) + " lines"; }
 
     // The share of right answers is the recall of the tally.
     void Count(const std::string& name, bool isRight, const std::string& text)
