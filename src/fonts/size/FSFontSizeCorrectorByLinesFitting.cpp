@@ -23,6 +23,7 @@ namespace {
 
 constexpr char16_t LineFeed = u'\n';
 constexpr char16_t LineSeparator = u'\u2028';
+constexpr FSSymbolFlags ScriptShifts{FSSymbolFlag::ScriptShiftA, FSSymbolFlag::ScriptShiftB};
 
 } // namespace
 
@@ -116,9 +117,11 @@ int CFSFontSizeCorrectorByLinesFitting::GetLineTextWidth(const CFSLine& line) co
             pen += (TightestSpaceShare * glyph->advance).Truncate();
             continue;
         }
-        inkLeft = inkLeft.value_or(pen + glyph->left);
-        inkRight = pen + glyph->right;
-        pen += glyph->advance;
+        // A raised or lowered letter, such as a note's mark, is set smaller than the letters round it.
+        const Tsl::rational share = symbol.flags.HasAny(ScriptShifts) ? ScriptShare : Tsl::rational(1);
+        inkLeft = inkLeft.value_or(pen + (share * glyph->left).Truncate());
+        inkRight = pen + (share * glyph->right).Truncate();
+        pen += (share * glyph->advance).Truncate();
     }
     if (!inkLeft) {
         return 0;

@@ -32,6 +32,8 @@ private:
     /// Justified lines are often set tighter than the face's word space, down to about two thirds of it; a line
     /// that was tightened so would otherwise seem to overflow at the size it was set in.
     static constexpr Tsl::rational TightestSpaceShare{2, 3};
+    /// Raised and lowered letters are drawn at three fifths of the size, as the letter heights of the size take them.
+    static constexpr Tsl::rational ScriptShare{3, 5};
 
     CFSFontSizeCorrectorByLinesFitting(const CFSCluster& cluster, const CFSFont& font, int scale, int size);
 

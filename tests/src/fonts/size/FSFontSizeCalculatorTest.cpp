@@ -220,6 +220,15 @@ TEST_F(FSFontSizeCalculatorOfPage, TakesALineThatOverflowsItsInkByLessThanAPixel
               1);
 }
 
+TEST_F(FSFontSizeCalculatorOfPage, FitsTheMarkOfANoteAtTheSizeItIsRaisedTo)
+{
+    // The line of a footnote alone makes the width of its text; its raised figures are set well under its size.
+    const CClusterOfPage page({"<sup>26</sup> The harbour master."}, u"Times New Roman", 1200, {},
+                              {.family = "Times New Roman", .size = 12});
+    EXPECT_EQ(CFSFontSizeCorrectorByLinesFitting::GetCorrection(page.Cluster(), Face(u"Times New Roman"), 1000, 1200),
+              1);
+}
+
 TEST_F(FSFontSizeCalculatorOfPage, MeasuresOnlyLinesOfAtLeastHalfTheMeanLength)
 {
     // One long line of five: too few are measured to tell.
