@@ -5,6 +5,7 @@
 #include "host/ocr/PageTurn.h"
 #include "host/ocr/StrokesBelow.h"
 #include "host/ocr/fitting/LostBullets.h"
+#include "host/ocr/fitting/RaisedFigures.h"
 #include "host/ocr/fitting/Specks.h"
 #include "host/ocr/fitting/WordFitter.h"
 #include "host/ocr/fitting/WordGroups.h"
@@ -306,6 +307,9 @@ COcrPage CPageFitter::Fit()
     COcrPage result{.size = page.size, .resolution = page.resolution, .hasColor = scan != nullptr && scan->HasColor()};
     for (const CHocrBlock& block : page.blocks) {
         result.blocks.push_back({.kind = block.kind, .box = block.box, .text = FitText(block)});
+    }
+    if (scan != nullptr) {
+        ReadRaisedFigures(result, *scan);
     }
     LevelPage(result);
     std::erase_if(grounds, [](const CGround& ground) { return ground.isInverted; });

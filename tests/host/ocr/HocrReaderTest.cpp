@@ -524,5 +524,58 @@ TEST(HocrReader, ReadsBackWhatTesseractMakesOfATypesetPage)
     EXPECT_GE(rightCount, 0.95 * count);
 }
 
+// Reads a page as a recogniser that expects no figure above a line: each raised letter comes out as the next of the
+// signs, or is left as printed where the signs have run out. Returns the text of the last line as read, a raised
+// letter after '^'.
+std::u32string ReadRaisedLettersAs(const std::string& lastLine, std::u32string_view signs,
+                                   const std::string& figures = "In 1987, 2046 and 3590 frames were lost.")
+{
+    const CPageBuilder builder =
+        CPageBuilder().Size({1300, 900}).Text({100, 100}, {figures, lastLine}, {.family = "Times New Roman"});
+    COcrPage recognized = builder.Recognize();
+    for (COcrLine& line : recognized.blocks.at(0).text.lines) {
+        for (COcrWord& word : line.words) {
+            for (COcrLetter& letter : word.letters) {
+                if (letter.marks.isSuperscript && !signs.empty()) {
+                    letter.code = signs.front();
+                    signs.remove_prefix(1);
+                }
+            }
+        }
+    }
+    const CTemporaryFolder folder;
+    Typeset::WritePageImage(builder.Print(), folder.PathOf("page.pnm"));
+    const COcrPage read = CHocrFile(folder.Write("page.hocr", ToHocr(recognized))).ReadPage(0);
+
+    std::u32string text;
+    for (const COcrWord& word : read.blocks.at(0).text.lines.back().words) {
+        for (const COcrLetter& letter : word.letters) {
+            text += letter.marks.isSuperscript ? U"^" : U"";
+            text += letter.code;
+        }
+        text += U' ';
+    }
+    return text;
+}
+
+// The figures that the recogniser took for signs are read from their ink against the page's own figures. A quote
+// that stands as high is no figure, and neither is a sign on a page with too few kinds of figure to compare with.
+TEST(HocrReader, ReadsTheRaisedFiguresThatTheRecognizerTookForSignsFromTheirInk)
+{
+    const std::tuple<const char*, std::u32string_view, std::u32string> cases[] = {
+        {"the hive.<sup>5</sup>", U"\u00B0", U"the hive.^5 "},
+        {"the hive.<sup>27</sup>", U"!\u00B0", U"the hive.^2^7 "},
+        {"the hive.<sup>8</sup>", U"\u00AE", U"the hive.^8 "},
+        {"<sup>4</sup>The hive.", U"\u2019", U"^4The hive. "},
+        {"the hive.<sup>3</sup>", U"3", U"the hive.3 "},
+        {"the \u201Chive.\u201D", U"", U"the \u201Chive.\u201D "},
+    };
+    for (const auto& [line, signs, expected] : cases) {
+        EXPECT_EQ(ReadRaisedLettersAs(line, signs), expected) << line;
+    }
+    EXPECT_EQ(ReadRaisedLettersAs("the hive.<sup>5</sup>", U"\u00B0", "In 1111, 2222 and 3333 frames were lost."),
+              U"the hive.\u00B0 ");
+}
+
 } // namespace
 } // namespace Host
