@@ -639,9 +639,19 @@ void CTocFinder::StoreAndHandOver()
             }
         }
     }
+    // The write-out marks only the entries and targets of this batch's pages; those of other batches stay in their
+    // pages' storage.
     CTocResults& results = document.GetDocumentResults().GetTocResults();
-    results.items.AddArray(items.Span());
-    results.areas.AddArray(areas.Span());
+    for (const CTocItem& item : items) {
+        if (item.IsCurrent()) {
+            results.items.Add(item);
+        }
+    }
+    for (const CTocArea& area : areas) {
+        if (area.IsCurrent()) {
+            results.areas.Add(area);
+        }
+    }
 }
 
 int CTocFinder::FindPageIndex(int pageId) const
