@@ -3,6 +3,7 @@
 #include "host/objects/archive/ArchiveAccess.h"
 #include "host/objects/archive/PageArchiver.h"
 #include "host/objects/elements/TextBarcode.h"
+#include "host/objects/elements/TextPicture.h"
 #include "host/objects/elements/TextTable.h"
 #include "tessil/FileSystem.h"
 
@@ -30,10 +31,15 @@ void Hollow(IPageElement& element)
 {
     if (auto* text = dynamic_cast<CText*>(&element)) {
         Empty(*text);
+        text->ShareEqualShape();
     } else if (auto* table = dynamic_cast<CTextTable*>(&element)) {
         table->SetGrid({}, {});
+        table->ShareEqualShape();
     } else if (auto* barcode = dynamic_cast<CTextBarcode*>(&element)) {
         Empty(Tsl::CheckCast<CText>(barcode->GetText()));
+        barcode->ShareEqualShape();
+    } else if (auto* picture = dynamic_cast<CTextPicture*>(&element)) {
+        picture->ShareEqualShape();
     }
 }
 

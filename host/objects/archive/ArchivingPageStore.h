@@ -30,6 +30,7 @@ public:
     Tsl::CPtr<CPage> Restore(DocumentProcessing::PageId id) override;
     void KeepUnchanged(DocumentProcessing::PageId id, Tsl::CPtr<CPage> page) override;
     void Forget(DocumentProcessing::PageId id) override;
+    bool KeepsPagesOnDisk() const override { return !folder.IsEmpty(); }
 
     /// The bytes that a page is kept as, or nothing while it is not kept. A restored page's are what it was restored
     /// from.

@@ -8,27 +8,78 @@
 
 namespace Host {
 
-void CStowedPart::Stow(std::shared_ptr<CDocumentObjects> objects, const CSerializer& store)
+namespace {
+
+constexpr std::u16string_view StowageFileName = u"the temporary file of stowed parts";
+
+void Require(bool isDone, std::string_view what)
 {
-    TSL_ASSERT(!IsStowed() && objects != nullptr);
+    if (!isDone) {
+        throw Tsl::CFileException(StowageFileName, what);
+    }
+}
+
+} // namespace
+
+CStowage::CStowage(bool onDisk)
+{
+    if (onDisk) {
+        file.reset(std::tmpfile());
+        // Each part is written and read in one piece, so a buffer would only lie in memory.
+        Require(file != nullptr && std::setvbuf(file.get(), nullptr, _IONBF, 0) == 0, "cannot be made");
+    }
+}
+
+std::int64_t CStowage::Append(std::span<const std::uint8_t> part)
+{
+    TSL_ASSERT(IsOnDisk());
+    const std::scoped_lock lock(mutex);
+    Require(fseeko(file.get(), end, SEEK_SET) == 0 &&
+                std::fwrite(part.data(), 1, part.size(), file.get()) == part.size(),
+            "cannot be written");
+    const std::int64_t offset = end;
+    end += static_cast<std::int64_t>(part.size());
+    return offset;
+}
+
+Tsl::CArray<std::uint8_t> CStowage::Read(std::int64_t offset, int size)
+{
+    TSL_ASSERT(IsOnDisk() && offset >= 0 && size >= 0 && offset + size <= end);
+    Tsl::CArray<std::uint8_t> part;
+    part.SetSize(size);
+    const std::scoped_lock lock(mutex);
+    Require(fseeko(file.get(), offset, SEEK_SET) == 0 &&
+                std::fread(part.Span().data(), 1, part.Span().size(), file.get()) == part.Span().size(),
+            "cannot be read");
+    return part;
+}
+
+void CStowedPart::Stow(std::shared_ptr<CStowage> where, const CSerializer& store)
+{
+    TSL_ASSERT(!IsStowed() && where != nullptr);
     Tsl::CMemoryFile file;
     Tsl::CArchive storing = Tsl::CArchive::ForStoring(file);
-    CPageArchiver archiver(storing, objects.get());
+    CPageArchiver archiver(storing, &where->GetObjects());
     store(archiver);
-    bytes = std::move(file.bytes);
-    // The part lies here for long; what the archive set aside beyond it would lie with it.
-    bytes.SetBufferSize(bytes.Size());
-    documentObjects = std::move(objects);
+    if (where->IsOnDisk()) {
+        offset = where->Append(file.bytes.Span());
+        size = file.bytes.Size();
+    } else {
+        bytes = std::move(file.bytes);
+        // The part lies here for long; what the archive set aside beyond it would lie with it.
+        bytes.SetBufferSize(bytes.Size());
+    }
+    stowage = std::move(where);
 }
 
 void CStowedPart::Unstow(const CSerializer& load)
 {
     TSL_ASSERT(IsStowed());
     Tsl::CMemoryFile file;
-    file.bytes = std::move(bytes);
-    const std::shared_ptr<CDocumentObjects> objects = std::exchange(documentObjects, nullptr);
+    file.bytes = stowage->IsOnDisk() ? stowage->Read(offset, size) : std::move(bytes);
+    const std::shared_ptr<CStowage> where = std::exchange(stowage, nullptr);
     Tsl::CArchive loading = Tsl::CArchive::ForLoading(file);
-    CPageArchiver archiver(loading, objects.get());
+    CPageArchiver archiver(loading, &where->GetObjects());
     load(archiver);
     TSL_ASSERT(loading.BytesLeft() == 0);
 }
@@ -36,7 +87,7 @@ void CStowedPart::Unstow(const CSerializer& load)
 void CStowedPart::Drop()
 {
     bytes.FreeBuffer();
-    documentObjects = nullptr;
+    stowage = nullptr;
 }
 
 } // namespace Host

@@ -104,7 +104,8 @@ void CDocumentPage::Unload()
     // The document operation reads the sections of unloaded pages, but not their outline or their running titles'
     // texts.
     if (auto* pageStructure = dynamic_cast<CPageStructure*>(structure.Get())) {
-        pageStructure->StowUnreadParts(owner.GetStowedObjects());
+        pageStructure->StowUnreadParts(owner.GetStowage());
+        pageStructure->DropSpareRoom();
     }
 }
 
@@ -127,6 +128,7 @@ CDocument::CDocument(Tsl::CPtr<IPageStore> store)
     : namedObjects(Tsl::MakeObject<Tsl::CPropertySetImpl>()), pageStore(std::move(store))
 {
     TSL_ASSERT(pageStore != nullptr);
+    stowage = std::make_shared<CStowage>(pageStore->KeepsPagesOnDisk());
     structure = Tsl::MakeObject<CDocumentStructure>(*this);
 }
 

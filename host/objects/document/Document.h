@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/objects/archive/DocumentObjects.h"
+#include "host/objects/archive/StowedPart.h"
 #include "host/objects/document/PageStore.h"
 #include "hostapi/document/Document.h"
 #include "hostapi/document/DocumentPage.h"
@@ -135,8 +135,8 @@ public:
 
     CDocumentStructure& GetStructure() const { return *structure; }
     IPageStore& GetPageStore() const { return *pageStore; }
-    /// How the parts that the structures of unloaded pages put away name the document's objects.
-    const std::shared_ptr<CDocumentObjects>& GetStowedObjects() const { return stowedObjects; }
+    /// Where the structures of unloaded pages put away the parts that no one reads while the page is out.
+    const std::shared_ptr<CStowage>& GetStowage() const { return stowage; }
 
 private:
     friend struct CArchiveAccess;
@@ -149,7 +149,7 @@ private:
     PageId nextPageId = 1;
     Tsl::CPtr<IPageStore> pageStore;
     Tsl::CPtr<CDocumentStructure> structure;
-    std::shared_ptr<CDocumentObjects> stowedObjects = std::make_shared<CDocumentObjects>();
+    std::shared_ptr<CStowage> stowage;
 };
 
 } // namespace Host

@@ -141,7 +141,12 @@ private:
 class CListFormat final : public TextLayout::IListFormat {
 public:
     std::span<const TextLayout::CListLevelFormat> GetLevels() const override { return levels.Span(); }
-    void AddLevel(const TextLayout::CListLevelFormat& level) override { levels.Add(level); }
+    /// A format has a level or two and lives as long as the document, so it holds no room for more.
+    void AddLevel(const TextLayout::CListLevelFormat& level) override
+    {
+        levels.SetBufferSize(levels.Size() + 1);
+        levels.Add(level);
+    }
 
 private:
     Tsl::CArray<TextLayout::CListLevelFormat> levels;

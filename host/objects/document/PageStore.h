@@ -19,6 +19,8 @@ public:
     virtual void KeepUnchanged(DocumentProcessing::PageId id, Tsl::CPtr<CPage> page) { Keep(id, std::move(page)); }
     /// The page has left the document.
     virtual void Forget(DocumentProcessing::PageId id) = 0;
+    /// Whether what is kept lies on disk, so that the document puts what else it can of unloaded pages there too.
+    virtual bool KeepsPagesOnDisk() const { return false; }
 };
 
 /// Keeps unloaded pages as they are: nothing is freed, but nothing unloaded can be reached either.

@@ -53,12 +53,12 @@ IRunningTitleItem& CRunningTitleContainer::AddPictureItem(DocumentProcessing::Pa
     return *items.AddNew(Tsl::MakeObject<CRunningTitleItem>(page, block));
 }
 
-void CRunningTitleContainer::StowItems(std::shared_ptr<CDocumentObjects> documentObjects)
+void CRunningTitleContainer::StowItems(std::shared_ptr<CStowage> stowage)
 {
     if (stowedItems.IsStowed() || items.IsEmpty()) {
         return;
     }
-    stowedItems.Stow(std::move(documentObjects),
+    stowedItems.Stow(std::move(stowage),
                      [this](CPageArchiver& archiver) { archiver.SerializeRunningTitleItems(*this); });
     items.FreeBuffer();
 }

@@ -59,8 +59,10 @@ public:
     TextLayout::IRunningTitleItem& AddPictureItem(DocumentProcessing::PageId page,
                                                   const DocumentProcessing::CBlockId& block) override;
 
-    /// Puts the items away as bytes, which name the document's objects by the given numbering.
-    void StowItems(std::shared_ptr<CDocumentObjects> documentObjects);
+    /// Puts the items away as bytes in the stowage.
+    void StowItems(std::shared_ptr<CStowage> stowage);
+    /// Lets the list of elements hold only what it holds.
+    void DropSpareRoom() { elements.SetBufferSize(elements.Size()); }
 
 private:
     Tsl::CRect rect;

@@ -45,6 +45,9 @@ public:
 
     void Serialize(Tsl::CArchive& archive) override;
 
+    /// The same pixels.
+    bool IsEqual(const CRegion& other) const { return pixman_region32_equal(&pixels, &other.pixels) != 0; }
+
 private:
     static const CRegion& Own(const IRegion& region) { return Tsl::CheckCast<const CRegion>(region); }
     std::span<const pixman_box32_t> Boxes() const;

@@ -16,6 +16,23 @@ using DocumentProcessing::CTextOrientation;
 
 namespace {
 
+// The structure of an unloaded page stays in memory as long as the document, so its lists hold no room to grow.
+template<class T>
+void DropSpareRoom(Tsl::CArray<T>& array)
+{
+    array.SetBufferSize(array.Size());
+}
+
+template<class Owner, class T>
+void DropSpareRoomOfEach(const Tsl::CObjectArray<T>& objects)
+{
+    for (const Tsl::CPtr<T>& object : objects) {
+        if (auto* own = dynamic_cast<Owner*>(object.Get())) {
+            own->DropSpareRoom();
+        }
+    }
+}
+
 class CElementStream final : public IElementStream {
 public:
     std::span<const Tsl::CPtr<IPageElement>> GetElements() const override { return elements.Span(); }
@@ -24,6 +41,8 @@ public:
     void AddRegion(const Image::IRegion& part) override { region->Add(part); }
     CTextOrientation GetOrientation() const override { return orientation; }
     void SetOrientation(const CTextOrientation& newOrientation) override { orientation = newOrientation; }
+
+    void DropSpareRoom() { Host::DropSpareRoom(elements); }
 
 private:
     Tsl::CObjectArray<IPageElement> elements;
@@ -39,6 +58,8 @@ public:
     const Image::IRegion& GetRegion() const override { return *region; }
     void SetRegion(const Image::IRegion& newRegion) override { region->Assign(newRegion); }
 
+    void DropSpareRoom() { stream->DropSpareRoom(); }
+
 private:
     Tsl::CPtr<CElementStream> stream = Tsl::MakeObject<CElementStream>();
     CFrameLook look;
@@ -53,6 +74,12 @@ public:
     void SetRegion(const Image::IRegion& newRegion) override { region->Assign(newRegion); }
     std::span<const Tsl::CPtr<IPageFrame>> GetFrames() const override { return frames.Span(); }
     IPageFrame& AddFrame() override { return *frames.AddNew(Tsl::MakeObject<CPageFrame>()); }
+
+    void DropSpareRoom()
+    {
+        Host::DropSpareRoom(frames);
+        DropSpareRoomOfEach<CPageFrame>(frames);
+    }
 
 private:
     CFrameGroupProperties properties;
@@ -72,6 +99,8 @@ public:
         number = newNumber;
         group = newGroup;
     }
+
+    void DropSpareRoom() { stream->DropSpareRoom(); }
 
 private:
     Tsl::CPtr<CElementStream> stream = Tsl::MakeObject<CElementStream>();
@@ -100,6 +129,16 @@ public:
     std::span<const Tsl::CPtr<IPageFootnote>> GetFootnotes() const override { return footnotes.Span(); }
     IPageFootnote& AddFootnote() override { return *footnotes.AddNew(Tsl::MakeObject<CPageFootnote>()); }
 
+    void DropSpareRoom()
+    {
+        Host::DropSpareRoom(columns);
+        columnStream->DropSpareRoom();
+        Host::DropSpareRoom(frameGroups);
+        DropSpareRoomOfEach<CPageFrameGroup>(frameGroups);
+        Host::DropSpareRoom(footnotes);
+        DropSpareRoomOfEach<CPageFootnote>(footnotes);
+    }
+
 private:
     Tsl::CRect rect;
     CPageSectionProperties properties;
@@ -118,6 +157,8 @@ public:
     Tsl::CRect GetRect() const override { return rect; }
     void SetRect(const Tsl::CRect& newRect) override { rect = newRect; }
     IElementStream& GetStream() const override { return *stream; }
+
+    void DropSpareRoom() { stream->DropSpareRoom(); }
 
 private:
     PageContainerKind kind;
@@ -221,16 +262,33 @@ COutlineEntry& CPageStructure::AddOutlineEntry()
     return outlineEntries.AddNew();
 }
 
-void CPageStructure::StowUnreadParts(const std::shared_ptr<CDocumentObjects>& documentObjects)
+void CPageStructure::StowUnreadParts(const std::shared_ptr<CStowage>& stowage)
 {
     if (!stowedOutlineEntries.IsStowed() && !outlineEntries.IsEmpty()) {
         stowedOutlineEntries.Stow(
-            documentObjects, [this](CPageArchiver& archiver) { archiver.SerializeOutlineEntries(outlineEntries); });
+            stowage, [this](CPageArchiver& archiver) { archiver.SerializeOutlineEntries(outlineEntries); });
         outlineEntries.FreeBuffer();
     }
     for (const Tsl::CPtr<CRunningTitleContainer>& container : runningTitles) {
         if (container != nullptr) {
-            container->StowItems(documentObjects);
+            container->StowItems(stowage);
+        }
+    }
+}
+
+void CPageStructure::DropSpareRoom()
+{
+    Host::DropSpareRoom(layout.sections);
+    DropSpareRoomOfEach<CPageSection>(layout.sections);
+    Host::DropSpareRoom(layout.containers);
+    DropSpareRoomOfEach<CPageContainer>(layout.containers);
+    Host::DropSpareRoom(layout.footnoteNames);
+    Host::DropSpareRoom(layout.backgrounds);
+    Host::DropSpareRoom(layout.lines);
+    Host::DropSpareRoom(readingOrder);
+    for (const Tsl::CPtr<CRunningTitleContainer>& container : runningTitles) {
+        if (container != nullptr) {
+            container->DropSpareRoom();
         }
     }
 }

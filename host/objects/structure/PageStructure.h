@@ -83,7 +83,9 @@ public:
 
     /// Puts the outline entries and the items of the running titles away as bytes, which name the document's objects
     /// by the given numbering.
-    void StowUnreadParts(const std::shared_ptr<CDocumentObjects>& documentObjects);
+    void StowUnreadParts(const std::shared_ptr<CStowage>& stowage);
+    /// Lets every list of the structure hold only what it holds, since an unloaded page keeps its structure.
+    void DropSpareRoom();
 
 private:
     struct CFootnoteName {

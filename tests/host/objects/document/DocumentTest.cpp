@@ -280,7 +280,7 @@ TEST(DocumentPages, KeepOnlySmallShellsOfTheElementsThatOthersHoldWhileUnloaded)
 {
     constexpr int TextCount = 200;
     constexpr int TextLength = 300;
-    constexpr std::size_t MaxShellBytes = 640;
+    constexpr std::size_t MaxShellBytes = 480;
     const auto document = Tsl::MakeObject<Host::CDocument>(Host::CArchivingPageStore::InTemporaryFolder());
     const std::size_t before = BytesOnHeap();
     Host::CDocumentPage& page = document->AddNewPage({2000, 3000}, 300);
@@ -340,46 +340,59 @@ std::vector<Tsl::CUnicodeString> OutlineAndHeader(const IPageStructure& structur
 
 // The document operation reads the sections of every unloaded page in every batch, but never their outline entries
 // or the texts of their running titles, which a long document holds thousands of: those lie as bytes until someone
-// asks for them, and come back as they were, while the page is unloaded and after it is loaded again.
+// asks for them, on disk when the pages are kept there, and come back as they were, while the page is unloaded and
+// after it is loaded again.
 TEST(DocumentPages, PutTheirOutlineAndTheTextsOfTheirRunningTitlesAwayWhileUnloaded)
 {
     constexpr int EntryCount = 100;
     constexpr int ItemCount = 50;
     constexpr int TextLength = 40;
-    const auto document = Tsl::MakeObject<Host::CDocument>(Host::CArchivingPageStore::InTemporaryFolder());
-    Host::CDocumentPage& page = document->AddNewPage({2000, 3000}, 300);
-    IDocumentStructure& structure = document->GetStructure();
-    const std::size_t before = BytesOnHeap();
-    IPageStructure& pageStructure = page.GetStructure();
-    for (int i = 0; i < EntryCount; ++i) {
-        pageStructure.AddOutlineEntry() = OutlineEntry(i);
-    }
-    IRunningTitleContainer& header = pageStructure.EditRunningTitle(RunningTitleSide::Header);
-    header.SetRect({100, 50, 1900, 150});
-    for (int i = 0; i < ItemCount; ++i) {
-        IRunningTitleItem& item = header.AddTextItem();
-        item.SetRect({100 + i, 50, 1900, 150});
-        item.GetText().AddParagraph().InsertParagraphMark(0, Host::CCharParams());
-        WriteText(item.GetText(), TextLength);
-    }
-    const std::vector<Tsl::CUnicodeString> written = OutlineAndHeader(pageStructure);
-    const std::size_t held = BytesOnHeap() - before;
+    struct CCase {
+        const char* name;
+        std::function<Tsl::CPtr<Host::CArchivingPageStore>()> makeStore;
+        // At most this share of what the parts held stays in memory.
+        int keptShare;
+    };
+    const CCase cases[] = {
+        {"in memory", [] { return Tsl::MakeObject<Host::CArchivingPageStore>(); }, 2},
+        {"on disk", [] { return Host::CArchivingPageStore::InTemporaryFolder(); }, 8},
+    };
+    for (const CCase& test : cases) {
+        const auto document = Tsl::MakeObject<Host::CDocument>(test.makeStore());
+        Host::CDocumentPage& page = document->AddNewPage({2000, 3000}, 300);
+        IDocumentStructure& structure = document->GetStructure();
+        const std::size_t before = BytesOnHeap();
+        IPageStructure& pageStructure = page.GetStructure();
+        for (int i = 0; i < EntryCount; ++i) {
+            pageStructure.AddOutlineEntry() = OutlineEntry(i);
+        }
+        IRunningTitleContainer& header = pageStructure.EditRunningTitle(RunningTitleSide::Header);
+        header.SetRect({100, 50, 1900, 150});
+        for (int i = 0; i < ItemCount; ++i) {
+            IRunningTitleItem& item = header.AddTextItem();
+            item.SetRect({100 + i, 50, 1900, 150});
+            item.GetText().AddParagraph().InsertParagraphMark(0, Host::CCharParams());
+            WriteText(item.GetText(), TextLength);
+        }
+        const std::vector<Tsl::CUnicodeString> written = OutlineAndHeader(pageStructure);
+        const std::size_t held = BytesOnHeap() - before;
 
-    ASSERT_TRUE(structure.UnloadPage(page));
-    const std::size_t stowed = BytesOnHeap() - before;
-    // A sanitizer's allocator keeps its own books, and the C library's heap figures then stay at nothing.
-    if (held != 0) {
-        EXPECT_LT(stowed * 2, held) << "held " << held << ", stowed " << stowed;
-    }
-    EXPECT_EQ(header.GetRect(), (Tsl::CRect{100, 50, 1900, 150}));
-    EXPECT_EQ(OutlineAndHeader(page.GetStructure()), written);
+        ASSERT_TRUE(structure.UnloadPage(page)) << test.name;
+        const std::size_t stowed = BytesOnHeap() - before;
+        // A sanitizer's allocator keeps its own books, and the C library's heap figures then stay at nothing.
+        if (held != 0) {
+            EXPECT_LT(stowed * test.keptShare, held) << test.name << ": held " << held << ", stowed " << stowed;
+        }
+        EXPECT_EQ(header.GetRect(), (Tsl::CRect{100, 50, 1900, 150})) << test.name;
+        EXPECT_EQ(OutlineAndHeader(page.GetStructure()), written) << test.name;
 
-    structure.LoadPage(page);
-    ASSERT_TRUE(structure.UnloadPage(page));
-    structure.LoadPage(page);
-    EXPECT_EQ(&page.GetContent().GetStructure(), &pageStructure);
-    EXPECT_EQ(OutlineAndHeader(pageStructure), written);
-    pageStructure.ClearOutlineEntries();
-    ASSERT_TRUE(structure.UnloadPage(page));
-    EXPECT_THAT(page.GetStructure().GetOutlineEntries(), IsEmpty());
+        structure.LoadPage(page);
+        ASSERT_TRUE(structure.UnloadPage(page)) << test.name;
+        structure.LoadPage(page);
+        EXPECT_EQ(&page.GetContent().GetStructure(), &pageStructure) << test.name;
+        EXPECT_EQ(OutlineAndHeader(pageStructure), written) << test.name;
+        pageStructure.ClearOutlineEntries();
+        ASSERT_TRUE(structure.UnloadPage(page)) << test.name;
+        EXPECT_THAT(page.GetStructure().GetOutlineEntries(), IsEmpty()) << test.name;
+    }
 }

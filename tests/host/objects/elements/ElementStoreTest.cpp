@@ -1,6 +1,8 @@
 #include "host/objects/elements/ElementStore.h"
 #include "host/objects/Page.h"
+#include "host/objects/image/Region.h"
 #include "host/objects/text/CharParams.h"
+#include "host/objects/text/Text.h"
 #include "hostapi/textlayout/Paragraph.h"
 #include "hostapi/textlayout/RecognizedText.h"
 #include "hostapi/textlayout/Text.h"
@@ -109,4 +111,41 @@ TEST(TextTable, CellsCoverTheirSquaresAndStayInsideTheGrid)
     EXPECT_EQ(table.GetCells().size(), 1U);
     EXPECT_EQ(table.FindCell(1, 2), &merged);
     EXPECT_EQ(table.FindCell(1, 0), nullptr);
+}
+
+// A shell keeps one region for a shape that holds the same pixels, and setting either one later leaves the other as
+// it was.
+TEST(PageElement, SharesAnEqualShapeWithItsRegionOnlyUntilEitherIsSet)
+{
+    const Host::CRegion square(Tsl::CRect{0, 0, 100, 100});
+    const Host::CRegion other(Tsl::CRect{50, 50, 300, 300});
+    struct CCase {
+        const char* name;
+        bool setsRegion;
+    };
+    for (const CCase& test : {CCase{"region set", true}, CCase{"shape set", false}}) {
+        const auto shell = Tsl::MakeObject<Host::CText>(First);
+        Host::CText& text = *shell;
+        text.SetRegion(square);
+        text.SetShape(square);
+        text.ShareEqualShape();
+        ASSERT_EQ(&text.GetShape(), &text.GetRegion()) << test.name;
+
+        if (test.setsRegion) {
+            text.SetRegion(other);
+        } else {
+            text.SetShape(other);
+        }
+
+        EXPECT_EQ(text.GetRegion().GetBoundingRect(), (test.setsRegion ? other : square).GetBoundingRect())
+            << test.name;
+        EXPECT_EQ(text.GetShape().GetBoundingRect(), (test.setsRegion ? square : other).GetBoundingRect()) << test.name;
+    }
+
+    const auto shell = Tsl::MakeObject<Host::CText>(Second);
+    Host::CText& text = *shell;
+    text.SetRegion(square);
+    text.SetShape(other);
+    text.ShareEqualShape();
+    EXPECT_NE(&text.GetShape(), &text.GetRegion());
 }
