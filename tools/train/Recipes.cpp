@@ -28,9 +28,10 @@ std::optional<bool> StartsListItem(const Typeset::CLineTruth& line)
 
 // The parts of a question of the list search: the line, the item under which it would go (none for the top of a list)
 // and the item before it there (none for the first); then where the move puts the line: the node that will hold it,
-// the node at that depth on the branch of the item placed last, that item, and that branch's nodes at the line's depth
-// or deeper, one part each.
-enum ListJoinPart { JoinedLine, ParentItem, PreviousItem, PlaceItem, HeadItem, LastItem, LastBranch };
+// the node at that depth on the branch of the item placed last, that item, the items that the move sets a level below
+// the line (all the items read so far for the move above the list, none for the others), and that branch's nodes at
+// the line's depth or deeper, one part each.
+enum ListJoinPart { JoinedLine, ParentItem, PreviousItem, PlaceItem, HeadItem, LastItem, LoweredItems, LastBranch };
 
 std::optional<Typeset::CLineTruth> ItemOf(const CPartsTruth& truth, int part)
 {
@@ -128,6 +129,23 @@ std::optional<bool> JoinsListTree(const CPartsTruth& truth, const Typeset::CLine
     return IsInTreeOf(truth.Document(), line, *last);
 }
 
+// Above the list the line is right when it stands truly above every item read so far, in their tree of lists; items
+// that the truth does not know as items say nothing.
+std::optional<bool> IsAboveEveryItem(const CPartsTruth& truth, const Typeset::CLineTruth& line)
+{
+    bool hasItem = false;
+    for (const Typeset::CLineTruth& item : truth.LinesOf(LoweredItems)) {
+        if (!item.StartsListItem()) {
+            continue;
+        }
+        hasItem = true;
+        if (item.paragraph->level <= line.paragraph->level || !IsInTreeOf(truth.Document(), line, item)) {
+            return false;
+        }
+    }
+    return hasItem ? std::optional(true) : std::nullopt;
+}
+
 // A move opens an empty node where the node that will hold the line has none and the node at that depth on the branch
 // of the item placed last is an item. Beside an empty node there, the move is told from a join at the top after that
 // node by the branch: at the top the branch ends with that empty node, under the new one it reaches the line's depth
@@ -152,13 +170,16 @@ std::optional<bool> JoinsListNode(const CPartsTruth& truth)
     if (!line) {
         return false;
     }
-    const bool knowsTree = truth.Count() > LastItem;
+    const bool knowsTree = truth.Count() > LoweredItems;
     const bool relationsHaveLines = !truth.LinesOf(ParentItem).empty() || !truth.LinesOf(PreviousItem).empty();
     const bool opensEmptyNode = OpensEmptyNode(truth, relationsHaveLines);
     // Below the first level the model is asked about an empty node as about a join at the top, with nearly the same
     // features: labelled by the tree, that question would teach the opposite of the join.
     if (opensEmptyNode && relationsHaveLines) {
         return std::nullopt;
+    }
+    if (knowsTree && !relationsHaveLines && !opensEmptyNode && !truth.LinesOf(LoweredItems).empty()) {
+        return IsAboveEveryItem(truth, *line);
     }
     if (knowsTree && (opensEmptyNode || !relationsHaveLines)) {
         return JoinsListTree(truth, *line, opensEmptyNode);
@@ -555,9 +576,12 @@ const std::vector<CStage>& GetStages()
         // that the first accepted.
         RunningTitleStage(u"Final", true),
         RunningTitleStage(u"Pre", false),
-        {{{u"IsChildItem2.", {u"Lumora.SimpleListHypothesis.pat"}, nullptr, JoinsListNode}},
-         1,
-         DocumentOperationDocumentCount},
+        // The moves that the search asks about come from the trees that it has read so far. The first round reads the
+        // true trees; the second learns as well from the trees that the search builds with the model of the first.
+        {.recipes = {{u"IsChildItem2.", {u"Lumora.SimpleListHypothesis.pat"}, nullptr, JoinsListNode}},
+         .roundCount = 2,
+         .documentCount = DocumentOperationDocumentCount,
+         .learnsEveryRound = true},
         // Each reads the decisions of the one before.
         AlignmentStage(),
         IndentStage(),

@@ -64,6 +64,8 @@ struct CStage {
     bool detectsSpacing = false;
     /// The document operation splits the lines of whole flows into paragraphs anew, as it does only when asked.
     bool splitsFlowsAnew = false;
+    /// Each later round learns from the samples of the rounds before it as well as from its own.
+    bool learnsEveryRound = false;
 
     auto begin() const { return recipes.begin(); }
     auto end() const { return recipes.end(); }

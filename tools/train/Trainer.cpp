@@ -1,6 +1,7 @@
 #include "tools/train/Trainer.h"
 
 #include "lumora/PatternsCollection.h"
+#include "tessil/Archive.h"
 #include "tessil/FileSystem.h"
 #include "tessil/MemoryFile.h"
 #include "tools/lumora/ParallelFor.h"
@@ -18,7 +19,13 @@ namespace Train {
 
 namespace {
 
-using CSamplesByModel = std::map<std::u16string_view, CSamples>;
+// Each round of each stage runs in a process of its own, which keeps its files here.
+std::filesystem::path RoundFolder(const std::filesystem::path& workFolder, int stageIndex, int round)
+{
+    return workFolder / ("stage-" + std::to_string(stageIndex + 1) + '-' + std::to_string(round + 1));
+}
+
+constexpr std::string_view SamplesFile = "samples";
 
 // The library opens its model files once for the process, so a stage must run where they have never been opened.
 void InstallModels(const CModelSet& models, const std::filesystem::path& base, const std::filesystem::path& folder)
@@ -132,6 +139,49 @@ std::optional<CSamples> SamplesOf(const CRecipe& recipe, const CStage& stage, co
     return own;
 }
 
+void SerializeValues(Tsl::CArchive& archive, std::vector<float>& values)
+{
+    values.resize(archive.SerializeCount(static_cast<int>(values.size()), sizeof(float)));
+    archive.SerializeBytes(values.data(), values.size() * sizeof(float));
+}
+
+// The samples of a round, for the process of the next round of the stage.
+void StoreSamples(const CSamplesByModel& samples, const std::filesystem::path& path)
+{
+    Tsl::CMemoryFile file;
+    Tsl::CArchive archive = Tsl::CArchive::ForStoring(file);
+    archive.SerializeCount(static_cast<int>(samples.size()));
+    for (const auto& [name, own] : samples) {
+        Tsl::CUnicodeString storedName(name);
+        archive.Serialize(storedName);
+        // Storing changes nothing, but shares its non-const operations with loading; the values are too many to copy.
+        auto& stored = const_cast<CSamples&>(own);
+        archive.Serialize(stored.featureNames);
+        SerializeValues(archive, stored.values);
+        SerializeValues(archive, stored.labels);
+    }
+    Tsl::WriteFile(path.u16string(), file.bytes);
+}
+
+// A round of a stage that learns from every round adds its samples to those of the rounds before, which the process
+// of the round before left in its folder, and leaves them all for the next.
+CSamplesByModel WithEarlierRounds(CSamplesByModel samples, const CStage& stage, int round,
+                                  const std::filesystem::path& workFolder)
+{
+    if (!stage.learnsEveryRound) {
+        return samples;
+    }
+    const int stageIndex = StageOf(stage[0].name);
+    CSamplesByModel all = round > 0 ? LoadRoundSamples(workFolder, stageIndex, round - 1) : CSamplesByModel();
+    for (const auto& [name, own] : samples) {
+        all[name].Append(own);
+    }
+    if (round + 1 < stage.roundCount) {
+        StoreSamples(all, RoundFolder(workFolder, stageIndex, round) / SamplesFile);
+    }
+    return all;
+}
+
 // So sure that no tree could turn it.
 Tsl::CPtr<Kelpa::CGradientBoostModel> ConstantModel(bool answer)
 {
@@ -140,8 +190,8 @@ Tsl::CPtr<Kelpa::CGradientBoostModel> ConstantModel(bool answer)
 }
 
 // A model that is never asked stays out of the files until the step that asks it runs in the document operation.
-CModelSet TrainStage(const CCorpus& corpus, const CStage& stage, int round, const CModelSet& models, int jobCount,
-                     std::ostream& log)
+CModelSet TrainStage(const CCorpus& corpus, const CStage& stage, int round, const CModelSet& models,
+                     const CTrainerOptions& options, std::ostream& log)
 {
     if (stage[0].sequenceLabel != nullptr) {
         return TrainNetworkStage(corpus, stage, models, log);
@@ -150,7 +200,8 @@ CModelSet TrainStage(const CCorpus& corpus, const CStage& stage, int round, cons
     if (round == 0) {
         std::ranges::transform(stage, std::back_inserter(answerers.firstRound), &CRecipe::name);
     }
-    const CSamplesByModel samples = CollectSamples(corpus, stage, answerers);
+    const CSamplesByModel samples =
+        WithEarlierRounds(CollectSamples(corpus, stage, answerers), stage, round, options.workFolder);
     // A forest is grown once, for the first of the models that share it.
     std::vector<std::optional<CSamples>> ownSamples(stage.size());
     std::vector<std::optional<CBooster>> boosters(stage.size());
@@ -162,7 +213,7 @@ CModelSet TrainStage(const CCorpus& corpus, const CStage& stage, int round, cons
         grower[index] = static_cast<int>(first - stage.begin());
         ownSamples[index] = SamplesOf(stage[index], stage, samples);
     }
-    Runner::ParallelFor(static_cast<int>(stage.size()), jobCount, [&](int index) {
+    Runner::ParallelFor(static_cast<int>(stage.size()), options.jobCount, [&](int index) {
         if (grower[index] == index && ownSamples[index]) {
             boosters[index].emplace(*ownSamples[index], stage[index].shape);
         }
@@ -224,6 +275,25 @@ CModelSet TrainInOwnProcess(const std::filesystem::path& folder, const std::func
 
 } // namespace
 
+CSamplesByModel LoadRoundSamples(const std::filesystem::path& workFolder, int stageIndex, int round)
+{
+    const Tsl::CMemoryFile file = Tsl::ReadFile((RoundFolder(workFolder, stageIndex, round) / SamplesFile).u16string());
+    Tsl::CArchive archive = Tsl::CArchive::ForLoading(file);
+    CSamplesByModel samples;
+    const int count = archive.SerializeCount(0);
+    for (int index = 0; index < count; ++index) {
+        Tsl::CUnicodeString name;
+        CSamples own;
+        archive.Serialize(name);
+        archive.Serialize(own.featureNames);
+        SerializeValues(archive, own.values);
+        SerializeValues(archive, own.labels);
+        archive.Check(own.values.size() == own.labels.size() * own.featureNames.size());
+        samples[GetRecipe(name).name] = std::move(own);
+    }
+    return samples;
+}
+
 CTrainingResult TrainModels(const CTrainerOptions& options, std::ostream& log)
 {
     const std::filesystem::path cacheFolder = options.workFolder / "pages";
@@ -243,11 +313,10 @@ CTrainingResult TrainModels(const CTrainerOptions& options, std::ostream& log)
                 log << "Training " << Tsl::ToUtf8(recipe.name);
                 log << (stage.roundCount > 1 ? ", round " + std::to_string(round + 1) : std::string()) << '\n';
             }
-            const std::filesystem::path folder =
-                options.workFolder / ("stage-" + std::to_string(stageIndex + 1) + '-' + std::to_string(round + 1));
+            const std::filesystem::path folder = RoundFolder(options.workFolder, stageIndex, round);
             CModelSet trained = TrainInOwnProcess(folder, [&] {
                 InstallModels(models, options.installedModels, folder / "models");
-                return TrainStage(trainingCorpus, stage, round, models, options.jobCount, log);
+                return TrainStage(trainingCorpus, stage, round, models, options, log);
             });
             for (auto& [name, model] : trained) {
                 models[name] = std::move(model);

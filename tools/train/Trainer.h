@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/train/Evaluation.h"
+#include "tools/train/Samples.h"
 
 #include <climits>
 
@@ -32,6 +33,11 @@ struct CTrainingResult {
     /// On documents that no model was trained on.
     CEvaluation evaluation;
 };
+
+using CSamplesByModel = std::map<std::u16string_view, CSamples>;
+
+/// The samples that a round of a stage that learns from every round left in the work folder for the next, by model.
+CSamplesByModel LoadRoundSamples(const std::filesystem::path& workFolder, int stageIndex, int round);
 
 /// Trains every model of the system, and writes a line to the log for each step. From then on, the library in this
 /// process has no models of its own.

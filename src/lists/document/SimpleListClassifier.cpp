@@ -23,8 +23,9 @@ namespace {
 // top of a list) and the parent's last child, which would come before it: what the features compare. Then where the
 // move puts the line in the tree, which those three do not show when they have no lines: the node that will hold the
 // line, the node at that node's depth on the branch of the item placed last (the same node, but where the move opens
-// a node without a line beside it), that item, and the nodes of its branch that stand at the line's depth or deeper,
-// from the item up, one part each. A part of a node without a line has no box.
+// a node without a line beside it), that item, and the items that the move sets a level below the line, which only the
+// move above the list does: every item read so far. Last, the nodes of the branch of the item placed last that stand
+// at the line's depth or deeper, from the item up, one part each. A part of a node without a line has no box.
 class CListJoinParts final : public IClassifiedParts {
 public:
     CListJoinParts(const CSimpleListNodeHypothesis& parent, const CSimpleListLineInfo& line)
@@ -37,18 +38,24 @@ public:
     void ForEachBox(int part, const CBoxVisitor& visit) const override
     {
         TSL_ASSERT(0 <= part && part < Count());
-        const CSimpleListLineInfo* record = part == LinePart ? &line : nullptr;
-        if (part != LinePart && Nodes()[part - 1] != nullptr) {
-            record = Nodes()[part - 1]->GetLineInfo();
+        if (part == LinePart) {
+            return VisitLine(&line, visit);
         }
-        // An item read back from the host's lists has no line on a page of this batch.
-        if (record != nullptr && record->line != nullptr) {
-            visit(record->pageIndex, record->line->GetLetterRect());
+        const CSimpleListNodeHypothesis* node = Nodes()[part - 1];
+        if (node == nullptr) {
+            return;
         }
+        if (part == LoweredPart) {
+            return VisitItemsOf(*node, visit);
+        }
+        VisitLine(node->GetLineInfo(), visit);
     }
 
 private:
     static constexpr int LinePart = 0;
+    // After the line, its parent, the item before it, the node that will hold it, the node beside that and the item
+    // placed last.
+    static constexpr int LoweredPart = 6;
 
     const CSimpleListNodeHypothesis& parent;
     const CSimpleListLineInfo& line;
@@ -61,6 +68,30 @@ private:
             nodes = FindNodes();
         }
         return *nodes;
+    }
+
+    static void VisitLine(const CSimpleListLineInfo* record, const CBoxVisitor& visit)
+    {
+        // An item read back from the host's lists has no line on a page of this batch.
+        if (record != nullptr && record->line != nullptr) {
+            visit(record->pageIndex, record->line->GetLetterRect());
+        }
+    }
+
+    static void VisitItemsOf(const CSimpleListNodeHypothesis& node, const CBoxVisitor& visit)
+    {
+        VisitLine(node.GetLineInfo(), visit);
+        for (const Tsl::CPtr<CSimpleListNodeHypothesis>& child : node.GetChildren()) {
+            VisitItemsOf(*child, visit);
+        }
+    }
+
+    // The move above the list has made the list read so far a node without a line, the only child of a new root.
+    const CSimpleListNodeHypothesis* LoweredGroup() const
+    {
+        const auto& children = parent.GetChildren();
+        const bool isAboveList = parent.IsRoot() && children.Size() == 1 && children[0]->GetLineInfo() == nullptr;
+        return isAboveList ? children[0].Get() : nullptr;
     }
 
     static int DepthOf(const CSimpleListNodeHypothesis& node)
@@ -109,7 +140,7 @@ private:
             }
         }
         const CSimpleListNodeHypothesis* previous = parent.GetChildren().IsEmpty() ? nullptr : &parent.GetLastChild();
-        std::vector<const CSimpleListNodeHypothesis*> found = {&parent, previous, place, head, last};
+        std::vector<const CSimpleListNodeHypothesis*> found = {&parent, previous, place, head, last, LoweredGroup()};
         found.insert(found.end(), branch.begin(), branch.end());
         return found;
     }

@@ -258,15 +258,27 @@ TEST(ListTreeRecipe, JoinsALineToTheItemsOfItsOwnListAndLevel)
     EXPECT_EQ(label(list.items[0], nullptr, nullptr), std::nullopt) << "nothing to join";
 }
 
-// The list tree's label of a move whose parts are the boxes of these lines; null for a part without a line.
-std::optional<bool> ListMoveLabel(const CDocumentTruth& truth, const std::vector<const CPrintedLine*>& parts)
+// The list tree's label of a move whose parts are the boxes of these lines; null for a part without a line. Where
+// the move knows the tree, the items that it sets below the line make one part after the item placed last, the sixth.
+std::optional<bool> ListMoveLabel(const CDocumentTruth& truth, const std::vector<const CPrintedLine*>& parts,
+                                  const std::vector<const CPrintedLine*>& lowered = {})
 {
+    constexpr std::size_t LoweredPart = 6;
     CBoxParts boxes;
-    for (const CPrintedLine* part : parts) {
-        auto& partBoxes = boxes.parts.emplace_back();
-        if (part != nullptr) {
-            partBoxes.emplace_back(1, part->Box());
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+        if (index == LoweredPart) {
+            auto& loweredBoxes = boxes.parts.emplace_back();
+            for (const CPrintedLine* item : lowered) {
+                loweredBoxes.emplace_back(1, item->Box());
+            }
         }
+        auto& partBoxes = boxes.parts.emplace_back();
+        if (parts[index] != nullptr) {
+            partBoxes.emplace_back(1, parts[index]->Box());
+        }
+    }
+    if (parts.size() == LoweredPart) {
+        boxes.parts.emplace_back();
     }
     return GetRecipe(u"IsChildItem2.").partsLabel(CPartsTruth(truth, boxes));
 }
@@ -324,15 +336,23 @@ TEST(ListTreeRecipe, LabelsTheMovesAboveAListAndUnderAnEmptyNodeByTheTree)
     const CDocumentTruth truth(items.document, pageIds);
     // The line, its parent, the item before it, the node that will hold it, the node at that depth on the branch of
     // the item placed last, that item, and the branch from it up to the line's depth; null for a node without a line.
-    const auto label = [&](const std::vector<const CPrintedLine*>& parts) { return ListMoveLabel(truth, parts); };
+    // Above the list, all the items read so far go a level below the line.
+    const auto label = [&](const std::vector<const CPrintedLine*>& parts,
+                           const std::vector<const CPrintedLine*>& lowered = {}) {
+        return ListMoveLabel(truth, parts, lowered);
+    };
     const CPrintedLine* const none = nullptr;
     const CPrintedLine* const child = items.child;
     const CPrintedLine* const parent = items.parent;
 
     // Above a list of the nested item alone, or at the top after it under an empty node: the next item stands there.
+    EXPECT_EQ(label({items.after, none, none, none, none, child, child, none}, {child}), true);
     EXPECT_EQ(label({items.after, none, none, none, none, child, child, none}), true);
     // Above a list that already holds its parent, two levels over the nested item, it does not.
-    EXPECT_EQ(label({items.after, none, none, none, none, child, child, parent, none}), false);
+    EXPECT_EQ(label({items.after, none, none, none, none, child, child, parent, none}, {parent, child}), false);
+    // Nor where the list read so far has the nested item beside its parent: the item placed last is a level below the
+    // line, but the parent would be too.
+    EXPECT_EQ(label({items.after, none, none, none, none, child, child, none}, {parent, child}), false);
     // Under an empty node beside its own parent the nested item is wrong: it belongs under the parent itself.
     EXPECT_EQ(label({child, none, none, none, parent, parent}), false);
     // Beside an earlier item of the list, whose next item, its parent, was not read, the empty node is right.
@@ -388,8 +408,13 @@ TEST(ListTreeRecipe, LabelsAnEmptyNodeRightOnlyForAParentThatWasNotRead)
     const CPrintedLine* const none = nullptr;
     const std::int32_t pageIds[] = {1};
     const CDocumentTruth truth(document, pageIds);
-    const auto label = [&](const std::vector<const CPrintedLine*>& parts) { return ListMoveLabel(truth, parts); };
+    const auto label = [&](const std::vector<const CPrintedLine*>& parts,
+                           const std::vector<const CPrintedLine*>& lowered = {}) {
+        return ListMoveLabel(truth, parts, lowered);
+    };
 
+    // Above a list read from a1, whose parent a was missed, b stands over both of a's items.
+    EXPECT_EQ(label({items[3], none, none, none, none, a2, a2, none}, {a1, a2}), true);
     // The line, the root, the empty node before it, the empty node that will hold it, the node beside that, the item
     // placed last and its branch from the line's depth.
     // Beside a, which holds a1, b was not read, so b1 stands under an empty node.

@@ -176,6 +176,11 @@ TEST(Trainer, LearnsFromATinyCorpusAndWritesTheSameFilesOnAnyNumberOfThreads)
         EXPECT_GT(evaluation.models.at({"Raw", Source::Simulated}).F1(), 0.8);
         // The recurrent network learns from the runs of paragraphs that the document operation splits anew.
         EXPECT_GT(models.at(u"ParagraphsDoclevel").sampleCount, 0);
+        // The list search's second round learns from the first round's moves and from its own.
+        const int firstRound =
+            LoadRoundSamples(options.workFolder, StageOf(u"IsChildItem2."), 0).at(u"IsChildItem2.").Count();
+        EXPECT_GT(firstRound, 0);
+        EXPECT_GT(models.at(u"IsChildItem2.").sampleCount, firstRound);
     }
     for (const std::string file : {"Lumora.Paragraphs.pat", "Lumora.ParagraphsNLP.pat", "Lumora.ListItems.pat",
                                    "Lumora.ParagraphsDoclevelRNN.pat"}) {

@@ -149,8 +149,8 @@ public:
 };
 
 // Every move tells the trainer where it puts the line: besides the line, its parent and the item before it, the node
-// that will hold it, the node at that depth on the branch of the item placed last, that item, and that branch from
-// the item up to the line's depth; "-" for a node without a line.
+// that will hold it, the node at that depth on the branch of the item placed last, that item, the items that the
+// move sets below the line, and that branch from the item up to the line's depth; "-" for a node without a line.
 TEST_F(SimpleListFinder, TellsWhereEachMovePutsTheLineInTheTree)
 {
     CListQuestions asked;
@@ -178,10 +178,10 @@ TEST_F(SimpleListFinder, TellsWhereEachMovePutsTheLineInTheTree)
             moves.push_back(move);
         }
     }
-    EXPECT_THAT(moves, testing::UnorderedElementsAre("2.|-|-|-|-|1.|1.|-", // above the list
-                                                     "2.|-|1.|-|-|1.|1.",  // at the top, after "1."
-                                                     "2.|1.|-|1.|1.|1.",   // under "1."
-                                                     "2.|-|-|-|1.|1."));   // under an empty node beside "1."
+    EXPECT_THAT(moves, testing::UnorderedElementsAre("2.|-|-|-|-|1.|1.|1.|-", // above the list, "1." below
+                                                     "2.|-|1.|-|-|1.|-|1.",   // at the top, after "1."
+                                                     "2.|1.|-|1.|1.|1.|-",    // under "1."
+                                                     "2.|-|-|-|1.|1.|-"));    // under an empty node beside "1."
 }
 
 // Saved lists as the list writer leaves them, read back for a page that the batch does not analyse.
