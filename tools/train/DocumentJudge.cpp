@@ -262,6 +262,30 @@ std::string ColumnsName(int count)
                                  : std::to_string(count) + " columns or more";
 }
 
+// The first item of the list at the top of the tree of lists that holds the item: its own list's, or that of the item
+// under which its list begins, and so on up.
+int TopListOf(const Typeset::CDocument& document, int item)
+{
+    while (true) {
+        const Typeset::CParagraphTruth& own = document.paragraphs[item];
+        std::optional<int> parent;
+        for (int index = own.target - 1; index >= 0 && !parent; --index) {
+            const Typeset::CParagraphTruth& before = document.paragraphs[index];
+            if (before.role != Role::ListItem || before.level >= own.level) {
+                continue;
+            }
+            if (before.level < own.level - 1) {
+                break;
+            }
+            parent = index;
+        }
+        if (!parent) {
+            return own.target;
+        }
+        item = *parent;
+    }
+}
+
 class CDocumentJudge {
 public:
     CDocumentJudge(const CRecognizedDocument& document, CEvaluation& evaluation)
@@ -275,6 +299,7 @@ public:
                 }
             }
         }
+        FindLoneItems();
     }
 
     void Judge(std::span<const Json> documentPages, std::span<const Json> pagePages, std::span<const Json> pagesAlone)
@@ -340,6 +365,28 @@ private:
     std::map<std::pair<int, int>, const Typeset::CPrintedText*> textsOfLines;
     /// Every line of the truth by its paragraph and its index there.
     std::map<std::pair<int, int>, const Typeset::CPrintedLine*> linesOfParagraphs;
+    /// The list items whose tree of lists has no other item on the document's pages.
+    std::set<int> loneItems;
+
+    // A list of one item is never kept, so an item that is alone in its tree of lists on the pages, as where the
+    // document begins or ends inside a list, has no list to be found in. An item whose list the truth does not tell
+    // is not alone.
+    void FindLoneItems()
+    {
+        std::map<int, std::vector<int>> itemsOfTrees;
+        for (const auto& [place, line] : linesOfParagraphs) {
+            const auto& [paragraph, index] = place;
+            const Typeset::CParagraphTruth& truth = TruthOf(paragraph);
+            if (index == 0 && truth.role == Role::ListItem && truth.target != Typeset::NoParagraph) {
+                itemsOfTrees[TopListOf(document.truth, paragraph)].push_back(paragraph);
+            }
+        }
+        for (const auto& [top, items] : itemsOfTrees) {
+            if (items.size() == 1) {
+                loneItems.insert(items[0]);
+            }
+        }
+    }
 
     CFoundPage Collect(const Json& page, int index) const
     {
@@ -460,8 +507,10 @@ private:
             }
             const bool isItem = line.TrueRole() == Role::ListItem;
             const bool isInList = line.paragraph->contains("list");
-            Count("list-item lines", isItem, isInList, pageIndex,
-                  isItem && !isInList ? ListMissCause(line) + text : text);
+            if (!isItem || !loneItems.contains(line.truth.line->paragraph)) {
+                Count("list-item lines", isItem, isInList, pageIndex,
+                      isItem && !isInList ? ListMissCause(line) + text : text);
+            }
         }
     }
 

@@ -318,6 +318,32 @@ TEST(DocumentJudge, TellsWhyEachLineOfAListItemStandsInNoList)
                                testing::HasSubstr("(taken for footnote) 5. Reap")}));
 }
 
+// A list of one item is never kept: an item alone in its tree of lists on the pages is not asked for, but the only
+// item of a nested list is, as its tree holds the item above it too.
+TEST(DocumentJudge, AsksForNoListOfAnItemAloneInItsTreeOfLists)
+{
+    const auto item = [](int top, const char* text, int level, int target) {
+        return CJudgedDocument::CBlock{
+            .corner = {400, top}, .lines = {text}, .role = Role::ListItem, .level = level, .target = target};
+    };
+    CJudgedDocument drawn({{{{300, 300}, {"The harvest is in."}},
+                            item(400, "a) Rest", 1, 1),
+                            {{300, 500}, {"Next year:"}},
+                            item(600, "1. Sow", 1, 3),
+                            item(700, "a) the seeds", 2, 4)}});
+    Json paragraphs = Json::array();
+    for (int block = 0; block < 5; ++block) {
+        paragraphs.push_back({{"id", std::to_string(block)}, {"lines", drawn.LinesOf(0, block)}});
+    }
+    const std::vector<Json> output = {{{"elements", {{{"role", "column"}, {"paragraphs", paragraphs}}}}}};
+
+    const CEvaluation evaluation = drawn.Judge(output);
+
+    EXPECT_THAT(TallyOf(evaluation, "list-item lines"), Counts(0, 0, 2));
+    EXPECT_THAT(evaluation.mistakes, testing::Contains(testing::HasSubstr("a) the seeds")));
+    EXPECT_THAT(evaluation.mistakes, testing::Not(testing::Contains(testing::HasSubstr("a) Rest"))));
+}
+
 // Two columns of two lines each, read down each column or across them.
 TEST(DocumentJudge, JudgesTheReadingOrderOfBodyLinesByTheColumnsOfThePage)
 {
