@@ -142,11 +142,12 @@ private:
         }
         const Typeset::CParagraphFormat& format = source->format;
         constexpr std::array SideNames = {"left", "center", "right"};
-        // A single line of justified text shows nothing to stretch, so it may be written either way.
+        // A single line shows nothing stretched, and a justified paragraph's last line is set as the others of its
+        // side, so one line looks the same whether it is written justified or not.
         const bool isJustified = format.alignment == Typeset::Alignment::Justified;
         const bool isAligned =
             paragraph.value("alignment", std::string()) == SideNames[static_cast<int>(SideOf(format))] &&
-            (paragraph.value("justified", false) == isJustified || (isJustified && lineCount == 1));
+            (lineCount == 1 || paragraph.value("justified", false) == isJustified);
         const std::string text = paragraph.value("text", std::string());
         const auto sideOf = [](const std::string& side, bool isJustified) {
             return side + (isJustified ? " justified" : "");
@@ -208,6 +209,18 @@ void JudgeSequence(const CSequenceQuestion& question, Source source, CEvaluation
     }
 }
 
+} // namespace
+
+void JudgeLayout(const CRecognizedDocument& document, int pageIndex, const Json& page, CEvaluation& evaluation)
+{
+    CLayoutJudge judge(document, pageIndex, evaluation);
+    for (const Json& element : page.value("elements", Json::array())) {
+        judge.JudgeElement(element);
+    }
+}
+
+namespace {
+
 CEvaluation EvaluateDocument(const CRecognizedDocument& document, int index, const CModelSet& models,
                              const CRehearsalOptions& settings)
 {
@@ -249,10 +262,7 @@ CEvaluation EvaluateDocument(const CRecognizedDocument& document, int index, con
         }
     }
     for (int index = 0; index < std::ssize(rehearsal.documentPages); ++index) {
-        CLayoutJudge judge(document, index, evaluation);
-        for (const Json& element : rehearsal.documentPages[index].value("elements", Json::array())) {
-            judge.JudgeElement(element);
-        }
+        JudgeLayout(document, index, rehearsal.documentPages[index], evaluation);
     }
     if (!rehearsal.documentPages.empty()) {
         JudgeDocument(document, rehearsal.documentPages, rehearsal.pages, rehearsal.pagesAlone, evaluation);

@@ -76,6 +76,10 @@ struct CEvaluation {
 std::string DescribeMistake(const std::string& what, const CRecognizedDocument& document, int pageIndex,
                             const std::string& text);
 
+/// Compares the alignment, justification and indents that the document operation gave the paragraphs of a page, as
+/// the runner prints it, with how they were set.
+void JudgeLayout(const CRecognizedDocument& document, int pageIndex, const Host::Json& page, CEvaluation& evaluation);
+
 /// The document operation runs with the given settings, whose sequences are told to the judge instead; when it splits
 /// the lines of whole flows into paragraphs anew, the recurrent network is judged on each line after the first of a
 /// sequence.

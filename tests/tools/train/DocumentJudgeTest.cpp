@@ -1,5 +1,7 @@
 #include "tools/train/DocumentJudge.h"
 
+#include "tools/train/Evaluation.h"
+
 #include "tools/typeset/PageBuilder.h"
 
 #include <gmock/gmock.h>
@@ -277,6 +279,44 @@ TEST(DocumentJudge, CountsTheJoinsAcrossTheRecognisersCutsApartFromThoseAcrossBr
 
     EXPECT_THAT(TallyOf(evaluation, "joins across breaks"), Counts(0, 0, 1));
     EXPECT_THAT(TallyOf(evaluation, "joins across the recogniser's cuts"), Counts(0, 0, 1));
+}
+
+// One line looks the same whether it is written justified or not, so only its side is judged; two lines show it.
+TEST(DocumentJudge, JudgesTheJustificationOfAParagraphOnlyWhereItHasLinesToStretch)
+{
+    struct CCase {
+        std::vector<std::string> lines;
+        Typeset::Alignment set;
+        const char* side;
+        bool isJustified;
+        bool isRight;
+    };
+    using enum Typeset::Alignment;
+    const std::vector<CCase> cases = {
+        {{"The harbour master keeps"}, Start, "left", true, true},
+        {{"The harbour master keeps"}, Justified, "left", false, true},
+        {{"The harbour master keeps"}, Start, "center", false, false},
+        {{"The harbour master keeps", "a record of every vessel"}, Start, "left", true, false},
+        {{"The harbour master keeps", "a record of every vessel"}, Justified, "left", false, false},
+        {{"The harbour master keeps", "a record of every vessel"}, Justified, "left", true, true},
+    };
+    for (const CCase& test : cases) {
+        CJudgedDocument drawn({{{{300, 400}, test.lines}}});
+        drawn.document.truth.paragraphs[0].format.alignment = test.set;
+        const Json page = {{"elements",
+                            {{{"role", "column"},
+                              {"paragraphs",
+                               {{{"id", "1"},
+                                 {"alignment", test.side},
+                                 {"justified", test.isJustified},
+                                 {"lines", drawn.LinesOf(0, 0)}}}}}}}};
+        CEvaluation evaluation;
+
+        JudgeLayout(drawn.document, 0, page, evaluation);
+
+        EXPECT_EQ(TallyOf(evaluation, "paragraph alignment and justification").hitCount, test.isRight ? 1 : 0)
+            << test.lines.size() << " lines written " << test.side << (test.isJustified ? " justified" : "");
+    }
 }
 
 // Five items of a list: the output nests the first one level too shallow, offers the second to no list, leaves the
