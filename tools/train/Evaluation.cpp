@@ -127,6 +127,7 @@ private:
     void JudgeParagraph(const Json& paragraph)
     {
         const Typeset::CParagraphTruth* source = nullptr;
+        const Typeset::CPrintedLine* firstLine = nullptr;
         int lineCount = 0;
         for (const Json& box : paragraph.at("lines")) {
             const auto [left, top, right, bottom] = box.get<std::array<int, 4>>();
@@ -135,6 +136,7 @@ private:
                 return;
             }
             source = line->paragraph;
+            firstLine = firstLine != nullptr ? firstLine : line->line;
             ++lineCount;
         }
         if (source == nullptr) {
@@ -169,7 +171,7 @@ private:
         const int foundFirst = foundOf("first_line_indent");
         const int trueNear = unitsOf(IndentOf(format, isRightToLeft ? Indent::Right : Indent::Left));
         const int trueFar = unitsOf(IndentOf(format, isRightToLeft ? Indent::Left : Indent::Right));
-        const int trueFirst = unitsOf(IndentOf(format, Indent::FirstLine));
+        const int trueFirst = unitsOf(VisibleFirstLineIndent(*source, *firstLine));
         const auto isNear = [](int found, int expected) { return std::abs(found - expected) <= IndentTolerance; };
         const bool areNear = isNear(foundNear + foundFirst, trueNear + trueFirst) &&
                              (lineCount == 1 || (isNear(foundNear, trueNear) && isNear(foundFar, trueFar)));
@@ -178,6 +180,22 @@ private:
                                     std::to_string(foundFirst) + '/' + std::to_string(trueFirst);
         Count("paragraph indents within 150 units", areNear,
               "(near, far and first line, found/true: " + indents + ", " + LinesName(lineCount) + ") " + text);
+    }
+
+    // Where the ink of a paragraph's first line starts, from its start indent. A list item whose marker is set flush
+    // against an end-aligned tab stop is given the first-line indent where the pen starts, before the tab; its line
+    // starts where the marker's ink does.
+    static double VisibleFirstLineIndent(const Typeset::CParagraphTruth& paragraph, const Typeset::CPrintedLine& line)
+    {
+        const Typeset::CParagraphFormat& format = paragraph.format;
+        const bool hasMarkerTab = paragraph.role == Typeset::Role::ListItem && line.indexInParagraph == 0 &&
+                                  !format.tabs.empty() && format.tabs.front().alignment == Typeset::TabAlignment::End &&
+                                  !line.words.empty();
+        if (!hasMarkerTab) {
+            return format.firstLineIndent;
+        }
+        const double markerStart = format.tabs.front().position - line.words.front().Box().Width();
+        return std::max(format.firstLineIndent, markerStart - format.startIndent);
     }
 
     static std::string LinesName(int count) { return count == 1 ? "1 line" : std::to_string(count) + " lines"; }

@@ -319,6 +319,33 @@ TEST(DocumentJudge, JudgesTheJustificationOfAParagraphOnlyWhereItHasLinesToStret
     }
 }
 
+// The item's pen starts at the margin, and a tab stop 80 px in sets its bullet flush against it; the line starts where
+// the bullet's ink does.
+TEST(DocumentJudge, TakesTheFirstLineOfAnItemWhoseMarkerStandsAgainstATabStopFromWhereTheMarkerStarts)
+{
+    CJudgedDocument drawn({{{{300, 400}, {"\u2022 The harbour master keeps"}, Role::ListItem}}});
+    Typeset::CParagraphFormat& format = drawn.document.truth.paragraphs[0].format;
+    format.startIndent = 100;
+    format.firstLineIndent = -100;
+    format.tabs = {{.position = 80, .alignment = Typeset::TabAlignment::End}, {.position = 100}};
+    const double bulletWidth = drawn.document.truth.pages[0].print.Texts()[0]->lines[0].words[0].Box().Width();
+    // In points, at the 300 pixels an inch of the drawing.
+    const double markerStart = (80 - bulletWidth) * 72 / 300;
+    for (const auto& [firstLineIndent, isRight] : {std::pair(markerStart, true), std::pair(0.0, false)}) {
+        const Json page = {
+            {"elements",
+             {{{"role", "column"},
+               {"paragraphs",
+                {{{"id", "1"}, {"first_line_indent", firstLineIndent}, {"lines", drawn.LinesOf(0, 0)}}}}}}}};
+        CEvaluation evaluation;
+
+        JudgeLayout(drawn.document, 0, page, evaluation);
+
+        EXPECT_EQ(TallyOf(evaluation, "paragraph indents within 150 units").hitCount, isRight ? 1 : 0)
+            << "a first line written " << firstLineIndent << " pt in";
+    }
+}
+
 // Five items of a list: the output nests the first one level too shallow, offers the second to no list, leaves the
 // third out, takes the fourth for a footnote and runs the fifth on from a paragraph of body text. Each miss says which
 // step lost the line.
