@@ -44,11 +44,14 @@ constexpr float MaxFigureGap = 0.25F;
 // What a recogniser that expects no figure reads a small raised one as.
 constexpr std::u32string_view RaisedFigureReadings =
     U"\u2019'\u2018\"\u201D\u201C\u00B0\u00AE\u00A9!?>^`\u00B4\u2122|*";
+// What may follow a note's number in its word.
+constexpr std::u32string_view TrailingPunctuation = U",.;:)]";
 // Figures that the page does not show cannot be read; with fewer kinds, the nearest is too often one of another.
 constexpr int MinKnownFigures = 5;
 // A note's number rarely has more figures.
 constexpr std::size_t MaxRaisedFigures = 3;
-// Of the height of the page's own figures: a raised figure is set smaller; quotes and specks are far smaller still.
+// Of the height of the page's own figures, each in x-heights of its line: a raised figure is set smaller; quotes and
+// specks are far smaller still. A note's number in small type is as much smaller than the small type's figures.
 constexpr float MinHeightShare = 0.45F;
 constexpr float MaxHeightShare = 0.9F;
 // Fewer pixels are a speck.
@@ -165,7 +168,7 @@ class CFigureModels {
 public:
     explicit CFigureModels(COcrPage& page, const CScan& scan)
     {
-        std::vector<int> heights;
+        std::vector<float> heights;
         ForEachWord(page, [&](const COcrLine& line, const COcrWord& word) {
             for (const COcrLetter& letter : word.letters) {
                 if (IsModel(letter, word, line.xHeight)) {
@@ -173,7 +176,7 @@ public:
                     const CPixels ink = InkIn(scan, letter.box);
                     if (!ink.empty() && model.count < MaxModelsOfAFigure) {
                         Add(Describe(ink), model);
-                        heights.push_back(BoundsOf(ink).Height());
+                        heights.push_back(InXHeights(BoundsOf(ink).Height(), line.xHeight));
                     }
                 }
             }
@@ -187,11 +190,11 @@ public:
         return std::ranges::count_if(models, [](const CModel& model) { return model.count > 0; }) >= MinKnownFigures;
     }
 
-    /// The figure that the ink is, if it looks like one far more than like any other.
-    std::optional<char32_t> Read(const CPixels& ink) const
+    /// The figure that the ink in a line of the x-height is, if it looks like one far more than like any other.
+    std::optional<char32_t> Read(const CPixels& ink, int xHeight) const
     {
         const CInkShape shape = Describe(ink);
-        const float share = static_cast<float>(shape.height) / static_cast<float>(std::max(1, height));
+        const float share = height > 0 ? InXHeights(shape.height, xHeight) / height : 0;
         if (share < MinHeightShare || share > MaxHeightShare) {
             return std::nullopt;
         }
@@ -216,7 +219,7 @@ private:
         int count = 0;
     };
     std::array<CModel, 10> models;
-    int height = 0;
+    float height = 0;
 
     static bool IsModel(const COcrLetter& letter, const COcrWord& word, int xHeight)
     {
@@ -372,7 +375,7 @@ std::optional<std::vector<COcrLetter>> ReadRun(const COcrWord& word, std::size_t
     }
     std::vector<COcrLetter> figures;
     for (const CPixels& piece : pieces) {
-        const std::optional<char32_t> figure = models.Read(piece);
+        const std::optional<char32_t> figure = models.Read(piece, xHeight);
         if (!figure) {
             return std::nullopt;
         }
@@ -394,15 +397,20 @@ bool HasSign(const COcrWord& word, std::size_t begin, std::size_t end)
                        [](const COcrLetter& letter) { return !IsFigure(letter.code) && letter.code != U'*'; });
 }
 
-// Runs of raised readings at the end of a word after its other letters, or at its start before a letter or figure of
-// the line's own size, as a note's number stands in the text and before the note.
+// Runs of raised readings at the end of a word after its other letters, perhaps before the punctuation that follows a
+// note's number, or at its start before a letter or figure of the line's own size, as a note's number stands in the
+// text and before the note.
 void ReadRaisedFigures(COcrWord& word, int xHeight, const CFigureModels& models, const CScan& scan)
 {
-    const std::size_t size = word.letters.size();
     const auto isRaised = [&](std::size_t index) {
         return IsRaisedReading(word.letters[index], word.baseline, xHeight);
     };
-    std::size_t endBegin = size;
+    std::size_t tail = word.letters.size();
+    while (tail > 0 && TrailingPunctuation.find(word.letters[tail - 1].code) != std::u32string_view::npos &&
+           !isRaised(tail - 1)) {
+        --tail;
+    }
+    std::size_t endBegin = tail;
     while (endBegin > 0 && isRaised(endBegin - 1)) {
         --endBegin;
     }
@@ -410,13 +418,14 @@ void ReadRaisedFigures(COcrWord& word, int xHeight, const CFigureModels& models,
     while (startEnd < endBegin && isRaised(startEnd)) {
         ++startEnd;
     }
-    const bool marksEnd = endBegin < size && HasSign(word, endBegin, size);
+    const bool marksEnd = endBegin < tail && HasSign(word, endBegin, tail);
     const bool marksStart = startEnd > 0 && startEnd < endBegin && IsLetterOrDigit(word.letters[startEnd].code) &&
                             HasSign(word, 0, startEnd);
     if (marksEnd) {
-        if (auto figures = ReadRun(word, endBegin, size, xHeight, models, scan)) {
-            word.letters.erase(word.letters.begin() + static_cast<std::ptrdiff_t>(endBegin), word.letters.end());
-            word.letters.insert(word.letters.end(), figures->begin(), figures->end());
+        if (auto figures = ReadRun(word, endBegin, tail, xHeight, models, scan)) {
+            const auto begin = word.letters.begin() + static_cast<std::ptrdiff_t>(endBegin);
+            word.letters.insert(word.letters.erase(begin, begin + static_cast<std::ptrdiff_t>(tail - endBegin)),
+                                figures->begin(), figures->end());
         }
     }
     if (marksStart) {

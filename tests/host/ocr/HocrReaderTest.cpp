@@ -566,6 +566,7 @@ TEST(HocrReader, ReadsTheRaisedFiguresThatTheRecognizerTookForSignsFromTheirInk)
         {"the hive.<sup>5</sup>", U"\u00B0", U"the hive.^5 "},
         {"the hive.<sup>27</sup>", U"!\u00B0", U"the hive.^2^7 "},
         {"the hive.<sup>8</sup>", U"\u00AE", U"the hive.^8 "},
+        {"the hive<sup>6</sup>, then", U"\u2019", U"the hive^6, then "},
         {"<sup>4</sup>The hive.", U"\u2019", U"^4The hive. "},
         {"the hive.<sup>3</sup>", U"3", U"the hive.3 "},
         {"the \u201Chive.\u201D", U"", U"the \u201Chive.\u201D "},
