@@ -505,12 +505,11 @@ private:
                 Count("heading lines", line.TrueRole() == Role::Heading, line.paragraph->contains("heading"), pageIndex,
                       text);
             }
-            const bool isItem = line.TrueRole() == Role::ListItem;
+            // An item alone in its tree of lists has no list to be found in, so a list given to it is a false one.
+            const bool isAsked = line.TrueRole() == Role::ListItem && !loneItems.contains(line.truth.line->paragraph);
             const bool isInList = line.paragraph->contains("list");
-            if (!isItem || !loneItems.contains(line.truth.line->paragraph)) {
-                Count("list-item lines", isItem, isInList, pageIndex,
-                      isItem && !isInList ? ListMissCause(line) + text : text);
-            }
+            Count("list-item lines", isAsked, isInList, pageIndex,
+                  isAsked && !isInList ? ListMissCause(line) + text : text);
         }
     }
 

@@ -385,8 +385,8 @@ TEST(DocumentJudge, TellsWhyEachLineOfAListItemStandsInNoList)
                                testing::HasSubstr("(taken for footnote) 5. Reap")}));
 }
 
-// A list of one item is never kept: an item alone in its tree of lists on the pages is not asked for, but the only
-// item of a nested list is, as its tree holds the item above it too.
+// A list of one item is never kept: an item alone in its tree of lists on the pages is not asked for, and a list given
+// to it is a false one; but the only item of a nested list is asked for, as its tree holds the item above it too.
 TEST(DocumentJudge, AsksForNoListOfAnItemAloneInItsTreeOfLists)
 {
     const auto item = [](int top, const char* text, int level, int target) {
@@ -409,6 +409,13 @@ TEST(DocumentJudge, AsksForNoListOfAnItemAloneInItsTreeOfLists)
     EXPECT_THAT(TallyOf(evaluation, "list-item lines"), Counts(0, 0, 2));
     EXPECT_THAT(evaluation.mistakes, testing::Contains(testing::HasSubstr("a) the seeds")));
     EXPECT_THAT(evaluation.mistakes, testing::Not(testing::Contains(testing::HasSubstr("a) Rest"))));
+
+    paragraphs[1]["list"] = {{"level", 1}, {"label", "a)"}};
+    const std::vector<Json> listed = {{{"elements", {{{"role", "column"}, {"paragraphs", paragraphs}}}}}};
+    const CEvaluation given = drawn.Judge(listed);
+    EXPECT_THAT(TallyOf(given, "list-item lines"), Counts(0, 1, 2));
+    EXPECT_THAT(given.mistakes, testing::Contains(testing::AllOf(testing::HasSubstr("list-item lines: false"),
+                                                                 testing::HasSubstr("a) Rest"))));
 }
 
 // Two columns of two lines each, read down each column or across them.
