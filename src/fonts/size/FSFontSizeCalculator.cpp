@@ -211,7 +211,7 @@ void CFSFontSizeCalculator::CorrectByLetterSteps()
     sizes.Normalise();
     const int pairs = sizes.TotalCount();
     const int stepSize = sizes.Quantile(StepQuantile);
-    if (IsWithinAPixel(stepSize, distances / pairs)) {
+    if (IsAPixelShort(stepSize, distances / pairs)) {
         return;
     }
     const bool isEuropean = cluster.writing == static_cast<int>(FSWriting::European) &&
@@ -278,13 +278,14 @@ bool CFSFontSizeCalculator::IsDrawnAtFirstEstimate(const CFSSymbol& symbol, cons
 }
 
 // The letter boxes stand on the pixels of the page, so a centre is known to half a pixel at best, and a low quantile
-// of many such distances reads well-set type about a pixel small. A correction that one pixel over the mean measured
-// length accounts for tells nothing against well-supported letter heights.
-bool CFSFontSizeCalculator::IsWithinAPixel(int corrected, std::int64_t meanLength) const
+// of many such distances reads well-set type about a pixel small. A cut that one pixel over the mean measured length
+// accounts for tells nothing against well-supported letter heights. A rise is not explained so: it is the heights that
+// read low where the round tops and bottoms of a face fill less than half of their outer pixels.
+bool CFSFontSizeCalculator::IsAPixelShort(int corrected, std::int64_t meanLength) const
 {
     const int pixel = RoundDiv(TextLayout::UnitsPerInch, std::max(cluster.resolution, 1));
-    return enoughSureLetters &&
-           std::abs(std::int64_t{corrected} - firstEstimate) * meanLength <= std::int64_t{firstEstimate} * pixel;
+    return enoughSureLetters && corrected < firstEstimate &&
+           (std::int64_t{firstEstimate} - corrected) * meanLength <= std::int64_t{firstEstimate} * pixel;
 }
 
 // A word is as wide as the advances of its letters at the size, and spans many letters, so it tells the size more
@@ -319,7 +320,7 @@ void CFSFontSizeCalculator::CorrectByWordWidths()
     }
     sizes.Normalise();
     const int wordSize = sizes.Quantile(WordQuantile);
-    if (IsWithinAPixel(wordSize, widths / sizes.TotalCount())) {
+    if (IsAPixelShort(wordSize, widths / sizes.TotalCount())) {
         size = firstEstimate;
         return;
     }

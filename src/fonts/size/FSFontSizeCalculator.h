@@ -110,9 +110,9 @@ private:
     void FitLines();
     void AddLetterStep(const CFSSymbol& previous, const CFSSymbol& symbol, CValueDistribution& sizes,
                        std::int64_t& distances) const;
-    /// Whether a corrected size differs from the first estimate by no more than one pixel over the mean length that
+    /// Whether a corrected size lies below the first estimate by no more than one pixel over the mean length that
     /// the correction measured, in 1/100 pt, where the letters support the estimate well.
-    bool IsWithinAPixel(int corrected, std::int64_t meanLength) const;
+    bool IsAPixelShort(int corrected, std::int64_t meanLength) const;
     bool IsDrawnAtFirstEstimate(const CFSSymbol& symbol, const CFSSymbolMetrics& glyph) const;
     void TakeFromPeer();
     Tsl::rational GetHeightRatioToPeer(const CFSCluster& peer) const;

@@ -105,7 +105,9 @@ namespace {
 
 TEST_F(FSFontSizeCalculatorOfPage, GivesTextOfEverySizeItsOwnAtThreeHundredDpi)
 {
-    for (const char* family : {"Times New Roman", "Arial", "Courier New"}) {
+    // The round tops and bottoms of sans faces fill their outer pixels by less than half, so their letters read a
+    // little low, and the widths of their words must lift them.
+    for (const char* family : {"Times New Roman", "Arial", "Courier New", "Carlito", "Nimbus Sans"}) {
         for (const int tenths : {85, 100, 140}) {
             const std::u16string name = Tsl::FromUtf8(family).View().data();
             const CClusterOfPage page(
