@@ -23,10 +23,11 @@ std::atomic<Tsl::CBlockManager*> currentLineBlocks{nullptr};
 
 CBriefLineAllocator::CBriefLineAllocator(TextLayout::IDocumentStructure& documentStructure, const ILumoraParams& params,
                                          const ILumoraFontFactories* fontFactories,
-                                         std::span<CPagePrivateStorage* const> pageStorages)
+                                         std::span<CPagePrivateStorage* const> pageStorages, CBatchCarryOver* carryOver)
     : documentStructure(documentStructure),
       params(params),
       fontFactories(fontFactories),
+      carryOver(carryOver),
       lineBlocks(sizeof(CBriefLine), LineBlocksPageSize),
       formattingsTable(Tsl::MakeOwner<CFSFormattingsTable>()),
       documentResults(Tsl::MakeOwner<CDocumentResults>(*this))

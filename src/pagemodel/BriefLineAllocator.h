@@ -17,6 +17,7 @@ class IDocumentStructure;
 
 namespace Lumora {
 
+class CBatchCarryOver;
 class CBriefLine;
 class CBriefPage;
 class CBriefParagraph;
@@ -31,9 +32,11 @@ class ILumoraParams;
 class CBriefLineAllocator {
 public:
     /// `pageStorages` holds the private storage of every page of the document, by page index; they outlive the
-    /// batch. Registering a second allocator while one exists is an internal error.
+    /// batch. What the run keeps from one batch for the next may be null, and outlives the batch. Registering a second
+    /// allocator while one exists is an internal error.
     CBriefLineAllocator(TextLayout::IDocumentStructure& documentStructure, const ILumoraParams& params,
-                        const ILumoraFontFactories* fontFactories, std::span<CPagePrivateStorage* const> pageStorages);
+                        const ILumoraFontFactories* fontFactories, std::span<CPagePrivateStorage* const> pageStorages,
+                        CBatchCarryOver* carryOver = nullptr);
     CBriefLineAllocator(const CBriefLineAllocator&) = delete;
     CBriefLineAllocator& operator=(const CBriefLineAllocator&) = delete;
     /// Frees the pages first, then every brief line at once.
@@ -47,6 +50,8 @@ public:
     /// May be null.
     const ILumoraFontFactories* GetFontFactories() const { return fontFactories; }
     CPagePrivateStorage& GetPageStorage(int pageIndex) const;
+    /// May be null.
+    CBatchCarryOver* GetCarryOver() const { return carryOver; }
 
     int GetPageCount() const { return pages.Size(); }
     CBriefPage& GetPage(int pageIndex) const { return *pages[pageIndex]; }
@@ -80,6 +85,7 @@ private:
     const ILumoraParams& params;
     const ILumoraFontFactories* fontFactories;
     Tsl::CArray<CPagePrivateStorage*> pageStorages;
+    CBatchCarryOver* carryOver;
     Tsl::CBlockManager lineBlocks;
     Tsl::CPointerArray<CBriefPage> pages;
     /// The first page of each key, since results that are kept by page key look their pages up in every chunk.

@@ -26,10 +26,11 @@ CBriefDocument::CBriefDocument(const ILumoraFontFactories* fontFactories, CPages
                                TextLayout::IDocumentStructure& structure, const ILumoraParams& params,
                                const CPagesPrivateStorage& pageStorages,
                                CParagraphStylesPrivateInfoStorage& paragraphStyles,
-                               const CFSStoredFontStyles& storedFontStyles, CLumoraProgressRange& range)
+                               const CFSStoredFontStyles& storedFontStyles, CLumoraProgressRange& range,
+                               CBatchCarryOver& carryOver)
     : fontFactories(fontFactories),
       loader(loader),
-      lineAllocator(structure, params, fontFactories, pageStorages.Records()),
+      lineAllocator(structure, params, fontFactories, pageStorages.Records(), &carryOver),
       paragraphStyles(paragraphStyles),
       storedFontStyles(storedFontStyles),
       range(range)

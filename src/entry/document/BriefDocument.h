@@ -18,7 +18,8 @@ public:
     CBriefDocument(const ILumoraFontFactories* fontFactories, CPagesLoader& loader,
                    TextLayout::IDocumentStructure& structure, const ILumoraParams& params,
                    const CPagesPrivateStorage& pageStorages, CParagraphStylesPrivateInfoStorage& paragraphStyles,
-                   const CFSStoredFontStyles& storedFontStyles, CLumoraProgressRange& range);
+                   const CFSStoredFontStyles& storedFontStyles, CLumoraProgressRange& range,
+                   CBatchCarryOver& carryOver);
 
     void Process();
 

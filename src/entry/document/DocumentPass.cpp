@@ -5,6 +5,7 @@
 #include "entry/document/DocumentPrivateStorage.h"
 #include "entry/document/PagesLoader.h"
 #include "hostapi/document/DocumentStructure.h"
+#include "pagemodel/results/BatchCarryOver.h"
 #include "tessil/Registry.h"
 
 namespace Lumora {
@@ -17,11 +18,11 @@ constexpr int BatchShareDenominator = 10;
 
 // Returns false when no batch is to follow.
 bool RunBatch(CDocumentPassContext& context, TextLayout::IDocumentStructure& structure,
-              CDocumentPrivateStorage& storage, CPagesLoader& loader)
+              CDocumentPrivateStorage& storage, CPagesLoader& loader, CBatchCarryOver& carryOver)
 {
     CLumoraProgressRange batchRange = context.progress.TakeSubRange(BatchShareNumerator, BatchShareDenominator);
     CBriefDocument batch(context.fontFactories.Get(), loader, structure, *context.params, storage.Pages(),
-                         storage.ParagraphStyles(), storage.FontStyles(), batchRange);
+                         storage.ParagraphStyles(), storage.FontStyles(), batchRange, carryOver);
     batch.Process();
     if (batchRange.Monitor().IsStopped()) {
         loader.ReleaseAll();
@@ -46,7 +47,8 @@ void RunDocumentPass(CDocumentPassContext& context)
     storage.Load();
     storage.PruneFontStyleClusters(*context.params);
     CPagesLoader loader(*structure, *context.params);
-    while (RunBatch(context, *structure, storage, loader)) {
+    CBatchCarryOver carryOver;
+    while (RunBatch(context, *structure, storage, loader, carryOver)) {
     }
 }
 

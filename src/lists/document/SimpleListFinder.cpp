@@ -89,14 +89,15 @@ CSimpleListFinder::CSimpleListFinder(const CBriefLineAllocator& context, const I
 }
 
 void CSimpleListFinder::FindLists(const Tsl::CArray<CSimpleListLineInfo>& records,
-                                  Tsl::CPointerArray<CSimpleList>& lists)
+                                  Tsl::CPointerArray<CSimpleList>& lists,
+                                  Tsl::CPtrOwner<CBatchCarryOver::CPart>* carried)
 {
     // Fewer lines ask the judge nothing, and make no list that is kept.
     if (records.Size() >= MinGroupRecords && !judge.CanJudge()) {
         return;
     }
     const Tsl::CPtrOwner<CSimpleListStructureHypothesis> winner =
-        CSimpleListSearch::FindBest(&context, judge, records.Span());
+        CSimpleListSearch::FindBest(&context, judge, records.Span(), carried);
     Tsl::CPointerArray<CSimpleList> built;
     CSimpleListBuilder::BuildLists(*winner, built);
     // The lists of one sequence go out last to first; the walk of the saved main flow reads them back from the end.
@@ -243,7 +244,10 @@ void FindListsInDocument(CBriefLineAllocator& batch)
     Tsl::CArray<CSimpleListLineInfo> records;
     Tsl::CPointerArray<CSimpleList> lists;
     finder.CollectMainFlowLines(records);
-    finder.FindLists(records, lists);
+    // The main flow of every batch begins with the saved items of the pages before it, which the batch before
+    // searched too.
+    CBatchCarryOver* carryOver = batch.GetCarryOver();
+    finder.FindLists(records, lists, carryOver != nullptr ? &carryOver->savedListsSearch : nullptr);
     finder.FindListsInFramesAndTables(lists);
     for (int index = 0; index < lists.Size(); ++index) {
         results.Add(lists.ExtractAt(index));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pagemodel/results/BatchCarryOver.h"
 #include "pagemodel/results/SimpleList.h"
 #include "pagemodel/results/SimpleListLineInfo.h"
 
@@ -51,7 +52,9 @@ public:
     CSimpleListFinder(const CBriefLineAllocator& context, const ISimpleListJoinJudge& judge);
 
     /// Searches the sequence and appends the lists of its best reading to `lists`, the last in reading order first.
-    void FindLists(const Tsl::CArray<CSimpleListLineInfo>& records, Tsl::CPointerArray<CSimpleList>& lists);
+    /// With `carried`, the search takes up and keeps its readings of the saved items there (CSimpleListSearch).
+    void FindLists(const Tsl::CArray<CSimpleListLineInfo>& records, Tsl::CPointerArray<CSimpleList>& lists,
+                   Tsl::CPtrOwner<CBatchCarryOver::CPart>* carried = nullptr);
 
     /// The candidate lines of the columns of every page in reading order, saved items for the pages not analysed.
     void CollectMainFlowLines(Tsl::CArray<CSimpleListLineInfo>& records);

@@ -1,5 +1,6 @@
 #include "lists/document/SimpleListNodeHypothesis.h"
 
+#include "pagemodel/results/SimpleListLineInfo.h"
 #include "tessil/Errors.h"
 
 namespace Lumora {
@@ -44,6 +45,25 @@ CSimpleListNodeHypothesis::WrapInRoot(const Tsl::CPtr<CSimpleListNodeHypothesis>
     auto wrapper = Tsl::MakeObject<CSimpleListNodeHypothesis>(true);
     wrapper->Attach(root);
     return wrapper;
+}
+
+Tsl::CPtr<CSimpleListNodeHypothesis> CSimpleListNodeHypothesis::CopyOnto(const CSimpleListNodeHypothesis& node,
+                                                                         std::span<const CSimpleListLineInfo> from,
+                                                                         std::span<const CSimpleListLineInfo> to)
+{
+    TSL_ASSERT(from.size() == to.size());
+    const CSimpleListLineInfo* line = nullptr;
+    if (node.lineInfo != nullptr) {
+        const auto place = node.lineInfo - from.data();
+        TSL_ASSERT(place >= 0 && place < std::ssize(from));
+        line = &to[place];
+    }
+    auto copy = Tsl::MakeObject<CSimpleListNodeHypothesis>(node.isRoot, line);
+    for (const Tsl::CPtr<CSimpleListNodeHypothesis>& child : node.children) {
+        TSL_ASSERT(child != nullptr);
+        copy->Attach(CopyOnto(*child, from, to));
+    }
+    return copy;
 }
 
 CSimpleListNodeHypothesis& CSimpleListNodeHypothesis::Attach(const Tsl::CPtr<CSimpleListNodeHypothesis>& child)

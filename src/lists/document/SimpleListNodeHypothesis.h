@@ -4,6 +4,8 @@
 #include "tessil/Object.h"
 #include "tessil/Ptr.h"
 
+#include <span>
+
 namespace Lumora {
 
 struct CSimpleListLineInfo;
@@ -34,6 +36,11 @@ public:
     CSimpleListNodeHypothesis& AddEmptyChild();
     /// A new root whose only child is the given root, which becomes an empty node.
     static Tsl::CPtr<CSimpleListNodeHypothesis> WrapInRoot(const Tsl::CPtr<CSimpleListNodeHypothesis>& root);
+    /// Copies the whole subtree as the copy constructor does, but every line record of the subtree, which must be one
+    /// of `from`, becomes the record at the same place of `to`.
+    static Tsl::CPtr<CSimpleListNodeHypothesis> CopyOnto(const CSimpleListNodeHypothesis& node,
+                                                         std::span<const CSimpleListLineInfo> from,
+                                                         std::span<const CSimpleListLineInfo> to);
 
 private:
     bool isRoot;

@@ -1,14 +1,17 @@
 #include "lists/document/SimpleListSearch.h"
 
 #include "pagemodel/results/SimpleListLineInfo.h"
+#include "tessil/Registry.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 namespace Lumora {
 
 namespace {
 
-using CBeam = std::vector<Tsl::CPtrOwner<CSimpleListStructureHypothesis>>;
+using CBeam = CSimpleListSearch::CBeam;
 
 // After every entry whose score is at least as high, so that equal scores keep earlier entries first.
 void InsertByScore(CBeam& beam, Tsl::CPtrOwner<CSimpleListStructureHypothesis> hypothesis)
@@ -71,17 +74,136 @@ bool HoldSameLine(const CSimpleListNodeHypothesis& first, const CSimpleListNodeH
     return firstLine->line == secondLine->line;
 }
 
+CBeam CopyBeam(const CBriefLineAllocator* context, const CBeam& beam, std::span<const CSimpleListLineInfo> from,
+               std::span<const CSimpleListLineInfo> to)
+{
+    CSimpleListStructureHypothesis::CCopiedLists copiedLists;
+    CBeam copy;
+    copy.reserve(beam.size());
+    for (const auto& hypothesis : beam) {
+        copy.push_back(hypothesis->CopyOnto(context, from, to, copiedLists));
+    }
+    return copy;
+}
+
+bool HaveSameBits(float first, float second)
+{
+    return std::bit_cast<std::uint32_t>(first) == std::bit_cast<std::uint32_t>(second);
+}
+
+bool AreSameMarkers(const TextLayout::IListMarkerEntry& first, const TextLayout::IListMarkerEntry& second)
+{
+    const std::span<const int> firstComponents = first.GetComponents();
+    const std::span<const int> secondComponents = second.GetComponents();
+    return first.GetParserName() == second.GetParserName() &&
+           std::equal(firstComponents.begin(), firstComponents.end(), secondComponents.begin(),
+                      secondComponents.end()) &&
+           first.GetGrammar() == second.GetGrammar() && first.GetPrefix() == second.GetPrefix() &&
+           first.GetNumeratorPrefix() == second.GetNumeratorPrefix() &&
+           first.GetNumeratorSuffix() == second.GetNumeratorSuffix() && first.GetBullet() == second.GetBullet();
+}
+
+bool AreSameFinderData(const TextLayout::ISimpleListFinderData& first, const TextLayout::ISimpleListFinderData& second)
+{
+    if (!HaveSameBits(first.GetListProbability(), second.GetListProbability()) ||
+        first.GetWordCount() != second.GetWordCount() || first.GetLeftIndent() != second.GetLeftIndent() ||
+        first.GetRightIndent() != second.GetRightIndent() || first.GetLineHeight() != second.GetLineHeight() ||
+        first.GetParagraphLineCount() != second.GetParagraphLineCount() ||
+        first.IsLastLetterColon() != second.IsLastLetterColon() || first.GetMarkerCount() != second.GetMarkerCount()) {
+        return false;
+    }
+    for (int index = 0; index < first.GetMarkerCount(); ++index) {
+        if (!AreSameMarkers(first.GetMarker(index), second.GetMarker(index))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The readings after the records from `first` on, from `beam`, the readings after those before it. With `carried`,
+// the readings after the saved items that the records begin with are kept there, when they reach further than what
+// was kept.
+CBeam SearchOn(const ISimpleListJoinJudge& judge, std::span<const CSimpleListLineInfo> records, std::size_t first,
+               CBeam beam, Tsl::CPtrOwner<CBatchCarryOver::CPart>* carried)
+{
+    std::size_t savedCount = first;
+    while (savedCount < records.size() && !records[savedCount].isFromModel) {
+        ++savedCount;
+    }
+    for (std::size_t index = first; index <= records.size(); ++index) {
+        if (carried != nullptr && index == savedCount && savedCount > first) {
+            *carried = Tsl::MakeOwner<CSimpleListSearchStart>(records.first(savedCount), beam);
+        }
+        if (index < records.size()) {
+            beam = NextBeam(beam, judge, records[index]);
+        }
+    }
+    return beam;
+}
+
 } // namespace
 
-Tsl::CPtrOwner<CSimpleListStructureHypothesis> CSimpleListSearch::FindBest(const CBriefLineAllocator* context,
-                                                                           const ISimpleListJoinJudge& judge,
-                                                                           std::span<const CSimpleListLineInfo> records)
+bool AreSameSavedRecords(const CSimpleListLineInfo& first, const CSimpleListLineInfo& second)
 {
-    CBeam beam;
-    beam.push_back(Tsl::MakeOwner<CSimpleListStructureHypothesis>(context));
-    for (const CSimpleListLineInfo& record : records) {
-        beam = NextBeam(beam, judge, record);
+    return first.line == nullptr && second.line == nullptr && first.isFromModel == second.isFromModel &&
+           first.pageIndex == second.pageIndex && first.isMainFlow == second.isMainFlow &&
+           first.bookmarkName == second.bookmarkName && first.finderData != nullptr && second.finderData != nullptr &&
+           AreSameFinderData(*first.finderData, *second.finderData);
+}
+
+CSimpleListSearchStart::CSimpleListSearchStart(std::span<const CSimpleListLineInfo> records,
+                                               const CSimpleListSearch::CBeam& beam)
+{
+    this->records.SetSize(static_cast<int>(records.size()));
+    for (std::size_t index = 0; index < records.size(); ++index) {
+        const CSimpleListLineInfo& record = records[index];
+        TSL_ASSERT(record.line == nullptr && !record.isFromModel && record.finderData != nullptr);
+        CSimpleListLineInfo& kept = this->records[static_cast<int>(index)];
+        kept = record;
+        // The host may change what it was given; the kept readings rest on what the items hold now.
+        kept.finderData = Tsl::DuplicateObject(*record.finderData);
     }
+    this->beam = CopyBeam(nullptr, beam, records, this->records.Span());
+}
+
+bool CSimpleListSearchStart::Fits(std::span<const CSimpleListLineInfo> sequence) const
+{
+    if (records.IsEmpty() || sequence.size() < static_cast<std::size_t>(records.Size())) {
+        return false;
+    }
+    for (int index = 0; index < records.Size(); ++index) {
+        if (!AreSameSavedRecords(records[index], sequence[index])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+CBeam CSimpleListSearchStart::TakeUp(const CBriefLineAllocator* context,
+                                     std::span<const CSimpleListLineInfo> sequence) const
+{
+    TSL_ASSERT(Fits(sequence));
+    return CopyBeam(context, beam, records.Span(), sequence.first(records.Size()));
+}
+
+Tsl::CPtrOwner<CSimpleListStructureHypothesis>
+CSimpleListSearch::FindBest(const CBriefLineAllocator* context, const ISimpleListJoinJudge& judge,
+                            std::span<const CSimpleListLineInfo> records,
+                            Tsl::CPtrOwner<CBatchCarryOver::CPart>* carried)
+{
+    const auto* start = carried != nullptr ? dynamic_cast<const CSimpleListSearchStart*>(carried->Get()) : nullptr;
+    CBeam beam;
+    std::size_t first = 0;
+    if (start != nullptr && start->Fits(records)) {
+        beam = start->TakeUp(context, records);
+        first = static_cast<std::size_t>(start->RecordCount());
+    } else {
+        beam.push_back(Tsl::MakeOwner<CSimpleListStructureHypothesis>(context));
+        if (carried != nullptr) {
+            carried->Reset();
+        }
+    }
+    beam = SearchOn(judge, records, first, std::move(beam), carried);
     TSL_ASSERT(!beam.empty());
     return std::move(beam.front());
 }

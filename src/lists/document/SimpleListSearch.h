@@ -2,6 +2,8 @@
 
 #include "lists/document/SimpleListStructureHypothesis.h"
 
+#include "pagemodel/results/BatchCarryOver.h"
+#include "tessil/Array.h"
 #include "tessil/Ptr.h"
 
 #include <span>
@@ -19,10 +21,14 @@ public:
     /// Readings kept after each line.
     static constexpr int BeamWidth = 16;
 
-    /// The best reading of the records, which must not change while the winner refers to them.
-    static Tsl::CPtrOwner<CSimpleListStructureHypothesis> FindBest(const CBriefLineAllocator* context,
-                                                                   const ISimpleListJoinJudge& judge,
-                                                                   std::span<const CSimpleListLineInfo> records);
+    using CBeam = std::vector<Tsl::CPtrOwner<CSimpleListStructureHypothesis>>;
+
+    /// The best reading of the records, which must not change while the winner refers to them. With `carried`, the
+    /// search takes up the readings that it kept there, when they fit the records, and keeps there its readings after
+    /// the saved items that the records begin with, for the next batch; the best reading is the same either way.
+    static Tsl::CPtrOwner<CSimpleListStructureHypothesis>
+    FindBest(const CBriefLineAllocator* context, const ISimpleListJoinJudge& judge,
+             std::span<const CSimpleListLineInfo> records, Tsl::CPtrOwner<CBatchCarryOver::CPart>* carried = nullptr);
     /// Appends the readings that follow from the hypothesis with the line: joins, then a new list, then a skip.
     static void AddLine(const CSimpleListStructureHypothesis& hypothesis, const ISimpleListJoinJudge& judge,
                         const CSimpleListLineInfo& line,
@@ -33,5 +39,31 @@ public:
     /// Whether the nodes hold the same line and agree in their last two children, down every level.
     static bool AreNodesEquivalent(const CSimpleListNodeHypothesis& first, const CSimpleListNodeHypothesis& second);
 };
+
+/// The readings of the search after the saved items that a sequence of the main flow begins with, kept for the
+/// sequence of the next batch, with copies of those items. Each batch writes its lists and reads the saved items back
+/// in reading order, so the next sequence mostly begins with the same items, followed by those of the batch before.
+/// The readings are taken up only when the next sequence begins with items equal in all that the search reads, so
+/// that the search goes on from them exactly as it would have reached them.
+class CSimpleListSearchStart final : public CBatchCarryOver::CPart {
+public:
+    /// Keeps copies of the records, which must all be saved items, and of the readings of the search after them.
+    CSimpleListSearchStart(std::span<const CSimpleListLineInfo> records, const CSimpleListSearch::CBeam& beam);
+
+    int RecordCount() const { return records.Size(); }
+    /// Whether `records` begin with the kept records.
+    bool Fits(std::span<const CSimpleListLineInfo> sequence) const;
+    /// Copies of the kept readings for the batch `context`, on the records that `sequence` begins with.
+    CSimpleListSearch::CBeam TakeUp(const CBriefLineAllocator* context,
+                                    std::span<const CSimpleListLineInfo> sequence) const;
+
+private:
+    Tsl::CArray<CSimpleListLineInfo> records;
+    CSimpleListSearch::CBeam beam;
+};
+
+/// Whether the search reads the same of both records: the same finder data, page, flow and name, and neither has a
+/// line of its batch.
+bool AreSameSavedRecords(const CSimpleListLineInfo& first, const CSimpleListLineInfo& second);
 
 } // namespace Lumora

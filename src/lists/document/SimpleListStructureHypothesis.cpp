@@ -76,6 +76,25 @@ CSimpleListStructureHypothesis::CSimpleListStructureHypothesis(const CSimpleList
     }
 }
 
+Tsl::CPtrOwner<CSimpleListStructureHypothesis>
+CSimpleListStructureHypothesis::CopyOnto(const CBriefLineAllocator* context, std::span<const CSimpleListLineInfo> from,
+                                         std::span<const CSimpleListLineInfo> to, CCopiedLists& copiedLists) const
+{
+    auto copy = Tsl::MakeOwner<CSimpleListStructureHypothesis>(context);
+    copy->score = score;
+    if (openList != nullptr) {
+        copy->openList = CSimpleListNodeHypothesis::CopyOnto(*openList, from, to);
+    }
+    for (const Tsl::CPtr<CSimpleListNodeHypothesis>& list : completedLists) {
+        Tsl::CPtr<CSimpleListNodeHypothesis>& copied = copiedLists[list.Get()];
+        if (copied == nullptr) {
+            copied = CSimpleListNodeHypothesis::CopyOnto(*list, from, to);
+        }
+        copy->completedLists.Add(copied);
+    }
+    return copy;
+}
+
 void CSimpleListStructureHypothesis::CloseOpenList()
 {
     if (openList != nullptr) {

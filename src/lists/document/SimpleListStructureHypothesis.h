@@ -4,6 +4,8 @@
 
 #include "hostapi/document/Lists.h"
 
+#include <span>
+#include <unordered_map>
 #include <vector>
 
 namespace Lumora {
@@ -20,6 +22,16 @@ public:
     explicit CSimpleListStructureHypothesis(const CBriefLineAllocator* context) : context(context) {}
     CSimpleListStructureHypothesis(const CSimpleListStructureHypothesis& other);
     CSimpleListStructureHypothesis& operator=(const CSimpleListStructureHypothesis&) = delete;
+
+    /// The closed lists already copied for other readings, by the list that they copy.
+    using CCopiedLists = std::unordered_map<const CSimpleListNodeHypothesis*, Tsl::CPtr<CSimpleListNodeHypothesis>>;
+    /// A copy of the reading for the batch `context`, in which every line record, which must be one of `from`,
+    /// becomes the record at the same place of `to`. Closed lists that readings share stay shared among the copies
+    /// made with the same `copiedLists`.
+    Tsl::CPtrOwner<CSimpleListStructureHypothesis> CopyOnto(const CBriefLineAllocator* context,
+                                                            std::span<const CSimpleListLineInfo> from,
+                                                            std::span<const CSimpleListLineInfo> to,
+                                                            CCopiedLists& copiedLists) const;
 
     const CBriefLineAllocator* GetContext() const { return context; }
     /// Null when no list is open.

@@ -146,5 +146,74 @@ TEST_F(SimpleListSearch, CountsAContinuationOnlyForNumbersWithASuffix)
     }
 }
 
+// A later batch reads back, in front of its own lines, the items that the batch before saved: the search takes up
+// what it found of them then, and finds what a search from the first record finds.
+TEST_F(SimpleListSearch, TakesUpItsReadingsOfTheSavedItemsThatTheNextSequenceBeginsWith)
+{
+    const auto isNumber = [](const CSimpleListLineInfo* line) {
+        return line != nullptr && line->finderData->GetMarker(0).GetParserName() == u"EP_Parser123";
+    };
+    judge.answer = [isNumber](const Node& parent, const CSimpleListLineInfo& line) {
+        const bool fits = isNumber(&line) ? parent.IsRoot() && parent.GetLastChild().GetLineInfo() != nullptr
+                                          : isNumber(parent.GetLineInfo());
+        return fits ? 0.9F : 0.05F;
+    };
+    const auto asSaved = [](std::vector<CSimpleListLineInfo> records) {
+        for (CSimpleListLineInfo& record : records) {
+            record.isFromModel = false;
+        }
+        return records;
+    };
+    const auto joined = [](std::vector<CSimpleListLineInfo> first, const std::vector<CSimpleListLineInfo>& second) {
+        first.insert(first.end(), second.begin(), second.end());
+        return first;
+    };
+    const auto saved = asSaved(Records({u"1. One", u"2. Two", u"a) Sub"}));
+    const auto firstBatch = Records({u"b) Sub", u"3. Three"});
+    const auto secondBatch = Records({u"c) Sub", u"4. Four"});
+    const auto batchBefore = joined(saved, firstBatch);
+    const auto sequence = joined(joined(saved, asSaved(firstBatch)), secondBatch);
+    // A record is its page and flow, its name and what the host saved of its line.
+    auto changed = sequence;
+    changed[1].finderData = Tsl::DuplicateObject(*changed[1].finderData);
+    changed[1].finderData->SetLeftIndent(40);
+    auto renamed = sequence;
+    renamed[2].bookmarkName = u"item-7";
+
+    const std::vector<CSimpleListLineInfo>* nexts[] = {&sequence, &changed, &renamed};
+    for (const std::vector<CSimpleListLineInfo>* next : nexts) {
+        SCOPED_TRACE(next == &sequence ? "same" : "changed");
+        judge.questions = 0;
+        const auto alone = CSimpleListSearch::FindBest(nullptr, judge, *next);
+        const int questionsAlone = judge.questions;
+
+        Tsl::CPtrOwner<CBatchCarryOver::CPart> carried;
+        CSimpleListSearch::FindBest(nullptr, judge, batchBefore, &carried);
+        ASSERT_NE(dynamic_cast<const CSimpleListSearchStart*>(carried.Get()), nullptr);
+        judge.questions = 0;
+        const auto takenUp = CSimpleListSearch::FindBest(nullptr, judge, *next, &carried);
+        EXPECT_EQ(ListDepths(*takenUp), ListDepths(*alone));
+        EXPECT_EQ(takenUp->GetScore(), alone->GetScore());
+        const bool fits = next == &sequence;
+        EXPECT_EQ(judge.questions < questionsAlone, fits);
+        // The winner holds the records of its own sequence, not the kept copies.
+        std::vector<const CSimpleListLineInfo*> lines;
+        const std::function<void(const Node&)> collect = [&](const Node& node) {
+            for (const auto& child : node.GetChildren()) {
+                lines.push_back(child->GetLineInfo());
+                collect(*child);
+            }
+        };
+        collect(takenUp->GetList(0));
+        for (const CSimpleListLineInfo* line : lines) {
+            EXPECT_TRUE(line == nullptr || (line >= next->data() && line < next->data() + next->size()));
+        }
+        // It now keeps the readings after the five saved items, for the batch after.
+        const auto* start = dynamic_cast<const CSimpleListSearchStart*>(carried.Get());
+        ASSERT_NE(start, nullptr);
+        EXPECT_EQ(start->RecordCount(), 5);
+    }
+}
+
 } // namespace
 } // namespace Lumora
