@@ -8,6 +8,7 @@
 #include "hostapi/textlayout/ParagraphStyle.h"
 #include "hostapi/textlayout/Text.h"
 #include "hostapi/textlayout/TextBarcode.h"
+#include "tessil/Archive.h"
 #include "tessil/PropertySet.h"
 #include "tessil/SettingsStore.h"
 #include "tests/system/LibraryTest.h"
@@ -311,6 +312,56 @@ TEST_F(DocumentPass, FindsItsRecordsInADocumentThatWasSavedAndLoaded)
     library.ProcessDocument(*loaded, *params, nullptr, fonts.Get());
     EXPECT_EQ(loaded->GetNamedObjects().GetValue(u"Lumora.PagesPrivateStorage"), records);
     EXPECT_THAT(WrittenPages(*loaded), Each(true));
+}
+
+// The bytes that the host stores of the pages' records when it saves the document.
+std::vector<std::uint8_t> StoredPageRecords(Host::CDocument& document)
+{
+    Tsl::IObject* records = document.GetNamedObjects().GetValue(u"Lumora.PagesPrivateStorage");
+    EXPECT_NE(records, nullptr);
+    Tsl::CMemoryFile file;
+    if (records != nullptr) {
+        Tsl::CArchive archive = Tsl::CArchive::ForStoring(file);
+        records->Serialize(archive);
+    }
+    return {file.bytes.begin(), file.bytes.end()};
+}
+
+// A call stopped at its first report has only brought the records in line with the pages: a page reported changed
+// starts again from an empty record, the others keep theirs. The records are stored in page order, so the changed
+// first page's record is the one of a page never analysed, and what follows it is as the first call left it.
+TEST_F(DocumentPass, StartsOnlyTheRecordOfAChangedPageAgainInACallAfterTheDocumentWasSavedAndLoaded)
+{
+    const auto stoppedAtOnce = [this](Host::CDocument& document) {
+        CProgressLog stopping;
+        stopping.stopAfter = 1;
+        library.ProcessDocument(document, *params, &stopping, fonts.Get());
+        return StoredPageRecords(document);
+    };
+    const auto document = DocumentOf(3);
+    library.ProcessDocument(*document, *params, nullptr, fonts.Get());
+    const std::vector<std::uint8_t> analysed = StoredPageRecords(*document);
+    const auto loaded = Host::LoadDocument(Host::StoreDocument(*document), Tsl::MakeObject<Host::CPageStoreInMemory>());
+    loaded->GetStructure().LoadPage(loaded->GetPage(0));
+    loaded->GetPage(0).EditContent();
+    loaded->GetStructure().UnloadPage(loaded->GetPage(0));
+    const std::vector<std::uint8_t> second = stoppedAtOnce(*loaded);
+
+    // Records never analysed, of no page and of the same three pages, give the length of one empty record.
+    const std::vector<std::uint8_t> none = stoppedAtOnce(*Tsl::MakeObject<Host::CDocument>());
+    const std::vector<std::uint8_t> empty = stoppedAtOnce(*DocumentOf(3));
+    ASSERT_EQ((empty.size() - none.size()) % 3, 0);
+    // The count of records ends the bytes; the head before it, then the first record with its index.
+    const std::size_t head = none.size() - sizeof(std::int32_t);
+    const std::size_t firstRecordEnd = head + (empty.size() - none.size()) / 3;
+    ASSERT_GT(analysed.size(), empty.size());
+    ASSERT_GT(second.size(), firstRecordEnd);
+
+    std::vector<std::uint8_t> expected(empty.begin(), empty.begin() + static_cast<std::ptrdiff_t>(firstRecordEnd));
+    expected.insert(expected.end(), analysed.end() - static_cast<std::ptrdiff_t>(second.size() - firstRecordEnd),
+                    analysed.end());
+    EXPECT_EQ(second, expected);
+    EXPECT_NE(second, analysed);
 }
 
 TEST_F(DocumentPass, GoesThroughADocumentWithoutPages)
