@@ -61,6 +61,9 @@ void Clip(Host::COcrPage& page, Typeset::CRandom& random)
 void UndoMisreadings(Typeset::CPrintedText& text)
 {
     for (Typeset::CPrintedLine& line : text.lines) {
+        if (line.speckBefore) {
+            line.speckBefore->readAs = Typeset::Unread;
+        }
         for (Typeset::CPrintedWord& word : line.words) {
             for (Typeset::CPrintedLetter& letter : word.letters) {
                 letter.readAs = letter.code;

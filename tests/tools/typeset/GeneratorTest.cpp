@@ -2,8 +2,10 @@
 
 #include "host/fonts/FontFamilies.h"
 #include "host/ocr/HostPageBuilder.h"
+#include "host/ocr/LetterMeasures.h"
 #include "tools/typeset/Random.h"
 #include "tools/typeset/page/Recognition.h"
+#include "tools/typeset/text/TypeCase.h"
 
 #include <gmock/gmock.h>
 
@@ -31,6 +33,9 @@ std::string Transcript(const CDocument& document)
     for (const CDocumentPage& page : document.pages) {
         for (const CPrintedLine* line : LinesOf(page)) {
             text += std::to_string(line->Box().HashKey()) + ' ' + line->Text() + '\n';
+            if (line->speckBefore) {
+                text += std::to_string(line->speckBefore->box.HashKey()) + '\n';
+            }
         }
     }
     return text;
@@ -199,6 +204,60 @@ TEST(Generator, PointsContentsEntriesAtThePagesOfTheirHeadings)
             }
         }
     }
+}
+
+// Dirt on the glass of a scanner: a dot as thick as the strokes, just before the line, which the recogniser reads as
+// the sign it looks like or not at all. It belongs to no printed letter, and the truth of its line stays the same.
+TEST(Generator, LeavesSpecksAsThickAsTheStrokesJustBeforeSomeLineStartsOfScannedDocuments)
+{
+    std::map<char32_t, int> readings;
+    int lineCount = 0;
+    for (int seed = 0; seed < 30; seed++) {
+        const CDocument document = GenerateDocument(seed, {.pageCount = 2, .isEnglishOnly = true});
+        EXPECT_EQ(Transcript(document), Transcript(GenerateDocument(seed, {.pageCount = 2, .isEnglishOnly = true})));
+        for (int i = 0; i < std::ssize(document.pages); i++) {
+            const CPageTruth truth(document, i);
+            const Host::COcrPage read = Recognize(document.pages[i].print);
+            for (const CPrintedLine* line : LinesOf(document.pages[i])) {
+                lineCount++;
+                if (!line->speckBefore) {
+                    continue;
+                }
+                const CSpeck& speck = *line->speckBefore;
+                const CPrintedLetter& next = line->words[0].letters[0];
+                SCOPED_TRACE(line->Text());
+                const int gap = next.Box().left - speck.box.right;
+                EXPECT_GE(gap, line->xHeight / 2);
+                EXPECT_LE(gap, 2 * line->xHeight);
+                const int stem = Host::OwnLevel(next.glyph->measures->strokes).stemThickness;
+                const int side = std::max(speck.box.Width(), speck.box.Height());
+                EXPECT_GE(side * 10, stem);
+                EXPECT_LT(side * 10, stem + 10);
+                EXPECT_LE(speck.box.top, line->words[0].baseline + side);
+                EXPECT_GT(speck.box.bottom, line->words[0].baseline - line->xHeight);
+                EXPECT_EQ(truth.LetterAt(speck.box), nullptr);
+                EXPECT_EQ(truth.At(speck.box | line->Box())->line, line);
+                readings[speck.readAs]++;
+                if (speck.readAs != Unread) {
+                    EXPECT_EQ(speck.readAs, speck.looksLike);
+                    const bool isReadFirst = std::ranges::any_of(read.blocks, [&](const Host::COcrBlock& block) {
+                        return std::ranges::any_of(block.text.lines, [&](const Host::COcrLine& readLine) {
+                            const Host::COcrLetter& first = readLine.words.front().letters.front();
+                            return first.box == speck.box && first.code == speck.readAs;
+                        });
+                    });
+                    EXPECT_TRUE(isReadFirst);
+                }
+            }
+        }
+    }
+    EXPECT_THAT(readings, testing::IsSupersetOf(
+                              {testing::Key(U'.'), testing::Key(U'-'), testing::Key(U'_'), testing::Key(Unread)}));
+    int speckCount = 0;
+    for (const auto& [reading, count] : readings) {
+        speckCount += count;
+    }
+    EXPECT_LT(speckCount, lineCount / 50);
 }
 
 TEST(PageTruth, KnowsPiecesOfLinesAndNothingOfMergedOnes)

@@ -15,6 +15,8 @@ namespace Typeset {
 namespace {
 
 constexpr int PagesPerContentsPage = 12;
+// Tells the sequence of the wear's rarer faults from the document's own.
+constexpr std::uint64_t WearSalt = 0xBF58476D1CE4E5B9ULL;
 
 // What happens to a document between the press and the recogniser.
 struct CWear {
@@ -42,16 +44,19 @@ Genre ChooseGenre(CRandom& random)
 
 CWear ChooseWear(CRandom& random)
 {
+    CRandom rareFaults(CRandom(random).Next() ^ WearSalt);
     // Many documents never were on paper.
     if (random.Chance(0.55)) {
         return {};
     }
-    return {.inkSpread = random.Uniform(-0.04, 0.2),
-            .maxSlope = random.OneOf({0., 0.002, 0.004, 0.008}),
-            .faults = {.isBlurred = random.Chance(0.5),
-                       .grain = random.Between(0, 90),
-                       .speckCount = random.MostlyLow(0, 150),
-                       .isBinarized = random.Chance(0.35)}};
+    CWear wear{.inkSpread = random.Uniform(-0.04, 0.2),
+               .maxSlope = random.OneOf({0., 0.002, 0.004, 0.008}),
+               .faults = {.isBlurred = random.Chance(0.5),
+                          .grain = random.Between(0, 90),
+                          .speckCount = random.MostlyLow(0, 150),
+                          .isBinarized = random.Chance(0.35)}};
+    wear.faults.lineSpeckShare = rareFaults.OneOf({0., 0.005, 0.01, 0.02, 0.04});
+    return wear;
 }
 
 std::map<int, int> FindPageNumbers(const std::vector<CSheet>& sheets)
@@ -125,6 +130,7 @@ void CGenerator::AddPages(std::vector<CSheet> sheets, Numerals numerals)
         page.blocks = cutter.Cut(std::move(sheet));
         page.faults.seed = random.Next();
         SkewPage(page, random.Uniform(-wear.maxSlope, wear.maxSlope));
+        SpeckLineStarts(page);
         misreader.Misread(page);
         document.pages.push_back({std::move(page), number});
     }

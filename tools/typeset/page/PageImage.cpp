@@ -74,6 +74,9 @@ void CPainter::operator()(const CPrintedText& text)
 {
     const Host::CUprightFrame frame(text.top, page.size);
     for (const CPrintedLine& line : text.lines) {
+        if (line.speckBefore) {
+            canvas.Fill(frame.ToImage(line.speckBefore->box), Image::BlackColor);
+        }
         const CPrintedLetter* previous = nullptr;
         for (const CPrintedWord& word : line.words) {
             for (const CPrintedLetter& letter : word.letters) {

@@ -13,4 +13,8 @@ void TurnPage(CPrintedPage& page, TextTop top);
 /// as wholes and stay level.
 void SkewPage(CPrintedPage& page, double slope);
 
+/// Leaves a speck just before the start of some lines of the text blocks, at the share that the page's faults give,
+/// as dirt on a scanner's glass does. The specks are drawn from the faults' seed alone.
+void SpeckLineStarts(CPrintedPage& page);
+
 } // namespace Typeset

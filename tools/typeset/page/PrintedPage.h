@@ -67,7 +67,10 @@ struct CScanFaults {
     bool isBlurred = false;
     /// How far the grey of a letter's edge may be off, out of 255.
     int grain = 0;
+    /// Scattered over the page.
     int speckCount = 0;
+    /// The share of the lines of text blocks that have a speck just before their start.
+    double lineSpeckShare = 0;
     bool isBinarized = false;
     std::uint64_t seed = 0;
 };

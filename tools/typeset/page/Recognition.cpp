@@ -45,6 +45,7 @@ private:
 
     Host::COcrText ReadText(const CPrintedText& text) const;
     Host::COcrWord ReadWord(const CPrintedWord& word, const CPrintedText& text) const;
+    Host::COcrWord ReadSpeck(const CPrintedLine& line, const CPrintedText& text) const;
 };
 
 Host::COcrBlock CRecognizer::operator()(const CPrintedText& text) const
@@ -94,6 +95,9 @@ Host::COcrText CRecognizer::ReadText(const CPrintedText& text) const
                           .backgroundColor = text.background};
     for (const CPrintedLine& line : text.lines) {
         Host::COcrLine readLine{.xHeight = line.xHeight};
+        if (line.speckBefore && line.speckBefore->readAs != Unread) {
+            readLine.words.push_back(ReadSpeck(line, text));
+        }
         for (const CPrintedWord& word : line.words) {
             if (Host::COcrWord readWord = ReadWord(word, text); !readWord.letters.empty()) {
                 readLine.words.push_back(std::move(readWord));
@@ -120,6 +124,20 @@ Host::COcrWord CRecognizer::ReadWord(const CPrintedWord& word, const CPrintedTex
         }
     }
     return result;
+}
+
+// The speck has the strokes of the letter that it stands before, as it is as thick.
+Host::COcrWord CRecognizer::ReadSpeck(const CPrintedLine& line, const CPrintedText& text) const
+{
+    const Host::CUprightFrame frame(text.top, page.size);
+    const CPrintedWord& first = line.words.front();
+    const CPrintedLetter& next = first.letters.front();
+    return {.letters = {{.code = line.speckBefore->readAs,
+                         .box = frame.ToImage(line.speckBefore->box),
+                         .strokes = next.glyph->measures->strokes,
+                         .color = Image::BlackColor}},
+            .baseline = first.baseline,
+            .language = text.language};
 }
 
 } // namespace

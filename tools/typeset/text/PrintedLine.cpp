@@ -59,6 +59,9 @@ void CPrintedLine::Move(int dx, int dy)
     for (CPrintedWord& word : words) {
         word.Move(dx, dy);
     }
+    if (speckBefore) {
+        speckBefore->box.Offset(dx, dy);
+    }
 }
 
 } // namespace Typeset

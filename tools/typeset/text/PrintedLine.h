@@ -3,6 +3,7 @@
 #include "tessil/Geometry.h"
 #include "tools/typeset/text/TextStyle.h"
 
+#include <optional>
 #include <string>
 
 namespace Typeset {
@@ -38,9 +39,21 @@ struct CPrintedWord {
     void Move(int dx, int dy);
 };
 
+/// A dot of dirt that a scan left just before a line, about as thick as the line's strokes. A recogniser may take it
+/// for the sign that it looks like.
+struct CSpeck {
+    /// In the same coordinates as the letters.
+    Tsl::CRect box;
+    /// ".", "-" or "_", by where it stands against the line.
+    char32_t looksLike = U'.';
+    char32_t readAs = Unread;
+};
+
 struct CPrintedLine {
     /// In logical order.
     std::vector<CPrintedWord> words;
+    /// Not part of the line's text: the reading of the line begins with it only when it is read.
+    std::optional<CSpeck> speckBefore;
     int xHeight = 1;
     /// In a generated document, the index of its paragraph and its own index among that paragraph's lines.
     int paragraph = NoParagraph;

@@ -14,6 +14,8 @@ constexpr int MinLeaderLength = 5;
 constexpr double MarkerErrorShare = 0.05;
 // Markers that stand apart are often taken for a narrow block of their own, or for dirt, all of them together.
 constexpr double LostMarkerColumnShare = 0.15;
+// A speck as thick as the strokes is as likely to be read as a sign as to be passed over.
+constexpr double ReadSpeckShare = 0.5;
 
 // Each character, followed by what it is taken for.
 constexpr std::u32string_view Confusions[] = {U".,",  U",.", U";:", U":;.", U"1lI|", U"l1I|", U"I|l1",
@@ -56,6 +58,7 @@ void CMisreader::Misread(CPrintedPage& page)
     for (CPrintedText* text : page.Texts()) {
         const bool losesMarkers = random.Chance(LostMarkerColumnShare);
         for (CPrintedLine& line : text->lines) {
+            MisreadSpeck(line);
             for (CPrintedWord& word : line.words) {
                 for (CPrintedLetter& letter : word.letters) {
                     MisreadLetter(letter);
@@ -74,6 +77,13 @@ void CMisreader::Misread(CPrintedPage& page)
                 MisreadMarker(line.words.front());
             }
         }
+    }
+}
+
+void CMisreader::MisreadSpeck(CPrintedLine& line)
+{
+    if (line.speckBefore) {
+        line.speckBefore->readAs = random.Chance(ReadSpeckShare) ? line.speckBefore->looksLike : Unread;
     }
 }
 

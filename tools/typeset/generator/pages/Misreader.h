@@ -23,6 +23,7 @@ private:
     const double droppedBulletShare;
     const char32_t usualBullet;
 
+    void MisreadSpeck(CPrintedLine& line);
     void MisreadMarker(CPrintedWord& marker);
     void MisreadLeader(CPrintedWord& leader);
     void MisreadLetter(CPrintedLetter& letter);
