@@ -43,8 +43,10 @@ public:
 /// The readings of the search after the saved items that a sequence of the main flow begins with, kept for the
 /// sequence of the next batch, with copies of those items. Each batch writes its lists and reads the saved items back
 /// in reading order, so the next sequence mostly begins with the same items, followed by those of the batch before.
-/// The readings are taken up only when the next sequence begins with items equal in all that the search reads, so
-/// that the search goes on from them exactly as it would have reached them.
+/// The readings are taken up only when the next sequence begins with items equal in all that the search reads of them,
+/// so that the search goes on from them exactly as it would have reached them. What it reads besides, the place of
+/// each item's page in the document, is the same in every batch of one run, since each batch builds the brief pages
+/// of all pages in page order; so the readings are kept for one run only.
 class CSimpleListSearchStart final : public CBatchCarryOver::CPart {
 public:
     /// Keeps copies of the records, which must all be saved items, and of the readings of the search after them.

@@ -53,6 +53,19 @@ protected:
         }
     }
 
+    // The judge puts letters under a numbered item, and numbers after the items of the top level.
+    void NestLettersUnderNumbers()
+    {
+        const auto isNumber = [](const CSimpleListLineInfo* line) {
+            return line != nullptr && line->finderData->GetMarker(0).GetParserName() == u"EP_Parser123";
+        };
+        judge.answer = [isNumber](const Node& parent, const CSimpleListLineInfo& line) {
+            const bool fits = isNumber(&line) ? parent.IsRoot() && parent.GetLastChild().GetLineInfo() != nullptr
+                                              : isNumber(parent.GetLineInfo());
+            return fits ? 0.9F : 0.05F;
+        };
+    }
+
     static std::vector<std::vector<int>> ListDepths(const Hypothesis& hypothesis)
     {
         std::vector<std::vector<int>> lists;
@@ -80,15 +93,7 @@ TEST_F(SimpleListSearch, OpensAListOrSkipsALoneLineByItsProbability)
 
 TEST_F(SimpleListSearch, JoinsNextItemsAndNestsWhatTheJudgeNests)
 {
-    // Letters belong under a numbered item, numbers after the items of the top level.
-    const auto isNumber = [](const CSimpleListLineInfo* line) {
-        return line != nullptr && line->finderData->GetMarker(0).GetParserName() == u"EP_Parser123";
-    };
-    judge.answer = [isNumber](const Node& parent, const CSimpleListLineInfo& line) {
-        const bool fits = isNumber(&line) ? parent.IsRoot() && parent.GetLastChild().GetLineInfo() != nullptr
-                                          : isNumber(parent.GetLineInfo());
-        return fits ? 0.9F : 0.05F;
-    };
+    NestLettersUnderNumbers();
     const auto records = Records({u"1. One", u"2. Two", u"a) Sub", u"b) Sub", u"3. Three"});
     const auto winner = CSimpleListSearch::FindBest(nullptr, judge, records);
     EXPECT_EQ(ListDepths(*winner), (std::vector<std::vector<int>>{{1, 1, 2, 2, 1}}));
@@ -150,14 +155,7 @@ TEST_F(SimpleListSearch, CountsAContinuationOnlyForNumbersWithASuffix)
 // what it found of them then, and finds what a search from the first record finds.
 TEST_F(SimpleListSearch, TakesUpItsReadingsOfTheSavedItemsThatTheNextSequenceBeginsWith)
 {
-    const auto isNumber = [](const CSimpleListLineInfo* line) {
-        return line != nullptr && line->finderData->GetMarker(0).GetParserName() == u"EP_Parser123";
-    };
-    judge.answer = [isNumber](const Node& parent, const CSimpleListLineInfo& line) {
-        const bool fits = isNumber(&line) ? parent.IsRoot() && parent.GetLastChild().GetLineInfo() != nullptr
-                                          : isNumber(parent.GetLineInfo());
-        return fits ? 0.9F : 0.05F;
-    };
+    NestLettersUnderNumbers();
     const auto asSaved = [](std::vector<CSimpleListLineInfo> records) {
         for (CSimpleListLineInfo& record : records) {
             record.isFromModel = false;
