@@ -108,7 +108,7 @@ TEST_F(FSFontSizeCalculatorOfPage, GivesTextOfEverySizeItsOwnAtThreeHundredDpi)
     // The round tops and bottoms of sans faces fill their outer pixels by less than half, so their letters read a
     // little low, and the widths of their words must lift them.
     for (const char* family : {"Times New Roman", "Arial", "Courier New", "Carlito", "Nimbus Sans"}) {
-        for (const int tenths : {85, 100, 140}) {
+        for (const int tenths : {80, 85, 90, 100, 140}) {
             const std::u16string name = Tsl::FromUtf8(family).View().data();
             const CClusterOfPage page(
                 {"The harbour master keeps a record of every vessel that comes in, with its cargo."}, name, 1100, {},
