@@ -4,9 +4,8 @@
 #include "entry/patterns/MathEngine.h"
 #include "entry/patterns/PatternsCollection.h"
 #include "lumora/ModelPatterns.h"
-#include "tessil/Archive.h"
-#include "tessil/MemoryFile.h"
 #include "tools/train/Recipes.h"
+#include "tools/train/RecordsByRecipe.h"
 
 namespace Train {
 
@@ -31,6 +30,28 @@ bool PutModel(Lumora::CPatternsCollection& collection, const CRecipe& recipe, co
         patterns.SetFeatureNames(model->second.featureNames);
     }
     return patterns.GetModel() != nullptr;
+}
+
+// The feature names go with the model, since the model files do not keep them.
+void SerializeTrainedModel(Tsl::CArchive& archive, CTrainedModel& model)
+{
+    archive.Serialize(model.sampleCount);
+    archive.Serialize(model.featureNames);
+    bool isNetwork = model.network != nullptr;
+    archive.Serialize(isNetwork);
+    if (isNetwork) {
+        if (archive.IsLoading()) {
+            model.network = Tsl::MakeObject<Lumora::CLumoraRNNWrapper>(Lumora::GetMathEngine());
+        }
+        model.network->Serialize(archive);
+        return;
+    }
+    auto trees = Tsl::CPtr<Kelpa::IModel>(model.trees.Get());
+    Kelpa::SerializeModel(archive, trees);
+    if (archive.IsLoading()) {
+        model.trees = dynamic_cast<Kelpa::CGradientBoostModel*>(trees.Get());
+        archive.Check(model.trees != nullptr);
+    }
 }
 
 } // namespace
@@ -61,51 +82,12 @@ void SaveModels(const CModelSet& models, const std::filesystem::path& folder, co
 
 void StoreModelSet(const CModelSet& models, const std::filesystem::path& path)
 {
-    Tsl::CMemoryFile file;
-    Tsl::CArchive archive = Tsl::CArchive::ForStoring(file);
-    archive.SerializeCount(static_cast<int>(models.size()));
-    for (const auto& [name, model] : models) {
-        Tsl::CUnicodeString storedName(name);
-        int sampleCount = model.sampleCount;
-        auto featureNames = model.featureNames;
-        archive.Serialize(storedName);
-        archive.Serialize(sampleCount);
-        archive.Serialize(featureNames);
-        archive.Write(model.network != nullptr);
-        if (model.network != nullptr) {
-            model.network->Serialize(archive);
-        } else {
-            auto trees = Tsl::CPtr<Kelpa::IModel>(model.trees.Get());
-            Kelpa::SerializeModel(archive, trees);
-        }
-    }
-    Tsl::WriteFile(path.u16string(), file.bytes);
+    StoreByRecipe(models, path, SerializeTrainedModel);
 }
 
 CModelSet LoadModelSet(const std::filesystem::path& path)
 {
-    const Tsl::CMemoryFile file = Tsl::ReadFile(path.u16string());
-    Tsl::CArchive archive = Tsl::CArchive::ForLoading(file);
-    CModelSet models;
-    const int count = archive.SerializeCount(0);
-    for (int index = 0; index < count; ++index) {
-        Tsl::CUnicodeString name;
-        CTrainedModel model;
-        archive.Serialize(name);
-        archive.Serialize(model.sampleCount);
-        archive.Serialize(model.featureNames);
-        if (archive.ReadBool()) {
-            model.network = Tsl::MakeObject<Lumora::CLumoraRNNWrapper>(Lumora::GetMathEngine());
-            model.network->Serialize(archive);
-        } else {
-            Tsl::CPtr<Kelpa::IModel> trees;
-            Kelpa::SerializeModel(archive, trees);
-            model.trees = dynamic_cast<Kelpa::CGradientBoostModel*>(trees.Get());
-            archive.Check(model.trees != nullptr);
-        }
-        models[GetRecipe(name).name] = std::move(model);
-    }
-    return models;
+    return LoadByRecipe<CTrainedModel>(path, SerializeTrainedModel);
 }
 
 } // namespace Train

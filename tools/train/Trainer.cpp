@@ -5,6 +5,7 @@
 #include "tessil/FileSystem.h"
 #include "tessil/MemoryFile.h"
 #include "tools/lumora/ParallelFor.h"
+#include "tools/train/RecordsByRecipe.h"
 #include "tools/train/Rehearsal.h"
 #include "tools/typeset/Random.h"
 
@@ -145,22 +146,13 @@ void SerializeValues(Tsl::CArchive& archive, std::vector<float>& values)
     archive.SerializeBytes(values.data(), values.size() * sizeof(float));
 }
 
-// The samples of a round, for the process of the next round of the stage.
-void StoreSamples(const CSamplesByModel& samples, const std::filesystem::path& path)
+// Loading checks that the values fill a vector for every label.
+void SerializeSamples(Tsl::CArchive& archive, CSamples& samples)
 {
-    Tsl::CMemoryFile file;
-    Tsl::CArchive archive = Tsl::CArchive::ForStoring(file);
-    archive.SerializeCount(static_cast<int>(samples.size()));
-    for (const auto& [name, own] : samples) {
-        Tsl::CUnicodeString storedName(name);
-        archive.Serialize(storedName);
-        // Storing changes nothing, but shares its non-const operations with loading; the values are too many to copy.
-        auto& stored = const_cast<CSamples&>(own);
-        archive.Serialize(stored.featureNames);
-        SerializeValues(archive, stored.values);
-        SerializeValues(archive, stored.labels);
-    }
-    Tsl::WriteFile(path.u16string(), file.bytes);
+    archive.Serialize(samples.featureNames);
+    SerializeValues(archive, samples.values);
+    SerializeValues(archive, samples.labels);
+    archive.Check(samples.values.size() == samples.labels.size() * samples.featureNames.size());
 }
 
 // A round of a stage that learns from every round adds its samples to those of the rounds before, which the process
@@ -177,7 +169,7 @@ CSamplesByModel WithEarlierRounds(CSamplesByModel samples, const CStage& stage, 
         all[name].Append(own);
     }
     if (round + 1 < stage.roundCount) {
-        StoreSamples(all, RoundFolder(workFolder, stageIndex, round) / SamplesFile);
+        StoreByRecipe(all, RoundFolder(workFolder, stageIndex, round) / SamplesFile, SerializeSamples);
     }
     return all;
 }
@@ -277,21 +269,7 @@ CModelSet TrainInOwnProcess(const std::filesystem::path& folder, const std::func
 
 CSamplesByModel LoadRoundSamples(const std::filesystem::path& workFolder, int stageIndex, int round)
 {
-    const Tsl::CMemoryFile file = Tsl::ReadFile((RoundFolder(workFolder, stageIndex, round) / SamplesFile).u16string());
-    Tsl::CArchive archive = Tsl::CArchive::ForLoading(file);
-    CSamplesByModel samples;
-    const int count = archive.SerializeCount(0);
-    for (int index = 0; index < count; ++index) {
-        Tsl::CUnicodeString name;
-        CSamples own;
-        archive.Serialize(name);
-        archive.Serialize(own.featureNames);
-        SerializeValues(archive, own.values);
-        SerializeValues(archive, own.labels);
-        archive.Check(own.values.size() == own.labels.size() * own.featureNames.size());
-        samples[GetRecipe(name).name] = std::move(own);
-    }
-    return samples;
+    return LoadByRecipe<CSamples>(RoundFolder(workFolder, stageIndex, round) / SamplesFile, SerializeSamples);
 }
 
 CTrainingResult TrainModels(const CTrainerOptions& options, std::ostream& log)
