@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-// What an hOCR file says about a page, checked but not yet improved. Boxes are in image pixels, never empty, and lie
-// inside the page.
+// What an hOCR file says about a page, checked, as it stands before the fitter measures it against the image. Boxes
+// are in image pixels, never empty, and lie inside the page.
 
 namespace Host {
 
