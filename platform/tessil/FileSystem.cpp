@@ -1,15 +1,23 @@
 #include "tessil/FileSystem.h"
 
+#include "tessil/Errors.h"
 #include "tessil/Map.h"
 
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <string>
+#include <system_error>
 
 namespace Tsl {
 
 namespace {
 
 constexpr std::u16string_view SharedFilesFromModuleFolder = u"../share/lumora";
+// The template of mkdtemp ends in six of these letters, which it replaces by the unique part of the name.
+constexpr int UniquePartLength = 6;
+constexpr char UniquePartLetter = 'X';
 
 std::mutex movedFoldersMutex;
 CMap<CUnicodeString, CUnicodeString> movedFolders;
@@ -29,6 +37,16 @@ CUnicodeString FileSystem::GetDrivePath(std::u16string_view path)
 CUnicodeString FileSystem::Merge(std::u16string_view folder, std::u16string_view path)
 {
     return FromUtf8((ToNative(folder) / ToNative(path)).native());
+}
+
+CUnicodeString FileSystem::MakePrivateFolder(std::u16string_view parent, std::u16string_view prefix)
+{
+    std::string path = (ToNative(parent) / ToNative(prefix)).native() + std::string(UniquePartLength, UniquePartLetter);
+    if (mkdtemp(path.data()) == nullptr) {
+        const std::string reason = std::generic_category().message(errno);
+        throw CFileException(Merge(parent, prefix), reason);
+    }
+    return FromUtf8(path);
 }
 
 CUnicodeString GetSharedFilesFolder(std::u16string_view moduleFolder, std::u16string_view name)

@@ -10,6 +10,9 @@ namespace FileSystem {
 CUnicodeString GetDrivePath(std::u16string_view path);
 /// `path` taken relative to `folder`; an absolute `path` is left as it is.
 CUnicodeString Merge(std::u16string_view folder, std::u16string_view path);
+/// Makes a new folder in `parent` that only its owner may enter, named `prefix` and a part that no other folder
+/// there has, and returns its path. Raises a `CFileException` with the reason when it cannot be made.
+CUnicodeString MakePrivateFolder(std::u16string_view parent, std::u16string_view prefix);
 
 } // namespace FileSystem
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <cstdlib>
+#include "tessil/FileSystem.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,11 +12,10 @@ namespace TestSupport {
 /// A new, empty folder that is removed with everything in it.
 class CTemporaryFolder {
 public:
-    CTemporaryFolder() : path(std::filesystem::temp_directory_path() / "lumora-test-XXXXXX")
+    CTemporaryFolder()
+        : path(Tsl::ToUtf8(Tsl::FileSystem::MakePrivateFolder(
+              Tsl::FromUtf8(std::filesystem::temp_directory_path().native()), u"lumora-test-")))
     {
-        if (mkdtemp(path.data()) == nullptr) {
-            throw std::runtime_error("cannot make " + path);
-        }
     }
     CTemporaryFolder(const CTemporaryFolder&) = delete;
     CTemporaryFolder& operator=(const CTemporaryFolder&) = delete;

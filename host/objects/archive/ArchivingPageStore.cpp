@@ -7,7 +7,6 @@
 #include "host/objects/elements/TextTable.h"
 #include "tessil/FileSystem.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace Host {
@@ -47,11 +46,9 @@ void Hollow(IPageElement& element)
 
 Tsl::CPtr<CArchivingPageStore> CArchivingPageStore::InTemporaryFolder()
 {
-    std::string path = (std::filesystem::temp_directory_path() / "lumora-pages-XXXXXX").string();
-    if (mkdtemp(path.data()) == nullptr) {
-        throw Tsl::CFileException(Tsl::FromUtf8(path), "cannot make the folder");
-    }
-    auto store = Tsl::MakeObject<CArchivingPageStore>(Tsl::FromUtf8(path));
+    const Tsl::CUnicodeString systemFolder = Tsl::FromUtf8(std::filesystem::temp_directory_path().native());
+    auto store =
+        Tsl::MakeObject<CArchivingPageStore>(Tsl::FileSystem::MakePrivateFolder(systemFolder, u"lumora-pages-"));
     store->ownsFolder = true;
     return store;
 }

@@ -1,10 +1,8 @@
 #include "host/objects/morphology/MorphologyEngine.h"
 #include "glotta/Languages.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
 
 using Glotta::Languages::GetId;
 
@@ -12,16 +10,14 @@ namespace {
 
 class MorphologyEngine : public testing::Test {
 protected:
-    MorphologyEngine() { EXPECT_NE(mkdtemp(folder.data()), nullptr); }
-    ~MorphologyEngine() override { std::filesystem::remove_all(folder); }
-
     void Install(const std::string& name, const char* affixes, const char* words) const
     {
-        std::ofstream(folder + "/" + name + ".aff") << affixes;
-        std::ofstream(folder + "/" + name + ".dic") << words;
+        dictionaries.Write(name + ".aff", affixes);
+        dictionaries.Write(name + ".dic", words);
     }
 
-    std::string folder = testing::TempDir() + "dictionariesXXXXXX";
+    TestSupport::CTemporaryFolder dictionaries;
+    const std::string folder = dictionaries.PathOf("");
 };
 
 } // namespace
