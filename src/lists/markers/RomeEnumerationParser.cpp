@@ -8,18 +8,13 @@
 
 namespace Lumora {
 
-namespace {
-
-constexpr std::u16string_view LongestNumeral = u"XXXVIII";
-
-} // namespace
-
 CRomeEnumerationParser::CRomeEnumerationParser(TEnumerationParserType type, CEnumerationSymbols symbols)
     : CEnumerationParser(type, MarkerGrammars::Decimal(), symbols)
 {
     const CRomeNumberHelper helper{.letterCase = type == EP_IVX_Capital ? RomeCase::Capital : RomeCase::Small};
     for (int value = 1; value <= MaxValue; ++value) {
         numerals[value] = helper.ToRoman(value);
+        longestNumeral = std::max(longestNumeral, numerals[value].Length());
     }
     TSL_ASSERT(std::ranges::equal(symbols, std::array{1, 5, 10}, {}, &CEnumerationSymbol::Value));
     for (const CEnumerationSymbol& symbol : symbols) {
@@ -29,17 +24,16 @@ CRomeEnumerationParser::CRomeEnumerationParser(TEnumerationParserType type, CEnu
 
 std::optional<CMarkerValue> CRomeEnumerationParser::Parse(std::u16string_view text, int position) const
 {
-    std::array<char16_t, LongestNumeral.size()> letters{};
-    int length = 0;
+    Tsl::CUnicodeString numeral;
     int lookAlikeCount = 0;
-    while (const std::optional<CSymbolMatch> match = MatchSymbol(Symbols(), text, position + length)) {
-        if (length == std::ssize(letters)) {
+    while (const std::optional<CSymbolMatch> match = MatchSymbol(Symbols(), text, position + numeral.Length())) {
+        if (numeral.Length() == longestNumeral) {
             return std::nullopt;
         }
-        letters[length++] = match->symbol->CanonicalCharacter();
+        numeral += match->symbol->CanonicalCharacter();
         lookAlikeCount += match->isLookAlike ? 1 : 0;
     }
-    const std::u16string_view numeral(letters.data(), length);
+    const int length = numeral.Length();
     for (int value = 1; length > 0 && value <= MaxValue; ++value) {
         if (NumeralOf(value) == numeral) {
             return CMarkerValue{

@@ -6,7 +6,7 @@
 
 namespace Lumora {
 
-/// Reads the roman numerals from I to XXXIX, in their usual form only: not IIII or IIX.
+/// Reads the roman numerals of 1 to 39, in their usual form only: not IIII or IIX.
 class CRomeEnumerationParser final : public CEnumerationParser {
 public:
     /// The symbols are those of 1, 5 and 10, in that order.
@@ -22,6 +22,8 @@ private:
 
     /// The usual form of each value, in the canonical characters.
     std::array<Tsl::CUnicodeString, MaxValue + 1> numerals;
+    /// The length of the longest of them, beyond which no marker is read.
+    int longestNumeral = 0;
 
     std::u16string_view NumeralOf(int value) const;
 };

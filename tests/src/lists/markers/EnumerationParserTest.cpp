@@ -1,4 +1,5 @@
 #include "lists/markers/EnumerationParsers.h"
+#include "lists/markers/RomeNumberHelper.h"
 
 #include "tessil/Errors.h"
 
@@ -66,8 +67,6 @@ TEST(EnumerationParser, ReadsMarkersOfEveryType)
         {EP_Bullet, u"■", -1, 10},
         {EP_ivx, u"xiv.", 14, 0},
         {EP_ivx, u"(\u0456\u0445)", 9, 5, 2},
-        {EP_IVX_Capital, u"XXXVIII", 38, 9},
-        {EP_IVX_Capital, u"XXXIX)", 39, 4},
         {EP_IVX_Capital, u"XL.", 11, 0, 1},
         {EP_Asterisk, u"†", 2, 2},
         {EP_Asterisk, u"(**)", 5, 1},
@@ -123,8 +122,6 @@ TEST(EnumerationParser, RefusesNearMisses)
         {EP_Bullet, u"*"},
         {EP_IVX_Capital, u"IIII)"},
         {EP_IVX_Capital, u"VX."},
-        {EP_IVX_Capital, u"XXXX."},
-        {EP_IVX_Capital, u"XXXVIIII."},
         {EP_IVX_Capital, u"iv."},
         {EP_Asterisk, u"******"},
         {EP_Asterisk, u"*†"},
@@ -136,6 +133,35 @@ TEST(EnumerationParser, RefusesNearMisses)
     };
     for (const auto& [type, text] : cases) {
         EXPECT_FALSE(Read(type, text)) << Describe(type, text);
+    }
+}
+
+TEST(EnumerationParser, ReadsTheRomanNumeralsOfOneToThirtyNineInTheirUsualFormOnly)
+{
+    constexpr int MaxValue = 39;
+    for (const auto& [type, letterCase] :
+         {std::pair{EP_IVX_Capital, RomeCase::Capital}, std::pair{EP_ivx, RomeCase::Small}}) {
+        for (int value = 1; value <= MaxValue + 1; ++value) {
+            const Tsl::CUnicodeString usual = CRomeNumberHelper{.letterCase = letterCase}.ToRoman(value);
+            for (const auto& [suffix, grammar] : {std::pair{u"", 9}, std::pair{u")", 4}}) {
+                const Tsl::CUnicodeString text = usual + suffix;
+                SCOPED_TRACE(Describe(type, text));
+                const std::optional<CEnumerationMarker> marker = Read(type, text + u" Text");
+                ASSERT_EQ(marker.has_value(), value <= MaxValue);
+                if (marker) {
+                    EXPECT_EQ(marker->value, value);
+                    EXPECT_EQ(marker->grammar, grammar);
+                    EXPECT_EQ(marker->lookAlikeCount, 0);
+                    EXPECT_EQ(marker->end, text.Length());
+                }
+            }
+            // The additive form writes four of a letter in a row for 4, 9 and 40, and such a numeral is refused.
+            const Tsl::CUnicodeString additive =
+                CRomeNumberHelper{.mode = RomeMode::Additive, .letterCase = letterCase}.ToRoman(value);
+            if (additive != usual) {
+                EXPECT_FALSE(Read(type, additive + u".")) << Describe(type, additive);
+            }
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace Lumora {
 namespace {
 
@@ -22,12 +24,18 @@ TEST(RomeNumberHelper, ConvertsBothWays)
 TEST(RomeNumberHelper, WritesOnlyWithTheLettersAllowed)
 {
     using enum RomeMode;
-    const auto write = [](int value, RomeMode mode, RomeLetter maxLetter) {
-        return Tsl::ToUtf8(CRomeNumberHelper{mode, RomeCase::Capital, maxLetter}.ToRoman(value));
+    const auto write = [](int value, RomeMode mode, RomeLetter maxLetter, RomeCase letterCase = RomeCase::Capital) {
+        return Tsl::ToUtf8(CRomeNumberHelper{mode, letterCase, maxLetter}.ToRoman(value));
     };
     EXPECT_EQ(write(1994, Subtractive, RomeLetter::M), "MCMXCIV");
-    EXPECT_EQ(write(1994, Additive, RomeLetter::M), "MDCCCCLXXXXIIII");
-    EXPECT_EQ(write(40, Additive, RomeLetter::X), "XXXX");
+    // The additive form, given in small letters, and the same in capitals.
+    for (const auto& [value, maxLetter, additive] :
+         {std::tuple{1994, RomeLetter::M, "mdcccclxxxxiiii"}, std::tuple{40, RomeLetter::X, "xxxx"}}) {
+        EXPECT_EQ(write(value, Additive, maxLetter, RomeCase::Small), additive);
+        Tsl::CUnicodeString capitals = Tsl::FromUtf8(additive);
+        capitals.MakeUpper();
+        EXPECT_EQ(write(value, Additive, maxLetter), Tsl::ToUtf8(capitals));
+    }
     EXPECT_EQ(write(40, Subtractive, RomeLetter::X), "");
     EXPECT_EQ(write(0, Subtractive, RomeLetter::M), "");
     EXPECT_EQ(CRomeNumberHelper().ToRoman(14), u"xiv");
