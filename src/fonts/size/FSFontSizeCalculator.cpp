@@ -369,12 +369,12 @@ void CFSFontSizeCalculator::TakeFromPeer()
     if (ratio == 0) {
         return;
     }
-    const int peerXHeight = GetPeerXHeight(*peer);
+    const std::int64_t peerXHeight = GetPeerXHeight(*peer);
     if (peerXHeight == 0) {
         return;
     }
     TSL_ASSERT(font.XHeight() >= 1);
-    size = (ratio * Tsl::rational(std::int64_t{peerXHeight} * PerMille, font.XHeight())).Round();
+    size = (ratio * Tsl::rational(peerXHeight * PerMille, font.XHeight())).Round();
 }
 
 Tsl::rational CFSFontSizeCalculator::GetHeightRatioToPeer(const CFSCluster& peer) const
@@ -399,7 +399,9 @@ Tsl::rational CFSFontSizeCalculator::GetHeightRatioToPeer(const CFSCluster& peer
     return comparator.HasHeightRatio() && (ratio - 1).Abs() <= MaxPeerHeightDifference ? ratio : Tsl::rational(0);
 }
 
-int CFSFontSizeCalculator::GetPeerXHeight(const CFSCluster& peer) const
+// A peer's size may be anything an int holds, as a stored cluster or a text layer can give it, and its product with
+// the x-height is not.
+std::int64_t CFSFontSizeCalculator::GetPeerXHeight(const CFSCluster& peer) const
 {
     const CFSFontChoice& choice = *peer.fontChoice;
     TSL_ASSERT(choice.sizeDecided);
@@ -410,7 +412,7 @@ int CFSFontSizeCalculator::GetPeerXHeight(const CFSCluster& peer) const
     const bool isBold =
         peer.formatting != nullptr && peer.formatting->formatting.formatFlags.Has(FSFormattingFlag::Bold);
     const CFSFont* face = family->GetFace(isBold, peer.styleFlags.Has(FSClusterStyleFlag::Italic));
-    return face != nullptr ? choice.family.size * face->XHeight() / PerMille : 0;
+    return face != nullptr ? std::int64_t{choice.family.size} * face->XHeight() / PerMille : 0;
 }
 
 // A size is rounded up only from about four fifths of a step, as type is rarely set between the steps.
@@ -418,17 +420,25 @@ void CFSFontSizeCalculator::RoundToGrid()
 {
     const int measured = size != 0 ? size : DefaultSize;
     if (xHeight == 0) {
-        xHeight = measured * DefaultXHeightPerMille / PerMille;
+        xHeight = DefaultXHeightOf(measured);
     }
     size = RoundToTypeSize(measured);
 }
 
+// In 64 bits, as a size taken from a peer may be anything an int holds.
+int CFSFontSizeCalculator::DefaultXHeightOf(int size)
+{
+    return static_cast<int>(std::int64_t{size} * DefaultXHeightPerMille / PerMille);
+}
+
+// In 64 bits, as the shift may take a size near the limits of an int beyond them; the multiple of the step below is
+// within them again.
 int CFSFontSizeCalculator::RoundToTypeSize(int measured)
 {
     const int step = measured < SmallSizeLimit ? SmallSizeStep : LargeSizeStep;
-    int shifted = measured - step / 3;
+    std::int64_t shifted = std::int64_t{measured} - step / 3;
     shifted = shifted > 0 ? shifted + step / 2 : shifted - step / 2;
-    return std::max(shifted - shifted % step, MinSize);
+    return static_cast<int>(std::max<std::int64_t>(shifted - shifted % step, MinSize));
 }
 
 // Lines set in the face at the size must still fit their text; where they would overflow it, the size was read too
@@ -448,7 +458,7 @@ void CFSFontSizeCalculator::FitLines()
         fitted = DefaultSize;
     }
     if (xHeight == 0) {
-        xHeight = fitted * DefaultXHeightPerMille / PerMille;
+        xHeight = DefaultXHeightOf(fitted);
     }
     const int step = fitted < SmallSizeLimit ? SmallSizeStep : LargeSizeStep;
     size = std::max(FloorToMultiple(fitted, step), MinSize);

@@ -116,10 +116,11 @@ private:
     bool IsDrawnAtFirstEstimate(const CFSSymbol& symbol, const CFSSymbolMetrics& glyph) const;
     void TakeFromPeer();
     Tsl::rational GetHeightRatioToPeer(const CFSCluster& peer) const;
-    int GetPeerXHeight(const CFSCluster& peer) const;
+    std::int64_t GetPeerXHeight(const CFSCluster& peer) const;
     void AddLetterSize(const CFSSymbol& symbol, CValueDistribution& sizes) const;
     static CValueDistribution WithoutMisreadLetters(const CValueDistribution& sizes);
     void RoundToGrid();
+    static int DefaultXHeightOf(int size);
 };
 
 } // namespace Lumora

@@ -97,6 +97,19 @@ TEST_F(FSFontSizeCalculatorWithPeer, TakesTheSizeOfAPeerOfTheSameHeight)
     EXPECT_EQ(SizeBesidePeer(18, 900), 1100);
 }
 
+TEST_F(FSFontSizeCalculatorWithPeer, TakesTheSizeOfAPeerOfTheSameHeightWhateverSizeAnIntHoldsForIt)
+{
+    // A stored cluster or a text layer may give a peer any such size. Lines set as large overflow their width, so the
+    // fitting takes off the most that it takes, a part in eleven.
+    const std::pair<int, int> cases[] = {{4'000'000, 3'636'300}, {5'000'000, 4'545'400}, {100'000'000, 90'909'000}};
+    for (const auto& [peerSize, size] : cases) {
+        EXPECT_EQ(SizeBesidePeer(11, peerSize), size) << peerSize;
+    }
+    // Where the lines' widths at the size are beyond an int, the fitting measures none of them: the largest size of
+    // the grid stays.
+    EXPECT_EQ(SizeBesidePeer(11, INT32_MAX), 2'147'483'600);
+}
+
 } // namespace
 } // namespace Lumora
 
