@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace Lumora {
 
@@ -21,13 +22,14 @@ const CFSParagraph* CFSSpacingRun::Paragraph() const
     return line->paragraph;
 }
 
+// A word of thousands of pairs whose extra gaps lie near their bound gives products beyond an int.
 void CFSSpacingGroup::AddRun(int index, const CFSSpacingRun& run)
 {
     runs.Set(index);
     letterCount += run.Length();
     pairCount += run.pairCount;
-    medianSum += run.median * run.pairCount;
-    deviationSum += run.deviation * run.pairCount;
+    medianSum += static_cast<double>(std::int64_t{run.median} * run.pairCount);
+    deviationSum += static_cast<double>(std::int64_t{run.deviation} * run.pairCount);
 }
 
 void CFSSpacingGroup::Absorb(const CFSSpacingGroup& other)
