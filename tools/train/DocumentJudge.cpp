@@ -311,6 +311,7 @@ public:
         }
         FindParagraphIds(found);
         deliveredParagraphs = FindPagesOfParagraphs(found);
+        FindContinuedItems(found);
         RankHeadingLevels(found);
         std::set<int> seenParagraphs;
         for (int index = 0; index < std::ssize(found); ++index) {
@@ -367,6 +368,28 @@ private:
     std::map<std::pair<int, int>, const Typeset::CPrintedLine*> linesOfParagraphs;
     /// The list items whose tree of lists has no other item on the document's pages.
     std::set<int> loneItems;
+    /// The paragraphs of the output that go on with a list item across a break.
+    std::set<const Json*> continuedItems;
+
+    // A paragraph that the output joins to the last one of the flow before a page or column break is the rest of that
+    // paragraph, so it is in a list where that paragraph is an item; only the item's first part carries the list.
+    void FindContinuedItems(const std::vector<CFoundPage>& pages)
+    {
+        bool lastIsInList = false;
+        for (const CFoundPage& page : pages) {
+            for (const CFoundPage::CParagraph& paragraph : page.paragraphs) {
+                const std::string role = RoleOf(*paragraph.element);
+                if ((role != "column" && role != "frame") || paragraph.element->contains("cells")) {
+                    continue;
+                }
+                if (paragraph.json->value("continues", false) && lastIsInList) {
+                    continuedItems.insert(paragraph.json);
+                    continue;
+                }
+                lastIsInList = paragraph.json->contains("list");
+            }
+        }
+    }
 
     // A list of one item is never kept, so an item that is alone in its tree of lists on the pages, as where the
     // document begins or ends inside a list, has no list to be found in. An item whose list the truth does not tell
@@ -507,7 +530,7 @@ private:
             }
             // An item alone in its tree of lists has no list to be found in, so a list given to it is a false one.
             const bool isAsked = line.TrueRole() == Role::ListItem && !loneItems.contains(line.truth.line->paragraph);
-            const bool isInList = line.paragraph->contains("list");
+            const bool isInList = line.paragraph->contains("list") || continuedItems.contains(line.paragraph);
             Count("list-item lines", isAsked, isInList, pageIndex,
                   isAsked && !isInList ? ListMissCause(line) + text : text);
         }

@@ -418,6 +418,28 @@ TEST(DocumentJudge, AsksForNoListOfAnItemAloneInItsTreeOfLists)
                                                                  testing::HasSubstr("a) Rest"))));
 }
 
+// An item that runs over the page break is one paragraph: the output's list is on its first part, and the part that
+// the output joins to it across the break is in the list too, while a part left apart from it is not.
+TEST(DocumentJudge, CountsThePartOfAnItemJoinedToItAcrossAPageBreakAsInItsList)
+{
+    const auto item = [](const char* text) {
+        return CJudgedDocument::CBlock{.corner = {400, 2900}, .lines = {text}, .role = Role::ListItem, .level = 1};
+    };
+    CJudgedDocument drawn(
+        {{{{400, 2800}, {"1. Sow the seeds"}, Role::ListItem, Typeset::NoParagraph, 1}, item("2. Water them, and")},
+         {{{400, 400}, {"then wait a week."}, Role::ListItem, 1, 1}}});
+    const auto output = [&](bool joined) {
+        Json first = {{"id", "1"}, {"list", {{"level", 1}}}, {"lines", drawn.LinesOf(0, 0)}};
+        Json second = {{"id", "2"}, {"list", {{"level", 1}}}, {"lines", drawn.LinesOf(0, 1)}};
+        Json rest = {{"id", "3"}, {"continues", joined}, {"lines", drawn.LinesOf(1, 0)}};
+        return std::vector<Json>{{{"elements", {{{"role", "column"}, {"paragraphs", {first, second}}}}}},
+                                 {{"elements", {{{"role", "column"}, {"paragraphs", {rest}}}}}}};
+    };
+
+    EXPECT_THAT(TallyOf(drawn.Judge(output(true)), "list-item lines"), Counts(3, 0, 0));
+    EXPECT_THAT(TallyOf(drawn.Judge(output(false)), "list-item lines"), Counts(2, 0, 1));
+}
+
 // Two columns of two lines each, read down each column or across them.
 TEST(DocumentJudge, JudgesTheReadingOrderOfBodyLinesByTheColumnsOfThePage)
 {
