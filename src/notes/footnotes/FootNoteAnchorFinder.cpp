@@ -2,6 +2,7 @@
 
 #include "lists/markers/EnumerationParser.h"
 #include "lists/markers/EnumerationParsers.h"
+#include "lists/markers/MarkerSymbols.h"
 #include "pagemodel/BriefDaBlock.h"
 #include "pagemodel/BriefLetterGeometry.h"
 #include "pagemodel/BriefLine.h"
@@ -115,10 +116,11 @@ private:
     // One hypothesis for each parser that reads the whole run as a single value in range.
     void Read(CBriefLine& line, std::u16string_view chars, int start, int end)
     {
-        const std::u16string_view candidate = TrimFootNoteSpaces(chars.substr(start, end - start));
+        const Tsl::CUnicodeString candidate =
+            ReadFootNoteMarksAsAsterisks(TrimFootNoteSpaces(chars.substr(start, end - start)));
         for (int index = 0; index < parsers.Size(); ++index) {
             const std::optional<CEnumerationMarker> marker =
-                parsers[index]->ParseMarker(candidate, MarkerBoundary::EndOfText);
+                parsers[index]->ParseMarker(candidate.View(), MarkerBoundary::EndOfText);
             if (marker && !marker->isComposite && marker->value >= 1 && marker->value <= MaxAnchorValue) {
                 hypotheses.AddNew(marker->value, index, marker->grammar, line, start, end);
             }
@@ -207,6 +209,19 @@ void RepairWideGap(std::span<CFootNoteAnchorHypothesis* const> between, const CE
 bool IsFootNoteSpace(char16_t code)
 {
     return code == u' ' || code == u'\t' || code == u'\n' || code == u'\u2028';
+}
+
+Tsl::CUnicodeString ReadFootNoteMarksAsAsterisks(std::u16string_view text)
+{
+    const CEnumerationSymbols symbols = MarkerSymbols::Asterisks();
+    Tsl::CUnicodeString read(text);
+    for (int position = 0; position < read.Length(); ++position) {
+        const std::size_t mark = FootNoteMarks.find(read[position]);
+        if (mark != std::u16string_view::npos && mark < symbols.size()) {
+            read[position] = symbols[mark].CanonicalCharacter();
+        }
+    }
+    return read;
 }
 
 std::u16string_view TrimFootNoteSpaces(std::u16string_view text)

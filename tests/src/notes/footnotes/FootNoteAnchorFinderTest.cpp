@@ -56,6 +56,9 @@ TEST(FootNoteAnchorFinder, ReadsRaisedRunsAndAsterisksThatDoNotBeginALine)
     EXPECT_THAT(ReadingsOf("A word<sup>iv</sup> goes on."), testing::Contains(CReading{4, 2, u"iv"}));
     EXPECT_THAT(ReadingsOf("A word** goes on."), ElementsAre(CReading{5, 5, u"**"}, CReading{2, 6, u"**"}));
     EXPECT_THAT(ReadingsOf("A word<sup> 12</sup> goes on."), ElementsAre(CReading{12, 0, u"12"}));
+    // The marks after the asterisk: the daggers, and the section sign as the fourth of them.
+    EXPECT_THAT(ReadingsOf("A word<sup>‡</sup> and<sup>§</sup> and<sup>††</sup> go on."),
+                ElementsAre(CReading{3, 5, u"‡"}, CReading{4, 5, u"§"}, CReading{6, 5, u"††"}));
     // Composite, and below the first value.
     EXPECT_THAT(ReadingsOf("A word<sup>2.1</sup> and<sup>0</sup> go on."), IsEmpty());
 }

@@ -17,8 +17,9 @@ namespace {
 
 using testing::ElementsAreArray;
 
-// The anchor parser of decimal numbers comes first in the list.
+// The anchor parser of decimal numbers comes first in the list, that of asterisks and daggers sixth.
 constexpr int DecimalParser = 0;
+constexpr int AsteriskParser = 5;
 
 // A footnote region of one small-type block that makes up a column of its own.
 class CRegion {
@@ -39,9 +40,9 @@ public:
     CLumoraColumn& Column() const { return *section->GetColumns()[0]; }
     int LineCount() const { return static_cast<int>(CollectColumnLines(Column(), {}).size()); }
 
-    std::vector<CFootNoteBodyMarker> Markers() const
+    std::vector<CFootNoteBodyMarker> Markers(int parserIndex = DecimalParser) const
     {
-        return CFootNoteBodyMarkers::FindBodyMarkers(Column(), {}, *parsers[DecimalParser], {});
+        return CFootNoteBodyMarkers::FindBodyMarkers(Column(), {}, *parsers[parserIndex], {});
     }
 
     // The groups read one after another from the markers, as the chooser reads them; -1 stands for a dropped group.
@@ -89,6 +90,16 @@ TEST(FootNoteBodyMarkers, BodiesFollowOneAnotherInValue)
     EXPECT_EQ(group->parts[0]->LineCount(), 2);
     EXPECT_EQ(group->parts[2]->end.ordinal, 4);
     EXPECT_EQ(group->parts[0]->markerLength, 1);
+}
+
+TEST(FootNoteBodyMarkers, ReadsTheSectionSignAsTheMarkAfterTheDaggers)
+{
+    const CRegion region({"‡ Since the year 1902.", "§ As far as known.", "†† Weather allowing."});
+    std::vector<int> values;
+    for (const CFootNoteBodyMarker& marker : region.Markers(AsteriskParser)) {
+        values.push_back(marker.marker.value);
+    }
+    EXPECT_THAT(values, ElementsAreArray({3, 4, 6}));
 }
 
 TEST(FootNoteBodyMarkers, SkipsAndUnmarkedLeads)
