@@ -143,10 +143,15 @@ Json CParagraphWriter::ListItem() const
     return json;
 }
 
+// The line that numbers a heading ("Chapter 3" above its title) is a line of that heading, of its level.
 Json CParagraphWriter::HeadingLevel() const
 {
     const IParagraphStyle* style = paragraph.GetStyle();
-    return style != nullptr && style->GetKind() == ParagraphStyleKind::Heading ? Json(style->GetLevel()) : Json();
+    if (style == nullptr ||
+        (style->GetKind() != ParagraphStyleKind::Heading && style->GetKind() != ParagraphStyleKind::HeadingNumbering)) {
+        return Json();
+    }
+    return Json(style->GetLevel());
 }
 
 void CParagraphWriter::WriteLayout(Json& json) const

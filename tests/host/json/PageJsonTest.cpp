@@ -5,6 +5,7 @@
 #include "host/objects/document/Lists.h"
 #include "host/objects/text/CharParams.h"
 #include "host/objects/text/Hyperlink.h"
+#include "host/objects/text/ParagraphStyle.h"
 #include "hostapi/textlayout/ElementStore.h"
 #include "hostapi/textlayout/PageStructure.h"
 #include "hostapi/textlayout/Paragraph.h"
@@ -91,6 +92,26 @@ TEST_F(PageJson, WritesTheLevelAndLabelOfAListItem)
     paragraph.SetTextMark({0, 2}, TextMarkKind::ListLabel, u"");
     const nlohmann::json written = Elements()[0]["paragraphs"][0];
     EXPECT_EQ(written["list"], R"({"level": 2, "label": "2."})"_json);
+}
+
+TEST_F(PageJson, GivesATitleAndTheLineThatNumbersItTheLevelOfTheirHeading)
+{
+    const std::pair<std::u16string_view, ParagraphStyleKind> lines[] = {
+        {u"CHAPTER 3", ParagraphStyleKind::HeadingNumbering},
+        {u"The harbour", ParagraphStyleKind::Heading},
+        {u"Boats come in.", ParagraphStyleKind::Body}};
+    Tsl::CArray<Tsl::CPtr<CParagraphStyle>> styles;
+    for (const auto& [chars, kind] : lines) {
+        IText& text = MakeText(chars);
+        column.AddElement(text);
+        styles.Add(Tsl::MakeObject<CParagraphStyle>(u"Style"));
+        styles.Last()->SetKind(kind, kind == ParagraphStyleKind::Body ? IParagraphStyle::NoLevel : 2);
+        text.GetParagraph(0).SetStyle(styles.Last().Get());
+    }
+    const nlohmann::json elements = Elements();
+    EXPECT_EQ(elements[0]["paragraphs"][0].value("heading", 0), 2);
+    EXPECT_EQ(elements[1]["paragraphs"][0].value("heading", 0), 2);
+    EXPECT_FALSE(elements[2]["paragraphs"][0].contains("heading"));
 }
 
 TEST_F(PageJson, NamesABookmarkByItsKindWithoutItsFreshIdentifier)
