@@ -116,6 +116,33 @@ TEST_F(ParagraphLayout, TellTheAlignmentJustificationAndIndentsOfEachWayOfSettin
     }
 }
 
+// A book's facing pages keep their text at different places on the paper. The left-hand page's column is as wide as
+// its wider block, and the right-hand page's column takes that width from it where the left-hand page has it; the
+// paragraphs of the right-hand page still start where its text starts.
+TEST_F(ParagraphLayout, MeasureIndentsFromTheTextOfEachOfTwoFacingPagesWithOtherMargins)
+{
+    const Typeset::CBlockFormat format{.width = 900, .paragraphGap = 30};
+    const Typeset::CBlockFormat wide{.width = 1020, .paragraphGap = 30};
+    const Typeset::CTexts prose = {"The harbour master keeps a record of every vessel that enters the port.",
+                                   "The book is kept in the office by the harbour gate, where anyone may read it.",
+                                   "Each entry gives the name of the vessel, her master and her cargo."};
+    std::vector<Tsl::CPtr<Host::CPage>> pages;
+    pages.push_back(Typeset::CPageBuilder().Paragraphs({400, 300}, prose, format).Build());
+    pages.push_back(
+        Typeset::CPageBuilder().Paragraphs({280, 300}, prose, format).Paragraphs({280, 1400}, prose, wide).Build());
+    ProcessDocument(std::move(pages));
+    for (int page = 0; page < 2; ++page) {
+        const TextLayout::IText& text = TextOf(Page(page), 0);
+        for (int index = 0; index < text.GetParagraphCount(); ++index) {
+            const TextLayout::CParagraphParams& params = text.GetParagraph(index).GetParams();
+            EXPECT_THAT((CLayout{params.alignment, params.justification, params.leftIndent, params.rightIndent,
+                                 params.firstLineIndent}),
+                        IsLayout(CLayout{}))
+                << "page " << page << ", paragraph " << index;
+        }
+    }
+}
+
 TEST_F(ParagraphLayout, JustifyJapaneseInTheWayOfItsScript)
 {
     const std::string japanese =

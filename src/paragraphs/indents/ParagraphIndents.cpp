@@ -1,6 +1,8 @@
 #include "paragraphs/indents/ParagraphIndents.h"
 
 #include "hostapi/textlayout/Paragraph.h"
+#include "pagemodel/BriefPage.h"
+#include "pagemodel/BriefPageElement.h"
 #include "paragraphs/horizontal/ParagraphAlignmentInfo.h"
 #include "paragraphs/indents/ParagraphIndentsFinder.h"
 #include "paragraphs/stream/TextStreamItem.h"
@@ -37,29 +39,51 @@ int HalfLinesGap(int lineHeight)
     return product >= 1 ? (product + 1) / 2 : (product - 1) / 2;
 }
 
-// Where the item's text starts and ends, from which its indents are measured. An item keeps a margin around its text
-// (a column is as wide as its blocks, which lie a little outside their letters): when the outermost edges of the
-// item's lines lie within the least indent of its side, that side is taken where they lie, so that the margin is not
-// counted into the indents of some paragraphs while it is dropped as none from the others.
+// Where the item's text starts and ends, from which its indents are measured.
 struct CTextSides {
     int left = 0;
     int right = 0;
 };
 
+// The item's sides, short of what lies beyond everything that stands on its page. A column may take its width from
+// the page before or after, and on a book's facing pages the text stands at other places on the paper: that column
+// reaches into this page's margin, which is no indent of this page's paragraphs.
+CTextSides FindItemSides(const CTextStreamItem& item, const CIndentsMode& mode)
+{
+    CTextSides sides{item.GetRect().left, item.GetRect().right};
+    // An edited document keeps its geometry as it is, margins and all.
+    if (mode.isPdfEditMode) {
+        return sides;
+    }
+    Tsl::CRect content;
+    for (const CBriefPageElement* element : item.GetPage().GetElements()) {
+        content |= element->GetRect();
+    }
+    if (content.IsEmpty()) {
+        return sides;
+    }
+    content = item.PixelRectToItem(content);
+    sides.left = std::max(sides.left, content.left);
+    sides.right = std::min(sides.right, content.right);
+    return sides;
+}
+
+// An item keeps a margin around its text (a column is as wide as its blocks, which lie a little outside their
+// letters): when the outermost edges of the item's lines lie within the least indent of its side, that side is taken
+// where they lie, so that the margin is not counted into the indents of some paragraphs while it is dropped as none
+// from the others.
 CTextSides FindTextSides(const CParagraphAlignmentInfo& record, const CIndentsMode& mode)
 {
-    const Tsl::CRect& item = record.item.GetRect();
-    CTextSides sides{item.left, item.right};
-    // An edited document keeps its geometry as it is, margins and all.
+    CTextSides sides = FindItemSides(record.item, mode);
     if (mode.isPdfEditMode) {
         return sides;
     }
     const CValueSeriesClusters& lefts = record.clusters.left;
     const CValueSeriesClusters& rights = record.clusters.right;
-    if (lefts.Size() > 0 && std::abs(lefts[0].Min() - item.left) < MinIndent) {
+    if (lefts.Size() > 0 && std::abs(lefts[0].Min() - sides.left) < MinIndent) {
         sides.left = lefts[0].Min();
     }
-    if (rights.Size() > 0 && std::abs(item.right - rights[rights.Size() - 1].Max()) < MinIndent) {
+    if (rights.Size() > 0 && std::abs(sides.right - rights[rights.Size() - 1].Max()) < MinIndent) {
         sides.right = rights[rights.Size() - 1].Max();
     }
     return sides;
@@ -67,7 +91,7 @@ CTextSides FindTextSides(const CParagraphAlignmentInfo& record, const CIndentsMo
 
 void CalcCentredIndents(CParagraphAlignmentInfo& record, const CIndentsMode& mode)
 {
-    const Tsl::CRect& item = record.item.GetRect();
+    const CTextSides item = FindItemSides(record.item, mode);
     const int offset = 2 * ((item.left + item.right) / 2 - (record.leftEdge + record.rightEdge) / 2);
     const int shift = std::abs(offset) < MinCentreOffset && !mode.isPdfEditMode ? 0 : offset;
     if (shift >= 0) {

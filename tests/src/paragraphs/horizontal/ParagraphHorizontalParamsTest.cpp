@@ -35,9 +35,16 @@ protected:
     }
 
     // The paragraphs wrapped to the format from `left` pixels, in an item whose left edge is given in 1/7200 inch.
-    void BuildParagraphs(const Typeset::CTexts& paragraphs, const Typeset::CBlockFormat& format, int left, int itemLeft)
+    // Unless they are alone on the page, a picture stands in the margin beyond the item's side.
+    void BuildParagraphs(const Typeset::CTexts& paragraphs, const Typeset::CBlockFormat& format, int left, int itemLeft,
+                         bool isAlone = true)
     {
-        BuildPage(Typeset::CPageBuilder().Paragraphs({left, 300}, paragraphs, format), itemLeft);
+        Typeset::CPageBuilder builder;
+        builder.Paragraphs({left, 300}, paragraphs, format);
+        if (!isAlone) {
+            builder.Picture({30, 300, 150, 400});
+        }
+        BuildPage(builder, itemLeft);
     }
 
     void BuildPage(const Typeset::CPageBuilder& builder, int itemLeft)
@@ -188,7 +195,8 @@ TEST_F(ParagraphHorizontalParams, MeasureIndentsFromTheTextWhereTheColumnKeepsAM
 }
 
 // The side indent is the gap from the item's side to where the body starts, in whole hundreds, and none when the gap is
-// too small to be meant; a single line set far in is a short paragraph indented as a whole, not a first line.
+// too small to be meant; a single line set far in is a short paragraph indented as a whole, not a first line. The
+// part of an item beyond everything on its page is margin, not indent.
 TEST_F(ParagraphHorizontalParams, IndentAParagraphByTheGapToItsItemsSide)
 {
     const Typeset::CTexts prose = {
@@ -199,11 +207,14 @@ TEST_F(ParagraphHorizontalParams, IndentAParagraphByTheGapToItsItemsSide)
         Typeset::CTexts text;
         int gap;
         int leftIndent;
+        bool isAlone = false;
     };
     const CCase cases[] = {
         {"a body 650 in", prose, 650, 0},
         {"a body 1250 in", prose, 1250, 1200},
         {"a single line 6000 in", {"A short line."}, 6000, 6000},
+        {"a body 1250 in, alone on its page", prose, 1250, 0, true},
+        {"a single line 6000 in, alone on its page", {"A short line."}, 6000, 0, true},
     };
     const Typeset::CBlockFormat format = {.family = "Times New Roman", .width = 900};
     for (const CCase& one : cases) {
@@ -213,7 +224,7 @@ TEST_F(ParagraphHorizontalParams, IndentAParagraphByTheGapToItsItemsSide)
             std::min_element(lines.begin(), lines.end(), [](const CTextStreamLine& line, const CTextStreamLine& other) {
                 return line.leftEdge < other.leftEdge;
             })->leftEdge;
-        BuildParagraphs(one.text, format, 300, textLeft - one.gap);
+        BuildParagraphs(one.text, format, 300, textLeft - one.gap, one.isAlone);
         Process({"Alignment_IsLeft_0.5", "OneLineAlignment_IsLeft_0.25"});
         EXPECT_EQ(Params().leftIndent, one.leftIndent) << one.description;
         EXPECT_EQ(Params().firstLineIndent, 0) << one.description;
