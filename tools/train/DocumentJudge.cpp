@@ -262,28 +262,31 @@ std::string ColumnsName(int count)
                                  : std::to_string(count) + " columns or more";
 }
 
+// The item under which the item's list begins, if its list is nested.
+std::optional<int> ItemAboveOf(const Typeset::CDocument& document, int item)
+{
+    const Typeset::CParagraphTruth& own = document.paragraphs[item];
+    for (int index = own.target - 1; index >= 0; --index) {
+        const Typeset::CParagraphTruth& before = document.paragraphs[index];
+        if (before.role != Role::ListItem || before.level >= own.level) {
+            continue;
+        }
+        if (before.level < own.level - 1) {
+            break;
+        }
+        return index;
+    }
+    return std::nullopt;
+}
+
 // The first item of the list at the top of the tree of lists that holds the item: its own list's, or that of the item
 // under which its list begins, and so on up.
 int TopListOf(const Typeset::CDocument& document, int item)
 {
-    while (true) {
-        const Typeset::CParagraphTruth& own = document.paragraphs[item];
-        std::optional<int> parent;
-        for (int index = own.target - 1; index >= 0 && !parent; --index) {
-            const Typeset::CParagraphTruth& before = document.paragraphs[index];
-            if (before.role != Role::ListItem || before.level >= own.level) {
-                continue;
-            }
-            if (before.level < own.level - 1) {
-                break;
-            }
-            parent = index;
-        }
-        if (!parent) {
-            return own.target;
-        }
-        item = *parent;
+    while (const std::optional<int> above = ItemAboveOf(document, item)) {
+        item = *above;
     }
+    return document.paragraphs[item].target;
 }
 
 class CDocumentJudge {
@@ -312,6 +315,7 @@ public:
         FindParagraphIds(found);
         deliveredParagraphs = FindPagesOfParagraphs(found);
         FindContinuedItems(found);
+        FindItemsWithoutMarkers(found);
         RankHeadingLevels(found);
         std::set<int> seenParagraphs;
         for (int index = 0; index < std::ssize(found); ++index) {
@@ -370,6 +374,31 @@ private:
     std::set<int> loneItems;
     /// The paragraphs of the output that go on with a list item across a break.
     std::set<const Json*> continuedItems;
+    /// The list items whose first line the output gives without the marker.
+    std::set<int> itemsWithoutMarkers;
+
+    void FindItemsWithoutMarkers(const std::vector<CFoundPage>& pages)
+    {
+        for (const CFoundPage& page : pages) {
+            for (const CFoundLine& line : page.lines) {
+                if (line.truth.lacksMarker) {
+                    itemsWithoutMarkers.insert(line.truth.line->paragraph);
+                }
+            }
+        }
+    }
+
+    // An item nested under one whose marker was not read can stand no deeper than the item above that one.
+    bool IsBelowItemWithoutMarker(int item) const
+    {
+        for (std::optional<int> above = ItemAboveOf(document.truth, item); above;
+             above = ItemAboveOf(document.truth, *above)) {
+            if (itemsWithoutMarkers.contains(*above)) {
+                return true;
+            }
+        }
+        return false;
+    }
 
     // A paragraph that the output joins to the last one of the flow before a page or column break is the rest of that
     // paragraph, so it is in a list where that paragraph is an item; only the item's first part carries the list.
@@ -570,8 +599,13 @@ private:
         }
         if (truth.role == Role::ListItem && json.contains("list")) {
             const int level = json.at("list").value("level", 0);
-            CountShare("list levels", level == truth.level, pageIndex,
-                       Compared({static_cast<double>(level)}, {static_cast<double>(truth.level)}) + text);
+            const std::string compared =
+                Compared({static_cast<double>(level)}, {static_cast<double>(truth.level)}) + text;
+            CountShare("list levels", level == truth.level, pageIndex, compared);
+            if (!IsBelowItemWithoutMarker(first.line->paragraph)) {
+                CountShare("list levels, less those below an item whose marker was lost", level == truth.level,
+                           pageIndex, compared);
+            }
         }
         JudgeLineSpacing(paragraph, pageIndex);
     }

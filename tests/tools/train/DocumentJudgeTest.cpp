@@ -440,6 +440,37 @@ TEST(DocumentJudge, CountsThePartOfAnItemJoinedToItAcrossAPageBreakAsInItsList)
     EXPECT_THAT(TallyOf(drawn.Judge(output(false)), "list-item lines"), Counts(2, 0, 1));
 }
 
+// The recogniser lost the marker of the item that holds a nested list, so the output could only give the nested items
+// the level of that item: they count among the list levels, but not among those less the items below a lost marker.
+TEST(DocumentJudge, TellsTheListLevelsOfItemsBelowAnItemWhoseMarkerWasLostApart)
+{
+    const auto item = [](int top, const char* text, int level, const char* label, int target) {
+        return CJudgedDocument::CBlock{.corner = {400, top},
+                                       .lines = {text},
+                                       .role = Role::ListItem,
+                                       .level = level,
+                                       .label = label,
+                                       .target = target};
+    };
+    CJudgedDocument drawn({{item(400, "1. Sow the seeds", 1, "1.", 0), item(500, "a) in rows", 2, "a)", 1),
+                            item(600, "b) in pots", 2, "b)", 1), item(700, "2. Water them", 1, "2.", 0)}});
+    const Tsl::CRect text = drawn.document.truth.pages[0].print.Texts()[0]->lines[0].words[1].Box();
+    const Tsl::CRect line = drawn.document.truth.pages[0].print.Texts()[0]->lines[0].Box();
+    Json paragraphs = {{{"id", "0"}, {"lines", {{text.left, line.top, line.right, line.bottom}}}}};
+    for (int block = 1; block < 4; ++block) {
+        paragraphs.push_back(
+            {{"id", std::to_string(block)}, {"list", {{"level", 1}}}, {"lines", drawn.LinesOf(0, block)}});
+    }
+    const std::vector<Json> output = {{{"elements", {{{"role", "column"}, {"paragraphs", paragraphs}}}}}};
+
+    const CEvaluation evaluation = drawn.Judge(output);
+
+    const CShare all = ShareOf(evaluation, "list levels");
+    const CShare apart = ShareOf(evaluation, "list levels, less those below an item whose marker was lost");
+    EXPECT_EQ(std::pair(all.rightCount, all.count), std::pair(1, 3));
+    EXPECT_EQ(std::pair(apart.rightCount, apart.count), std::pair(1, 1));
+}
+
 // Two columns of two lines each, read down each column or across them.
 TEST(DocumentJudge, JudgesTheReadingOrderOfBodyLinesByTheColumnsOfThePage)
 {
