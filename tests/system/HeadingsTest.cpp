@@ -269,6 +269,24 @@ TEST_F(Headings, AnEntryTakesTheStartOfItsTitleFromTheParagraphBeforeIt)
     EXPECT_THAT(BookmarksOf(3, TocLabelPrefix)[0], ElementsAre(links[3]));
 }
 
+// Without printed numbers read on the pages, a page's place says nothing of the number that an entry names.
+TEST_F(Headings, OfTwoHeadingsOfAnEntrysTitleTheNearerOneIsItsTarget)
+{
+    const std::vector<const char*> titles = {"The harbour master", "The open sea ahead", "The town and its walls",
+                                             "The market square",  "The lighthouse",     "The fish market",
+                                             "The old bridge",     "The market square"};
+    std::vector<Tsl::CPtr<Host::CPage>> pages = {
+        ContentsPage({FourEntries[0], FourEntries[1], FourEntries[2], "The market square\t9"})};
+    for (const char* title : titles) {
+        pages.push_back(TitlePage(title));
+    }
+    ProcessDocument(pages);
+    const std::vector<std::u16string> links = LinksOf(0);
+    ASSERT_EQ(links.size(), 4U);
+    EXPECT_THAT(BookmarksOf(4, TocLabelPrefix)[0], ElementsAre(links[3]));
+    EXPECT_THAT(BookmarksOf(8, TocLabelPrefix)[0], testing::Not(ElementsAre(links[3])));
+}
+
 TEST_F(Headings, ContentsAndHeadingsOfDifferentCallsStillMeet)
 {
     ProcessDocument({ContentsPage(FourEntries)});

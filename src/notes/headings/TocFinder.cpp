@@ -543,7 +543,9 @@ int CTocFinder::FindTitleTarget(int itemIndex, int previousPage, std::span<const
     return links.candidates[itemIndex].Size() == 1 ? links.candidates[itemIndex][0] : -1;
 }
 
-// In pages from the last target, or between the printed numbers where the page structure knows its own.
+// In pages from the last target, or between the printed numbers where the page's running titles read its own in the
+// entry's kind of numbering. A page whose number was not read has only its place, which says nothing of the number
+// printed in the entry: the document may begin inside a book, or count its front matter apart.
 std::optional<int> CTocFinder::DistanceTo(const CTocItem& item, const CTocArea& area, int previousPage) const
 {
     const int page = FindPageIndex(area.pageId);
@@ -552,8 +554,8 @@ std::optional<int> CTocFinder::DistanceTo(const CTocItem& item, const CTocArea& 
         distance = std::abs(page - previousPage);
     }
     const CPagePrimaryStructure* structure = page >= 0 ? document.GetPage(page).GetPrimaryStructure() : nullptr;
-    if (structure != nullptr && item.pageNumber != CTocItem::NoPageNumber &&
-        item.pageNumberFormat == TocPageNumberFormat::Decimal) {
+    if (structure != nullptr && structure->IsPageNumberFound() && item.pageNumber != CTocItem::NoPageNumber &&
+        structure->GetNumberingKind() == static_cast<int>(item.pageNumberFormat)) {
         const int byNumber = std::abs(structure->GetPageNumber() - item.pageNumber);
         distance = distance ? std::min(*distance, byNumber) : byNumber;
     }
