@@ -374,7 +374,7 @@ private:
     std::set<int> loneItems;
     /// The paragraphs of the output that go on with a list item across a break.
     std::set<const Json*> continuedItems;
-    /// The list items whose first line the output gives without the marker.
+    /// The list items whose first line the output gives without the marker, which no list step can tell from text.
     std::set<int> itemsWithoutMarkers;
 
     void FindItemsWithoutMarkers(const std::vector<CFoundPage>& pages)
@@ -560,8 +560,12 @@ private:
             // An item alone in its tree of lists has no list to be found in, so a list given to it is a false one.
             const bool isAsked = line.TrueRole() == Role::ListItem && !loneItems.contains(line.truth.line->paragraph);
             const bool isInList = line.paragraph->contains("list") || continuedItems.contains(line.paragraph);
-            Count("list-item lines", isAsked, isInList, pageIndex,
-                  isAsked && !isInList ? ListMissCause(line) + text : text);
+            const std::string described = isAsked && !isInList ? ListMissCause(line) + text : text;
+            Count("list-item lines", isAsked, isInList, pageIndex, described);
+            if (!itemsWithoutMarkers.contains(line.truth.line->paragraph)) {
+                Count("list-item lines, less those of items whose marker was lost", isAsked, isInList, pageIndex,
+                      described);
+            }
         }
     }
 

@@ -441,8 +441,9 @@ TEST(DocumentJudge, CountsThePartOfAnItemJoinedToItAcrossAPageBreakAsInItsList)
 }
 
 // The recogniser lost the marker of the item that holds a nested list, so the output could only give the nested items
-// the level of that item: they count among the list levels, but not among those less the items below a lost marker.
-TEST(DocumentJudge, TellsTheListLevelsOfItemsBelowAnItemWhoseMarkerWasLostApart)
+// the level of that item: they count among the list levels, but not among those less the items below a lost marker;
+// and the item itself is not asked of the list-item lines less those of items whose marker was lost.
+TEST(DocumentJudge, TellsTheListsOfItemsWhoseMarkerWasLostApart)
 {
     const auto item = [](int top, const char* text, int level, const char* label, int target) {
         return CJudgedDocument::CBlock{.corner = {400, top},
@@ -469,6 +470,8 @@ TEST(DocumentJudge, TellsTheListLevelsOfItemsBelowAnItemWhoseMarkerWasLostApart)
     const CShare apart = ShareOf(evaluation, "list levels, less those below an item whose marker was lost");
     EXPECT_EQ(std::pair(all.rightCount, all.count), std::pair(1, 3));
     EXPECT_EQ(std::pair(apart.rightCount, apart.count), std::pair(1, 1));
+    EXPECT_THAT(TallyOf(evaluation, "list-item lines"), Counts(3, 0, 1));
+    EXPECT_THAT(TallyOf(evaluation, "list-item lines, less those of items whose marker was lost"), Counts(3, 0, 0));
 }
 
 // Two columns of two lines each, read down each column or across them.
