@@ -38,6 +38,8 @@ public:
     bool Has(const T* object) const { return slots.Has(object); }
 
     void Grow(int count) { slots.Grow(count); }
+    int BufferSize() const { return slots.BufferSize(); }
+    void SetBufferSize(int count) { slots.SetBufferSize(count); }
     /// New slots are null.
     void SetSize(int count)
     {

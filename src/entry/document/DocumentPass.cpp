@@ -21,9 +21,13 @@ bool RunBatch(CDocumentPassContext& context, TextLayout::IDocumentStructure& str
               CDocumentPrivateStorage& storage, CPagesLoader& loader, CBatchCarryOver& carryOver)
 {
     CLumoraProgressRange batchRange = context.progress.TakeSubRange(BatchShareNumerator, BatchShareDenominator);
-    CBriefDocument batch(context.fontFactories.Get(), loader, structure, *context.params, storage.Pages(),
-                         storage.ParagraphStyles(), storage.FontStyles(), batchRange, carryOver);
-    batch.Process();
+    {
+        CBriefDocument batch(context.fontFactories.Get(), loader, structure, *context.params, storage.Pages(),
+                             storage.ParagraphStyles(), storage.FontStyles(), batchRange, carryOver);
+        batch.Process();
+    }
+    // The records of the pages stay as long as the document, and every batch adds to the lists of its own pages.
+    storage.Pages().DropSpareRoom();
     if (batchRange.Monitor().IsStopped()) {
         loader.ReleaseAll();
         return false;

@@ -26,6 +26,32 @@ void SerializeWrittenColors(Tsl::CArchive& archive, Tsl::CArray<std::int32_t>& c
     }
 }
 
+template<class Array>
+void Fit(Array& array)
+{
+    array.SetBufferSize(array.Size());
+}
+
+void FitStructure(CPageStructureHypotheses& structure)
+{
+    for (CSectionHypothesis* section : structure.sections) {
+        for (CColumnLayoutHypothesis* layout : section->layouts) {
+            for (CColumnHypothesis* column : layout->columns) {
+                Fit(column->elements);
+            }
+            for (CFrameHypothesis* frame : layout->frames) {
+                Fit(frame->elements);
+            }
+            Fit(layout->columns);
+            Fit(layout->frames);
+            Fit(layout->frameElements);
+        }
+        Fit(section->elements);
+        Fit(section->layouts);
+    }
+    Fit(structure.sections);
+}
+
 } // namespace
 
 void CPagePrivateStorage::Serialize(Tsl::CArchive& archive)
@@ -55,6 +81,29 @@ void CPagePrivateStorage::Serialize(Tsl::CArchive& archive)
     CHypothesesArchive::Serialize(archive, structureHypotheses);
     SerializeBodyStatistics(archive, bodyStatistics);
     archive.Serialize(bodyTextValue);
+}
+
+void CPagePrivateStorage::DropSpareRoom()
+{
+    Fit(textColors);
+    Fit(elementColors);
+    Fit(backgroundColors);
+    Fit(plainStreamTextColors);
+    for (CTocItem& item : tocItems) {
+        Fit(item.shorterTitles);
+    }
+    Fit(tocItems);
+    for (CTocArea& area : tocAreas) {
+        Fit(area.lines);
+    }
+    Fit(tocAreas);
+    for (CPdfOutlineItem& item : pdfOutline) {
+        Fit(item.lines);
+    }
+    Fit(pdfOutline);
+    Fit(headings);
+    FitStructure(structureHypotheses);
+    Fit(bodyStatistics);
 }
 
 } // namespace Lumora

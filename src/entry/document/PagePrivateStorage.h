@@ -54,6 +54,9 @@ public:
     std::uint32_t bodyTextValue = 0;
 
     void Serialize(Tsl::CArchive& archive);
+    /// Lets every list of the record hold only what it holds. A record lives as long as the document, and most of its
+    /// lists hold a few entries, or none, where a list that grew keeps room for eight.
+    void DropSpareRoom();
 
 private:
     int pageId;

@@ -57,6 +57,15 @@ void CPagesPrivateStorage::SyncWithDocument(std::span<const int> pageIds, const 
     }
 }
 
+void CPagesPrivateStorage::DropSpareRoom()
+{
+    for (CPagePrivateStorage* page : pages) {
+        if (page != nullptr) {
+            page->DropSpareRoom();
+        }
+    }
+}
+
 void CPagesPrivateStorage::Serialize(Tsl::CArchive& archive)
 {
     int version = StorageVersion;

@@ -30,6 +30,8 @@ public:
     /// Gives entry k to the k-th of the page identifiers, in document order. A page keeps its record when it is still
     /// in the document and has not changed; every other page starts with an empty one.
     void SyncWithDocument(std::span<const int> pageIds, const Tsl::CHashTable<int>& changedPageIds);
+    /// Lets the records hold no spare room, once a batch has written them.
+    void DropSpareRoom();
 
     void Serialize(Tsl::CArchive& archive) override;
 

@@ -249,6 +249,47 @@ TEST(PagePrivateStorage, KeepsItsRecordsAndReadsTheOlderVersionWithoutThePlainSt
     EXPECT_EQ(fromOlder.bodyTextValue, 12U);
 }
 
+// A record lives as long as the document, and a long document holds thousands: what its lists set aside as they
+// grew goes, and what they hold stays.
+TEST(PagePrivateStorage, GivesBackTheRoomThatItsListsSetAsideAndKeepsWhatTheyHold)
+{
+    CPagePrivateStorage record(4);
+    record.textColors.Add(0x102030);
+    record.bodyStatistics.AddNew().lineCount = 9;
+    CTocItem& item = record.tocItems.AddNew();
+    item.label = u"Toc:{1}";
+    item.shorterTitles.Add(u"INTRO");
+    record.tocAreas.AddNew().text = u"INTRODUCTION";
+    record.pdfOutline.AddNew().title = u"Introduction";
+    auto heading = Tsl::MakeObject<CHeadingHypothesis>();
+    heading->Unbind(3);
+    record.headings.Add(heading);
+    CColumnLayoutHypothesis& layout = record.structureHypotheses.sections.AddNew().layouts.AddNew();
+    layout.columns.AddNew().right = 900;
+    const auto stored = [&record] {
+        Tsl::CMemoryFile file;
+        Tsl::CArchive::ForStoring(file).Serialize(record);
+        return std::vector<std::uint8_t>(file.bytes.begin(), file.bytes.end());
+    };
+    const std::vector<std::uint8_t> before = stored();
+
+    record.DropSpareRoom();
+
+    const std::vector<int> bufferSizes{record.textColors.BufferSize(),
+                                       record.elementColors.BufferSize(),
+                                       record.bodyStatistics.BufferSize(),
+                                       record.tocItems.BufferSize(),
+                                       record.tocItems[0].shorterTitles.BufferSize(),
+                                       record.tocAreas.BufferSize(),
+                                       record.pdfOutline.BufferSize(),
+                                       record.headings.BufferSize(),
+                                       record.structureHypotheses.sections.BufferSize(),
+                                       layout.columns.BufferSize(),
+                                       layout.frames.BufferSize()};
+    EXPECT_THAT(bufferSizes, ElementsAre(1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 0));
+    EXPECT_EQ(stored(), before);
+}
+
 TEST(PagePrivateStorage, RefusesOlderVersionsAndBadFlags)
 {
     CPagePrivateStorage record;
