@@ -152,6 +152,15 @@ void CDocumentFlow::AddParagraphItem(int pageIndex, IText& text, int paragraphIn
     paragraph->SetItem(item.Get());
 }
 
+void CDocumentFlow::DropItems()
+{
+    items.FreeBuffer();
+    pagesLoaded.FreeBuffer();
+    textRevisions.FreeBuffer();
+    hasItems = false;
+    elements.SetBufferSize(elements.Size());
+}
+
 bool CDocumentFlow::JoinWithNext(const CFlowItem& item)
 {
     const int next = item.position + 1;

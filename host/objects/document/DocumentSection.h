@@ -55,6 +55,9 @@ public:
     /// paragraph, either page is not loaded, or the item's paragraph has no mark.
     bool JoinWithNext(const CFlowItem& item);
 
+    /// Lets go of the items, which the next walk makes again, and of the spare room of the elements.
+    void DropItems();
+
 private:
     CDocumentStructure& structure;
     Tsl::CArray<TextLayout::CFlowElement> elements;

@@ -4,6 +4,7 @@
 #include "host/objects/archive/ArchivingPageStore.h"
 #include "host/objects/document/DocumentStructure.h"
 #include "host/objects/text/CharParams.h"
+#include "hostapi/document/DocumentSection.h"
 #include "hostapi/document/DocumentStructure.h"
 #include "hostapi/document/Outline.h"
 #include "hostapi/document/RunningTitles.h"
@@ -302,6 +303,46 @@ TEST(DocumentPages, KeepOnlySmallShellsOfTheElementsThatOthersHoldWhileUnloaded)
     EXPECT_EQ(reloaded, held[0].Get());
     EXPECT_EQ(reloaded->GetParagraph(0).GetLength(), TextLength + 1);
     EXPECT_EQ(reloaded->GetRecognizedText().GetLength(), TextLength);
+}
+
+Tsl::CArray<int> ItemPages(const IDocumentFlow& flow)
+{
+    Tsl::CArray<int> pages;
+    for (const IFlowItem* item = flow.GetFirstItem(); item != nullptr; item = flow.GetNextItem(*item)) {
+        pages.Add(item->GetPageIndex());
+    }
+    return pages;
+}
+
+// The main flow of a long document lists the elements of all its pages, and a walk makes an item for each paragraph
+// or element of them. The items go when the output completes, and the next walk shows the same again.
+TEST(DocumentFlows, LetGoOfTheirItemsWhenTheOutputCompletes)
+{
+    constexpr int PageCount = 60;
+    const auto document = Tsl::MakeObject<Host::CDocument>();
+    IDocumentStructure& structure = document->GetStructure();
+    IDocumentFlow& flow = structure.AddSection().EditMainFlow();
+    for (int i = 0; i < PageCount; ++i) {
+        Host::CDocumentPage& page = document->AddNewPage({1000, 1400}, 300);
+        const CBlockId block = page.EditContent().AddText({100, 100, 900, 300}).GetId();
+        flow.AddElement(i, *page.GetContent().GetElementStore().FindElement(block), 0, nullptr);
+        if (i % 2 == 1) {
+            ASSERT_TRUE(structure.UnloadPage(page));
+        }
+    }
+    Tsl::CArray<int> walked(PageCount);
+    const std::size_t beforeWalk = BytesOnHeap();
+    walked = ItemPages(flow);
+    const std::size_t walkBytes = BytesOnHeap() - beforeWalk;
+    RecordProperty("walk_bytes", std::to_string(walkBytes));
+
+    structure.Complete();
+    const std::size_t left = BytesOnHeap() - beforeWalk;
+    RecordProperty("left_bytes", std::to_string(left));
+    EXPECT_LT(2 * left, walkBytes);
+    EXPECT_EQ(ItemPages(flow), walked);
+    EXPECT_TRUE(flow.GetNextItem(*flow.GetFirstItem())->GetFlags().Has(FlowItemFlag::PageNotLoaded));
+    EXPECT_NE(dynamic_cast<IParagraph*>(flow.GetFirstItem()->GetElement()), nullptr);
 }
 
 } // namespace
