@@ -79,6 +79,9 @@ void CPropertySetImpl::SetValue(std::u16string_view name, CPtr<IObject> value)
     const int index = FindEntry(name);
     if (index == NotFound) {
         if (value) {
+            // A set holds a few values, and each page of a document keeps one for as long as the document lives: it
+            // sets aside no room for more.
+            entries.SetBufferSize(entries.Size() + 1);
             entries.Add({name, std::move(value)});
         }
     } else if (value) {

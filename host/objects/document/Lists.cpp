@@ -34,6 +34,8 @@ IListMarkerEntry& CSimpleListFinderData::GetMarker(int index) const
 
 IListMarkerEntry& CSimpleListFinderData::AddMarker()
 {
+    // A line reads as a marker of one or two kinds, and the document keeps the data of every item that it saved.
+    markers.SetBufferSize(markers.Size() + 1);
     return *markers.AddNew(Tsl::MakeObject<CListMarkerEntry>());
 }
 

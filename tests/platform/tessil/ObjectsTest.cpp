@@ -4,6 +4,10 @@
 #include "tests/support/Errors.h"
 #include "tests/support/HandMadeArchive.h"
 
+#include <malloc.h>
+
+#include <vector>
+
 namespace Tsl {
 namespace {
 
@@ -93,6 +97,30 @@ TEST_F(Objects, PropertiesKeepTheirOrderThroughReplacingAndRemoving)
     EXPECT_EQ(NumberOf(properties, u"a"), 2);
     EXPECT_EQ(properties.GetValue(u"A"), nullptr);
     EXPECT_THROW(properties.SetValue(u"", nullptr), CInternalError);
+}
+
+// Every page of a document keeps a set of its named objects, most of which hold one or two.
+TEST_F(Objects, ASetOfPropertiesSetsAsideNoRoomForMoreValues)
+{
+    constexpr int SetCount = 200;
+    constexpr std::size_t MaxBytesOfASetWithOneValue = 160;
+    const auto value = MakeObject<CNumber>(1);
+    std::vector<CPtr<CPropertySetImpl>> sets;
+    sets.reserve(SetCount);
+    const auto heapBytes = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return heap.uordblks + heap.hblkhd;
+    };
+    const std::size_t before = heapBytes();
+    for (int i = 0; i < SetCount; ++i) {
+        sets.push_back(MakeObject<CPropertySetImpl>());
+        sets.back()->SetValue(u"a", value);
+    }
+    EXPECT_LE((heapBytes() - before) / SetCount, MaxBytesOfASetWithOneValue);
+
+    sets[0]->SetValue(u"b", MakeObject<CNumber>(2));
+    sets[0]->SetValue(u"c", MakeObject<CNumber>(3));
+    EXPECT_THAT(sets[0]->GetNames(), ElementsAre(u"a", u"b", u"c"));
 }
 
 TEST_F(Objects, PropertiesOfUnknownClassesSurviveLoadingCopyingAndStoring)
