@@ -138,6 +138,9 @@ private:
         int move = 0;
         RtPatternPartKind kind = RtPatternPartKind::Variable;
     };
+    /// The character of each part or element that is one, NoCharacter for the others and after the last.
+    using CMatchCodes = Tsl::CFastArray<int, 128>;
+    static constexpr int NoCharacter = -1;
 
     int pageCount;
     int maxPageNumber;
@@ -172,9 +175,12 @@ private:
     const CCell& Cell(int row, int column) const { return matrix[row * columns + column]; }
     int Score(int row, int column) const { return Cell(row, column).score; }
     void FillMatrix();
-    void FillCell(int row, int column);
+    template<class TItems>
+    static CMatchCodes CharacterCodes(const TItems& items, const Tsl::CUnicodeString& itemsText);
+    void FillCell(int row, int column, const CMatchCodes& partCodes, const CMatchCodes& elementCodes);
     void Propose(CProposal& best, const CProposal& proposal) const;
-    void ProposeCharacter(CProposal& best, int row, int column) const;
+    void ProposeCharacter(CProposal& best, int row, int column, const CMatchCodes& partCodes,
+                          const CMatchCodes& elementCodes) const;
     void ProposeSpaces(CProposal& best, int row, int column) const;
     void ProposeNumber(CProposal& best, int row, int column) const;
     void ProposeAfterRomanPart(CProposal& best, int row, int column, int first, int length) const;

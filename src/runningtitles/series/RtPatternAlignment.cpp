@@ -84,11 +84,26 @@ void CRtPattern::FillMatrix()
         Cell(0, column).move = MoveElement;
     }
     Cell(0, 0).move = MoveStart;
+    // Every cell asks for the character of its part and its element and of the ones after them; they are read once.
+    const CMatchCodes partCodes = CharacterCodes(parts, text);
+    const CMatchCodes elementCodes = CharacterCodes(candidateElements, candidateText);
     for (int row = 0; row + 1 < rows; ++row) {
         for (int column = 0; column + 1 < columns; ++column) {
-            FillCell(row, column);
+            FillCell(row, column, partCodes, elementCodes);
         }
     }
+}
+
+template<class TItems>
+CRtPattern::CMatchCodes CRtPattern::CharacterCodes(const TItems& items, const Tsl::CUnicodeString& itemsText)
+{
+    CMatchCodes codes;
+    codes.SetSize(items.Size() + 1);
+    for (int index = 0; index < items.Size(); ++index) {
+        codes[index] = items[index].kind == Kind::StaticChar ? itemsText[items[index].start] : NoCharacter;
+    }
+    codes[items.Size()] = NoCharacter;
+    return codes;
 }
 
 void CRtPattern::Propose(CProposal& best, const CProposal& proposal) const
@@ -99,40 +114,40 @@ void CRtPattern::Propose(CProposal& best, const CProposal& proposal) const
 }
 
 // The cell of the first `row` + 1 parts and the first `column` + 1 elements.
-void CRtPattern::FillCell(int row, int column)
+void CRtPattern::FillCell(int row, int column, const CMatchCodes& partCodes, const CMatchCodes& elementCodes)
 {
-    const int left = Score(row + 1, column);
-    const int up = Score(row, column + 1);
+    const CCell* cells = matrix.begin();
+    const int left = cells[(row + 1) * columns + column].score;
+    const int up = cells[row * columns + column + 1].score;
     CProposal best{std::max(left, up), left > up ? MoveElement : MovePart, Kind::Variable};
-    ProposeCharacter(best, row, column);
-    ProposeSpaces(best, row, column);
-    if (parts[row].kind == Kind::LineBreak && candidateElements[column].kind == Kind::LineBreak) {
-        Propose(best, {Score(row, column) + LineBreakMatch, MoveDiagonal, Kind::LineBreak});
+    const int partCode = partCodes.begin()[row];
+    if (partCode != NoCharacter && partCode == elementCodes.begin()[column]) {
+        ProposeCharacter(best, row, column, partCodes, elementCodes);
     }
-    ProposeNumber(best, row, column);
+    const Kind partKind = parts.begin()[row].kind;
+    const CRtPatternElement& element = candidateElements.begin()[column];
+    if (element.kind == Kind::Spaces) {
+        ProposeSpaces(best, row, column);
+    } else if (element.kind == Kind::LineBreak) {
+        if (partKind == Kind::LineBreak) {
+            Propose(best, {Score(row, column) + LineBreakMatch, MoveDiagonal, Kind::LineBreak});
+        }
+    } else if (element.kind == Kind::StaticNumber || (element.flags & RtPatternFlag::RomanEnd) != 0) {
+        ProposeNumber(best, row, column);
+    }
     CCell& cell = Cell(row + 1, column + 1);
     cell.score = best.score;
     cell.move = best.move;
     cell.kind = best.kind;
 }
 
-void CRtPattern::ProposeCharacter(CProposal& best, int row, int column) const
+// The part and the element are the same character.
+void CRtPattern::ProposeCharacter(CProposal& best, int row, int column, const CMatchCodes& partCodes,
+                                  const CMatchCodes& elementCodes) const
 {
-    const CRtPatternPart& part = parts[row];
-    const CRtPatternElement& element = candidateElements[column];
-    if (part.kind != Kind::StaticChar || element.kind != Kind::StaticChar ||
-        text[part.start] != candidateText[element.start]) {
-        return;
-    }
     // A match that would start a new run must be followed by the same kind of thing on both sides.
-    if (Cell(row, column).kind == Kind::Variable) {
-        const bool partNext = row + 1 < parts.Size() && parts[row + 1].kind == Kind::StaticChar;
-        const bool elementNext =
-            column + 1 < candidateElements.Size() && candidateElements[column + 1].kind == Kind::StaticChar;
-        if (partNext != elementNext ||
-            (partNext && text[parts[row + 1].start] != candidateText[candidateElements[column + 1].start])) {
-            return;
-        }
+    if (Cell(row, column).kind == Kind::Variable && partCodes.begin()[row + 1] != elementCodes.begin()[column + 1]) {
+        return;
     }
     Propose(best, {Score(row, column) + CharacterMatch, MoveDiagonal, Kind::StaticChar});
 }
@@ -141,9 +156,7 @@ void CRtPattern::ProposeSpaces(CProposal& best, int row, int column) const
 {
     const CRtPatternPart& part = parts[row];
     const CRtPatternElement& element = candidateElements[column];
-    if (element.kind != Kind::Spaces) {
-        return;
-    }
+    TSL_ASSERT(element.kind == Kind::Spaces);
     if (part.kind == Kind::Spaces) {
         const bool isEqual = text.View(part.start, part.end - part.start) ==
                              candidateText.View(element.start, element.end - element.start);
