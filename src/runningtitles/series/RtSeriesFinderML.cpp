@@ -147,21 +147,36 @@ bool CRtSeriesFinderML::CheckSeed(CRtHypothesis& seed, int index, bool isFinalPa
     CRtHypothesesSeries probe(batch, false);
     TSL_ASSERT(probe.GetMemberCount() == 0);
     probe.Add(seed);
+    GrowProbe(probe, seed, index);
+    CRtSeriesFeatures features;
+    CRtSeriesFeaturesCalculator(probe, isFinalPass, documentInfo, features).Calculate();
+    return CRtPatternsManager::IsRunningTitle(features, seed);
+}
+
+void CRtSeriesFinderML::GrowProbe(CRtHypothesesSeries& probe, const CRtHypothesis& seed, int index)
+{
+    const auto [known, isNew] = probeMembers.try_emplace(index);
+    std::vector<int>& taken = known->second;
+    if (!isNew) {
+        for (const int member : taken) {
+            probe.Add(*hypotheses[member]);
+        }
+        return;
+    }
     const int firstPage = std::max(PageOf(seed) - PageWindow, 0);
     const int endPage = std::min(PageOf(seed) + PageWindow, batch.GetPageCount());
     for (int later = index + 1; later < hypotheses.Size() && PageOf(*hypotheses[later]) < endPage; ++later) {
         if (probe.Accept(*hypotheses[later], RtSeriesMode::Loose)) {
             probe.Add(*hypotheses[later]);
+            taken.push_back(later);
         }
     }
     for (int earlier = index - 1; earlier >= 0 && PageOf(*hypotheses[earlier]) >= firstPage; --earlier) {
         if (probe.Accept(*hypotheses[earlier], RtSeriesMode::Loose)) {
             probe.Add(*hypotheses[earlier]);
+            taken.push_back(earlier);
         }
     }
-    CRtSeriesFeatures features;
-    CRtSeriesFeaturesCalculator(probe, isFinalPass, documentInfo, features).Calculate();
-    return CRtPatternsManager::IsRunningTitle(features, seed);
 }
 
 void CRtSeriesFinderML::CommitSeries(CRtHypothesis& seed, int index)

@@ -2,7 +2,9 @@
 
 #include "tessil/PointerArray.h"
 
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace Lumora {
 
@@ -36,11 +38,16 @@ private:
     Tsl::CArray<CRtHypothesis*>& hypotheses;
     Tsl::CPointerArray<CRtHypothesesSeries>& series;
     std::unordered_set<const CRtHypothesis*> used;
+    /// The candidates that each seed's probe took, by the seed's index, in the order taken. A probe depends on its
+    /// seed and the candidates alone, so the second pass builds it again from these without aligning the candidates
+    /// that it refused.
+    std::unordered_map<int, std::vector<int>> probeMembers;
 
     void AddHostSeries();
     void TakeIntoHostSeries();
     void RunPass(bool isFinalPass, int contentType);
     bool CheckSeed(CRtHypothesis& seed, int index, bool isFinalPass, int contentType);
+    void GrowProbe(CRtHypothesesSeries& probe, const CRtHypothesis& seed, int index);
     void CommitSeries(CRtHypothesis& seed, int index);
     void GrowCommitted(CRtHypothesesSeries& grown, CRtHypothesis& seed, int index, int step);
     bool IsPictureNearSeriesText(const CRtHypothesis& seed) const;
