@@ -15,6 +15,7 @@
 #include "pagemodel/results/PageElementPrimaryResults.h"
 #include "pagemodel/results/PagePrimaryStructure.h"
 #include "tessil/Errors.h"
+#include "tessil/UnicodeString.h"
 
 #include <array>
 #include <vector>
@@ -116,11 +117,9 @@ private:
     // One hypothesis for each parser that reads the whole run as a single value in range.
     void Read(CBriefLine& line, std::u16string_view chars, int start, int end)
     {
-        const Tsl::CUnicodeString candidate =
-            ReadFootNoteMarksAsAsterisks(TrimFootNoteSpaces(chars.substr(start, end - start)));
+        const std::u16string_view candidate = TrimFootNoteSpaces(chars.substr(start, end - start));
         for (int index = 0; index < parsers.Size(); ++index) {
-            const std::optional<CEnumerationMarker> marker =
-                parsers[index]->ParseMarker(candidate.View(), MarkerBoundary::EndOfText);
+            const std::optional<CEnumerationMarker> marker = ParseFootNoteMarker(*parsers[index], candidate);
             if (marker && !marker->isComposite && marker->value >= 1 && marker->value <= MaxAnchorValue) {
                 hypotheses.AddNew(marker->value, index, marker->grammar, line, start, end);
             }
@@ -211,8 +210,11 @@ bool IsFootNoteSpace(char16_t code)
     return code == u' ' || code == u'\t' || code == u'\n' || code == u'\u2028';
 }
 
-Tsl::CUnicodeString ReadFootNoteMarksAsAsterisks(std::u16string_view text)
+std::optional<CEnumerationMarker> ParseFootNoteMarker(const CEnumerationParser& parser, std::u16string_view text)
 {
+    if (parser.Type() != EP_Asterisk) {
+        return parser.ParseMarker(text, MarkerBoundary::EndOfText);
+    }
     const CEnumerationSymbols symbols = MarkerSymbols::Asterisks();
     Tsl::CUnicodeString read(text);
     for (int position = 0; position < read.Length(); ++position) {
@@ -221,7 +223,7 @@ Tsl::CUnicodeString ReadFootNoteMarksAsAsterisks(std::u16string_view text)
             read[position] = symbols[mark].CanonicalCharacter();
         }
     }
-    return read;
+    return parser.ParseMarker(read.View(), MarkerBoundary::EndOfText);
 }
 
 std::u16string_view TrimFootNoteSpaces(std::u16string_view text)

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "lists/markers/EnumerationMarker.h"
 #include "notes/footnotes/FootNoteAnchorHypothesis.h"
 #include "tessil/Array.h"
 #include "tessil/PointerArray.h"
-#include "tessil/UnicodeString.h"
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -16,9 +17,11 @@ class CEnumerationParser;
 /// The characters that mark footnotes, the asterisk first.
 inline constexpr std::u16string_view FootNoteMarks = u"*\u2020\u2021\u00a7";
 
-/// The text with each footnote mark in the form that the asterisk parsers read as the mark of its place: they know
-/// the asterisk and the daggers, but take a plus-minus sign for the fourth mark where footnotes print a section sign.
-Tsl::CUnicodeString ReadFootNoteMarksAsAsterisks(std::u16string_view text);
+/// The whole text read as one marker by the parser. The parser of asterisk marks knows the asterisk and the daggers,
+/// but takes a plus-minus sign for the fourth mark, where footnotes print a section sign: it reads each footnote mark
+/// as the symbol of its place. The other parsers read the text as it stands, a section sign as the sign before a
+/// number.
+std::optional<CEnumerationMarker> ParseFootNoteMarker(const CEnumerationParser& parser, std::u16string_view text);
 
 /// The spaces that part an anchor or a body marker from the text: space, tab, line feed and line separator.
 bool IsFootNoteSpace(char16_t code);

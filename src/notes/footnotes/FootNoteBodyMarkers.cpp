@@ -67,8 +67,7 @@ std::u16string_view PrefixOf(const CBriefLine& line)
 
 std::optional<CEnumerationMarker> ReadMarker(const CEnumerationParser& parser, std::u16string_view text)
 {
-    std::optional<CEnumerationMarker> marker =
-        parser.ParseMarker(ReadFootNoteMarksAsAsterisks(text).View(), MarkerBoundary::EndOfText);
+    std::optional<CEnumerationMarker> marker = ParseFootNoteMarker(parser, text);
     if (!marker || marker->isComposite || marker->value < 1) {
         return std::nullopt;
     }

@@ -59,6 +59,8 @@ TEST(FootNoteAnchorFinder, ReadsRaisedRunsAndAsterisksThatDoNotBeginALine)
     // The marks after the asterisk: the daggers, and the section sign as the fourth of them.
     EXPECT_THAT(ReadingsOf("A word<sup>‡</sup> and<sup>§</sup> and<sup>††</sup> go on."),
                 ElementsAre(CReading{3, 5, u"‡"}, CReading{4, 5, u"§"}, CReading{6, 5, u"††"}));
+    // Before a number, the section sign is the sign of a numbered note, which the parser of numbers reads.
+    EXPECT_THAT(ReadingsOf("A word<sup>§5</sup> goes on."), ElementsAre(CReading{5, 0, u"§5"}));
     // Composite, and below the first value.
     EXPECT_THAT(ReadingsOf("A word<sup>2.1</sup> and<sup>0</sup> go on."), IsEmpty());
 }
