@@ -139,7 +139,8 @@ private:
         RtPatternPartKind kind = RtPatternPartKind::Variable;
     };
     /// The character of each part or element that is one, NoCharacter for the others and after the last.
-    using CMatchCodes = Tsl::CFastArray<int, 128>;
+    static constexpr int InlineCodes = 128;
+    using CMatchCodes = Tsl::CFastArray<int, InlineCodes>;
     static constexpr int NoCharacter = -1;
 
     int pageCount;
@@ -177,10 +178,8 @@ private:
     void FillMatrix();
     template<class TItems>
     static CMatchCodes CharacterCodes(const TItems& items, const Tsl::CUnicodeString& itemsText);
-    void FillCell(int row, int column, const CMatchCodes& partCodes, const CMatchCodes& elementCodes);
     void Propose(CProposal& best, const CProposal& proposal) const;
-    void ProposeCharacter(CProposal& best, int row, int column, const CMatchCodes& partCodes,
-                          const CMatchCodes& elementCodes) const;
+    void ProposeByElement(CProposal& best, int row, int column) const;
     void ProposeSpaces(CProposal& best, int row, int column) const;
     void ProposeNumber(CProposal& best, int row, int column) const;
     void ProposeAfterRomanPart(CProposal& best, int row, int column, int first, int length) const;

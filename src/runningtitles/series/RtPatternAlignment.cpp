@@ -71,12 +71,11 @@ bool HasValue(const CRtPatternPart& part)
 
 void CRtPattern::FillMatrix()
 {
+    // The candidate was cleared, so every cell starts as the default one.
+    TSL_ASSERT(matrix.IsEmpty());
     rows = parts.Size() + 1;
     columns = candidateElements.Size() + 1;
     matrix.SetSize(rows * columns);
-    for (CCell& cell : matrix) {
-        cell = CCell();
-    }
     for (int row = 1; row < rows; ++row) {
         Cell(row, 0).move = MovePart;
     }
@@ -84,12 +83,38 @@ void CRtPattern::FillMatrix()
         Cell(0, column).move = MoveElement;
     }
     Cell(0, 0).move = MoveStart;
-    // Every cell asks for the character of its part and its element and of the ones after them; they are read once.
+    // Every cell asks for the character of its part and its element and of the ones after them, and whether the
+    // element is one that spaces, line breaks or numbers match; they are read once.
     const CMatchCodes partCodes = CharacterCodes(parts, text);
     const CMatchCodes elementCodes = CharacterCodes(candidateElements, candidateText);
+    Tsl::CFastArray<bool, InlineCodes> hasOtherRules;
+    for (const CRtPatternElement& element : candidateElements) {
+        hasOtherRules.Add(element.kind == Kind::Spaces || element.kind == Kind::LineBreak ||
+                          element.kind == Kind::StaticNumber || (element.flags & RtPatternFlag::RomanEnd) != 0);
+    }
+    CCell* const cells = matrix.begin();
+    const int* const elementCode = elementCodes.begin();
+    const bool* const byElement = hasOtherRules.begin();
     for (int row = 0; row + 1 < rows; ++row) {
+        // The cells of the first `row` parts, and those of one part more, which this row fills.
+        const CCell* const above = cells + row * columns;
+        CCell* const current = cells + (row + 1) * columns;
+        const int partCode = partCodes[row];
+        const int nextPartCode = partCodes[row + 1];
         for (int column = 0; column + 1 < columns; ++column) {
-            FillCell(row, column, partCodes, elementCodes);
+            const int left = current[column].score;
+            const int up = above[column + 1].score;
+            CProposal best{std::max(left, up), left > up ? MoveElement : MovePart, Kind::Variable};
+            // The same character; a match that would start a new run must be followed by the same kind of thing on
+            // both sides.
+            if (partCode != NoCharacter && partCode == elementCode[column] &&
+                (above[column].kind != Kind::Variable || nextPartCode == elementCode[column + 1])) {
+                Propose(best, {above[column].score + CharacterMatch, MoveDiagonal, Kind::StaticChar});
+            }
+            if (byElement[column]) {
+                ProposeByElement(best, row, column);
+            }
+            current[column + 1] = {best.score, best.move, best.kind};
         }
     }
 }
@@ -113,43 +138,20 @@ void CRtPattern::Propose(CProposal& best, const CProposal& proposal) const
     }
 }
 
-// The cell of the first `row` + 1 parts and the first `column` + 1 elements.
-void CRtPattern::FillCell(int row, int column, const CMatchCodes& partCodes, const CMatchCodes& elementCodes)
+// The rules of an element of spaces, a line break or a number, for the cell of the first `row` + 1 parts and the
+// first `column` + 1 elements.
+void CRtPattern::ProposeByElement(CProposal& best, int row, int column) const
 {
-    const CCell* cells = matrix.begin();
-    const int left = cells[(row + 1) * columns + column].score;
-    const int up = cells[row * columns + column + 1].score;
-    CProposal best{std::max(left, up), left > up ? MoveElement : MovePart, Kind::Variable};
-    const int partCode = partCodes.begin()[row];
-    if (partCode != NoCharacter && partCode == elementCodes.begin()[column]) {
-        ProposeCharacter(best, row, column, partCodes, elementCodes);
-    }
-    const Kind partKind = parts.begin()[row].kind;
-    const CRtPatternElement& element = candidateElements.begin()[column];
+    const CRtPatternElement& element = candidateElements[column];
     if (element.kind == Kind::Spaces) {
         ProposeSpaces(best, row, column);
     } else if (element.kind == Kind::LineBreak) {
-        if (partKind == Kind::LineBreak) {
+        if (parts[row].kind == Kind::LineBreak) {
             Propose(best, {Score(row, column) + LineBreakMatch, MoveDiagonal, Kind::LineBreak});
         }
-    } else if (element.kind == Kind::StaticNumber || (element.flags & RtPatternFlag::RomanEnd) != 0) {
+    } else {
         ProposeNumber(best, row, column);
     }
-    CCell& cell = Cell(row + 1, column + 1);
-    cell.score = best.score;
-    cell.move = best.move;
-    cell.kind = best.kind;
-}
-
-// The part and the element are the same character.
-void CRtPattern::ProposeCharacter(CProposal& best, int row, int column, const CMatchCodes& partCodes,
-                                  const CMatchCodes& elementCodes) const
-{
-    // A match that would start a new run must be followed by the same kind of thing on both sides.
-    if (Cell(row, column).kind == Kind::Variable && partCodes.begin()[row + 1] != elementCodes.begin()[column + 1]) {
-        return;
-    }
-    Propose(best, {Score(row, column) + CharacterMatch, MoveDiagonal, Kind::StaticChar});
 }
 
 void CRtPattern::ProposeSpaces(CProposal& best, int row, int column) const
