@@ -17,6 +17,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -111,15 +112,24 @@ TEST_F(SimpleListFinder, FindsNothingWithoutListsInTheParameters)
     EXPECT_THAT(ListsOf(analysed), ElementsAre());
 }
 
+// A process loads the model once, and the other tests of this program load the stand-in, so this one looks in a
+// process of its own, which starts the program again for this test alone.
 TEST(SimpleListFinderWithoutModel, FindsNoListsWhenTheModelFileIsMissing)
 {
-    const TestSupport::CStandInListModel noModel(false);
-    const auto document = DocumentFromText({{"B|The crew brings on board", "B|- ropes for the sails, and",
-                                             "B|- food for a week, and", "B|- water for ten days."}});
-    const std::vector<std::string> before = ParagraphStarts(AnalyseThrough(DocumentStep::SectionSpaces, document));
-    const CAnalysedDocument analysed = AnalyseThrough(DocumentStep::Lists, document);
-    EXPECT_THAT(ListsOf(analysed), ElementsAre());
-    EXPECT_EQ(ParagraphStarts(analysed), before);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const TestSupport::CStandInListModel noModel(false);
+            const auto document = DocumentFromText({{"B|The crew brings on board", "B|- ropes for the sails, and",
+                                                     "B|- food for a week, and", "B|- water for ten days."}});
+            const std::vector<std::string> before =
+                ParagraphStarts(AnalyseThrough(DocumentStep::SectionSpaces, document));
+            const CAnalysedDocument analysed = AnalyseThrough(DocumentStep::Lists, document);
+            EXPECT_THAT(ListsOf(analysed), ElementsAre());
+            EXPECT_EQ(ParagraphStarts(analysed), before);
+            std::exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+        },
+        testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 // Notes the boxes of the parts of every question about list trees, for the model to answer.
