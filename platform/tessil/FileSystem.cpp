@@ -27,6 +27,18 @@ std::filesystem::path ToNative(std::u16string_view path)
     return ToUtf8(path);
 }
 
+// The system takes it from the environment, TMPDIR above all, which may name a folder that is gone.
+std::filesystem::path SystemTemporaryFolder()
+{
+    std::error_code error;
+    std::filesystem::path folder = std::filesystem::temp_directory_path(error);
+    if (error) {
+        const char* const setting = std::getenv("TMPDIR");
+        throw CFileException(FromUtf8(setting != nullptr ? setting : "the folder of temporary files"), error.message());
+    }
+    return folder;
+}
+
 } // namespace
 
 CUnicodeString FileSystem::GetDrivePath(std::u16string_view path)
@@ -47,6 +59,11 @@ CUnicodeString FileSystem::MakePrivateFolder(std::u16string_view parent, std::u1
         throw CFileException(Merge(parent, prefix), reason);
     }
     return FromUtf8(path);
+}
+
+CUnicodeString FileSystem::MakePrivateTemporaryFolder(std::u16string_view prefix)
+{
+    return MakePrivateFolder(FromUtf8(SystemTemporaryFolder().native()), prefix);
 }
 
 CUnicodeString GetSharedFilesFolder(std::u16string_view moduleFolder, std::u16string_view name)

@@ -13,6 +13,9 @@ CUnicodeString Merge(std::u16string_view folder, std::u16string_view path);
 /// Makes a new folder in `parent` that only its owner may enter, named `prefix` and a part that no other folder
 /// there has, and returns its path. Raises a `CFileException` with the reason when it cannot be made.
 CUnicodeString MakePrivateFolder(std::u16string_view parent, std::u16string_view prefix);
+/// The same in the system's folder of temporary files. Raises a `CFileException` also when the system names no such
+/// folder that exists.
+CUnicodeString MakePrivateTemporaryFolder(std::u16string_view prefix);
 
 } // namespace FileSystem
 

@@ -12,11 +12,7 @@ namespace TestSupport {
 /// A new, empty folder that is removed with everything in it.
 class CTemporaryFolder {
 public:
-    CTemporaryFolder()
-        : path(Tsl::ToUtf8(Tsl::FileSystem::MakePrivateFolder(
-              Tsl::FromUtf8(std::filesystem::temp_directory_path().native()), u"lumora-test-")))
-    {
-    }
+    CTemporaryFolder() : path(Tsl::ToUtf8(Tsl::FileSystem::MakePrivateTemporaryFolder(u"lumora-test-"))) {}
     CTemporaryFolder(const CTemporaryFolder&) = delete;
     CTemporaryFolder& operator=(const CTemporaryFolder&) = delete;
     ~CTemporaryFolder()

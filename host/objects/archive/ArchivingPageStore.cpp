@@ -46,9 +46,7 @@ void Hollow(IPageElement& element)
 
 Tsl::CPtr<CArchivingPageStore> CArchivingPageStore::InTemporaryFolder()
 {
-    const Tsl::CUnicodeString systemFolder = Tsl::FromUtf8(std::filesystem::temp_directory_path().native());
-    auto store =
-        Tsl::MakeObject<CArchivingPageStore>(Tsl::FileSystem::MakePrivateFolder(systemFolder, u"lumora-pages-"));
+    auto store = Tsl::MakeObject<CArchivingPageStore>(Tsl::FileSystem::MakePrivateTemporaryFolder(u"lumora-pages-"));
     store->ownsFolder = true;
     return store;
 }

@@ -4,7 +4,10 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace Tsl {
 namespace {
@@ -26,6 +29,32 @@ TEST(FileSystem, MakesANewFolderOnlyItsOwnerMayEnterAtEveryCallOrSaysWhyItCannot
     EXPECT_THAT([&] { FileSystem::MakePrivateFolder(FromUtf8(parent.PathOf("missing")), u"pages-"); },
                 testing::ThrowsMessage<CFileException>(
                     testing::AllOf(testing::HasSubstr("missing/pages-"), testing::HasSubstr("No such file"))));
+}
+
+// The system names its folder of temporary files in the environment, where a setting may name one that is gone.
+TEST(FileSystem, MakesAPrivateFolderInTheSystemsFolderOfTemporaryFilesOrSaysWhyItCannot)
+{
+    const TestSupport::CTemporaryFolder parent;
+    const char* const systemFolder = std::getenv("TMPDIR");
+    const std::optional<std::string> kept = systemFolder != nullptr ? std::optional(systemFolder) : std::nullopt;
+    const auto makeIn = [](const std::string& folder) {
+        setenv("TMPDIR", folder.c_str(), 1);
+        return FileSystem::MakePrivateTemporaryFolder(u"pages-");
+    };
+
+    const std::filesystem::path made = ToUtf8(makeIn(parent.PathOf("")));
+    EXPECT_EQ(made.parent_path(), std::filesystem::path(parent.PathOf("")).parent_path());
+    EXPECT_TRUE(made.filename().native().starts_with("pages-")) << made;
+    EXPECT_EQ(std::filesystem::status(made).permissions(), std::filesystem::perms::owner_all);
+    EXPECT_THAT([&] { makeIn(parent.PathOf("gone")); },
+                testing::ThrowsMessage<CFileException>(
+                    testing::AllOf(testing::HasSubstr(parent.PathOf("gone")), testing::HasSubstr("No such file"))));
+
+    if (kept) {
+        setenv("TMPDIR", kept->c_str(), 1);
+    } else {
+        unsetenv("TMPDIR");
+    }
 }
 
 } // namespace
