@@ -1,10 +1,10 @@
+#include "tests/support/HeapBytes.h"
 #include "tests/system/LibraryTest.h"
-
-#include <malloc.h>
 
 namespace Lumora {
 namespace {
 
+using TestSupport::BytesOnHeap;
 using Typeset::CPageBuilder;
 
 constexpr int LetterCount = 3000;
@@ -32,12 +32,6 @@ CPageBuilder FillPage(const std::string& paragraph, int blockHeight)
                         {.family = "Times New Roman", .size = 10, .width = 950});
     }
     return page;
-}
-
-std::size_t BytesOnHeap()
-{
-    const struct mallinfo2 heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
 }
 
 class PageMemory : public CLibraryTest {

@@ -3,8 +3,7 @@
 #include "tessil/Registry.h"
 #include "tests/support/Errors.h"
 #include "tests/support/HandMadeArchive.h"
-
-#include <malloc.h>
+#include "tests/support/HeapBytes.h"
 
 #include <vector>
 
@@ -107,16 +106,12 @@ TEST_F(Objects, ASetOfPropertiesSetsAsideNoRoomForMoreValues)
     const auto value = MakeObject<CNumber>(1);
     std::vector<CPtr<CPropertySetImpl>> sets;
     sets.reserve(SetCount);
-    const auto heapBytes = [] {
-        const struct mallinfo2 heap = mallinfo2();
-        return heap.uordblks + heap.hblkhd;
-    };
-    const std::size_t before = heapBytes();
+    const std::size_t before = TestSupport::BytesOnHeap();
     for (int i = 0; i < SetCount; ++i) {
         sets.push_back(MakeObject<CPropertySetImpl>());
         sets.back()->SetValue(u"a", value);
     }
-    EXPECT_LE((heapBytes() - before) / SetCount, MaxBytesOfASetWithOneValue);
+    EXPECT_LE((TestSupport::BytesOnHeap() - before) / SetCount, MaxBytesOfASetWithOneValue);
 
     sets[0]->SetValue(u"b", MakeObject<CNumber>(2));
     sets[0]->SetValue(u"c", MakeObject<CNumber>(3));

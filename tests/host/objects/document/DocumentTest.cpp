@@ -16,9 +16,9 @@
 #include "hostapi/textlayout/Text.h"
 #include "tessil/PropertySetImpl.h"
 #include "tessil/Registry.h"
+#include "tests/support/HeapBytes.h"
 
 #include <gmock/gmock.h>
-#include <malloc.h>
 
 #include <functional>
 #include <vector>
@@ -27,6 +27,7 @@ using namespace DocumentProcessing;
 using namespace TextLayout;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using TestSupport::BytesOnHeap;
 
 namespace {
 
@@ -253,12 +254,6 @@ TEST(DocumentPages, AreArchivedAgainOnlyWhenTheyMayHaveChangedSinceTheyWereLoade
         EXPECT_EQ(store->archiveCount, test.isArchived ? 2 : 1) << test.name;
         EXPECT_EQ(page.GetContent().ListBlocks().size(), test.blockCount) << test.name;
     }
-}
-
-std::size_t BytesOnHeap()
-{
-    const struct mallinfo2 heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
 }
 
 // Fills a text with a paragraph of the same characters as its recognised text.
