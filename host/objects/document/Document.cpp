@@ -189,6 +189,7 @@ CDocumentPage& CDocument::AddPage(Tsl::CPtr<CPage> content, int index)
     pages.InsertAt(Tsl::MakeObject<CDocumentPage>(*this, id, std::move(content)), at);
     pagesById.emplace(id, pages[at].Get());
     MarkChanged(id);
+    NoteFootnoteChange();
     return *pages[at];
 }
 
@@ -213,6 +214,7 @@ void CDocument::RemovePage(int index)
     changedPages.DeleteIf([id = page.GetId()](PageId changed) { return changed == id; });
     pagesById.erase(page.GetId());
     pages.DeleteAt(index);
+    NoteFootnoteChange();
 }
 
 void CDocument::MovePage(int from, int to)
@@ -221,6 +223,7 @@ void CDocument::MovePage(int from, int to)
     Tsl::CPtr<CDocumentPage> page = pages[from];
     pages.DeleteAt(from);
     pages.InsertAt(std::move(page), to);
+    NoteFootnoteChange();
 }
 
 void CDocument::UnloadAllPages()

@@ -2,6 +2,7 @@
 
 #include "host/objects/document/Document.h"
 #include "host/objects/document/DocumentSection.h"
+#include "host/objects/structure/PageStructure.h"
 #include "hostapi/textlayout/PageStructure.h"
 #include "hostapi/textlayout/Text.h"
 #include "tessil/Errors.h"
@@ -67,26 +68,25 @@ IDocumentSection& CDocumentStructure::AddSection()
 void CDocumentStructure::RegisterReferenceName(std::u16string_view name)
 {
     TSL_ASSERT(!name.empty());
-    if (FindName(name) == nullptr) {
+    if (FindName(name) == Tsl::NotFound) {
+        referenceNameIndex.emplace(std::u16string(name), referenceNames.Size());
         referenceNames.Add({Tsl::CUnicodeString(name), nullptr});
     }
 }
 
 void CDocumentStructure::BindReferenceName(std::u16string_view name, IDocumentFootnote& footnote)
 {
-    TSL_ASSERT(FindName(name) != nullptr);
-    for (CReferenceName& entry : referenceNames) {
-        if (entry.name == name) {
-            entry.footnote = &footnote;
-        }
-    }
+    // Each name is registered once.
+    const int entry = FindName(name);
+    TSL_ASSERT(entry != Tsl::NotFound);
+    referenceNames[entry].footnote = &footnote;
     Tsl::CheckCast<CDocumentFootnote>(footnote).AddReferenceName(name);
 }
 
 IDocumentFootnote* CDocumentStructure::FindFootnote(std::u16string_view name) const
 {
-    const CReferenceName* entry = FindName(name);
-    return entry != nullptr ? entry->footnote.Get() : nullptr;
+    const int entry = FindName(name);
+    return entry != Tsl::NotFound ? referenceNames[entry].footnote.Get() : nullptr;
 }
 
 IFootnoteGroup* CDocumentStructure::ResolveFootnoteGroup(const Tsl::CGuid& footnoteId) const
@@ -94,17 +94,24 @@ IFootnoteGroup* CDocumentStructure::ResolveFootnoteGroup(const Tsl::CGuid& footn
     if (footnoteId.IsNull()) {
         return nullptr;
     }
-    // Each page keeps its footnotes with their groups, also while it is unloaded.
-    for (int i = 0; i < owner.GetPageCount(); ++i) {
-        for (const auto& section : owner.GetPage(i).GetStructure().GetSections()) {
-            for (const auto& footnote : section->GetFootnotes()) {
-                if (footnote->GetPlacement().id == footnoteId && footnote->GetGroup() != nullptr) {
-                    return footnote->GetGroup();
+    // The output asks for the footnotes of every earlier page in every chunk, so the pages are walked only once
+    // between changes.
+    if (groupsOfFootnotesChangeCount != FootnoteChangeCount()) {
+        groupsOfFootnotes.clear();
+        groupsOfFootnotesChangeCount = FootnoteChangeCount();
+        // Each page keeps its footnotes with their groups, also while it is unloaded.
+        for (int i = 0; i < owner.GetPageCount(); ++i) {
+            for (const auto& section : owner.GetPage(i).GetStructure().GetSections()) {
+                for (const auto& footnote : section->GetFootnotes()) {
+                    if (footnote->GetGroup() != nullptr) {
+                        groupsOfFootnotes.try_emplace(footnote->GetPlacement().id, footnote->GetGroup());
+                    }
                 }
             }
         }
     }
-    return nullptr;
+    const auto found = groupsOfFootnotes.find(footnoteId);
+    return found != groupsOfFootnotes.end() ? found->second : nullptr;
 }
 
 void CDocumentStructure::Complete()
@@ -120,14 +127,10 @@ void CDocumentStructure::Complete()
     }
 }
 
-const CDocumentStructure::CReferenceName* CDocumentStructure::FindName(std::u16string_view name) const
+int CDocumentStructure::FindName(std::u16string_view name) const
 {
-    for (const CReferenceName& entry : referenceNames) {
-        if (entry.name == name) {
-            return &entry;
-        }
-    }
-    return nullptr;
+    const auto found = referenceNameIndex.find(std::u16string(name));
+    return found != referenceNameIndex.end() ? found->second : Tsl::NotFound;
 }
 
 Tsl::CPtr<IDocumentStructure> CDocumentStructureCreator::GetStructure(DocumentProcessing::IDocument& document) const

@@ -8,6 +8,11 @@
 #include "hostapi/document/DocumentStructure.h"
 #include "tessil/Array.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
 namespace Host {
 
 class CDocument;
@@ -85,10 +90,22 @@ private:
     Tsl::CPtr<CListFormats> listFormats;
     TextLayout::OutputStage stage = TextLayout::OutputStage::ReadingOrder;
     Tsl::CObjectArray<TextLayout::IDocumentSection> sections;
+    struct CGuidHash {
+        std::size_t operator()(const Tsl::CGuid& id) const { return id.HashKey(); }
+    };
+
     Tsl::CArray<CReferenceName> referenceNames;
+    /// The place of each name in referenceNames: a long document has a name for every footnote, and the output looks
+    /// each one up in every chunk.
+    std::unordered_map<std::u16string, int> referenceNameIndex;
+    /// The group of each footnote identifier, as the first footnote of that identifier with a group gives it in page
+    /// order; built when first asked for, and again after any footnote of any page changed.
+    mutable std::unordered_map<Tsl::CGuid, TextLayout::IFootnoteGroup*, CGuidHash> groupsOfFootnotes;
+    mutable std::optional<std::uint64_t> groupsOfFootnotesChangeCount;
     Tsl::CArray<CParagraphJoin> joins;
     int completionCount = 0;
-    const CReferenceName* FindName(std::u16string_view name) const;
+    /// The place of the name in referenceNames, or NotFound.
+    int FindName(std::u16string_view name) const;
 };
 
 /// Registered as "Text.DocumentStructureCreator": gives the structure of a CDocument, whose pages it unloads first,

@@ -9,12 +9,17 @@
 #include "tessil/Errors.h"
 #include "tessil/PropertySet.h"
 
+#include <atomic>
+
 namespace Host {
 
 using namespace TextLayout;
 using DocumentProcessing::CTextOrientation;
 
 namespace {
+
+// Pages are analysed on several threads at once.
+std::atomic<std::uint64_t> footnoteChanges = 0;
 
 // The structure of an unloaded page stays in memory as long as the document, so its lists hold no room to grow.
 template<class T>
@@ -89,15 +94,23 @@ private:
 
 class CPageFootnote final : public IPageFootnote {
 public:
+    CPageFootnote() { NoteFootnoteChange(); }
+    ~CPageFootnote() override { NoteFootnoteChange(); }
+
     IElementStream& GetStream() const override { return *stream; }
     const CFootnotePlacement& GetPlacement() const override { return placement; }
-    void SetPlacement(const CFootnotePlacement& newPlacement) override { placement = newPlacement; }
+    void SetPlacement(const CFootnotePlacement& newPlacement) override
+    {
+        placement = newPlacement;
+        NoteFootnoteChange();
+    }
     int GetNumber() const override { return number; }
     IFootnoteGroup* GetGroup() const override { return group.Get(); }
     void SetNumber(int newNumber, IFootnoteGroup* newGroup) override
     {
         number = newNumber;
         group = newGroup;
+        NoteFootnoteChange();
     }
 
     void DropSpareRoom() { stream->DropSpareRoom(); }
@@ -174,6 +187,16 @@ int SideIndex(RunningTitleSide side)
 }
 
 } // namespace
+
+std::uint64_t FootnoteChangeCount()
+{
+    return footnoteChanges.load(std::memory_order_relaxed);
+}
+
+void NoteFootnoteChange()
+{
+    footnoteChanges.fetch_add(1, std::memory_order_relaxed);
+}
 
 CPageStructure::CPageStructure(Tsl::CPtr<Tsl::IPropertySet> pageNamedObjects)
     : namedObjects(std::move(pageNamedObjects))

@@ -6,10 +6,17 @@
 #include "tessil/Array.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
 namespace Host {
+
+/// Grows with every change that can alter which group a footnote of a document's pages gives: a page footnote made,
+/// placed, numbered or let go, a page structure emptied, and the pages of a document added, removed or moved. What
+/// indexes the footnotes of pages is sound as long as the count stays where it was when the index was built.
+std::uint64_t FootnoteChangeCount();
+void NoteFootnoteChange();
 
 /// The structure of a page in memory. It shares the page's named objects, and owns all the rest. While its page is
 /// unloaded, the parts that are read only with the page, the outline entries and the items of the running titles, may
@@ -22,7 +29,11 @@ public:
     explicit CPageStructure(Tsl::CPtr<Tsl::IPropertySet> pageNamedObjects);
     ~CPageStructure() override;
 
-    void Reset() override { layout = {}; }
+    void Reset() override
+    {
+        layout = {};
+        NoteFootnoteChange();
+    }
 
     Tsl::CRect GetPageRect() const override { return layout.pageRect; }
     TextLayout::CPageFormat GetPageFormat() const override { return layout.format; }

@@ -249,6 +249,45 @@ TEST_F(DocumentStructure, AFootnoteGroupStaysWithTheFootnotesOfItsPagesAfterTheC
               (Tsl::CPoint{300, 400}));
 }
 
+// The structure answers from an index of the pages' footnotes, which every change to them must renew.
+TEST_F(DocumentStructure, ResolvesAFootnoteGroupFromTheFirstPageThatGivesItAfterEveryChangeToThePages)
+{
+    IFootnoteGroup& first = structure.GetFootnoteGroups().AddGroup();
+    IFootnoteGroup& second = structure.GetFootnoteGroups().AddGroup();
+    const Tsl::CGuid id = Tsl::CGuid::Create();
+    const auto addFootnote = [&](int page, IFootnoteGroup* group) -> IPageFootnote& {
+        IPageFootnote& footnote = document->GetPage(page).GetStructure().AddSection({}).AddFootnote();
+        footnote.SetPlacement({.id = id});
+        footnote.SetNumber(1, group);
+        return footnote;
+    };
+    IPageFootnote& later = addFootnote(1, &first);
+    EXPECT_EQ(structure.ResolveFootnoteGroup(id), &first);
+
+    later.SetNumber(1, &second);
+    EXPECT_EQ(structure.ResolveFootnoteGroup(id), &second);
+    addFootnote(0, nullptr);
+    EXPECT_EQ(structure.ResolveFootnoteGroup(id), &second);
+    addFootnote(0, &first);
+    EXPECT_EQ(structure.ResolveFootnoteGroup(id), &first);
+    document->MovePage(0, 1);
+    EXPECT_EQ(structure.ResolveFootnoteGroup(id), &second);
+    later.SetPlacement({.id = Tsl::CGuid::Create()});
+    EXPECT_EQ(structure.ResolveFootnoteGroup(id), &first);
+    document->GetPage(1).GetStructure().Reset();
+    EXPECT_EQ(structure.ResolveFootnoteGroup(id), nullptr);
+    addFootnote(0, &second);
+    document->RemovePage(0);
+    EXPECT_EQ(structure.ResolveFootnoteGroup(id), nullptr);
+    auto added = Tsl::MakeObject<Host::CPage>(Tsl::CSize{1000, 1400}, 300);
+    IPageFootnote& footnote = added->GetStructure().AddSection({}).AddFootnote();
+    footnote.SetPlacement({.id = id});
+    footnote.SetNumber(1, &first);
+    EXPECT_EQ(structure.ResolveFootnoteGroup(id), nullptr);
+    document->AddPage(std::move(added));
+    EXPECT_EQ(structure.ResolveFootnoteGroup(id), &first);
+}
+
 TEST_F(DocumentStructure, RunningTitlesKeepTheirPagesContainersAndTemplates)
 {
     IRunningTitle& title = structure.GetRunningTitles().AddTitle();
