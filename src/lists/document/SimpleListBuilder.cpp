@@ -77,20 +77,18 @@ void CSimpleListBuilder::BuildLists(CSimpleListStructureHypothesis& hypothesis, 
 
 void CSimpleListBuilder::SplitParagraphsAtItems(const CSimpleListStructureHypothesis& hypothesis)
 {
-    for (int index = 0; index < hypothesis.GetListCount(); ++index) {
-        const CSimpleListNodeHypothesis& root = hypothesis.GetList(index);
-        TSL_ASSERT(root.IsRoot());
-        SplitBeforeItems(root);
+    for (const CSimpleListNodeHypothesis* root : hypothesis.GetLists()) {
+        TSL_ASSERT(root->IsRoot());
+        SplitBeforeItems(*root);
     }
 }
 
 void CSimpleListBuilder::CreateLists(const CSimpleListStructureHypothesis& hypothesis,
                                      Tsl::CPointerArray<CSimpleList>& lists)
 {
-    for (int index = 0; index < hypothesis.GetListCount(); ++index) {
-        const CSimpleListNodeHypothesis& root = hypothesis.GetList(index);
-        TSL_ASSERT(root.IsRoot());
-        FillList(lists.AddNew(), root);
+    for (const CSimpleListNodeHypothesis* root : hypothesis.GetLists()) {
+        TSL_ASSERT(root->IsRoot());
+        FillList(lists.AddNew(), *root);
     }
 }
 

@@ -85,20 +85,57 @@ CSimpleListStructureHypothesis::CopyOnto(const CBriefLineAllocator* context, std
     if (openList != nullptr) {
         copy->openList = CSimpleListNodeHypothesis::CopyOnto(*openList, from, to);
     }
-    for (const Tsl::CPtr<CSimpleListNodeHypothesis>& list : completedLists) {
+    Tsl::CArray<Tsl::CPtr<CSimpleListNodeHypothesis>> completed = CompletedInOrder();
+    for (Tsl::CPtr<CSimpleListNodeHypothesis>& list : completed) {
         Tsl::CPtr<CSimpleListNodeHypothesis>& copied = copiedLists[list.Get()];
         if (copied == nullptr) {
             copied = CSimpleListNodeHypothesis::CopyOnto(*list, from, to);
         }
-        copy->completedLists.Add(copied);
+        list = copied;
     }
+    copy->SetCompleted(completed.Span());
     return copy;
+}
+
+CSimpleListStructureHypothesis::CCompletedList::CCompletedList(Tsl::CPtr<CSimpleListNodeHypothesis> closed,
+                                                               Tsl::CPtr<CCompletedList> before)
+    : list(std::move(closed)), earlier(std::move(before)), count(1 + (earlier != nullptr ? earlier->count : 0))
+{
+}
+
+// The links that only this one holds go one after the other, not each inside the call of the one after it, which a
+// long chain would take more stack for than a thread has.
+CSimpleListStructureHypothesis::CCompletedList::~CCompletedList()
+{
+    Tsl::CPtr<CCompletedList> next = std::move(earlier);
+    while (next != nullptr && next->RefCount() == 1) {
+        next = std::move(next->earlier);
+    }
+}
+
+Tsl::CArray<Tsl::CPtr<CSimpleListNodeHypothesis>> CSimpleListStructureHypothesis::CompletedInOrder() const
+{
+    Tsl::CArray<Tsl::CPtr<CSimpleListNodeHypothesis>> lists;
+    lists.SetSize(CompletedCount());
+    int index = CompletedCount();
+    for (const CCompletedList* link = completedLists.Get(); link != nullptr; link = link->earlier.Get()) {
+        lists[--index] = link->list;
+    }
+    return lists;
+}
+
+void CSimpleListStructureHypothesis::SetCompleted(std::span<const Tsl::CPtr<CSimpleListNodeHypothesis>> lists)
+{
+    completedLists = nullptr;
+    for (const Tsl::CPtr<CSimpleListNodeHypothesis>& list : lists) {
+        completedLists = Tsl::MakeObject<CCompletedList>(list, std::move(completedLists));
+    }
 }
 
 void CSimpleListStructureHypothesis::CloseOpenList()
 {
     if (openList != nullptr) {
-        completedLists.Add(std::move(openList));
+        completedLists = Tsl::MakeObject<CCompletedList>(std::move(openList), std::move(completedLists));
         openList = nullptr;
     }
 }
@@ -106,7 +143,26 @@ void CSimpleListStructureHypothesis::CloseOpenList()
 CSimpleListNodeHypothesis& CSimpleListStructureHypothesis::GetList(int index) const
 {
     TSL_ASSERT(0 <= index && index < GetListCount());
-    return index < completedLists.Size() ? *completedLists[index] : *openList;
+    if (index == CompletedCount()) {
+        return *openList;
+    }
+    const CCompletedList* link = completedLists.Get();
+    for (int steps = CompletedCount() - 1 - index; steps > 0; --steps) {
+        link = link->earlier.Get();
+    }
+    return *link->list;
+}
+
+Tsl::CArray<CSimpleListNodeHypothesis*> CSimpleListStructureHypothesis::GetLists() const
+{
+    Tsl::CArray<CSimpleListNodeHypothesis*> lists;
+    for (const Tsl::CPtr<CSimpleListNodeHypothesis>& list : CompletedInOrder()) {
+        lists.Add(list.Get());
+    }
+    if (openList != nullptr) {
+        lists.Add(openList.Get());
+    }
+    return lists;
 }
 
 int CSimpleListStructureHypothesis::CountItems(const CSimpleListNodeHypothesis& node)
@@ -208,11 +264,13 @@ void CSimpleListStructureHypothesis::DropUnacceptableLists()
     if (openList != nullptr && !IsAcceptableList(*this, *openList)) {
         openList = nullptr;
     }
-    for (int index = completedLists.Size() - 1; index >= 0; --index) {
-        if (!IsAcceptableList(*this, *completedLists[index])) {
-            completedLists.DeleteAt(index);
+    Tsl::CArray<Tsl::CPtr<CSimpleListNodeHypothesis>> completed = CompletedInOrder();
+    for (int index = completed.Size() - 1; index >= 0; --index) {
+        if (!IsAcceptableList(*this, *completed[index])) {
+            completed.DeleteAt(index);
         }
     }
+    SetCompleted(completed.Span());
 }
 
 bool IsAcceptableList(const CSimpleListStructureHypothesis& /*hypothesis*/, const CSimpleListNodeHypothesis& root)

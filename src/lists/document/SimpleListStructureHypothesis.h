@@ -15,7 +15,9 @@ class ISimpleListJoinJudge;
 
 /// One reading of the candidate lines of a sequence that the list search keeps: the lists closed so far, the list that
 /// later lines may still join, and the sum of the scores of the moves that led here. Copies share the closed lists,
-/// which never change again, and own a copy of the open one.
+/// which never change again, and own a copy of the open one. The closed lists are a chain from the last closed back to
+/// the first, which the readings that grew from one another share too: the search copies every reading for each move
+/// of each line, and a long document closes thousands of lists.
 class CSimpleListStructureHypothesis {
 public:
     /// The batch is borrowed, for the features' page lookups.
@@ -37,15 +39,17 @@ public:
     /// Null when no list is open.
     CSimpleListNodeHypothesis* GetOpenList() const { return openList.Get(); }
     void SetOpenList(Tsl::CPtr<CSimpleListNodeHypothesis> root) { openList = std::move(root); }
-    const Tsl::CArray<Tsl::CPtr<CSimpleListNodeHypothesis>>& GetCompletedLists() const { return completedLists; }
     /// Closes the open list, if there is one.
     void CloseOpenList();
     float GetScore() const { return score; }
     void AddScore(float term) { score += term; }
 
     /// The closed lists first, the open one last.
-    int GetListCount() const { return completedLists.Size() + (openList != nullptr ? 1 : 0); }
+    int GetListCount() const { return CompletedCount() + (openList != nullptr ? 1 : 0); }
+    /// Walks back from the last list, so the last is at hand and the first takes the longest.
     CSimpleListNodeHypothesis& GetList(int index) const;
+    /// All the lists, in the order of GetList.
+    Tsl::CArray<CSimpleListNodeHypothesis*> GetLists() const;
 
     /// The items under the node, counted only until there are two.
     static int CountItems(const CSimpleListNodeHypothesis& node);
@@ -82,11 +86,27 @@ public:
     void DropUnacceptableLists();
 
 private:
+    /// A closed list and those closed before it; never changed once made, as readings share it.
+    struct CCompletedList final : public Tsl::CFastObject {
+        CCompletedList(Tsl::CPtr<CSimpleListNodeHypothesis> closed, Tsl::CPtr<CCompletedList> before);
+        ~CCompletedList() override;
+
+        Tsl::CPtr<CSimpleListNodeHypothesis> list;
+        Tsl::CPtr<CCompletedList> earlier;
+        /// This list and all the earlier ones.
+        int count;
+    };
+
     const CBriefLineAllocator* context;
     Tsl::CPtr<CSimpleListNodeHypothesis> openList;
-    Tsl::CArray<Tsl::CPtr<CSimpleListNodeHypothesis>> completedLists;
+    /// The last closed list, or null.
+    Tsl::CPtr<CCompletedList> completedLists;
     float score = 0;
 
+    int CompletedCount() const { return completedLists != nullptr ? completedLists->count : 0; }
+    /// The closed lists, first to last.
+    Tsl::CArray<Tsl::CPtr<CSimpleListNodeHypothesis>> CompletedInOrder() const;
+    void SetCompleted(std::span<const Tsl::CPtr<CSimpleListNodeHypothesis>> lists);
     CSimpleListNodeHypothesis& NodeAtDepth(int depth) const;
 };
 

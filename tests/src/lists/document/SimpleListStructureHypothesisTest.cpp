@@ -82,8 +82,39 @@ TEST_F(SimpleListStructureHypothesis, SharesClosedListsAndCopiesTheOpenOne)
 
     hypothesis.DropUnacceptableLists();
     EXPECT_EQ(hypothesis.GetListCount(), 1);
-    EXPECT_EQ(hypothesis.GetCompletedLists().Size(), 0);
+    EXPECT_EQ(&hypothesis.GetList(0), hypothesis.GetOpenList());
     EXPECT_EQ(Hypothesis::CountItems(hypothesis.GetList(0)), 2);
+    EXPECT_EQ(copy.GetListCount(), 2);
+}
+
+// The readings that grow from one another share the closed lists that they had in common, each in its place.
+TEST_F(SimpleListStructureHypothesis, KeepsTheClosedListsInTheirOrderInEveryCopy)
+{
+    Hypothesis first(nullptr);
+    const std::vector<std::vector<std::u16string>> lists = {
+        {u"1. a", u"2. b"}, {u"1. a"}, {u"a) x", u"b) y"}, {u"\u2022 p", u"\u2022 q"}};
+    std::vector<const Node*> roots;
+    for (int index = 0; index < 2; ++index) {
+        first.SetOpenList(Flat(lists[index]));
+        roots.push_back(first.GetOpenList());
+        first.CloseOpenList();
+    }
+    Hypothesis second(first);
+    first.SetOpenList(Flat(lists[2]));
+    first.CloseOpenList();
+    second.SetOpenList(Flat(lists[3]));
+    second.CloseOpenList();
+    roots.push_back(&first.GetList(2));
+    roots.push_back(&second.GetList(2));
+    EXPECT_THAT(first.GetLists(), testing::ElementsAre(roots[0], roots[1], roots[2]));
+    EXPECT_THAT(second.GetLists(), testing::ElementsAre(roots[0], roots[1], roots[3]));
+
+    second.DropUnacceptableLists();
+    EXPECT_THAT(second.GetLists(), testing::ElementsAre(roots[0], roots[3]));
+    EXPECT_EQ(&second.GetList(1), roots[3]);
+    EXPECT_THAT(first.GetLists(), testing::ElementsAre(roots[0], roots[1], roots[2]));
+    EXPECT_EQ(&first.GetList(0), roots[0]);
+    EXPECT_EQ(first.GetListCount(), 3);
 }
 
 } // namespace
