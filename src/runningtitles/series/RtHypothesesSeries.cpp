@@ -253,23 +253,39 @@ bool CRtHypothesesSeries::AgreesHorizontally(const CRtHypothesis& candidate) con
 
 bool CRtHypothesesSeries::Accept(const CRtHypothesis& candidate, RtSeriesMode mode)
 {
-    if (members.IsEmpty() && !IsSeeded()) {
+    switch (FitsPlace(candidate, mode)) {
+    case RtSeriesPlaceFit::Refused:
+        return false;
+    case RtSeriesPlaceFit::Accepted:
         return true;
+    case RtSeriesPlaceFit::TextDecides:
+        break;
+    }
+    return FitsText(candidate, mode);
+}
+
+RtSeriesPlaceFit CRtHypothesesSeries::FitsPlace(const CRtHypothesis& candidate, RtSeriesMode mode) const
+{
+    if (members.IsEmpty() && !IsSeeded()) {
+        return RtSeriesPlaceFit::Accepted;
     }
     if (candidate.IsHeader() != isHeader || candidate.IsInverted() != isInverted ||
         pages.Has(candidate.GetPage().GetPageIndex())) {
-        return false;
+        return RtSeriesPlaceFit::Refused;
     }
     if (!members.IsEmpty() && candidate.GetContentType() != members.First()->GetContentType()) {
-        return false;
+        return RtSeriesPlaceFit::Refused;
     }
     if (!FitsHeight(candidate) || (mode != RtSeriesMode::Loose && !OverlapsPlace(candidate)) ||
         !AgreesVertically(candidate, mode) || (mode == RtSeriesMode::Strict && !AgreesHorizontally(candidate))) {
-        return false;
+        return RtSeriesPlaceFit::Refused;
     }
-    if (candidate.GetContentType() == RtContentType::Picture) {
-        return true;
-    }
+    return candidate.GetContentType() == RtContentType::Picture ? RtSeriesPlaceFit::Accepted
+                                                                : RtSeriesPlaceFit::TextDecides;
+}
+
+bool CRtHypothesesSeries::FitsText(const CRtHypothesis& candidate, RtSeriesMode mode)
+{
     pattern.Align(candidate.GetText());
     const bool isGood =
         pattern.IsGoodAlignment(static_cast<int>(mode), candidate.GetFontSummary().GetSummary().medianSize,

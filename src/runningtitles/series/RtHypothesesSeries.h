@@ -19,6 +19,9 @@ class CRtHypothesis;
 /// How strictly a candidate must fit a series: by height alone, also by place, or also by its left and right edges.
 enum class RtSeriesMode { Loose = 1, Placed = 2, Strict = 3 };
 
+/// What a series says of a candidate before it compares their texts.
+enum class RtSeriesPlaceFit { Refused, Accepted, TextDecides };
+
 /// A running title recognised across pages: candidates on different pages of the batch that stand at the same place,
 /// have letters of one size and text of one pattern. It can continue a running title that the host document holds
 /// from an earlier batch. It borrows its members, which the running-title finder owns, and the batch.
@@ -35,6 +38,12 @@ public:
 
     /// Whether the candidate fits; the series stays as it was.
     bool Accept(const CRtHypothesis& candidate, RtSeriesMode mode);
+    /// The tests of Accept before the text's: side, page, kind, letter size and place.
+    RtSeriesPlaceFit FitsPlace(const CRtHypothesis& candidate, RtSeriesMode mode) const;
+    /// The last test of Accept: whether the candidate's text fits the pattern of the texts so far. Its answer depends
+    /// only on the candidate's text and letter size, the mode and the pattern, which changes only when the series
+    /// gains or loses members.
+    bool FitsText(const CRtHypothesis& candidate, RtSeriesMode mode);
     void Add(CRtHypothesis& candidate);
     /// Moves the members without the element mark, from the last to the first, to `taken`.
     void TakeUnmarked(Tsl::CArray<CRtHypothesis*>& taken);

@@ -13,6 +13,10 @@
 #include "tessil/Errors.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Lumora {
 
@@ -110,15 +114,34 @@ void CRtSeriesFinderML::AddHostSeries()
     CRtHypothesesSeriesFinder(batch, series, {}).SeedFromHost();
 }
 
+// Every hypothesis of the batch meets the series of every running title that the earlier batches wrote, and most of
+// those refuse it by its text. Running titles repeat their texts from page to page, and a series' pattern changes
+// only when it takes a member, so a text that a series refused at one letter size it refuses again until then.
 void CRtSeriesFinderML::TakeIntoHostSeries()
 {
+    std::vector<std::set<std::pair<std::u16string, int>>> refusedTexts(series.Size());
     for (CRtHypothesis* hypothesis : hypotheses) {
-        for (CRtHypothesesSeries* one : series.Span()) {
-            if (one->Accept(*hypothesis, RtSeriesMode::Strict)) {
-                one->Add(*hypothesis);
-                used.insert(hypothesis);
-                break;
+        for (int index = 0; index < series.Size(); ++index) {
+            CRtHypothesesSeries& one = *series[index];
+            const RtSeriesPlaceFit fit = one.FitsPlace(*hypothesis, RtSeriesMode::Strict);
+            if (fit == RtSeriesPlaceFit::Refused) {
+                continue;
             }
+            if (fit == RtSeriesPlaceFit::TextDecides) {
+                std::pair<std::u16string, int> text(hypothesis->GetText().View(),
+                                                    hypothesis->GetFontSummary().GetSummary().medianSize);
+                if (refusedTexts[index].contains(text)) {
+                    continue;
+                }
+                if (!one.FitsText(*hypothesis, RtSeriesMode::Strict)) {
+                    refusedTexts[index].insert(std::move(text));
+                    continue;
+                }
+            }
+            one.Add(*hypothesis);
+            used.insert(hypothesis);
+            refusedTexts[index].clear();
+            break;
         }
     }
 }
