@@ -1,7 +1,6 @@
 #pragma once
 
 #include "tessil/Archive.h"
-#include "tessil/FileSystem.h"
 #include "tessil/MemoryFile.h"
 #include "tools/train/Recipes.h"
 
