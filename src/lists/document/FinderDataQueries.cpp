@@ -4,6 +4,8 @@
 #include "tessil/UnicodeString.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 namespace Lumora {
 
@@ -11,6 +13,19 @@ namespace {
 
 using TextLayout::IListMarkerEntry;
 using TextLayout::ISimpleListFinderData;
+
+// The types by their names as listed, the first of a name kept.
+const std::unordered_map<std::u16string_view, TEnumerationParserType>& ExactParserTypes()
+{
+    static const auto types = [] {
+        std::unordered_map<std::u16string_view, TEnumerationParserType> byName;
+        for (const CParserTypeName& name : GetParserTypeNames()) {
+            byName.emplace(name.name, name.type);
+        }
+        return byName;
+    }();
+    return types;
+}
 
 int MarkerCount(const ISimpleListFinderData* data)
 {
@@ -98,10 +113,8 @@ TEnumerationParserType GetMarkerParserType(const IListMarkerEntry* entry)
     // The analyses ask this of the same entries again and again, and the names that they wrote are spelt as listed,
     // so the exact spelling is tried first. No two names differ only in case, so the answer is the same.
     const std::u16string_view parserName = entry->GetParserName();
-    for (const CParserTypeName& name : GetParserTypeNames()) {
-        if (name.name == parserName) {
-            return name.type;
-        }
+    if (const auto exact = ExactParserTypes().find(parserName); exact != ExactParserTypes().end()) {
+        return exact->second;
     }
     for (const CParserTypeName& name : GetParserTypeNames()) {
         if (Tsl::EqualsNoCase(name.name, parserName)) {
