@@ -4,8 +4,7 @@
 #include "tessil/UnicodeString.h"
 
 #include <algorithm>
-#include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace Lumora {
 
@@ -14,15 +13,19 @@ namespace {
 using TextLayout::IListMarkerEntry;
 using TextLayout::ISimpleListFinderData;
 
-// The types by their names as listed, the first of a name kept.
-const std::unordered_map<std::u16string_view, TEnumerationParserType>& ExactParserTypes()
+// The types whose names have each length, in the order listed, so that a name is compared only with those of its
+// length.
+const std::vector<std::vector<CParserTypeName>>& ParserTypesByLength()
 {
     static const auto types = [] {
-        std::unordered_map<std::u16string_view, TEnumerationParserType> byName;
+        std::vector<std::vector<CParserTypeName>> byLength;
         for (const CParserTypeName& name : GetParserTypeNames()) {
-            byName.emplace(name.name, name.type);
+            if (byLength.size() <= name.name.size()) {
+                byLength.resize(name.name.size() + 1);
+            }
+            byLength[name.name.size()].push_back(name);
         }
-        return byName;
+        return byLength;
     }();
     return types;
 }
@@ -113,8 +116,13 @@ TEnumerationParserType GetMarkerParserType(const IListMarkerEntry* entry)
     // The analyses ask this of the same entries again and again, and the names that they wrote are spelt as listed,
     // so the exact spelling is tried first. No two names differ only in case, so the answer is the same.
     const std::u16string_view parserName = entry->GetParserName();
-    if (const auto exact = ExactParserTypes().find(parserName); exact != ExactParserTypes().end()) {
-        return exact->second;
+    const std::vector<std::vector<CParserTypeName>>& byLength = ParserTypesByLength();
+    if (parserName.size() < byLength.size()) {
+        for (const CParserTypeName& name : byLength[parserName.size()]) {
+            if (name.name == parserName) {
+                return name.type;
+            }
+        }
     }
     for (const CParserTypeName& name : GetParserTypeNames()) {
         if (Tsl::EqualsNoCase(name.name, parserName)) {
