@@ -21,18 +21,20 @@ bool RunBatch(CDocumentPassContext& context, TextLayout::IDocumentStructure& str
               CDocumentPrivateStorage& storage, CPagesLoader& loader, CBatchCarryOver& carryOver)
 {
     CLumoraProgressRange batchRange = context.progress.TakeSubRange(BatchShareNumerator, BatchShareDenominator);
+    bool isStopped = false;
     {
         CBriefDocument batch(context.fontFactories.Get(), loader, structure, *context.params, storage.Pages(),
                              storage.ParagraphStyles(), storage.FontStyles(), batchRange, carryOver);
         batch.Process();
+        // A stop lets go of every page before the batch that holds them goes.
+        isStopped = batchRange.Monitor().IsStopped();
+        if (isStopped) {
+            loader.ReleaseAll();
+        }
     }
     // The records of the pages stay as long as the document, and every batch adds to the lists of its own pages.
     storage.Pages().DropSpareRoom();
-    if (batchRange.Monitor().IsStopped()) {
-        loader.ReleaseAll();
-        return false;
-    }
-    return loader.CountPagesInState(PageState::Pending) > 0;
+    return !isStopped && loader.CountPagesInState(PageState::Pending) > 0;
 }
 
 } // namespace
