@@ -26,10 +26,13 @@ void CDocumentFlow::AddElement(int pageIndex, IPageElement& element, int streamV
     TSL_ASSERT(!page.IsLoaded() || page.GetContent().GetElementStore().FindElement(element.GetBlockId()) == &element);
     const CFlowElement entry{pageIndex, element.GetBlockId(), streamValue,
                              anchor != nullptr ? anchor->GetBlockId() : DocumentProcessing::CBlockId{}};
-    const bool isPresent = std::any_of(elements.begin(), elements.end(), [&](const CFlowElement& other) {
-        return other.pageIndex == pageIndex && other.blockId == entry.blockId;
-    });
-    if (!isPresent) {
+    if (!addedElements) {
+        addedElements.emplace();
+        for (const CFlowElement& other : elements) {
+            addedElements->emplace(other.pageIndex, other.blockId);
+        }
+    }
+    if (addedElements->emplace(pageIndex, entry.blockId).second) {
         elements.Add(entry);
         hasItems = false;
     }
@@ -159,6 +162,7 @@ void CDocumentFlow::DropItems()
     textRevisions.FreeBuffer();
     hasItems = false;
     elements.SetBufferSize(elements.Size());
+    addedElements.reset();
 }
 
 bool CDocumentFlow::JoinWithNext(const CFlowItem& item)

@@ -4,6 +4,10 @@
 #include "hostapi/document/FootnoteGroups.h"
 #include "tessil/Array.h"
 
+#include <optional>
+#include <set>
+#include <utility>
+
 namespace TextLayout {
 class IText;
 }
@@ -61,6 +65,9 @@ public:
 private:
     CDocumentStructure& structure;
     Tsl::CArray<TextLayout::CFlowElement> elements;
+    /// The page and block of every element, while elements are being added: each chunk of the output adds the
+    /// elements of every page written so far, and the main flow of a long document has tens of thousands.
+    std::optional<std::set<std::pair<int, DocumentProcessing::CBlockId>>> addedElements;
     mutable Tsl::CObjectArray<CFlowItem> items;
     /// Whether the page of each element was loaded when the items were made, and the paragraphs revision of each
     /// element that was a loaded text then (-1 for the others).

@@ -82,6 +82,9 @@ TEST_F(DocumentStructure, ASectionReadsBackWhatWasWritten)
     flow.AddElement(0, Element(0, 0), 5, nullptr);
     flow.AddElement(0, Element(0, 0), 5, nullptr);
     flow.AddElement(1, Element(1, 0), 6, &Element(1, 1));
+    // After the completion call the flow lets go of what it holds beside its elements, but still takes each once.
+    structure.Complete();
+    flow.AddElement(1, Element(1, 0), 7, nullptr);
 
     ASSERT_THAT(structure.GetSections(), testing::SizeIs(1));
     const IDocumentSection& read = *structure.GetSections()[0];
