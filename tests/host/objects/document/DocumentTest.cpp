@@ -335,7 +335,10 @@ TEST(DocumentFlows, LetGoOfTheirItemsWhenTheOutputCompletes)
     // Less than before the walk, too, as the flow lets go of its index of the elements added.
     const auto left = static_cast<std::ptrdiff_t>(BytesOnHeap()) - static_cast<std::ptrdiff_t>(beforeWalk);
     RecordProperty("left_bytes", std::to_string(left));
-    EXPECT_LT(2 * left, static_cast<std::ptrdiff_t>(walkBytes));
+    // A sanitizer's allocator keeps its own books, and the C library's heap figures then stay at nothing.
+    if (walkBytes != 0) {
+        EXPECT_LT(2 * left, static_cast<std::ptrdiff_t>(walkBytes));
+    }
     EXPECT_EQ(ItemPages(flow), walked);
     EXPECT_TRUE(flow.GetNextItem(*flow.GetFirstItem())->GetFlags().Has(FlowItemFlag::PageNotLoaded));
     EXPECT_NE(dynamic_cast<IParagraph*>(flow.GetFirstItem()->GetElement()), nullptr);
