@@ -14,7 +14,9 @@
 #include "hostapi/textlayout/Paragraph.h"
 #include "hostapi/textlayout/ParagraphParams.h"
 #include "hostapi/textlayout/Text.h"
+#include "tessil/Archive.h"
 #include "tessil/Registry.h"
+#include "tests/support/Errors.h"
 
 #include <gmock/gmock.h>
 
@@ -389,7 +391,8 @@ TEST_F(DocumentStructure, ListsReadBackWithTheirItemsSubListsAndFinderData)
     EXPECT_TRUE(structure.GetLists().GetLists().empty());
 }
 
-TEST(SimpleListFinderData, ADuplicateIsDeep)
+// The data of a line that read as a marker, with every field set.
+Tsl::CPtr<ISimpleListFinderData> FilledFinderData()
 {
     Host::RegisterHostClasses();
     auto data = Tsl::CreateObject<ISimpleListFinderData>(ISimpleListFinderData::ClassName);
@@ -408,7 +411,13 @@ TEST(SimpleListFinderData, ADuplicateIsDeep)
     marker.SetNumeratorPrefix(u"(");
     marker.SetNumeratorSuffix(u")");
     marker.SetBullet(u"");
+    return data;
+}
 
+TEST(SimpleListFinderData, ADuplicateIsDeep)
+{
+    const auto data = FilledFinderData();
+    IListMarkerEntry& marker = data->GetMarker(0);
     const auto copy = Tsl::DuplicateObject(*data);
     marker.SetGrammar(9);
 
@@ -428,6 +437,28 @@ TEST(SimpleListFinderData, ADuplicateIsDeep)
     EXPECT_EQ(copied.GetPrefix(), u"Art. ");
     EXPECT_EQ(copied.GetNumeratorSuffix(), u")");
     EXPECT_THROW(copy->GetMarker(1), Tsl::CInternalError);
+}
+
+// The data behind its class name, as a named object or a duplicate stores it.
+struct CStoredObject {
+    Tsl::CPtr<Tsl::IObject> object;
+
+    void Serialize(Tsl::CArchive& archive) { Tsl::SerializeObject(archive, object); }
+};
+
+TEST(SimpleListFinderData, BytesCutShortAnywhereAreABadArchive)
+{
+    const Tsl::CMemoryFile stored = Tsl::StoreToMemory(CStoredObject{FilledFinderData()});
+    CStoredObject whole;
+    Tsl::LoadFromMemory(stored, whole);
+    EXPECT_EQ(Tsl::StoreToMemory(whole).bytes, stored.bytes);
+    // Each cut leaves a count, a text or a field without the bytes that it needs, the count of markers among them.
+    for (int length = 0; length < stored.bytes.Size(); ++length) {
+        Tsl::CMemoryFile cut;
+        cut.bytes.AddArray(stored.bytes.Span().first(length));
+        CStoredObject loaded;
+        EXPECT_THAT([&] { Tsl::LoadFromMemory(cut, loaded); }, TestSupport::Raises(Tsl::ERR_BAD_ARCHIVE)) << length;
+    }
 }
 
 TEST_F(DocumentStructure, StylesAreFoundByKindAndLevelAndByIdentifierInLaterBatches)
