@@ -182,17 +182,21 @@ TEST(HeadingRecords, AContentsItemOfTheFirstFormReadsWithoutShorterTitles)
 TEST(HeadingRecords, RefusesStoredListsThatTheBytesCannotHold)
 {
     const auto tooMany = CHandMadeArchive().Ints({1000}).Bytes({0}).Wide(u"A").Ints({1, 2}).File();
+    // Room for this many records is more than any memory holds: it is refused before anything is made for it.
+    const auto farTooMany = CHandMadeArchive().Ints({0x7FFFFFFF}).Bytes({0}).Wide(u"A").Ints({1, 2}).File();
     const auto badFormat = CHandMadeArchive().Ints({1}).Bytes({0}).Wide(u"A").Ints({1}).Bytes({9, 0}).Ints({2}).File();
     const auto tooManyShorterTitles =
         CHandMadeArchive().Ints({1}).Bytes({1}).Wide(u"A").Ints({2}).Bytes({0}).Wide(u"").Ints({7, 1000}).File();
     Tsl::CArray<CTocItem> items;
     Tsl::CArray<CTocArea> areas;
     Tsl::CArray<CPdfOutlineItem> outline;
-    EXPECT_THAT([&] { Load(SerializeTocItems, tooMany, items); }, Raises(Tsl::ERR_BAD_ARCHIVE));
+    for (const Tsl::CMemoryFile& file : {tooMany, farTooMany}) {
+        EXPECT_THAT([&] { Load(SerializeTocItems, file, items); }, Raises(Tsl::ERR_BAD_ARCHIVE));
+        EXPECT_THAT([&] { Load(SerializeTocAreas, file, areas); }, Raises(Tsl::ERR_BAD_ARCHIVE));
+        EXPECT_THAT([&] { Load(SerializePdfOutline, file, outline); }, Raises(Tsl::ERR_BAD_ARCHIVE));
+    }
     EXPECT_THAT([&] { Load(SerializeTocItems, badFormat, items); }, Raises(Tsl::ERR_BAD_ARCHIVE));
     EXPECT_THAT([&] { Load(SerializeTocItems, tooManyShorterTitles, items); }, Raises(Tsl::ERR_BAD_ARCHIVE));
-    EXPECT_THAT([&] { Load(SerializeTocAreas, tooMany, areas); }, Raises(Tsl::ERR_BAD_ARCHIVE));
-    EXPECT_THAT([&] { Load(SerializePdfOutline, tooMany, outline); }, Raises(Tsl::ERR_BAD_ARCHIVE));
 }
 
 TEST(HeadingRecords, AnOutlineItemKeepsItsTitleDestinationAndMatch)
