@@ -1,4 +1,5 @@
 #include "paragraphs/overflow/OverflowedParagraphFinder.h"
+#include "paragraphs/reextraction/MultypageParagraphsReextractor.h"
 
 #include "hostapi/document/DocumentSection.h"
 #include "hostapi/textlayout/Paragraph.h"
@@ -86,6 +87,25 @@ TEST(OverflowedParagraphFinder, LeavesAPairAloneWhenThePageOfAParagraphIsNotFoun
     document.SetSections({section});
 
     CDocumentOverflowedParagraphFinder(document.Batch()).Find();
+
+    EXPECT_EQ(Tsl::ToUtf8(first.GetChars()), "The harbour master keeps a record of\n");
+    EXPECT_EQ(Tsl::ToUtf8(second.GetChars()), "every vessel that enters the port.\n");
+}
+
+// Splitting the lines of a flow anew, the same pair ends the run of paragraphs at the first: each is left alone.
+TEST(MultypageParagraphsReextractor, EndsARunOfParagraphsWhereThePageOfOneIsNotFound)
+{
+    CBriefDocumentOfPages document(
+        {Analysed(Typeset::CPageBuilder().Text({300, 300}, {"The harbour master keeps a record of"}).Build()),
+         Analysed(Typeset::CPageBuilder().Text({300, 300}, {"every vessel that enters the port."}).Build())});
+    IParagraph& first = TextOf(document.HostPage(0).Content()).GetParagraph(0);
+    IParagraph& second = TextOf(document.HostPage(1).Content()).GetParagraph(0);
+    const auto section = Tsl::MakeObject<CParagraphsSection>();
+    section->Add(first, 0);
+    section->Add(second, 1);
+    document.SetSections({section});
+
+    CMultypageParagraphsReextractor(document.Batch()).Reextract();
 
     EXPECT_EQ(Tsl::ToUtf8(first.GetChars()), "The harbour master keeps a record of\n");
     EXPECT_EQ(Tsl::ToUtf8(second.GetChars()), "every vessel that enters the port.\n");
