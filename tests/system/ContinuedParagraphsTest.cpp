@@ -206,6 +206,36 @@ TEST_F(ContinuedParagraphs, ASentenceThatRunsOverAColumnBreakIsOneParagraph)
     EXPECT_THAT(ContinuingParagraphs(0), testing::ElementsAre(testing::StartsWith("who steers it")));
 }
 
+// Two columns of a page: the left one's last sentence goes on at the top of the right one, or a heading stands there.
+Tsl::CPtr<Host::CPage> TwoColumns(bool isHeadingAtop)
+{
+    const Typeset::CTexts left = {"The harbour master keeps a", "record of every vessel that",
+                                  "enters the port, and he writes", "down the cargo that it brings",
+                                  "in and the name of the one"};
+    CPageBuilder page;
+    page.Text({300, 300}, left);
+    if (isHeadingAtop) {
+        page.Text({1300, 300}, {"<b>Rules of the Harbour</b>"}, {.size = 16})
+            .Text({1300, 420}, {"ships may leave the harbour", "only at high tide."});
+    } else {
+        page.Text({1300, 300}, {"who steers it, before the ship", "may leave the harbour again."});
+    }
+    return page.Build();
+}
+
+// The installed models, judging the pair at the break and splitting the lines of the whole flow anew.
+TEST_F(ContinuedParagraphs, TheTrainedModelsJoinASentenceOverAColumnBreakAndLeaveAHeadingAtopTheNextColumnApart)
+{
+    for (const bool isReextracted : {false, true}) {
+        SCOPED_TRACE(isReextracted ? "lines split anew" : "pairs at the breaks");
+        params->SetFlag(QF_ReextractParagraphsOnDocumentLevel, isReextracted);
+        document = Tsl::MakeObject<Host::CDocument>();
+        ProcessDocument({TwoColumns(false), TwoColumns(true)});
+        EXPECT_THAT(ContinuingParagraphs(0), testing::ElementsAre(testing::StartsWith("who steers it")));
+        EXPECT_THAT(ContinuingParagraphs(1), testing::IsEmpty());
+    }
+}
+
 // Blocks of one column that stand further apart than their lines: a heading below a paragraph that does not end with a
 // full stop, and the paragraph below the heading, whose first word is no capital.
 TEST_F(ContinuedParagraphs, BlocksOfOneColumnSetApartByMoreThanTheirLinesStayApart)
