@@ -362,5 +362,43 @@ TEST_F(DocumentParagraphs, AlignParagraphsByTheRulesOfTheOldPath)
     Tsl::ResetSettings();
 }
 
+// Lines alone in their paragraphs are placed by their gaps to the block's edges, and two lines by the edges they share.
+TEST_F(DocumentParagraphs, AlignShortParagraphsByTheRulesOfTheOldPath)
+{
+    Tsl::ResetSettings();
+    Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"UseOldParagraphAlignmentFinder", u"true");
+    const Typeset::CTexts lines = {
+        "            Harbour Notes",
+        "",
+        "The harbour master keeps a log of",
+        "every vessel.",
+        "",
+        "Readings are taken twice a day and are",
+        "written in the same book by the gates.",
+        "",
+        "                    The harbour master",
+    };
+    const auto page = Typeset::CPageBuilder().Text({300, 300}, lines).Build();
+    auto analysed = Analyse(page);
+    TextLayout::IText& text = TextOf(*analysed);
+    for (int index = 0; index < text.GetParagraphCount(); ++index) {
+        TextLayout::CParagraphParams& params = text.GetParagraph(index).GetParams();
+        params.alignment = TextLayout::ParagraphAlignment::Left;
+        params.justification = TextLayout::Justification::None;
+    }
+    const auto document = Process({analysed});
+    std::vector<std::pair<TextLayout::ParagraphAlignment, TextLayout::Justification>> found;
+    for (const TextLayout::CParagraphParams& params : ParamsOf(*document, 0)) {
+        found.emplace_back(params.alignment, params.justification);
+    }
+    using TextLayout::Justification;
+    using TextLayout::ParagraphAlignment;
+    EXPECT_THAT(found, ElementsAre(std::pair(ParagraphAlignment::Center, Justification::None),
+                                   std::pair(ParagraphAlignment::Left, Justification::None),
+                                   std::pair(ParagraphAlignment::Left, Justification::BetweenWords),
+                                   std::pair(ParagraphAlignment::Right, Justification::None)));
+    Tsl::ResetSettings();
+}
+
 } // namespace
 } // namespace Lumora
