@@ -241,6 +241,22 @@ TEST_F(Headings, SectionTitlesOfALaterCallKeepTheLevelOfTheirKind)
     EXPECT_THAT(StylesOf(2), ElementsAre(std::pair(0, -1), std::pair(2, 2), std::pair(0, -1)));
 }
 
+// In one call, two pages a batch: the second batch holds one section title and no chapter title.
+TEST_F(Headings, SectionTitlesOfALaterBatchKeepTheLevelOfTheirKind)
+{
+    // The limit is read once and then kept, until the settings are reset.
+    Tsl::ResetSettings();
+    Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"BriefPagesCountLimit", u"2");
+    ProcessDocument({ChapterPage("The harbour", "Vessels"), ChapterPage("The sea", "Cargoes"),
+                     Typeset::CPageBuilder()
+                         .Text({300, 300}, Body)
+                         .Text({300, 700}, {"Markets"}, {.size = 14})
+                         .Text({300, 900}, Body)
+                         .Build()});
+    Tsl::ResetSettings();
+    EXPECT_THAT(StylesOf(2), ElementsAre(std::pair(0, -1), std::pair(2, 2), std::pair(0, -1)));
+}
+
 TEST_F(Headings, ContentsEntriesLinkToBookmarksOnTheirHeadings)
 {
     ProcessDocument({ContentsPage(FourEntries), TitlePage("The harbour master"), TitlePage("The open sea ahead"),
