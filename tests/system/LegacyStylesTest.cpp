@@ -1,3 +1,7 @@
+#include "host/objects/archive/DocumentArchive.h"
+#include "host/objects/document/Document.h"
+#include "host/objects/document/PageStore.h"
+#include "hostapi/document/Lists.h"
 #include "tessil/Archive.h"
 #include "tessil/Registry.h"
 #include "tests/support/Errors.h"
@@ -6,7 +10,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 namespace Lumora {
 namespace {
@@ -29,7 +35,8 @@ protected:
     }
 };
 
-TEST_F(LegacyStyles, AreReadPastByTheirRegisteredNames)
+// The three records as an earlier version stored them, with contents.
+std::vector<std::pair<std::u16string_view, CHandMadeArchive>> StoredRecords()
 {
     // Three PDF styles, one of each layout that the records had.
     CHandMadeArchive pdfStyles;
@@ -40,13 +47,58 @@ TEST_F(LegacyStyles, AreReadPastByTheirRegisteredNames)
     CHandMadeArchive inBlockStyles;
     inBlockStyles.Bytes({1}).Ints({2}).Bytes({0}).Ints({Any, Any}).Bytes({99, 1}).Ints({Any, Any, Any}).Ints({1, Any});
     inBlockStyles.Bytes({2, 0}).Narrow("Serif").Narrow("Bold").Ints({Any}).Bytes({99, 99}).Ints({Any});
-    const std::pair<std::u16string_view, CHandMadeArchive> cases[] = {
-        {u"Lumora.CPdfFontStylesStorage", pdfStyles},
-        {u"Lumora.TextStyles", CHandMadeArchive().Bytes({2}).Ints({0, 0, 0})},
-        {u"Lumora.InBlockStyles", inBlockStyles}};
-    for (const auto& [className, stored] : cases) {
+    return {{u"Lumora.CPdfFontStylesStorage", pdfStyles},
+            {u"Lumora.TextStyles", CHandMadeArchive().Bytes({2}).Ints({0, 0, 0})},
+            {u"Lumora.InBlockStyles", inBlockStyles}};
+}
+
+TEST_F(LegacyStyles, AreReadPastByTheirRegisteredNames)
+{
+    for (const auto& [className, stored] : StoredRecords()) {
         EXPECT_EQ(BytesLeftAfterLoading(className, stored), 0) << Tsl::ToUtf8(className);
     }
+}
+
+// A saved document of an earlier version keeps the records among its named objects, each behind its class name and
+// length; the named object stored after them comes back whole.
+TEST_F(LegacyStyles, ASavedDocumentHoldingThemLoadsWithTheObjectAfterThemWhole)
+{
+    const auto document = Tsl::MakeObject<Host::CDocument>();
+    for (const auto& [className, stored] : StoredRecords()) {
+        document->GetNamedObjects().SetValue(className, Tsl::DoCreateObject(className));
+    }
+    auto after = Tsl::CreateObject<TextLayout::ISimpleListFinderData>(TextLayout::ISimpleListFinderData::ClassName);
+    after->SetWordCount(7);
+    after->AddMarker().SetPrefix(u"Art. ");
+    document->GetNamedObjects().SetValue(u"After", after);
+    Tsl::CMemoryFile saved = Host::StoreDocument(*document);
+
+    // This version stores the records empty: put the earlier contents in their place, behind their own length.
+    const auto entry = [](std::u16string_view className, const Tsl::CMemoryFile& contents) {
+        CHandMadeArchive stored;
+        stored.Narrow(Tsl::ToUtf8(className)).Bytes({contents.bytes.Size()}).Append(contents);
+        return stored;
+    };
+    for (const auto& [className, stored] : StoredRecords()) {
+        const CHandMadeArchive empty = entry(className, Tsl::StoreToMemory(*Tsl::DoCreateObject(className)));
+        const std::span<const std::uint8_t> bytes = saved.bytes.Span();
+        const auto found = std::ranges::search(bytes, empty.File().bytes.Span());
+        ASSERT_FALSE(found.empty()) << Tsl::ToUtf8(className);
+        const int at = static_cast<int>(found.begin() - bytes.begin());
+        saved.bytes.DeleteAt(at, empty.File().bytes.Size());
+        saved.bytes.InsertArrayAt(entry(className, stored.File()).File().bytes.Span(), at);
+    }
+
+    const auto loaded = Host::LoadDocument(saved, Tsl::MakeObject<Host::CPageStoreInMemory>());
+    for (const auto& [className, stored] : StoredRecords()) {
+        EXPECT_NE(loaded->GetNamedObjects().GetValue(className), nullptr) << Tsl::ToUtf8(className);
+    }
+    const auto* read =
+        dynamic_cast<const TextLayout::ISimpleListFinderData*>(loaded->GetNamedObjects().GetValue(u"After"));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetWordCount(), 7);
+    ASSERT_EQ(read->GetMarkerCount(), 1);
+    EXPECT_EQ(read->GetMarker(0).GetPrefix(), u"Art. ");
 }
 
 TEST_F(LegacyStyles, RefuseCountsThatTheBytesCannotHold)
