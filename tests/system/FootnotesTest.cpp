@@ -61,7 +61,19 @@ TEST_F(Footnotes, RaisedNumbersAndSmallBodiesUnderARuleBecomeFootnotes)
     const auto& groups = document->GetStructure().GetFootnoteGroups().GetGroups();
     ASSERT_EQ(groups.size(), 1U);
     EXPECT_EQ(groups[0]->GetNumbering(), TextLayout::FootnoteNumbering::Decimal);
-    EXPECT_EQ(FootnotesOf(0).size(), 2U);
+    // Each note is a stream of its own, numbered in the group; the column's stream keeps the running text alone.
+    const std::vector<const TextLayout::IPageFootnote*> footnotes = FootnotesOf(0);
+    ASSERT_EQ(footnotes.size(), 2U);
+    for (const int index : {0, 1}) {
+        EXPECT_EQ(footnotes[index]->GetNumber(), index + 1);
+        EXPECT_EQ(footnotes[index]->GetGroup(), groups[0].Get());
+        EXPECT_THAT(footnotes[index]->GetStream().GetElements(),
+                    testing::ElementsAre(&ElementOf<TextLayout::IPageElement>(Page(0), index + 2)));
+    }
+    const auto& sections = Page(0).GetStructure().GetSections();
+    ASSERT_EQ(sections.size(), 1U);
+    EXPECT_THAT(sections[0]->GetColumnStream().GetElements(),
+                testing::ElementsAre(&ElementOf<TextLayout::IPageElement>(Page(0), 0)));
 
     const std::vector<std::u16string> anchors = MarksOf(TextOf(Page(0), 0), TextLayout::TextMarkKind::FootnoteAnchor);
     ASSERT_EQ(anchors.size(), 2U);

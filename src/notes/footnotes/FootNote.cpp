@@ -154,9 +154,6 @@ void CFootNote::AddContent(const CFootNoteContentPart& part)
     const bool endsAtElementStart = part.end.paragraph == 0 && part.end.line == 0;
     const int lastElement = endsAtElementStart ? part.end.element - 1 : part.end.element;
     TSL_ASSERT(lastElement >= 0);
-    if (part.start.element > lastElement) {
-        return;
-    }
     const CBriefText& lastText = TextOfElement(column, lastElement);
     int lastParagraph = part.end.paragraph;
     if (part.end.line == 0) {
@@ -166,7 +163,10 @@ void CFootNote::AddContent(const CFootNoteContentPart& part)
     const CBriefParagraph& lastParagraphOfText = lastText.GetParagraph(lastParagraph);
     const int lastLine = (part.end.line == 0 ? lastParagraphOfText.GetLineCount() : part.end.line) - 1;
     TSL_ASSERT(lastLine >= 0);
-
+    // A part that ends before it starts holds nothing.
+    if (part.start.element > lastElement) {
+        return;
+    }
     for (int index = part.start.element; index <= lastElement; ++index) {
         const CBriefText& text = TextOfElement(column, index);
         TSL_ASSERT(text.GetLineCount() > 0);

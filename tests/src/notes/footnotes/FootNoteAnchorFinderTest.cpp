@@ -5,6 +5,7 @@
 #include "pagemodel/BriefPreFontFinder.h"
 #include "pagemodel/BriefText.h"
 #include "tests/support/BriefDocument.h"
+#include "tools/typeset/PageBuilder.h"
 #include "tools/typeset/PageFromText.h"
 
 #include <gmock/gmock.h>
@@ -23,9 +24,9 @@ using testing::IsEmpty;
 // Value, parser index and the candidate's text.
 using CReading = std::tuple<int, int, std::u16string>;
 
-std::vector<CReading> ReadingsOf(const std::string& line)
+std::vector<CReading> ReadingsOf(Tsl::CPtr<Host::CPage> hostPage)
 {
-    const CBriefDocumentOfPages document({Analysed(Typeset::PageFromText({line}))});
+    const CBriefDocumentOfPages document({Analysed(std::move(hostPage))});
     CBriefPage& page = document.Page(0);
     // The raised letters come with the letters' first estimates.
     CBriefPreFontFinder(document.Batch(), false).FindCandidates(page);
@@ -48,6 +49,11 @@ std::vector<CReading> ReadingsOf(const std::string& line)
     return readings;
 }
 
+std::vector<CReading> ReadingsOf(const std::string& line)
+{
+    return ReadingsOf(Typeset::PageFromText({line}));
+}
+
 TEST(FootNoteAnchorFinder, ReadsRaisedRunsAndAsterisksThatDoNotBeginALine)
 {
     // The upper-case roman parser takes the digit for a look-alike of "I".
@@ -63,6 +69,16 @@ TEST(FootNoteAnchorFinder, ReadsRaisedRunsAndAsterisksThatDoNotBeginALine)
     EXPECT_THAT(ReadingsOf("A word<sup>§5</sup> goes on."), ElementsAre(CReading{5, 0, u"§5"}));
     // Composite, and below the first value.
     EXPECT_THAT(ReadingsOf("A word<sup>2.1</sup> and<sup>0</sup> go on."), IsEmpty());
+}
+
+TEST(FootNoteAnchorFinder, ReadsTheAnchorsInTheCellsOfATableAfterTheTextBeforeIt)
+{
+    const auto page =
+        Typeset::CPageBuilder()
+            .Text({300, 300}, {"A text<sup>3</sup> goes on."})
+            .Table({300, 500}, {600, 600}, {{"Tide<sup>4</sup>", "High"}, {"Wind", "From the west<sup>5</sup>"}})
+            .Build();
+    EXPECT_THAT(ReadingsOf(page), ElementsAre(CReading{3, 0, u"3"}, CReading{4, 0, u"4"}, CReading{5, 0, u"5"}));
 }
 
 TEST(FootNoteAnchorFinder, SkipsPagesWithoutStructure)

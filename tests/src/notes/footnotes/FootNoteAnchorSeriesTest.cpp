@@ -94,6 +94,38 @@ TEST_F(FootNoteAnchorSeries, ValuesThatRunOnMergeWithALaterPage)
     EXPECT_EQ(backward.Size(), 2);
 }
 
+TEST_F(FootNoteAnchorSeries, SeriesOnLaterPagesMergeOnlyWhereNoNearerOneTakesThem)
+{
+    struct CCase {
+        const char* what;
+        std::vector<std::vector<int>> valuesByPage;
+        // The intervals of each series of the batch.
+        std::vector<std::vector<CRange>> series;
+    };
+    const std::vector<CCase> cases = {
+        {"ten values overlapping by one",
+         {{5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, {14, 15, 16, 17, 18, 19, 20, 21, 22, 23}},
+         {{{5, 24}}}},
+        {"overlapping by two, more than a tenth",
+         {{5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, {13, 14, 15, 16, 17, 18, 19, 20, 21, 22}},
+         {{{5, 15}}, {{13, 23}}}},
+        // Between them lies a page that starts its own numbering, and its series goes on with the third page's.
+        {"a nearer series between them",
+         {{5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, {1, 2}, {14, 15, 16, 17, 18, 19, 20, 21, 22, 23}},
+         {{{5, 15}}, {{1, 3}, {14, 24}}}},
+        // The first page's numbering does not start low, so the pages do not start anew each.
+        {"one series not per page", {{12, 13}, {1, 2}, {1, 2}}, {{{12, 14}}, {{1, 3}}, {{1, 3}}}},
+    };
+    for (const CCase& test : cases) {
+        const auto built = Build(test.valuesByPage);
+        std::vector<std::vector<CRange>> series;
+        for (const CFootNoteAnchorSeries* member : built) {
+            series.push_back(Intervals(*member));
+        }
+        EXPECT_EQ(series, test.series) << test.what;
+    }
+}
+
 TEST_F(FootNoteAnchorSeries, NumberingAnewOnEveryPageBecomesOneSeriesWithoutValues)
 {
     const auto perPage = Build(std::vector<std::vector<int>>(10, {1, 2, 3}));
