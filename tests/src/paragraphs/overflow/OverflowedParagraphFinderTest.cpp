@@ -72,43 +72,46 @@ private:
     [[noreturn]] static void Unused() { TSL_ASSERT(false); }
 };
 
-// The pages of these texts never joined a host document, so the batch finds no page for any of their characters.
-TEST(OverflowedParagraphFinder, LeavesAPairAloneWhenThePageOfAParagraphIsNotFound)
-{
-    const TestSupport::CStandInModelFolder withoutModel("Lumora.OverflowedParagraphs.pat");
-    CBriefDocumentOfPages document(
+// Two paragraphs that a flow puts one after the other. Their pages never joined a host document, so the batch finds no
+// page for any of their characters.
+class CPairOnUnknownPages : public testing::Test {
+protected:
+    CPairOnUnknownPages()
+    {
+        section->Add(first, 0);
+        section->Add(second, 1);
+        document.SetSections({section});
+    }
+
+    void ExpectBothAsTheyWere() const
+    {
+        EXPECT_EQ(Tsl::ToUtf8(first.GetChars()), "The harbour master keeps a record of\n");
+        EXPECT_EQ(Tsl::ToUtf8(second.GetChars()), "every vessel that enters the port.\n");
+    }
+
+    CBriefDocumentOfPages document{
         {Analysed(Typeset::CPageBuilder().Text({300, 300}, {"The harbour master keeps a record of"}).Build()),
-         Analysed(Typeset::CPageBuilder().Text({300, 300}, {"every vessel that enters the port."}).Build())});
+         Analysed(Typeset::CPageBuilder().Text({300, 300}, {"every vessel that enters the port."}).Build())}};
     IParagraph& first = TextOf(document.HostPage(0).Content()).GetParagraph(0);
     IParagraph& second = TextOf(document.HostPage(1).Content()).GetParagraph(0);
-    const auto section = Tsl::MakeObject<CParagraphsSection>();
-    section->Add(first, 0);
-    section->Add(second, 1);
-    document.SetSections({section});
+    const Tsl::CPtr<CParagraphsSection> section = Tsl::MakeObject<CParagraphsSection>();
+};
 
+using OverflowedParagraphFinder = CPairOnUnknownPages;
+using MultypageParagraphsReextractor = CPairOnUnknownPages;
+
+TEST_F(OverflowedParagraphFinder, LeavesAPairAloneWhenThePageOfAParagraphIsNotFound)
+{
+    const TestSupport::CStandInModelFolder withoutModel("Lumora.OverflowedParagraphs.pat");
     CDocumentOverflowedParagraphFinder(document.Batch()).Find();
-
-    EXPECT_EQ(Tsl::ToUtf8(first.GetChars()), "The harbour master keeps a record of\n");
-    EXPECT_EQ(Tsl::ToUtf8(second.GetChars()), "every vessel that enters the port.\n");
+    ExpectBothAsTheyWere();
 }
 
 // Splitting the lines of a flow anew, the same pair ends the run of paragraphs at the first: each is left alone.
-TEST(MultypageParagraphsReextractor, EndsARunOfParagraphsWhereThePageOfOneIsNotFound)
+TEST_F(MultypageParagraphsReextractor, EndsARunOfParagraphsWhereThePageOfOneIsNotFound)
 {
-    CBriefDocumentOfPages document(
-        {Analysed(Typeset::CPageBuilder().Text({300, 300}, {"The harbour master keeps a record of"}).Build()),
-         Analysed(Typeset::CPageBuilder().Text({300, 300}, {"every vessel that enters the port."}).Build())});
-    IParagraph& first = TextOf(document.HostPage(0).Content()).GetParagraph(0);
-    IParagraph& second = TextOf(document.HostPage(1).Content()).GetParagraph(0);
-    const auto section = Tsl::MakeObject<CParagraphsSection>();
-    section->Add(first, 0);
-    section->Add(second, 1);
-    document.SetSections({section});
-
     CMultypageParagraphsReextractor(document.Batch()).Reextract();
-
-    EXPECT_EQ(Tsl::ToUtf8(first.GetChars()), "The harbour master keeps a record of\n");
-    EXPECT_EQ(Tsl::ToUtf8(second.GetChars()), "every vessel that enters the port.\n");
+    ExpectBothAsTheyWere();
 }
 
 } // namespace
