@@ -7,7 +7,6 @@ namespace Tsl {
 
 namespace {
 
-constexpr std::uint8_t LongValueMark = 255;
 // Real files nest a few levels deep; without a limit, a damaged one could exhaust the stack.
 constexpr int MaxNestingDepth = 64;
 
@@ -87,17 +86,7 @@ int CArchive::CheckedCount(int count, int minItemBytes) const
     return count;
 }
 
-void CArchive::SerializeBytes(void* bytes, std::size_t count)
-{
-    if (IsStoring()) {
-        WriteBytes({static_cast<const std::uint8_t*>(bytes), count});
-    } else if (count > 0) {
-        Check(count <= unread.size());
-        std::memcpy(bytes, ReadBytes(static_cast<int>(count)).data(), count);
-    }
-}
-
-int CArchive::ReadSmallValue()
+int CArchive::ReadLongSmallValue()
 {
     const auto first = Read<std::uint8_t>();
     return first == LongValueMark ? Read<int>() : first;
@@ -116,20 +105,10 @@ CArchive CArchive::ReadNested(int byteCount)
     return {nullptr, ReadBytes(byteCount), name, depth + 1};
 }
 
-void CArchive::WriteSmallValue(int value)
+void CArchive::WriteLongSmallValue(int value)
 {
-    if (value >= 0 && value < LongValueMark) {
-        Write(static_cast<std::uint8_t>(value));
-        return;
-    }
     Write(LongValueMark);
     Write(value);
-}
-
-void CArchive::WriteBytes(std::span<const std::uint8_t> bytes)
-{
-    TSL_ASSERT(IsStoring());
-    target->bytes.AddArray(bytes);
 }
 
 } // namespace Tsl

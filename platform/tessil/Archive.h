@@ -8,6 +8,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace Tsl {
 
@@ -116,7 +117,20 @@ public:
     int SerializeCount(int count, int minItemBytes = 1);
     /// The same with the count as a small value.
     int SerializeSmallCount(int count, int minItemBytes = 1);
-    void SerializeBytes(void* bytes, std::size_t count);
+    void SerializeBytes(void* bytes, std::size_t count)
+    {
+        // Pages store and load several numbers for each character, so the common case stays out of a call.
+        if (IsStoring()) {
+            WriteBytes({static_cast<const std::uint8_t*>(bytes), count});
+        } else if (count <= unread.size()) {
+            if (count > 0) {
+                std::memcpy(bytes, unread.data(), count);
+                unread = unread.subspan(count);
+            }
+        } else {
+            Check(false);
+        }
+    }
 
     template<class T>
     T Read()
@@ -127,7 +141,22 @@ public:
         return value;
     }
     bool ReadBool() { return Read<bool>(); }
-    int ReadSmallValue();
+    int ReadSmallValue()
+    {
+        if (!unread.empty() && unread.front() != LongValueMark) {
+            return ReadByte();
+        }
+        return ReadLongSmallValue();
+    }
+    /// One byte.
+    std::uint8_t ReadByte()
+    {
+        TSL_ASSERT(IsLoading());
+        Check(!unread.empty());
+        const std::uint8_t byte = unread.front();
+        unread = unread.subspan(1);
+        return byte;
+    }
     /// The bytes stay in the file.
     std::span<const std::uint8_t> ReadBytes(int count);
     /// An archive of its own over the next bytes, which this one skips.
@@ -139,8 +168,19 @@ public:
         TSL_ASSERT(IsStoring());
         Serialize(value);
     }
-    void WriteSmallValue(int value);
-    void WriteBytes(std::span<const std::uint8_t> bytes);
+    void WriteSmallValue(int value)
+    {
+        if (value >= 0 && value < LongValueMark) {
+            WriteByte(static_cast<std::uint8_t>(value));
+        } else {
+            WriteLongSmallValue(value);
+        }
+    }
+    void WriteBytes(std::span<const std::uint8_t> bytes)
+    {
+        TSL_ASSERT(IsStoring());
+        target->bytes.AddArray(bytes);
+    }
 
 private:
     static_assert(std::endian::native == std::endian::little, "numbers are copied to and from archives as they stand");
@@ -150,7 +190,17 @@ private:
     {
     }
 
+    /// The mark before a small value that does not fit in its one byte.
+    static constexpr std::uint8_t LongValueMark = 255;
+
     int CheckedCount(int count, int minItemBytes) const;
+    int ReadLongSmallValue();
+    void WriteLongSmallValue(int value);
+    void WriteByte(std::uint8_t byte)
+    {
+        TSL_ASSERT(IsStoring());
+        target->bytes.Add(byte);
+    }
 
     CMemoryFile* target;
     std::span<const std::uint8_t> unread;

@@ -54,7 +54,7 @@ void SerializeCompact(Tsl::CArchive& archive, T& value)
     std::uint64_t folded = 0;
     for (int shift = 0, count = 0;; shift += BitsPerByte, ++count) {
         archive.Check(count < MaxBytes);
-        const std::uint8_t byte = archive.ReadBytes(1).front();
+        const std::uint8_t byte = archive.ReadByte();
         folded |= static_cast<std::uint64_t>(byte & 0x7F) << shift;
         if ((byte & MoreFollows) == 0) {
             break;
