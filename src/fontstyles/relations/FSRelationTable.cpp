@@ -41,13 +41,18 @@ void CFSRelationTable::Add(const CFSRelation& relation)
         *weight = std::min(*weight + relation.weight, Tsl::rational(1));
         return;
     }
-    Set(relation.firstId, relation.secondId, relation.weight);
+    Insert(relation.firstId, relation.secondId, relation.weight);
 }
 
 void CFSRelationTable::Set(std::uint32_t firstId, std::uint32_t secondId, Tsl::rational weight)
 {
     TSL_ASSERT(IsValidWeight(weight));
     weights.Delete(CPair{firstId, secondId});
+    Insert(firstId, secondId, weight);
+}
+
+void CFSRelationTable::Insert(std::uint32_t firstId, std::uint32_t secondId, Tsl::rational weight)
+{
     weights.Add(CPair{firstId, secondId}, weight);
     AddPartner(forward, firstId, secondId);
     AddPartner(backward, secondId, firstId);

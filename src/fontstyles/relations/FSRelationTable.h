@@ -143,6 +143,8 @@ private:
     Tsl::CMap<std::uint32_t, CPartners> backward;
     bool enabled = false;
 
+    /// A pair that the table does not hold yet.
+    void Insert(std::uint32_t firstId, std::uint32_t secondId, Tsl::rational weight);
     static void AddPartner(Tsl::CMap<std::uint32_t, CPartners>& sets, std::uint32_t key, std::uint32_t partner);
     static void RemovePartner(Tsl::CMap<std::uint32_t, CPartners>& sets, std::uint32_t key, std::uint32_t partner);
 };
