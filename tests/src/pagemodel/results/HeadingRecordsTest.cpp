@@ -5,6 +5,7 @@
 #include "tessil/Archive.h"
 #include "tests/support/Errors.h"
 #include "tests/support/HandMadeArchive.h"
+#include "tests/support/ResourceLimits.h"
 
 #include <gmock/gmock.h>
 
@@ -97,6 +98,20 @@ TEST(HeadingRecords, ReadsHandMadeHeadingsAndRefusesDamagedOnes)
         CHeadingHypotheses loaded;
         EXPECT_THAT([&] { Load(SerializeStoredHeadings, bytes.File(), loaded); }, Raises(error));
     }
+}
+
+// A count near the largest asks for gigabytes that the system may grant lazily, so the loading runs in a bounded
+// address space: the count is refused before any room is made for it.
+TEST(HeadingRecords, RefuseAFarTooLargeCountWithoutMakingRoomForIt)
+{
+    const auto file =
+        CHandMadeArchive().Ints({0x7FFFFFFF}).Bytes({0}).Append(StoredStatistics(1).File()).Ints({7}).File();
+    const auto load = [&file] {
+        CHeadingHypotheses loaded;
+        Load(SerializeStoredHeadings, file, loaded);
+    };
+    EXPECT_THAT(TestSupport::RunWithinLimits(load, {.bytes = 64'000'000, .seconds = 5}),
+                testing::StartsWith(std::string(Tsl::ERR_BAD_ARCHIVE.name) + ":"));
 }
 
 CHeadingStatistics OneHeading(int fontSize, int keyword, int outlineLevel = CHeadingStatistics::NoOutlineLevel)
