@@ -84,6 +84,30 @@ TEST_F(Footnotes, RaisedNumbersAndSmallBodiesUnderARuleBecomeFootnotes)
     }
 }
 
+// Notes marked by an asterisk and then a dagger follow one another as the signs of one series do.
+TEST_F(Footnotes, AnAsteriskAndADaggerNumberTheNotesOfOneSeries)
+{
+    ProcessDocument(
+        {Typeset::CPageBuilder()
+             .Text({300, 300},
+                   {"The harbour master keeps a record of", "every vessel<sup>*</sup> that enters the port and",
+                    "of the cargo that it brings in, with", "the names of the crew<sup>†</sup> and the day on",
+                    "which it leaves again for the sea."})
+             .Rule({300, 2700}, {900, 2700})
+             .Text({300, 2800}, {"* Since the year 1902."}, {.size = 8})
+             .Text({300, 2900}, {"† As far as they are known."}, {.size = 8})
+             .Build()});
+    const auto& groups = document->GetStructure().GetFootnoteGroups().GetGroups();
+    ASSERT_EQ(groups.size(), 1U);
+    EXPECT_EQ(groups[0]->GetNumbering(), TextLayout::FootnoteNumbering::Asterisks);
+    std::vector<int> numbers;
+    for (const TextLayout::IPageFootnote* footnote : FootnotesOf(0)) {
+        numbers.push_back(footnote->GetNumber());
+    }
+    EXPECT_THAT(numbers, testing::ElementsAre(1, 2));
+    EXPECT_EQ(MarksOf(TextOf(Page(0), 0), TextLayout::TextMarkKind::FootnoteAnchor).size(), 2U);
+}
+
 TEST_F(Footnotes, ABodyThatRunsOnToTheNextPageIsOneFootnote)
 {
     ProcessDocument(
