@@ -147,6 +147,20 @@ TEST_F(DocumentArchive, ASavedAndLoadedDocumentGivesTheSameOutputByteForByte)
     }
 }
 
+// A document stored before documents kept their lists loads without lists, and is stored again in the current form.
+TEST_F(DocumentArchive, LoadsADocumentOfTheFirstVersionWithoutLists)
+{
+    Tsl::CMemoryFile old = Tsl::ReadFile(u"fuzz/seeds/objects/document-first-version");
+    ASSERT_GT(old.bytes.Size(), 2);
+    old.bytes.DeleteAt(0);
+    ASSERT_EQ(old.bytes[0], 0);
+    const auto loaded = Host::LoadDocument(old, Tsl::MakeObject<Host::CPageStoreInMemory>());
+    EXPECT_TRUE(loaded->GetStructure().GetLists().GetLists().empty());
+    const Tsl::CMemoryFile again = Host::StoreDocument(*loaded);
+    EXPECT_NE(again.bytes[0], 0);
+    EXPECT_EQ(JsonOf(*Host::LoadDocument(again, Tsl::MakeObject<Host::CPageStoreInMemory>())), JsonOf(*loaded));
+}
+
 TEST_F(DocumentArchive, ADamagedDocumentIsRefusedWithoutAnyOtherError)
 {
     const auto original = DocumentOf(Tsl::MakeObject<Host::CPageStoreInMemory>(), "Insets");

@@ -1,5 +1,6 @@
 #include "hostapi/document/Lists.h"
 #include "host/json/PageJson.h"
+#include "host/objects/archive/DocumentArchive.h"
 #include "host/objects/document/Document.h"
 #include "host/objects/document/DocumentStructure.h"
 #include "host/objects/document/SimpleListHelper.h"
@@ -40,6 +41,16 @@ protected:
             }
         }
         return text;
+    }
+    std::vector<std::string> ItemNames() const
+    {
+        std::vector<std::string> names;
+        for (const auto& list : WrittenLists()) {
+            for (const auto& item : list->GetItems()) {
+                names.push_back(Tsl::ToUtf8(Tsl::CUnicodeString(item->GetName())));
+            }
+        }
+        return names;
     }
     std::vector<std::string> DescribeLists() const
     {
@@ -132,6 +143,44 @@ TEST_F(Lists, AListGoesOnOverAPageThatALaterCallAdds)
         {CPageBuilder().Text({300, 300}, {"3. the cargo of each, and", "4. the names of the crews."}).Build()});
     EXPECT_THAT(DescribeLists(), ElementsAre("0: 1. 2. 3. 4."));
     EXPECT_EQ(WrittenLists()[0]->GetItems()[2]->GetPage(), document->GetPageIds()[1]);
+}
+
+// A saved document keeps its lists: the loaded one reads them back at once, and a later call goes on with them.
+TEST_F(Lists, ASavedAndLoadedDocumentKeepsItsListsAndGoesOnWithThem)
+{
+    ProcessDocument({CPageBuilder()
+                         .Text({300, 300}, {"The harbour keeps four records:", "1. the ships that come in,",
+                                            "2. the ships that leave,"})
+                         .Build()});
+    ASSERT_THAT(DescribeLists(), ElementsAre("0: 1. 2."));
+    const std::vector<std::string> itemNames = ItemNames();
+
+    const Tsl::CMemoryFile saved = Host::StoreDocument(*document);
+    // The lists come early, after the document's styles, groups and formats, and before the pages: each of the first
+    // cuts falls in them or before them, and the later ones in the pages. Every one is refused as a bad archive.
+    constexpr int CutsOneByteApart = 4000;
+    for (int length = 0; length < saved.bytes.Size(); length += length < CutsOneByteApart ? 1 : 1 + length / 8) {
+        Tsl::CMemoryFile damaged = saved;
+        damaged.bytes.SetSize(length);
+        try {
+            Host::LoadDocument(damaged, Tsl::MakeObject<Host::CPageStoreInMemory>());
+            ADD_FAILURE() << "a document cut after " << length << " bytes loaded";
+        } catch (const Tsl::CCheckException& error) {
+            EXPECT_TRUE(error.Is(Tsl::ERR_BAD_ARCHIVE)) << error.what();
+        }
+    }
+
+    document = Host::LoadDocument(saved, Tsl::MakeObject<Host::CPageStoreInMemory>());
+    ASSERT_THAT(DescribeLists(), ElementsAre("0: 1. 2."));
+    EXPECT_EQ(ItemNames(), itemNames);
+    const auto& items = WrittenLists()[0]->GetItems();
+    EXPECT_EQ(items[1]->GetPage(), document->GetPageIds()[0]);
+    EXPECT_TRUE(items[1]->IsInMainFlow());
+    ASSERT_NE(items[1]->GetFinderData(), nullptr);
+
+    ProcessDocument(
+        {CPageBuilder().Text({300, 300}, {"3. the cargo of each, and", "4. the names of the crews."}).Build()});
+    EXPECT_THAT(DescribeLists(), ElementsAre("0: 1. 2. 3. 4."));
 }
 
 // The first tab of the paragraph, or -1.

@@ -9,6 +9,8 @@
 #include "host/objects/structure/PageInfo.h"
 #include "tessil/PropertySetImpl.h"
 
+#include <algorithm>
+#include <array>
 #include <limits>
 #include <vector>
 
@@ -20,7 +22,12 @@ using DocumentProcessing::PageId;
 
 namespace {
 
-constexpr int DocumentArchiveVersion = 0;
+// Version 1 added the document's lists; a document of version 0 loads without them.
+constexpr int DocumentArchiveVersion = 1;
+constexpr int FirstVersionWithLists = 1;
+/// Far deeper than any list that the document operation writes, and shallow enough that a damaged file cannot run
+/// the loading of nested lists out of stack.
+constexpr int DeepestSubList = 64;
 
 // A part of the document that is stored before the objects that it names, and so written to a file of its own first.
 Tsl::CMemoryFile StorePart(CDocumentObjects& objects, const auto& store)
@@ -66,6 +73,107 @@ void SerializeListLevels(Tsl::CArchive& archive, Tsl::CArray<CListLevelFormat>& 
         archive.Serialize(level.bullet);
         archive.Serialize(level.levelText);
     });
+}
+
+bool IsListNumbering(int code)
+{
+    using enum ListNumbering;
+    constexpr std::array Numberings{Undescribed,
+                                    Decimal,
+                                    UpperRoman,
+                                    LowerRoman,
+                                    UpperLetter,
+                                    LowerLetter,
+                                    JapaneseNumerals,
+                                    Circled,
+                                    Bullet,
+                                    DecimalWithSectionMark,
+                                    DecimalInBrackets,
+                                    ChineseNumerals,
+                                    ChineseFinancialNumerals,
+                                    HebrewLetters,
+                                    CyrillicLetters,
+                                    BurmeseDigits,
+                                    None};
+    return std::ranges::find(Numberings, static_cast<ListNumbering>(code)) != Numberings.end();
+}
+
+void SerializeText(Tsl::CArchive& archive, std::u16string_view stored, const auto& set)
+{
+    Tsl::CUnicodeString text(stored);
+    archive.Serialize(text);
+    if (archive.IsLoading()) {
+        set(text);
+    }
+}
+
+void SerializeList(Tsl::CArchive& archive, ISimpleList& list, int depth);
+
+// An item's name, place and the data that the list search kept of its line.
+void SerializeListItem(Tsl::CArchive& archive, IListItem& item, int depth)
+{
+    SerializeText(archive, item.GetName(), [&](const Tsl::CUnicodeString& name) { item.SetName(name); });
+    Tsl::CArray<int> numberPath(item.GetNumberPath());
+    archive.Serialize(numberPath);
+    PageId page = item.GetPage();
+    archive.Serialize(page);
+    bool isInMainFlow = item.IsInMainFlow();
+    archive.Serialize(isInMainFlow);
+    bool hasFinderData = item.GetFinderData() != nullptr;
+    archive.Serialize(hasFinderData);
+    if (hasFinderData) {
+        Tsl::CPtr<ISimpleListFinderData> data = item.GetFinderData();
+        if (archive.IsLoading()) {
+            data = Tsl::MakeObject<CSimpleListFinderData>();
+        }
+        Tsl::CheckCast<CSimpleListFinderData>(*data).Serialize(archive);
+        item.SetFinderData(data.Get());
+    }
+    bool hasSubList = item.GetSubList() != nullptr;
+    archive.Serialize(hasSubList);
+    if (hasSubList) {
+        archive.Check(depth < DeepestSubList);
+        SerializeList(archive, archive.IsStoring() ? *item.GetSubList() : item.EditSubList(), depth + 1);
+    }
+    if (archive.IsLoading()) {
+        item.SetNumberPath(numberPath.Span());
+        item.SetPage(page);
+        item.SetInMainFlow(isInMainFlow);
+    }
+}
+
+void SerializeList(Tsl::CArchive& archive, ISimpleList& list, int depth)
+{
+    int numbering = static_cast<int>(list.GetNumbering());
+    archive.SerializeSmallValue(numbering);
+    archive.Check(IsListNumbering(numbering));
+    char16_t bullet = list.GetBullet();
+    archive.Serialize(bullet);
+    bool isContinuation = list.IsContinuation();
+    archive.Serialize(isContinuation);
+    SerializeText(archive, list.GetPrefix(), [&](const Tsl::CUnicodeString& text) { list.SetPrefix(text); });
+    SerializeText(archive, list.GetNumeratorPrefix(),
+                  [&](const Tsl::CUnicodeString& text) { list.SetNumeratorPrefix(text); });
+    SerializeText(archive, list.GetNumeratorSuffix(),
+                  [&](const Tsl::CUnicodeString& text) { list.SetNumeratorSuffix(text); });
+    if (archive.IsLoading()) {
+        list.SetNumbering(static_cast<ListNumbering>(numbering));
+        list.SetBullet(bullet);
+        list.SetContinuation(isContinuation);
+    }
+    const int count = archive.SerializeSmallCount(static_cast<int>(list.GetItems().size()));
+    for (int index = 0; index < count; ++index) {
+        SerializeListItem(archive, archive.IsStoring() ? *list.GetItems()[index] : list.AddItem(), depth);
+    }
+}
+
+// The lists that the last document operation wrote, so that a loaded document reads them before any other call.
+void SerializeLists(Tsl::CArchive& archive, IListCollection& lists)
+{
+    const int count = archive.SerializeSmallCount(static_cast<int>(lists.GetLists().size()));
+    for (int index = 0; index < count; ++index) {
+        SerializeList(archive, archive.IsStoring() ? *lists.GetLists()[index] : lists.AddList(), 0);
+    }
 }
 
 } // namespace
@@ -121,6 +229,7 @@ void CDocumentArchiver::Store(CDocument& document)
     SerializeStyles(structure);
     SerializeFootnoteGroups(structure);
     SerializeListFormats(structure);
+    SerializeLists(archive, structure.GetLists());
     archive.Write(titles.bytes);
     archive.WriteSmallValue(static_cast<int>(pages.size()));
     for (const CStoredPage& page : pages) {
@@ -135,13 +244,16 @@ Tsl::CPtr<CDocument> CDocumentArchiver::Load(Tsl::CPtr<IPageStore> pageStore)
 {
     auto document = Tsl::MakeObject<CDocument>(std::move(pageStore));
     CDocumentStructure& structure = document->GetStructure();
-    archive.SerializeVersion(DocumentArchiveVersion);
+    const int version = archive.SerializeVersion(DocumentArchiveVersion);
     const auto nextPageId = archive.Read<PageId>();
     const auto changedPages = archive.Read<Tsl::CArray<PageId>>();
     Tsl::CheckCast<Tsl::CPropertySetImpl>(document->GetNamedObjects()).Serialize(archive);
     SerializeStyles(structure);
     SerializeFootnoteGroups(structure);
     SerializeListFormats(structure);
+    if (version >= FirstVersionWithLists) {
+        SerializeLists(archive, structure.GetLists());
+    }
     LoadPart(objects, archive, [&](CPageArchiver& archiver, Tsl::CArchive& part) {
         SerializeRunningTitles(archiver, part, structure.GetRunningTitles());
         return true;
