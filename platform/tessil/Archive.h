@@ -179,7 +179,14 @@ public:
     void WriteBytes(std::span<const std::uint8_t> bytes)
     {
         TSL_ASSERT(IsStoring());
-        target->bytes.AddArray(bytes);
+        // Most writes are a number of a few bytes, which a general insertion into the array costs many times over.
+        if (bytes.size() <= sizeof(std::uint64_t)) {
+            for (const std::uint8_t byte : bytes) {
+                target->bytes.Add(byte);
+            }
+        } else {
+            target->bytes.AddArray(bytes);
+        }
     }
 
 private:
