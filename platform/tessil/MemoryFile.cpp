@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 namespace Tsl {
 
@@ -27,11 +28,15 @@ CMemoryFile ReadFile(std::u16string_view path)
     if (error || size > INT_MAX) {
         throw CFileException(path, error ? error.message() : "the file is too large");
     }
-    CMemoryFile file{CArray<std::uint8_t>(static_cast<int>(size)), path};
+    // Sizing the array would set its bytes one at a time before the read sets them again; the stored pages that are
+    // read back for every batch make that count, so the bytes come into a buffer and are copied at once.
+    const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(size);
     std::ifstream stream(nativePath, std::ios::binary);
-    if (!stream.read(reinterpret_cast<char*>(file.bytes.data()), file.bytes.Size())) {
+    if (!stream.read(reinterpret_cast<char*>(buffer.get()), static_cast<std::streamsize>(size))) {
         throw CFileException(path, LastSystemError());
     }
+    CMemoryFile file{{}, path};
+    file.bytes.AddArray({buffer.get(), static_cast<std::size_t>(size)});
     return file;
 }
 
