@@ -9,6 +9,9 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <string>
+
 namespace Lumora {
 namespace {
 
@@ -100,18 +103,33 @@ TEST(HeadingRecords, ReadsHandMadeHeadingsAndRefusesDamagedOnes)
     }
 }
 
-// A count near the largest asks for gigabytes that the system may grant lazily, so the loading runs in a bounded
-// address space: the count is refused before any room is made for it.
+// Each call loads the file into records of its own.
+template<class Records>
+std::function<void()> LoadingOf(void (*serialize)(Tsl::CArchive&, Records&), const Tsl::CMemoryFile& file)
+{
+    return [serialize, file] {
+        Records records;
+        Load(serialize, file, records);
+    };
+}
+
+// A count near the largest asks for gigabytes that the system may grant lazily, so each stored list is loaded in a
+// bounded address space: the count is refused before any room is made for it.
 TEST(HeadingRecords, RefuseAFarTooLargeCountWithoutMakingRoomForIt)
 {
-    const auto file =
+    const auto headings =
         CHandMadeArchive().Ints({0x7FFFFFFF}).Bytes({0}).Append(StoredStatistics(1).File()).Ints({7}).File();
-    const auto load = [&file] {
-        CHeadingHypotheses loaded;
-        Load(SerializeStoredHeadings, file, loaded);
-    };
-    EXPECT_THAT(TestSupport::RunWithinLimits(load, {.bytes = 64'000'000, .seconds = 5}),
-                testing::StartsWith(std::string(Tsl::ERR_BAD_ARCHIVE.name) + ":"));
+    const auto contents = CHandMadeArchive().Ints({0x7FFFFFFF}).Bytes({0}).Wide(u"A").Ints({1, 2}).File();
+    const std::pair<const char*, std::function<void()>> loads[] = {
+        {"headings", LoadingOf<CHeadingHypotheses>(SerializeStoredHeadings, headings)},
+        {"contents items", LoadingOf<Tsl::CArray<CTocItem>>(SerializeTocItems, contents)},
+        {"contents targets", LoadingOf<Tsl::CArray<CTocArea>>(SerializeTocAreas, contents)},
+        {"outline items", LoadingOf<Tsl::CArray<CPdfOutlineItem>>(SerializePdfOutline, contents)}};
+    for (const auto& [name, load] : loads) {
+        EXPECT_THAT(TestSupport::RunWithinLimits(load, {.bytes = 64'000'000, .seconds = 5}),
+                    testing::StartsWith(std::string(Tsl::ERR_BAD_ARCHIVE.name) + ":"))
+            << name;
+    }
 }
 
 CHeadingStatistics OneHeading(int fontSize, int keyword, int outlineLevel = CHeadingStatistics::NoOutlineLevel)
@@ -197,19 +215,15 @@ TEST(HeadingRecords, AContentsItemOfTheFirstFormReadsWithoutShorterTitles)
 TEST(HeadingRecords, RefusesStoredListsThatTheBytesCannotHold)
 {
     const auto tooMany = CHandMadeArchive().Ints({1000}).Bytes({0}).Wide(u"A").Ints({1, 2}).File();
-    // Room for this many records is more than any memory holds: it is refused before anything is made for it.
-    const auto farTooMany = CHandMadeArchive().Ints({0x7FFFFFFF}).Bytes({0}).Wide(u"A").Ints({1, 2}).File();
     const auto badFormat = CHandMadeArchive().Ints({1}).Bytes({0}).Wide(u"A").Ints({1}).Bytes({9, 0}).Ints({2}).File();
     const auto tooManyShorterTitles =
         CHandMadeArchive().Ints({1}).Bytes({1}).Wide(u"A").Ints({2}).Bytes({0}).Wide(u"").Ints({7, 1000}).File();
     Tsl::CArray<CTocItem> items;
     Tsl::CArray<CTocArea> areas;
     Tsl::CArray<CPdfOutlineItem> outline;
-    for (const Tsl::CMemoryFile& file : {tooMany, farTooMany}) {
-        EXPECT_THAT([&] { Load(SerializeTocItems, file, items); }, Raises(Tsl::ERR_BAD_ARCHIVE));
-        EXPECT_THAT([&] { Load(SerializeTocAreas, file, areas); }, Raises(Tsl::ERR_BAD_ARCHIVE));
-        EXPECT_THAT([&] { Load(SerializePdfOutline, file, outline); }, Raises(Tsl::ERR_BAD_ARCHIVE));
-    }
+    EXPECT_THAT([&] { Load(SerializeTocItems, tooMany, items); }, Raises(Tsl::ERR_BAD_ARCHIVE));
+    EXPECT_THAT([&] { Load(SerializeTocAreas, tooMany, areas); }, Raises(Tsl::ERR_BAD_ARCHIVE));
+    EXPECT_THAT([&] { Load(SerializePdfOutline, tooMany, outline); }, Raises(Tsl::ERR_BAD_ARCHIVE));
     EXPECT_THAT([&] { Load(SerializeTocItems, badFormat, items); }, Raises(Tsl::ERR_BAD_ARCHIVE));
     EXPECT_THAT([&] { Load(SerializeTocItems, tooManyShorterTitles, items); }, Raises(Tsl::ERR_BAD_ARCHIVE));
 }
