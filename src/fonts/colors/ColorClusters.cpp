@@ -88,6 +88,9 @@ int CColorClusters::AddColor(CColor color, int weight, ColorFixity fixity)
 
 int CColorClusters::MergeCluster(const CColorCluster& cluster)
 {
+    if (cluster.IsFixed()) {
+        return MergeFixedCluster(cluster);
+    }
     const int nearest = FindNearest(cluster.Color());
     if (nearest != Tsl::NotFound && MayAbsorb(clusters[nearest], cluster)) {
         clusters[nearest].Absorb(cluster);
@@ -97,11 +100,49 @@ int CColorClusters::MergeCluster(const CColorCluster& cluster)
     return clusters.Size() - 1;
 }
 
+// A fixed colour may join only a fixed cluster of exactly its colour. Where such a cluster is not the first of the
+// nearest ones, because an earlier cluster has the same channels under another value, a new cluster would stand behind
+// the one of its colour for good: never the nearest, never taking anything in. So the colour joins the first fixed
+// cluster of its colour wherever there is one, and the weight of a fixed cluster moves no colour. Each batch brings
+// in the colours that every earlier page wrote, and "no colour" shares its channels with white.
+int CColorClusters::MergeFixedCluster(const CColorCluster& cluster)
+{
+    const int same = FindFixed(cluster.Color());
+    if (same != Tsl::NotFound) {
+        clusters[same].Absorb(cluster);
+        return same;
+    }
+    clusters.Add(cluster);
+    const int added = clusters.Size() - 1;
+    if (firstFixed) {
+        firstFixed->emplace(cluster.Color().Value(), added);
+    } else if (clusters.Size() > IndexedClusterCount) {
+        firstFixed.emplace();
+        for (int index = 0; index < clusters.Size(); ++index) {
+            if (clusters[index].IsFixed()) {
+                firstFixed->emplace(clusters[index].Color().Value(), index);
+            }
+        }
+    }
+    return added;
+}
+
+int CColorClusters::FindFixed(CColor color) const
+{
+    if (firstFixed) {
+        const auto found = firstFixed->find(color.Value());
+        return found != firstFixed->end() ? found->second : Tsl::NotFound;
+    }
+    for (int index = 0; index < clusters.Size(); ++index) {
+        if (clusters[index].IsFixed() && clusters[index].Color() == color) {
+            return index;
+        }
+    }
+    return Tsl::NotFound;
+}
+
 bool CColorClusters::MayAbsorb(const CColorCluster& target, const CColorCluster& cluster) const
 {
-    if (cluster.IsFixed()) {
-        return target.IsFixed() && target.Color() == cluster.Color();
-    }
     return AreColorsSimilar(target.Color(), cluster.Color(), kind, level, tolerance);
 }
 
@@ -151,8 +192,7 @@ CColor CColorClusters::Map(CColor color) const
 
 bool CColorClusters::HasFixedColor(CColor color) const
 {
-    return std::ranges::any_of(
-        clusters, [color](const CColorCluster& cluster) { return cluster.IsFixed() && cluster.Color() == color; });
+    return FindFixed(color) != Tsl::NotFound;
 }
 
 } // namespace Lumora

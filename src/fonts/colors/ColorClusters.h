@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <unordered_map>
 
 namespace Lumora {
 
@@ -67,13 +69,22 @@ private:
     /// Every word has an object of its own, and hardly any has more colours than this.
     static constexpr int UsualClusterCount = 4;
 
+    /// Past so many clusters, the first fixed cluster of each colour is found through an index.
+    static constexpr int IndexedClusterCount = 16;
+
     PageColorKind kind;
     ColorLevel level;
     ColorTolerance tolerance;
     Tsl::CFastArray<CColorCluster, UsualClusterCount> clusters;
     Tsl::CArray<CColorCluster> deferred;
+    /// The first fixed cluster of each colour value, once there are many clusters. Fixed clusters keep their colour
+    /// and no cluster is ever taken out, so the index only grows.
+    std::optional<std::unordered_map<std::uint32_t, int>> firstFixed;
 
+    /// Whether a measured colour may join the cluster.
     bool MayAbsorb(const CColorCluster& target, const CColorCluster& cluster) const;
+    int MergeFixedCluster(const CColorCluster& cluster);
+    int FindFixed(Image::CColor color) const;
 };
 
 } // namespace Lumora

@@ -51,5 +51,32 @@ TEST(ColorClusters, MeasuredColoursAverageWhileFixedOnesStayApartAndInPlace)
     EXPECT_EQ(clusters.Map(Image::NoColor), Image::NoColor);
 }
 
+// "No colour" has the channels of white. Every batch brings in the colours that the earlier pages wrote, so a fixed
+// colour that came before must be found again, not started anew behind white, with few clusters and with many.
+TEST(ColorClusters, AFixedColourJoinsTheFirstClusterOfItsValueAlsoWhereAnEarlierOneSharesItsChannels)
+{
+    for (const int others : {0, 30}) {
+        SCOPED_TRACE(others);
+        CColorClusters clusters(PageColorKind::Synthetic, ColorLevel::Document, ColorTolerance::Wide);
+        clusters.Seed();
+        for (int value = 0; value < others; ++value) {
+            EXPECT_EQ(clusters.AddColor({value * 8, 100, 0}, 1, ColorFixity::Fixed), 2 + value);
+        }
+        const int none = clusters.AddColor(Image::NoColor, 1, ColorFixity::Fixed);
+        EXPECT_EQ(none, 2 + others);
+        EXPECT_EQ(clusters.AddColor(Image::NoColor, 1, ColorFixity::Fixed), none);
+        EXPECT_EQ(clusters.AddColor(Image::WhiteColor, 1, ColorFixity::Fixed), 0);
+        EXPECT_TRUE(clusters.HasFixedColor(Image::NoColor));
+        EXPECT_FALSE(clusters.HasFixedColor({1, 2, 3}));
+        // Measured colours still go to the nearest cluster, the first of equals.
+        EXPECT_EQ(clusters.AddColor({250, 250, 250}, 1, ColorFixity::Measured), 0);
+        EXPECT_EQ(clusters.Map({252, 252, 252}), Image::WhiteColor);
+        if (others > 0) {
+            EXPECT_EQ(clusters.AddColor({8, 100, 0}, 1, ColorFixity::Fixed), 3);
+            EXPECT_EQ(clusters.Map({9, 101, 0}), CColor(8, 100, 0));
+        }
+    }
+}
+
 } // namespace
 } // namespace Lumora
