@@ -35,6 +35,8 @@ void CDocumentFlow::AddElement(int pageIndex, IPageElement& element, int streamV
     if (addedElements->emplace(pageIndex, entry.blockId).second) {
         elements.Add(entry);
         hasItems = false;
+        firstPageIndex = firstPageIndex < 0 ? pageIndex : std::min(firstPageIndex, pageIndex);
+        lastPageIndex = std::max(lastPageIndex, pageIndex);
     }
 }
 
@@ -52,24 +54,6 @@ IFlowItem* CDocumentFlow::GetNextItem(const IFlowItem& item) const
     const int next = flowItem.position + 1;
     TSL_ASSERT(items.IsValidIndex(flowItem.position) && items[flowItem.position].Get() == &flowItem);
     return next < items.Size() ? items[next].Get() : nullptr;
-}
-
-int CDocumentFlow::GetFirstPageIndex() const
-{
-    int first = -1;
-    for (const CFlowElement& entry : elements) {
-        first = first < 0 ? entry.pageIndex : std::min(first, entry.pageIndex);
-    }
-    return first;
-}
-
-int CDocumentFlow::GetLastPageIndex() const
-{
-    int last = -1;
-    for (const CFlowElement& entry : elements) {
-        last = std::max(last, entry.pageIndex);
-    }
-    return last;
 }
 
 bool CDocumentFlow::AreItemsStale() const
@@ -223,24 +207,38 @@ void CDocumentFootnote::AddReferenceName(std::u16string_view name)
     }
 }
 
+template<typename Action>
+void CDocumentSection::ForEachFlow(const Action& action) const
+{
+    if (mainFlow != nullptr) {
+        action(*mainFlow);
+    }
+    for (const auto& group : frameGroups) {
+        for (const auto& frame : group->GetFrames()) {
+            action(Tsl::CheckCast<CDocumentFlow>(frame->GetFlow()));
+        }
+    }
+    for (const auto& footnote : footnotes) {
+        action(Tsl::CheckCast<CDocumentFlow>(footnote->GetFlow()));
+    }
+}
+
 int CDocumentSection::GetFirstPageIndex() const
 {
     int first = -1;
-    for (IDocumentFlow* flow : GetAllFlows()) {
-        const int flowFirst = Tsl::CheckCast<CDocumentFlow>(*flow).GetFirstPageIndex();
+    ForEachFlow([&first](const CDocumentFlow& flow) {
+        const int flowFirst = flow.GetFirstPageIndex();
         if (flowFirst >= 0) {
             first = first < 0 ? flowFirst : std::min(first, flowFirst);
         }
-    }
+    });
     return first;
 }
 
 int CDocumentSection::GetLastPageIndex() const
 {
     int last = -1;
-    for (IDocumentFlow* flow : GetAllFlows()) {
-        last = std::max(last, Tsl::CheckCast<CDocumentFlow>(*flow).GetLastPageIndex());
-    }
+    ForEachFlow([&last](const CDocumentFlow& flow) { last = std::max(last, flow.GetLastPageIndex()); });
     return last;
 }
 

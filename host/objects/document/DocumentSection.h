@@ -52,8 +52,8 @@ public:
     TextLayout::IFlowItem* GetNextItem(const TextLayout::IFlowItem& item) const override;
 
     /// The lowest and highest page index that its elements reach, or -1 when it has none.
-    int GetFirstPageIndex() const;
-    int GetLastPageIndex() const;
+    int GetFirstPageIndex() const { return firstPageIndex; }
+    int GetLastPageIndex() const { return lastPageIndex; }
 
     /// Joins the paragraph of the item with that of the next one. False, and no change, when the next item is no
     /// paragraph, either page is not loaded, or the item's paragraph has no mark.
@@ -68,6 +68,10 @@ private:
     /// The page and block of every element, while elements are being added: each chunk of the output adds the
     /// elements of every page written so far, and the main flow of a long document has tens of thousands.
     std::optional<std::set<std::pair<int, DocumentProcessing::CBlockId>>> addedElements;
+    /// Kept as elements are added, since the paragraphs of every written page ask the sections for the pages that
+    /// they span and elements are never taken out.
+    int firstPageIndex = -1;
+    int lastPageIndex = -1;
     mutable Tsl::CObjectArray<CFlowItem> items;
     /// Whether the page of each element was loaded when the items were made, and the paragraphs revision of each
     /// element that was a loaded text then (-1 for the others).
@@ -175,6 +179,10 @@ private:
     TextLayout::CDocumentColumns columns;
     Tsl::CObjectArray<TextLayout::IDocumentFrameGroup> frameGroups;
     Tsl::CObjectArray<TextLayout::IDocumentFootnote> footnotes;
+
+    /// Calls the action with every flow, the main flow first, without gathering them.
+    template<typename Action>
+    void ForEachFlow(const Action& action) const;
 };
 
 } // namespace Host
