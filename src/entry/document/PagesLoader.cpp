@@ -123,20 +123,12 @@ int CPagesLoader::CountPagesInState(PageState state) const
 
 bool CPagesLoader::IsBriefPoolFull() const
 {
-    int count = 0;
-    std::int64_t weight = 0;
-    for (const CPageRecord& record : records) {
-        if (record.state == PageState::Loaded || record.state == PageState::BriefPageBuilt) {
-            ++count;
-            weight += std::max(record.weight, 0);
-        }
-    }
     const bool savesMemory = params.HasFlag(QF_SaveMemory);
     const int countLimit = SettingOrBuiltIn(DebugOptions::BriefPagesCountLimit,
                                             savesMemory ? BriefPagesCountLimitSavingMemory : BriefPagesCountLimit);
     const int weightLimit = SettingOrBuiltIn(DebugOptions::BriefPagesWeightLimit,
                                              savesMemory ? BriefPagesWeightLimitSavingMemory : BriefPagesWeightLimit);
-    return count >= countLimit || weight >= weightLimit;
+    return batchPageCount >= countLimit || batchWeight >= weightLimit;
 }
 
 bool CPagesLoader::IsLoadedPoolFull(int count, std::int64_t weight) const
@@ -164,6 +156,8 @@ void CPagesLoader::ReleaseAll()
             record.state = PageState::Done;
         }
     }
+    batchPageCount = 0;
+    batchWeight = 0;
 }
 
 void CPagesLoader::Load(CPageRecord& record)
@@ -175,6 +169,8 @@ void CPagesLoader::Load(CPageRecord& record)
     TSL_ASSERT(page != nullptr);
     record.weight = WeighPage(*page);
     record.state = PageState::Loaded;
+    ++batchPageCount;
+    batchWeight += std::max(record.weight, 0);
 }
 
 void CPagesLoader::FinishBriefPage(CPageRecord& record)
@@ -191,6 +187,8 @@ void CPagesLoader::OpenForWriteOut(CPageRecord& record)
     }
     record.page->BeginWriteOut();
     record.state = PageState::OpenedForWriteOut;
+    --batchPageCount;
+    batchWeight -= std::max(record.weight, 0);
 }
 
 void CPagesLoader::FinishWriteOut(CPageRecord& record)

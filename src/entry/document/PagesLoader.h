@@ -69,6 +69,10 @@ private:
     Tsl::CArray<CPageRecord> records;
     // Until the whole document is found not to fit, pages stay loaded from their loading to their write-out.
     bool keepsPagesLoaded = true;
+    // The pages of the current batch, loaded or with their brief pages built, and their weight: asked before every
+    // page of the document is added to a batch, so kept as the pages move on.
+    int batchPageCount = 0;
+    std::int64_t batchWeight = 0;
 
     void Load(CPageRecord& record);
     void FinishBriefPage(CPageRecord& record);
