@@ -301,7 +301,8 @@ struct CTocFinder::CLinks {
 };
 
 // The areas by the length of their texts: an entry is compared only with the areas whose length one of its texts
-// may match, which in a long document are few of them.
+// may match, which in a long document are few of them. An entry of an earlier batch may link only to an area of
+// this one, so it looks only among those.
 class CTocFinder::CAreasByLength {
 public:
     explicit CAreasByLength(std::span<const CTocArea> areas)
@@ -310,21 +311,26 @@ public:
         texts.reserve(areas.size());
         for (int a = 0; a < std::ssize(areas); ++a) {
             lengths.emplace_back(areas[a].text.Length(), a);
+            if (areas[a].IsCurrent()) {
+                currentLengths.emplace_back(areas[a].text.Length(), a);
+            }
             texts.emplace_back(areas[a].text);
         }
         std::ranges::sort(lengths);
+        std::ranges::sort(currentLengths);
     }
 
     const CCountedText& TextOf(int area) const { return texts[area]; }
 
-    /// In the order of the areas.
-    std::vector<int> FindFitting(std::span<const Tsl::CUnicodeString> texts) const
+    /// In the order of the areas; of this batch's areas only, or of all.
+    std::vector<int> FindFitting(std::span<const Tsl::CUnicodeString> texts, bool onlyCurrent) const
     {
+        const std::vector<std::pair<int, int>>& among = onlyCurrent ? currentLengths : lengths;
         std::vector<int> fitting;
         for (const Tsl::CUnicodeString& text : texts) {
             const auto [shortest, longest] = MatchingLengths(text.Length());
-            for (auto entry = std::ranges::lower_bound(lengths, std::pair(shortest, 0));
-                 entry != lengths.end() && entry->first <= longest; ++entry) {
+            for (auto entry = std::ranges::lower_bound(among, std::pair(shortest, 0));
+                 entry != among.end() && entry->first <= longest; ++entry) {
                 fitting.push_back(entry->second);
             }
         }
@@ -334,8 +340,9 @@ public:
     }
 
 private:
-    // The length of an area's text, and the area.
+    // The length of an area's text, and the area: of all areas, and of those of this batch.
     std::vector<std::pair<int, int>> lengths;
+    std::vector<std::pair<int, int>> currentLengths;
     std::vector<CCountedText> texts;
 };
 
@@ -523,7 +530,7 @@ int CTocFinder::FindTitleTarget(int itemIndex, int previousPage, std::span<const
     const CTitleForms forms(item.title, unlabelled, item.shorterTitles.Span());
     int best = -1;
     int bestDistance = 0;
-    for (const int a : areasByLength.FindFitting(forms.Texts())) {
+    for (const int a : areasByLength.FindFitting(forms.Texts(), !item.IsCurrent())) {
         const CTocArea& area = areas[a];
         if (links.itemOfArea[a] >= 0 || (!item.IsCurrent() && !area.IsCurrent()) ||
             !forms.Match(areasByLength.TextOf(a))) {
