@@ -5,6 +5,7 @@
 #include "tests/support/CharacterRuns.h"
 #include "tests/support/Errors.h"
 #include "tests/support/HandMadeArchive.h"
+#include "tests/support/ResourceLimits.h"
 #include "tests/support/TextModels.h"
 #include "tools/typeset/PageFromText.h"
 
@@ -98,13 +99,20 @@ TEST(PdfFontStylesStorage, ReadsTheRecordsOfEveryVersion)
                             FieldsAre(_, "C", 1, 2, 3, 4, 0, 0, 0), FieldsAre(_, "D", 1, 2, 3, 4, 5, 6, 7)));
 }
 
+// Room for the largest count is more than the system may grant at once, or grants lazily: each count is loaded in a
+// bounded address space, and is refused before any room is made for it.
 TEST(PdfFontStylesStorage, RefusesACountThatTheArchiveCannotHold)
 {
     for (const int count : {-1, 2, INT_MAX}) {
         CHandMadeArchive archive;
         archive.Bytes({0}).Ints({count}).Bytes({0}).Ints({0}).Narrow("A").Ints({1, 2});
-        CFSSerializedPdfFontStylesStorage storage;
-        EXPECT_THAT([&] { Tsl::LoadFromMemory(archive.File(), storage); }, TestSupport::Raises(Tsl::ERR_BAD_ARCHIVE));
+        const auto load = [&archive] {
+            CFSSerializedPdfFontStylesStorage storage;
+            Tsl::LoadFromMemory(archive.File(), storage);
+        };
+        EXPECT_THAT(TestSupport::RunWithinLimits(load, {.bytes = 64'000'000, .seconds = 5}),
+                    testing::StartsWith(std::string(Tsl::ERR_BAD_ARCHIVE.name) + ":"))
+            << count;
     }
 }
 
