@@ -224,6 +224,30 @@ TEST_F(DocumentOutput, PortraitLandscapeAndBlankPagesEachGetTheirPaper)
     EXPECT_FALSE(Page(2).GetStructure().GetPageRect().IsEmpty());
 }
 
+// Pages of A4 and of A5 keep their own papers, unless the parameters ask for one page size for all upright pages.
+TEST_F(DocumentOutput, PagesOfTwoSizesShareOnePaperOnlyWhenOneSizeIsAsked)
+{
+    const auto formatsIn = [this](PageSizeDetectionMode mode) {
+        document = Tsl::MakeObject<Host::CDocument>();
+        params->SetPageSizeDetectionMode(mode);
+        std::vector<Tsl::CPtr<Host::CPage>> pages;
+        for (const Tsl::CSize size :
+             {Tsl::CSize{2480, 3508}, Tsl::CSize{2480, 3508}, Tsl::CSize{1748, 2480}, Tsl::CSize{1748, 2480}}) {
+            pages.push_back(Typeset::CPageBuilder().Size(size).Text({200, 200}, LeftColumn).Build());
+        }
+        ProcessDocument(std::move(pages));
+        std::vector<TextLayout::PaperSize> formats;
+        for (int index = 0; index < 4; ++index) {
+            formats.push_back(Page(index).GetStructure().GetPageFormat().paperSize);
+        }
+        return formats;
+    };
+    using TextLayout::PaperSize;
+    EXPECT_THAT(formatsIn(PageSizeDetectionMode::Auto),
+                ElementsAre(PaperSize::A4, PaperSize::A4, PaperSize::A5, PaperSize::A5));
+    EXPECT_THAT(formatsIn(PageSizeDetectionMode::SinglePageSize), Each(PaperSize::A4));
+}
+
 TEST_F(DocumentOutput, APageAtSixHundredDotsPerInchGetsThePaperOfOneAtThreeHundred)
 {
     const auto paperAt = [this](int resolution) {
