@@ -58,7 +58,13 @@ public:
     template<Detail::Number T>
     void Serialize(T& value)
     {
-        SerializeBytes(&value, sizeof(value));
+        // Loading a number is the commonest step of all, kept small enough to stay in line.
+        if (IsLoading() && sizeof(T) <= unread.size()) {
+            std::memcpy(&value, unread.data(), sizeof(T));
+            unread = unread.subspan(sizeof(T));
+        } else {
+            SerializeBytes(&value, sizeof(value));
+        }
     }
     template<class Enum>
     void Serialize(CFlags<Enum>& flags)
