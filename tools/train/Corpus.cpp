@@ -65,6 +65,7 @@ void UndoMisreadings(Typeset::CPrintedText& text)
             line.speckBefore->readAs = Typeset::Unread;
         }
         for (Typeset::CPrintedWord& word : line.words) {
+            word.runsIntoNext = false;
             for (Typeset::CPrintedLetter& letter : word.letters) {
                 letter.readAs = letter.code;
             }

@@ -8,6 +8,7 @@
 #include "lumora/RNNFeaturesClassifier.h"
 #include "tests/support/ClassifierSpy.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tools/train/Corpus.h"
 #include "tools/train/Recipes.h"
 #include "tools/train/Scanner.h"
 #include "tools/train/SequenceNetwork.h"
@@ -15,6 +16,8 @@
 #include "tools/typeset/Random.h"
 
 #include <cmath>
+#include <map>
+#include <mutex>
 #include <set>
 #include <sstream>
 
@@ -159,6 +162,65 @@ TEST(Scanner, RecognizesAPageOnlyOnce)
     ASSERT_EQ(files.size(), 1);
     folder.Write(files[0].path().filename(), "<html><div class='ocr_page' title='bbox 0 0 1200 400'/></html>");
     EXPECT_THAT(Scan(page, PageImage::Given, cache).blocks, testing::IsEmpty());
+}
+
+std::u32string Reading(const Host::COcrWord& word)
+{
+    std::u32string text;
+    for (const Host::COcrLetter& letter : word.letters) {
+        text += letter.code;
+    }
+    return text;
+}
+
+std::u32string Printed(const Typeset::CPrintedWord& word)
+{
+    std::u32string text;
+    for (const Typeset::CPrintedLetter& letter : word.letters) {
+        text += letter.code;
+    }
+    return text;
+}
+
+// The exact documents are read word for word as they were printed; the simulated ones have the recogniser's
+// mistakes, list markers run into their next word among them.
+TEST(Corpus, ReadsOnlyTheSimulatedDocumentsWithTheRecognizersMistakes)
+{
+    const TestSupport::CTemporaryFolder folder;
+    const CCorpus corpus(1, {.simulatedCount = 200}, folder.PathOf("pages"), 2);
+    std::mutex mutex;
+    std::map<Source, int> misreadWords;
+    std::map<Source, int> joinedWords;
+    corpus.ForEach([&](const CRecognizedDocument& document, int) {
+        std::set<std::u32string> printed;
+        std::set<std::u32string> joined;
+        for (const Typeset::CDocumentPage& page : document.truth.pages) {
+            for (const Typeset::CPrintedText* text : page.print.Texts()) {
+                for (const Typeset::CPrintedLine& line : text->lines) {
+                    for (const Typeset::CPrintedWord& word : line.words) {
+                        printed.insert(Printed(word));
+                    }
+                    if (line.words.size() > 1) {
+                        joined.insert(Printed(line.words[0]) + Printed(line.words[1]));
+                    }
+                }
+            }
+        }
+        const std::scoped_lock lock(mutex);
+        for (const Host::COcrPage& page : document.pages) {
+            for (const Host::COcrBlock& block : page.blocks) {
+                for (const Host::COcrLine& line : block.text.lines) {
+                    for (const Host::COcrWord& word : line.words) {
+                        misreadWords[document.source] += !printed.contains(Reading(word));
+                        joinedWords[document.source] += joined.contains(Reading(word));
+                    }
+                }
+            }
+        }
+    });
+    EXPECT_EQ(misreadWords[Source::Exact], 0);
+    EXPECT_GT(misreadWords[Source::Simulated], 0);
+    EXPECT_GT(joinedWords[Source::Simulated], 2);
 }
 
 // This one comes last: training takes the installed models away from the library.

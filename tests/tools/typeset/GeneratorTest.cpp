@@ -3,6 +3,7 @@
 #include "host/fonts/FontFamilies.h"
 #include "host/ocr/HostPageBuilder.h"
 #include "host/ocr/LetterMeasures.h"
+#include "tools/typeset/PageBuilder.h"
 #include "tools/typeset/Random.h"
 #include "tools/typeset/page/Recognition.h"
 #include "tools/typeset/text/TypeCase.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <ranges>
 
 namespace Typeset {
 namespace {
@@ -258,6 +260,56 @@ TEST(Generator, LeavesSpecksAsThickAsTheStrokesJustBeforeSomeLineStartsOfScanned
         speckCount += count;
     }
     EXPECT_LT(speckCount, lineCount / 50);
+}
+
+// A recogniser that misses the narrow space after a list marker reads "1.Determine" as one word: only the first line
+// of an item, and only where the marker stands a word space from its text. The truth of the line stays the same.
+TEST(Generator, RunsSomeListMarkersIntoTheFirstWordOfTheirItem)
+{
+    int joinedCount = 0;
+    int joiningDocumentCount = 0;
+    constexpr int DocumentCount = 100;
+    for (int seed = 0; seed < DocumentCount; seed++) {
+        const CDocument document = GenerateDocument(seed, {.pageCount = 2});
+        bool joins = false;
+        for (int i = 0; i < std::ssize(document.pages); i++) {
+            const CPageTruth truth(document, i);
+            for (const CPrintedLine* line : LinesOf(document.pages[i])) {
+                SCOPED_TRACE(line->Text());
+                for (const CPrintedWord& word : line->words | std::views::drop(1)) {
+                    EXPECT_FALSE(word.runsIntoNext);
+                }
+                const CPrintedWord& marker = line->words.front();
+                if (marker.runsIntoNext) {
+                    joinedCount++;
+                    joins = true;
+                    EXPECT_TRUE(truth.At(line->Box())->StartsListItem());
+                    EXPECT_LE(line->words.at(1).Box().left - marker.Box().right, line->xHeight);
+                }
+            }
+        }
+        joiningDocumentCount += joins;
+    }
+    EXPECT_GT(joinedCount, 5);
+    EXPECT_LT(joiningDocumentCount, DocumentCount / 4);
+}
+
+TEST(Recognition, ReadsAWordThatRunsIntoTheNextAsOneWithIt)
+{
+    CPrintedPage page = CPageBuilder().Text({300, 300}, {"1. Determine the size"}).Print();
+    CPrintedLine& line = std::get<CPrintedText>(page.blocks.front()).lines.front();
+    line.words.front().runsIntoNext = true;
+    line.words.front().letters.back().readAs = U',';
+    const Host::COcrPage read = Recognize(page);
+    const std::vector<Host::COcrWord>& words = read.blocks.front().text.lines.front().words;
+    ASSERT_EQ(words.size(), 3);
+    std::u32string first;
+    for (const Host::COcrLetter& letter : words.front().letters) {
+        first += letter.code;
+    }
+    EXPECT_EQ(first, U"1,Determine");
+    EXPECT_EQ(words.front().letters[2].box, line.words[1].letters.front().Box());
+    EXPECT_EQ(words.front().baseline, line.words.front().baseline);
 }
 
 TEST(PageTruth, KnowsPiecesOfLinesAndNothingOfMergedOnes)

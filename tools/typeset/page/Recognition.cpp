@@ -6,6 +6,9 @@
 
 #include <unicode/uchar.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace Typeset {
 
 namespace {
@@ -98,8 +101,13 @@ Host::COcrText CRecognizer::ReadText(const CPrintedText& text) const
         if (line.speckBefore && line.speckBefore->readAs != Unread) {
             readLine.words.push_back(ReadSpeck(line, text));
         }
-        for (const CPrintedWord& word : line.words) {
-            if (Host::COcrWord readWord = ReadWord(word, text); !readWord.letters.empty()) {
+        for (auto word = line.words.begin(); word != line.words.end(); ++word) {
+            Host::COcrWord readWord = ReadWord(*word, text);
+            while (word->runsIntoNext && std::next(word) != line.words.end()) {
+                ++word;
+                std::ranges::move(ReadWord(*word, text).letters, std::back_inserter(readWord.letters));
+            }
+            if (!readWord.letters.empty()) {
                 readLine.words.push_back(std::move(readWord));
             }
         }

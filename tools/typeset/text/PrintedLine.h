@@ -34,6 +34,8 @@ struct CPrintedWord {
     /// In logical order; at least one.
     std::vector<CPrintedLetter> letters;
     int baseline = 0;
+    /// The recogniser misses the space after it, and reads it and the next word of its line as one word.
+    bool runsIntoNext = false;
 
     Tsl::CRect Box() const;
     void Move(int dx, int dy);

@@ -16,6 +16,9 @@ constexpr double MarkerErrorShare = 0.05;
 constexpr double LostMarkerColumnShare = 0.15;
 // A speck as thick as the strokes is as likely to be read as a sign as to be passed over.
 constexpr double ReadSpeckShare = 0.5;
+constexpr std::uint64_t JoinedMarkersSalt = 0x94D049BB133111EBULL;
+// Only a gap as narrow as a word space is missed; a marker set at a tab stands too far from its text.
+constexpr double MaxJoinedGapInXHeights = 1.;
 
 // Each character, followed by what it is taken for.
 constexpr std::u32string_view Confusions[] = {U".,",  U",.", U";:", U":;.", U"1lI|", U"l1I|", U"I|l1",
@@ -48,7 +51,9 @@ CMisreader::CMisreader(const std::vector<CParagraphTruth>& paragraphs, CRandom r
       knowsSigns(this->random.Chance(0.45)),
       letterErrorShare(this->random.OneOf({0., 0.002, 0.002, 0.01, 0.03})),
       droppedBulletShare(this->random.OneOf({0., 0.02, 0.05, 0.1})),
-      usualBullet(this->random.Pick(BulletLookAlikes))
+      usualBullet(this->random.Pick(BulletLookAlikes)),
+      joinRandom(CRandom(random).Next() ^ JoinedMarkersSalt),
+      joinedMarkerShare(joinRandom.OneOf({0., 0., 0.1, 0.3, 0.6}))
 {
 }
 
@@ -68,13 +73,8 @@ void CMisreader::Misread(CPrintedPage& page)
                 }
             }
             const CParagraphTruth& paragraph = paragraphs[line.paragraph];
-            if (knowsSigns || line.indexInParagraph > 0 || paragraph.role != Role::ListItem) {
-                continue;
-            }
-            if (losesMarkers && paragraph.format.firstLineIndent < 0) {
-                Drop(line.words.front());
-            } else {
-                MisreadMarker(line.words.front());
+            if (line.indexInParagraph == 0 && paragraph.role == Role::ListItem) {
+                MisreadItemStart(line, losesMarkers && paragraph.format.firstLineIndent < 0);
             }
         }
     }
@@ -100,6 +100,33 @@ void CMisreader::MisreadMarker(CPrintedWord& marker)
         first.readAs = Unread;
     } else if (first.code > U'~' && !IsDash(first.code)) {
         first.readAs = random.Chance(0.6) ? usualBullet : random.Pick(BulletLookAlikes);
+    }
+}
+
+void CMisreader::MisreadItemStart(CPrintedLine& line, bool losesMarker)
+{
+    if (!knowsSigns) {
+        if (losesMarker) {
+            Drop(line.words.front());
+        } else {
+            MisreadMarker(line.words.front());
+        }
+    }
+    JoinMarker(line);
+}
+
+void CMisreader::JoinMarker(CPrintedLine& line)
+{
+    if (line.words.size() < 2 || !joinRandom.Chance(joinedMarkerShare)) {
+        return;
+    }
+    CPrintedWord& marker = line.words.front();
+    const bool isRead =
+        std::ranges::any_of(marker.letters, [](const CPrintedLetter& letter) { return letter.readAs != Unread; });
+    const int gap =
+        std::max(line.words[1].Box().left - marker.Box().right, marker.Box().left - line.words[1].Box().right);
+    if (isRead && gap <= MaxJoinedGapInXHeights * line.xHeight) {
+        marker.runsIntoNext = true;
     }
 }
 
