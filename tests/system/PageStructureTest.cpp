@@ -203,12 +203,22 @@ TEST_F(PageStructureWithLogicalStructure, MakesOnlyFramesWithoutColumns)
     EXPECT_EQ(ColumnCounts({TitleOverTwoColumns()}), (std::vector<std::vector<int>>{{0}}));
 }
 
+// Only the first page has the title: one that stood atop the content of every page would be a running title.
 TEST_F(PageStructureWithLogicalStructure, FindsTheSameSectionsInBatchesOfOnePage)
 {
-    const std::vector<std::vector<int>> inOneBatch =
-        ColumnCounts({TitleOverTwoColumns(), TitleOverTwoColumns(), TitleOverTwoColumns()});
+    const auto twoColumns = [] {
+        return Typeset::CPageBuilder()
+            .Text({300, 200}, {"Beta keeps the harbour", "log of every ship that", "comes in or goes out"})
+            .Text({1300, 200}, {"Delta reads the log each", "morning and writes the", "numbers into the book"})
+            .Build();
+    };
+    const auto pages = [&] { return std::vector{TitleOverTwoColumns(), twoColumns(), twoColumns()}; };
+    const std::vector<std::vector<int>> inOneBatch = ColumnCounts(pages());
+    EXPECT_EQ(inOneBatch, (std::vector<std::vector<int>>{{1, 2}, {2}, {2}}));
+    // The batch limit is read once per reset of the settings.
+    Tsl::ResetSettings();
     Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"BriefPagesCountLimit", u"1");
-    EXPECT_EQ(ColumnCounts({TitleOverTwoColumns(), TitleOverTwoColumns(), TitleOverTwoColumns()}), inOneBatch);
+    EXPECT_EQ(ColumnCounts(pages()), inOneBatch);
 }
 
 // What a written page shows of its structure: for each section its columns with the column of each element of their
