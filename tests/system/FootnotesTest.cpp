@@ -191,6 +191,8 @@ TEST_F(Footnotes, EachNoteIsMarkedAndBoundOnceThroughEveryOutputRun)
         }
         EXPECT_THAT(bound, testing::UnorderedElementsAreArray(anchors)) << run;
     };
+    // The limit is read once and then kept, until the settings are reset.
+    Tsl::ResetSettings();
     Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"LoadedPagesCountLimit", u"1");
     ProcessDocument({page(), page()});
     expectEachNoteOnce("a chunk a page");

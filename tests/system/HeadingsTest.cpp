@@ -184,6 +184,8 @@ TEST_F(Headings, EachResultMarksItsParagraphOnceThroughEveryOutputRun)
     }
 
     // One page loaded at a time: the output writes the pages in five chunks.
+    // The limit is read once and then kept, until the settings are reset.
+    Tsl::ResetSettings();
     Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"LoadedPagesCountLimit", u"1");
     document = Tsl::MakeObject<Host::CDocument>();
     ProcessDocument(pages());
