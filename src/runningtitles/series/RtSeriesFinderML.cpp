@@ -13,6 +13,7 @@
 #include "tessil/Errors.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -121,6 +122,8 @@ void CRtSeriesFinderML::TakeIntoHostSeries()
 {
     std::vector<std::set<std::pair<std::u16string, int>>> refusedTexts(series.Size());
     for (CRtHypothesis* hypothesis : hypotheses) {
+        // The text and letter size of the hypothesis, made once for all the series that let its text decide.
+        std::optional<std::pair<std::u16string, int>> text;
         for (int index = 0; index < series.Size(); ++index) {
             CRtHypothesesSeries& one = *series[index];
             const RtSeriesPlaceFit fit = one.FitsPlace(*hypothesis, RtSeriesMode::Strict);
@@ -128,13 +131,14 @@ void CRtSeriesFinderML::TakeIntoHostSeries()
                 continue;
             }
             if (fit == RtSeriesPlaceFit::TextDecides) {
-                std::pair<std::u16string, int> text(hypothesis->GetText().View(),
-                                                    hypothesis->GetFontSummary().GetSummary().medianSize);
-                if (refusedTexts[index].contains(text)) {
+                if (!text) {
+                    text.emplace(hypothesis->GetText().View(), hypothesis->GetFontSummary().GetSummary().medianSize);
+                }
+                if (refusedTexts[index].contains(*text)) {
                     continue;
                 }
                 if (!one.FitsText(*hypothesis, RtSeriesMode::Strict)) {
-                    refusedTexts[index].insert(std::move(text));
+                    refusedTexts[index].insert(*text);
                     continue;
                 }
             }
