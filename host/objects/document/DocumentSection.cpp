@@ -28,6 +28,7 @@ void CDocumentFlow::AddElement(int pageIndex, IPageElement& element, int streamV
                              anchor != nullptr ? anchor->GetBlockId() : DocumentProcessing::CBlockId{}};
     if (!addedElements) {
         addedElements.emplace();
+        addedElements->reserve(elements.Size());
         for (const CFlowElement& other : elements) {
             addedElements->emplace(other.pageIndex, other.blockId);
         }
@@ -38,6 +39,15 @@ void CDocumentFlow::AddElement(int pageIndex, IPageElement& element, int streamV
         firstPageIndex = firstPageIndex < 0 ? pageIndex : std::min(firstPageIndex, pageIndex);
         lastPageIndex = std::max(lastPageIndex, pageIndex);
     }
+}
+
+std::size_t CDocumentFlow::CElementKeyHash::operator()(const std::pair<int, DocumentProcessing::CBlockId>& key) const
+{
+    std::size_t hash = std::hash<int>()(key.first);
+    for (const std::uint32_t word : key.second.words) {
+        hash = hash * 1000003 ^ word;
+    }
+    return hash;
 }
 
 IFlowItem* CDocumentFlow::GetFirstItem() const
@@ -226,7 +236,7 @@ void CDocumentSection::ForEachFlow(const Action& action) const
 int CDocumentSection::GetFirstPageIndex() const
 {
     int first = -1;
-    ForEachFlow([&first](const CDocumentFlow& flow) {
+    ForEachFlow([&first](CDocumentFlow& flow) {
         const int flowFirst = flow.GetFirstPageIndex();
         if (flowFirst >= 0) {
             first = first < 0 ? flowFirst : std::min(first, flowFirst);
@@ -238,8 +248,13 @@ int CDocumentSection::GetFirstPageIndex() const
 int CDocumentSection::GetLastPageIndex() const
 {
     int last = -1;
-    ForEachFlow([&last](const CDocumentFlow& flow) { last = std::max(last, flow.GetLastPageIndex()); });
+    ForEachFlow([&last](CDocumentFlow& flow) { last = std::max(last, flow.GetLastPageIndex()); });
     return last;
+}
+
+void CDocumentSection::DropItemsOfFlows()
+{
+    ForEachFlow([](CDocumentFlow& flow) { flow.DropItems(); });
 }
 
 IDocumentFlow& CDocumentSection::EditMainFlow()

@@ -5,7 +5,7 @@
 #include "tessil/Array.h"
 
 #include <optional>
-#include <set>
+#include <unordered_set>
 #include <utility>
 
 namespace TextLayout {
@@ -67,7 +67,10 @@ private:
     Tsl::CArray<TextLayout::CFlowElement> elements;
     /// The page and block of every element, while elements are being added: each chunk of the output adds the
     /// elements of every page written so far, and the main flow of a long document has tens of thousands.
-    std::optional<std::set<std::pair<int, DocumentProcessing::CBlockId>>> addedElements;
+    struct CElementKeyHash {
+        std::size_t operator()(const std::pair<int, DocumentProcessing::CBlockId>& key) const;
+    };
+    std::optional<std::unordered_set<std::pair<int, DocumentProcessing::CBlockId>, CElementKeyHash>> addedElements;
     /// Kept as elements are added, since the paragraphs of every written page ask the sections for the pages that
     /// they span and elements are never taken out.
     int firstPageIndex = -1;
@@ -169,6 +172,8 @@ public:
     Tsl::CArray<TextLayout::IDocumentFlow*> GetFurtherFlows() const override;
     /// The main flow first, when there is one.
     Tsl::CArray<TextLayout::IDocumentFlow*> GetAllFlows() const;
+    /// Lets every flow go of its items, as at the end of a walk.
+    void DropItemsOfFlows();
 
 private:
     CDocumentStructure& structure;

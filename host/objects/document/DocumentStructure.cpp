@@ -121,9 +121,7 @@ void CDocumentStructure::Complete()
     // The chunk's walks are over, and its pages unloaded: the next walk makes its items from the pages as they are
     // then, so the items of every page of the document need not wait for it.
     for (const auto& section : sections) {
-        for (IDocumentFlow* flow : Tsl::CheckCast<CDocumentSection>(*section).GetAllFlows()) {
-            Tsl::CheckCast<CDocumentFlow>(*flow).DropItems();
-        }
+        Tsl::CheckCast<CDocumentSection>(*section).DropItemsOfFlows();
     }
 }
 
