@@ -295,6 +295,9 @@ std::optional<CLetterMeasures> MeasureLetter(const CInkView& ink, char32_t chara
         strokes.levels[level].stemThickness = ToTenths(stem + gainedArea / halfPerimeter);
         strokes.levels[level].inkArea = std::max(1, totals.areas[level]);
     }
+    // The runs count grey pixels by their ink, so the stem is that of the grey image, which no binarising thickened:
+    // the library takes it as it stands. The ink areas are counted at thresholds, and are left to the levels.
+    strokes.exactStemThickness = ToTenths(stem);
     strokes.serifMeasure = static_cast<std::uint8_t>(MeasureSerifs(glyph, box, stem, character));
     return CLetterMeasures{box, strokes};
 }

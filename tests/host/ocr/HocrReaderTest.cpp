@@ -402,6 +402,21 @@ TEST(HocrReader, EstimatesBoxesAndReportsOrdinaryWeightWithoutTheImage)
     EXPECT_THAT(LettersOf(page), Each(Field(&COcrLetter::marks, Field(&COcrMarks::isNotBold, true))));
 }
 
+// A stem measured on the image holds as it is; one guessed from the x-height leaves the library to judge it.
+TEST(HocrReader, GivesTheStemsOfTheImageAsExactAndNoneWithoutIt)
+{
+    const CPageBuilder builder = SmallPage(Prose, {.family = "Times New Roman", .size = 10});
+    const auto exactStem = [](const COcrLetter& letter) { return letter.strokes.exactStemThickness; };
+
+    const std::vector<COcrLetter> measured = LettersOf(ReadWithImage(builder));
+    ASSERT_FALSE(measured.empty());
+    for (const COcrLetter& letter : measured) {
+        EXPECT_EQ(exactStem(letter), OwnLevel(letter.strokes).stemThickness) << static_cast<std::uint32_t>(letter.code);
+        EXPECT_GT(exactStem(letter), 0);
+    }
+    EXPECT_THAT(LettersOf(ReadHocr(ToHocr(builder.Recognize())).at(0)), Each(ResultOf(exactStem, 0)));
+}
+
 // Lines that fall across a tilted page reach over each other; the library is handed the page turned level.
 TEST(HocrReader, LevelsATiltedPageAndTellsHowToPutItsBoxesBack)
 {

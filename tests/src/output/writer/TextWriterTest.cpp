@@ -1,6 +1,7 @@
 #include "output/writer/TextWriter.h"
 
 #include "entry/params/LumoraParams.h"
+#include "host/ocr/LetterMeasures.h"
 #include "hostapi/textlayout/FontFormatting.h"
 #include "hostapi/textlayout/ParagraphStyle.h"
 #include "hostapi/textlayout/RecognizedText.h"
@@ -193,6 +194,22 @@ TEST(TextWriter, TakesMeasuresThatAreNotExactFromTheNearestBinarizationLevel)
     EXPECT_EQ(font.inkArea, 91);
     EXPECT_EQ(font.stemThickness, 37);
     EXPECT_EQ(font.sharpness, 29);
+}
+
+TEST(TextWriter, TakesTheStemsThatTheHostMeasuredOnTheImageAsTheyStand)
+{
+    const auto page = PageFromText({"l"});
+    DocumentProcessing::CStrokeMeasures measured;
+    EditRecognizedChars(*page, [&](DocumentProcessing::CRecognizedChar& read) { measured = read.strokes; });
+    ASSERT_GT(measured.exactStemThickness, 0);
+    ASSERT_EQ(measured.exactInkArea, 0);
+    CWriting writing(page);
+
+    const TextLayout::CRecognizedFontRecord font = writing.Write().GetRecognizedText().GetParams(0).font;
+
+    EXPECT_EQ(font.stemThickness, measured.exactStemThickness);
+    // The area was counted at a threshold, so it keeps its nine tenths, rounded up.
+    EXPECT_EQ(font.inkArea, (9 * Host::OwnLevel(measured).inkArea + 9) / 10);
 }
 
 TEST(TextWriter, MeasuresADropCapitalAgainstTheLinesBesideItWhicheverWayThePageIsTurned)
