@@ -142,7 +142,9 @@ void CFSRelationTable::TransferOnMerge(std::span<const CFSCluster* const> merged
         if (const CPartners* sources = backward.Find(cluster->id)) {
             for (const std::uint32_t source : *sources) {
                 incoming.Add({source, newCluster->id, GetWeight(source, cluster->id)});
-                Remove(source, cluster->id, false, true);
+                if (weights.Delete(CPair{source, cluster->id}) != 0) {
+                    EmptyPartner(forward, source, cluster->id);
+                }
             }
             backward.Delete(cluster->id);
         }
@@ -157,7 +159,9 @@ void CFSRelationTable::TransferOnMerge(std::span<const CFSCluster* const> merged
             for (const std::uint32_t target : *targets) {
                 const Tsl::rational share(cluster->symbolCount, newCount);
                 outgoing.Add({newCluster->id, target, GetWeight(cluster->id, target) * share});
-                Remove(cluster->id, target, true, false);
+                if (weights.Delete(CPair{cluster->id, target}) != 0) {
+                    EmptyPartner(backward, target, cluster->id);
+                }
             }
             forward.Delete(cluster->id);
         }
@@ -229,6 +233,20 @@ void CFSRelationTable::Clear()
 void CFSRelationTable::AddPartner(Tsl::CMap<std::uint32_t, CPartners>& sets, std::uint32_t key, std::uint32_t partner)
 {
     sets.GetOrAdd(key).Add(partner);
+}
+
+void CFSRelationTable::EmptyPartner(Tsl::CMap<std::uint32_t, CPartners>& sets, std::uint32_t key,
+                                    std::uint32_t partner)
+{
+    CPartners* partners = sets.Find(key);
+    if (partners == nullptr) {
+        return;
+    }
+    partners->Delete(partner);
+    if (partners->IsEmpty()) {
+        // A set left as if never used walks its next members as a set made for them would.
+        partners->FreeAll();
+    }
 }
 
 void CFSRelationTable::RemovePartner(Tsl::CMap<std::uint32_t, CPartners>& sets, std::uint32_t key,
