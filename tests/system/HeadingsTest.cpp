@@ -319,14 +319,13 @@ TEST_F(Headings, ContentsAndHeadingsOfDifferentCallsStillMeet)
 // Entries kept from an earlier batch still name their headings by the title up to the first tab.
 class ContentsWithLettersInLeaders : public Headings, public testing::WithParamInterface<const char16_t*> {
 protected:
+    // The limit is read once and then kept, until the settings are reset.
     ContentsWithLettersInLeaders()
     {
+        Tsl::ResetSettings();
         Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"BriefPagesCountLimit", GetParam());
     }
-    ~ContentsWithLettersInLeaders() override
-    {
-        Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"BriefPagesCountLimit", u"");
-    }
+    ~ContentsWithLettersInLeaders() override { Tsl::ResetSettings(); }
 };
 
 TEST_P(ContentsWithLettersInLeaders, EntriesLinkToTheirHeadings)

@@ -303,8 +303,13 @@ TEST_F(Lists, TheOlderInterfaceNumbersDeeperLevelsInTheParentsFormatAndOtherSubL
 // Each batch of the document operation analyses one page; the lists of the others are read back from the host.
 class ListsInBatches : public Lists {
 protected:
-    ListsInBatches() { Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"BriefPagesCountLimit", u"1"); }
-    ~ListsInBatches() override { Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"BriefPagesCountLimit", u""); }
+    // The limit is read once and then kept, until the settings are reset.
+    ListsInBatches()
+    {
+        Tsl::ResetSettings();
+        Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"BriefPagesCountLimit", u"1");
+    }
+    ~ListsInBatches() override { Tsl::ResetSettings(); }
 
     static Tsl::CPtr<Host::CPage> Prose(const char* line)
     {
