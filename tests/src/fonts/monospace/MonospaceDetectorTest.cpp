@@ -15,6 +15,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -252,6 +253,8 @@ TEST(MonospaceDetector, AsksTheOldDetectorWhereTheSettingsSaySoAndNeverReadsTheM
     const CClusterInFamily page(Listing, "Courier New");
     const TestSupport::CTemporaryFolder empty;
     Tsl::SetSharedFilesFolder(PatternsFolderName, Tsl::FromUtf8(empty.PathOf("")));
+    // An earlier reading of the setting is kept until the settings are reset.
+    Tsl::ResetSettings();
     Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"UseOldMonospaceDetection", u"true");
     EXPECT_EQ(Detect(page.Cluster(), MonospaceDetectionMode::Normal), COldMonospaceDetector::Detect(page.Cluster()));
     Tsl::ResetSettings();
@@ -262,20 +265,28 @@ double Sigmoid(double logOdds)
     return 1 / (1 + std::exp(-logOdds));
 }
 
+// A process loads the models once, and the test that finds no model file must find none loaded, so this one, which
+// reads models of its own, looks in a process of its own, which starts the program again for this test alone.
 TEST(MonospaceDetector, AsksTheModelThatTheSizeOfTheClusterChooses)
 {
-    const CClusterInFamily page({LettersAndDigits(8, 0)}, "Arial");
-    CFSCluster& cluster = page.Cluster();
-    const CMonospaceModelFolder folder;
-    DrawSteps(cluster, {});
-    // Even steps: no variance, and the small model is sure of a fixed pitch.
-    EXPECT_NEAR(Detect(cluster, MonospaceDetectionMode::Normal).ToDouble(), Sigmoid(3), 1e-5);
-    DrawSteps(cluster, {100, 300, 100, 300, 100, 300, 100});
-    EXPECT_NEAR(Detect(cluster, MonospaceDetectionMode::Normal).ToDouble(), Sigmoid(-3), 1e-5);
-    cluster.symbolCount = 2000;
-    cluster.textCount = 1;
-    cluster.lineCount = 1;
-    EXPECT_NEAR(Detect(cluster, MonospaceDetectionMode::Normal).ToDouble(), Sigmoid(2), 1e-5);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const CClusterInFamily page({LettersAndDigits(8, 0)}, "Arial");
+            CFSCluster& cluster = page.Cluster();
+            const CMonospaceModelFolder folder;
+            DrawSteps(cluster, {});
+            // Even steps: no variance, and the small model is sure of a fixed pitch.
+            EXPECT_NEAR(Detect(cluster, MonospaceDetectionMode::Normal).ToDouble(), Sigmoid(3), 1e-5);
+            DrawSteps(cluster, {100, 300, 100, 300, 100, 300, 100});
+            EXPECT_NEAR(Detect(cluster, MonospaceDetectionMode::Normal).ToDouble(), Sigmoid(-3), 1e-5);
+            cluster.symbolCount = 2000;
+            cluster.textCount = 1;
+            cluster.lineCount = 1;
+            EXPECT_NEAR(Detect(cluster, MonospaceDetectionMode::Normal).ToDouble(), Sigmoid(2), 1e-5);
+            std::exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+        },
+        testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 } // namespace

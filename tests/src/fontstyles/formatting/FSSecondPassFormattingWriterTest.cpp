@@ -13,6 +13,8 @@
 #include "tessil/Errors.h"
 #include "tessil/Registry.h"
 #include "tests/support/BriefDocument.h"
+#include "tests/support/ClassifierSpy.h"
+#include "tests/support/EmptyMergeModels.h"
 #include "tools/typeset/PageFromText.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +47,10 @@ protected:
 
     FSSecondPassFormattingWriter()
     {
+        // The merge models are loaded once per process, maybe the empty ones of another test: a spy answers for them.
+        InstallEmptyMergeModels();
+        CClassifierSpy models;
+        models.answer = [](const CClassifierSpy::CQuestion&) { return 1.0; };
         CFSDocumentLevelClusterizer(document.Batch(), document.StoredFontStyles()).AddPage(document.Page(0));
         CFSFormattingsTable& table = document.Batch().GetFormattingsTable();
         Tsl::CRleArray<int> runs(text.GetLetterCount(), table.Add(FormattingOfSize(240)));

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <functional>
 
 namespace Lumora {
@@ -225,16 +226,23 @@ TEST_F(FSClustersMergerOfManyClusters, APassLooksAtEveryPairUpToTheBoundAndAtNoM
     EXPECT_GT(calls.size(), CFSClustersMerger::MaxPairsPerPass / 2);
 }
 
+// A process loads the merge models once, and the other tests of this program load them, so this one looks in a
+// process of its own, which starts the program again for this test alone.
 TEST_F(FSClustersMerger, AMissingModelFileFailsTheFirstComparisonByAModelAsAnyModelFileWould)
 {
-    const CFSCluster& first = Add(Letters(0, 30));
-    const CFSCluster& second = Add(Letters(30, 20));
-    const TestSupport::CTemporaryFolder empty;
-    Tsl::SetSharedFilesFolder(PatternsFolderName, Tsl::FromUtf8(empty.PathOf("")));
-    const CFSClustersComparatorByClassifier byModel(storage, 9);
-    EXPECT_THAT([&] { byModel.Compare(first, second); },
-                testing::ThrowsMessage<Tsl::CException>(testing::HasSubstr("Lumora.FSEmergency.pat")));
-    Tsl::SetSharedFilesFolder(PatternsFolderName, u"");
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const CFSCluster& first = Add(Letters(0, 30));
+            const CFSCluster& second = Add(Letters(30, 20));
+            const TestSupport::CTemporaryFolder empty;
+            Tsl::SetSharedFilesFolder(PatternsFolderName, Tsl::FromUtf8(empty.PathOf("")));
+            const CFSClustersComparatorByClassifier byModel(storage, 9);
+            EXPECT_THAT([&] { byModel.Compare(first, second); },
+                        testing::ThrowsMessage<Tsl::CException>(testing::HasSubstr("Lumora.FSEmergency.pat")));
+            std::exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+        },
+        testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 class FSClustersCreator : public CClustersFixture {
