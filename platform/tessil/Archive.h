@@ -6,6 +6,8 @@
 #include "tessil/Ptr.h"
 #include "tessil/UnicodeString.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -187,8 +189,12 @@ public:
         TSL_ASSERT(IsStoring());
         // Most writes are a number of a few bytes, which a general insertion into the array costs many times over.
         if (bytes.size() <= sizeof(std::uint64_t)) {
-            for (const std::uint8_t byte : bytes) {
-                target->bytes.Add(byte);
+            // The bytes may be the file's own, which growing moves, so they are copied first, as the general
+            // insertion does for itself.
+            std::array<std::uint8_t, sizeof(std::uint64_t)> copy;
+            const auto end = std::ranges::copy(bytes, copy.begin()).out;
+            for (auto byte = copy.begin(); byte != end; ++byte) {
+                target->bytes.Add(*byte);
             }
         } else {
             target->bytes.AddArray(bytes);

@@ -93,6 +93,25 @@ TEST(Archive, RefusesUnknownVersionsAndBooleans)
     EXPECT_THAT([&] { LoadFromMemory(CHandMadeArchive().Bytes({2}).File(), flag); }, Raises(ERR_BAD_ARCHIVE));
 }
 
+// Bytes taken from the file that is being written come out as they were, though the file grows under them: a few
+// bytes, as a number is written, and more.
+TEST(Archive, WritesBytesOfItsOwnFileAsTheyWereWhileTheFileGrows)
+{
+    constexpr int Full = 16;
+    for (const int taken : {1, 4, 8, 12}) {
+        CMemoryFile file;
+        CArchive archive = CArchive::ForStoring(file);
+        CArray<std::uint8_t> expected;
+        for (int index = 0; index < Full; ++index) {
+            archive.Write(static_cast<std::uint8_t>(index + 1));
+            expected.Add(static_cast<std::uint8_t>(index + 1));
+        }
+        archive.WriteBytes(file.bytes.Span().first(taken));
+        expected.AddArray(expected.Span().first(taken));
+        EXPECT_EQ(file.bytes, expected) << taken;
+    }
+}
+
 TEST(Archive, ReplacesAnObjectArrayWithTheStoredObjects)
 {
     struct CItem : CFastObject {
