@@ -115,7 +115,7 @@ std::function<void()> LoadingOf(void (*serialize)(Tsl::CArchive&, Records&), con
 
 // A count near the largest asks for gigabytes that the system may grant lazily, so each stored list is loaded in a
 // bounded address space: the count is refused before any room is made for it.
-TEST(HeadingRecords, RefuseAFarTooLargeCountWithoutMakingRoomForIt)
+TEST(HeadingRecords, RefusesAFarTooLargeCountWithoutMakingRoomForIt)
 {
     const auto headings =
         CHandMadeArchive().Ints({0x7FFFFFFF}).Bytes({0}).Append(StoredStatistics(1).File()).Ints({7}).File();
