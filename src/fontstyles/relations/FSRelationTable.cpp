@@ -235,8 +235,7 @@ void CFSRelationTable::AddPartner(Tsl::CMap<std::uint32_t, CPartners>& sets, std
     sets.GetOrAdd(key).Add(partner);
 }
 
-void CFSRelationTable::EmptyPartner(Tsl::CMap<std::uint32_t, CPartners>& sets, std::uint32_t key,
-                                    std::uint32_t partner)
+void CFSRelationTable::EmptyPartner(Tsl::CMap<std::uint32_t, CPartners>& sets, std::uint32_t key, std::uint32_t partner)
 {
     CPartners* partners = sets.Find(key);
     if (partners == nullptr) {
