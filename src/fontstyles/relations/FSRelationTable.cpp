@@ -142,9 +142,7 @@ void CFSRelationTable::TransferOnMerge(std::span<const CFSCluster* const> merged
         if (const CPartners* sources = backward.Find(cluster->id)) {
             for (const std::uint32_t source : *sources) {
                 incoming.Add({source, newCluster->id, GetWeight(source, cluster->id)});
-                if (weights.Delete(CPair{source, cluster->id}) != 0) {
-                    EmptyPartner(forward, source, cluster->id);
-                }
+                RemoveOnMerge(source, cluster->id, true);
             }
             backward.Delete(cluster->id);
         }
@@ -159,9 +157,7 @@ void CFSRelationTable::TransferOnMerge(std::span<const CFSCluster* const> merged
             for (const std::uint32_t target : *targets) {
                 const Tsl::rational share(cluster->symbolCount, newCount);
                 outgoing.Add({newCluster->id, target, GetWeight(cluster->id, target) * share});
-                if (weights.Delete(CPair{cluster->id, target}) != 0) {
-                    EmptyPartner(backward, target, cluster->id);
-                }
+                RemoveOnMerge(cluster->id, target, false);
             }
             forward.Delete(cluster->id);
         }
@@ -235,13 +231,16 @@ void CFSRelationTable::AddPartner(Tsl::CMap<std::uint32_t, CPartners>& sets, std
     sets.GetOrAdd(key).Add(partner);
 }
 
-void CFSRelationTable::EmptyPartner(Tsl::CMap<std::uint32_t, CPartners>& sets, std::uint32_t key, std::uint32_t partner)
+void CFSRelationTable::RemoveOnMerge(std::uint32_t firstId, std::uint32_t secondId, bool fromForward)
 {
-    CPartners* partners = sets.Find(key);
+    if (weights.Delete(CPair{firstId, secondId}) == 0) {
+        return;
+    }
+    CPartners* partners = fromForward ? forward.Find(firstId) : backward.Find(secondId);
     if (partners == nullptr) {
         return;
     }
-    partners->Delete(partner);
+    partners->Delete(fromForward ? secondId : firstId);
     if (partners->IsEmpty()) {
         // A set left as if never used walks its next members as a set made for them would.
         partners->FreeAll();

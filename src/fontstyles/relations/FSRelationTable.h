@@ -146,10 +146,10 @@ private:
     /// A pair that the table does not hold yet.
     void Insert(std::uint32_t firstId, std::uint32_t secondId, Tsl::rational weight);
     static void AddPartner(Tsl::CMap<std::uint32_t, CPartners>& sets, std::uint32_t key, std::uint32_t partner);
-    /// Takes the partner out of the key's set but keeps an emptied set under its key, as new: a merge takes every
-    /// relation of the merged clusters away and at once gives each of their partners the new cluster in its place, so
-    /// the key would only leave the map to come back.
-    static void EmptyPartner(Tsl::CMap<std::uint32_t, CPartners>& sets, std::uint32_t key, std::uint32_t partner);
+    /// Deletes the pair if present, and its partner from the set of the first id or from that of the second. A set
+    /// that this empties stays under its key, as new: a merge gives every partner of the merged clusters the new
+    /// cluster at once, so the key would only leave the map of sets to come back.
+    void RemoveOnMerge(std::uint32_t firstId, std::uint32_t secondId, bool fromForward);
     static void RemovePartner(Tsl::CMap<std::uint32_t, CPartners>& sets, std::uint32_t key, std::uint32_t partner);
 };
 
