@@ -1,10 +1,10 @@
 #include "lists/document/SimpleListSearch.h"
 
 #include "pagemodel/results/SimpleListLineInfo.h"
-#include "tessil/Registry.h"
+#include "tessil/Archive.h"
+#include "tessil/Object.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 
 namespace Lumora {
@@ -86,38 +86,12 @@ CBeam CopyBeam(const CBriefLineAllocator* context, const CBeam& beam, std::span<
     return copy;
 }
 
-bool HaveSameBits(float first, float second)
+// The bytes that a duplicate of the object is made from, in no more room than they take.
+Tsl::CArray<std::uint8_t> StoredForm(const Tsl::IObject& object)
 {
-    return std::bit_cast<std::uint32_t>(first) == std::bit_cast<std::uint32_t>(second);
-}
-
-bool AreSameMarkers(const TextLayout::IListMarkerEntry& first, const TextLayout::IListMarkerEntry& second)
-{
-    const std::span<const int> firstComponents = first.GetComponents();
-    const std::span<const int> secondComponents = second.GetComponents();
-    return first.GetParserName() == second.GetParserName() &&
-           std::equal(firstComponents.begin(), firstComponents.end(), secondComponents.begin(),
-                      secondComponents.end()) &&
-           first.GetGrammar() == second.GetGrammar() && first.GetPrefix() == second.GetPrefix() &&
-           first.GetNumeratorPrefix() == second.GetNumeratorPrefix() &&
-           first.GetNumeratorSuffix() == second.GetNumeratorSuffix() && first.GetBullet() == second.GetBullet();
-}
-
-bool AreSameFinderData(const TextLayout::ISimpleListFinderData& first, const TextLayout::ISimpleListFinderData& second)
-{
-    if (!HaveSameBits(first.GetListProbability(), second.GetListProbability()) ||
-        first.GetWordCount() != second.GetWordCount() || first.GetLeftIndent() != second.GetLeftIndent() ||
-        first.GetRightIndent() != second.GetRightIndent() || first.GetLineHeight() != second.GetLineHeight() ||
-        first.GetParagraphLineCount() != second.GetParagraphLineCount() ||
-        first.IsLastLetterColon() != second.IsLastLetterColon() || first.GetMarkerCount() != second.GetMarkerCount()) {
-        return false;
-    }
-    for (int index = 0; index < first.GetMarkerCount(); ++index) {
-        if (!AreSameMarkers(first.GetMarker(index), second.GetMarker(index))) {
-            return false;
-        }
-    }
-    return true;
+    Tsl::CArray<std::uint8_t> bytes = std::move(Tsl::StoreToMemory(object).bytes);
+    bytes.SetBufferSize(bytes.Size());
+    return bytes;
 }
 
 // The readings after the records from `first` on, from `beam`, the readings after those before it. With `carried`,
@@ -143,25 +117,22 @@ CBeam SearchOn(const ISimpleListJoinJudge& judge, std::span<const CSimpleListLin
 
 } // namespace
 
-bool AreSameSavedRecords(const CSimpleListLineInfo& first, const CSimpleListLineInfo& second)
-{
-    return first.line == nullptr && second.line == nullptr && first.isFromModel == second.isFromModel &&
-           first.pageIndex == second.pageIndex && first.isMainFlow == second.isMainFlow &&
-           first.bookmarkName == second.bookmarkName && first.finderData != nullptr && second.finderData != nullptr &&
-           AreSameFinderData(*first.finderData, *second.finderData);
-}
-
 CSimpleListSearchStart::CSimpleListSearchStart(std::span<const CSimpleListLineInfo> records,
                                                const CSimpleListSearch::CBeam& beam)
 {
-    this->records.SetSize(static_cast<int>(records.size()));
-    for (std::size_t index = 0; index < records.size(); ++index) {
+    const int count = static_cast<int>(records.size());
+    this->records.SetSize(count);
+    finderData.SetSize(count);
+    for (int index = 0; index < count; ++index) {
         const CSimpleListLineInfo& record = records[index];
         TSL_ASSERT(record.line == nullptr && !record.isFromModel && record.finderData != nullptr);
-        CSimpleListLineInfo& kept = this->records[static_cast<int>(index)];
+        CSimpleListLineInfo& kept = this->records[index];
         kept = record;
+        kept.finderData = nullptr;
         // The host may change what it was given; the kept readings rest on what the items hold now.
-        kept.finderData = Tsl::DuplicateObject(*record.finderData);
+        const TextLayout::ISimpleListFinderData& data = *record.finderData;
+        finderData[index].type = &typeid(data);
+        finderData[index].bytes = StoredForm(data);
     }
     this->beam = CopyBeam(nullptr, beam, records, this->records.Span());
 }
@@ -172,7 +143,15 @@ bool CSimpleListSearchStart::Fits(std::span<const CSimpleListLineInfo> sequence)
         return false;
     }
     for (int index = 0; index < records.Size(); ++index) {
-        if (!AreSameSavedRecords(records[index], sequence[index])) {
+        const CSimpleListLineInfo& kept = records[index];
+        const CSimpleListLineInfo& record = sequence[index];
+        if (record.line != nullptr || record.isFromModel || record.pageIndex != kept.pageIndex ||
+            record.isMainFlow != kept.isMainFlow || record.bookmarkName != kept.bookmarkName ||
+            record.finderData == nullptr) {
+            return false;
+        }
+        const TextLayout::ISimpleListFinderData& data = *record.finderData;
+        if (typeid(data) != *finderData[index].type || StoredForm(data) != finderData[index].bytes) {
             return false;
         }
     }

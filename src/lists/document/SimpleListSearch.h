@@ -6,7 +6,9 @@
 #include "tessil/Array.h"
 #include "tessil/Ptr.h"
 
+#include <cstdint>
 #include <span>
+#include <typeinfo>
 #include <vector>
 
 namespace Lumora {
@@ -47,6 +49,10 @@ public:
 /// so that the search goes on from them exactly as it would have reached them. What it reads besides, the place of
 /// each item's page in the document, is the same in every batch of one run, since each batch builds the brief pages
 /// of all pages in page order; so the readings are kept for one run only.
+/// The copies hold the stored form of each item's finder data, not the object: a saved item is read back as a
+/// duplicate made from that form, so two items whose finder data store the same bytes read the same in every query,
+/// and the form takes a fraction of the object's room in a long document, which keeps an item for every list item of
+/// the pages before the batch.
 class CSimpleListSearchStart final : public CBatchCarryOver::CPart {
 public:
     /// Keeps copies of the records, which must all be saved items, and of the readings of the search after them.
@@ -60,12 +66,16 @@ public:
                                     std::span<const CSimpleListLineInfo> sequence) const;
 
 private:
+    /// What a kept item's finder data was when the readings were made.
+    struct CKeptFinderData {
+        const std::type_info* type = nullptr;
+        Tsl::CArray<std::uint8_t> bytes;
+    };
+
+    /// Without their finder data, which `finderData` holds at the same index.
     Tsl::CArray<CSimpleListLineInfo> records;
+    Tsl::CArray<CKeptFinderData> finderData;
     CSimpleListSearch::CBeam beam;
 };
-
-/// Whether the search reads the same of both records: the same finder data, page, flow and name, and neither has a
-/// line of its batch.
-bool AreSameSavedRecords(const CSimpleListLineInfo& first, const CSimpleListLineInfo& second);
 
 } // namespace Lumora

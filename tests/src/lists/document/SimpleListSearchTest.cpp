@@ -2,7 +2,9 @@
 
 #include "lists/document/SimpleListClassifier.h"
 #include "lists/document/SimpleListHypothesisFeatures.h"
+#include "tessil/Archive.h"
 #include "tests/src/lists/document/ListLines.h"
+#include "tests/support/HeapBytes.h"
 
 #include <gmock/gmock.h>
 
@@ -177,17 +179,31 @@ TEST_F(SimpleListSearch, TakesUpItsReadingsOfTheSavedItemsThatTheNextSequenceBeg
     changed[1].finderData->SetLeftIndent(40);
     auto renamed = sequence;
     renamed[2].bookmarkName = u"item-7";
+    // Or the host changes the finder data that it was given, after the readings of them were kept.
+    auto edited = sequence;
+    for (CSimpleListLineInfo& record : edited) {
+        record.finderData = Tsl::DuplicateObject(*record.finderData);
+    }
+    auto editedBefore = std::vector(edited.begin(), edited.begin() + 5);
+    editedBefore[3].isFromModel = editedBefore[4].isFromModel = true;
 
-    const std::vector<CSimpleListLineInfo>* nexts[] = {&sequence, &changed, &renamed};
-    for (const std::vector<CSimpleListLineInfo>* next : nexts) {
+    const struct {
+        const std::vector<CSimpleListLineInfo>* next;
+        const std::vector<CSimpleListLineInfo>* before;
+    } cases[] = {
+        {&sequence, &batchBefore}, {&changed, &batchBefore}, {&renamed, &batchBefore}, {&edited, &editedBefore}};
+    for (const auto& [next, before] : cases) {
         SCOPED_TRACE(next == &sequence ? "same" : "changed");
+        Tsl::CPtrOwner<CBatchCarryOver::CPart> carried;
+        CSimpleListSearch::FindBest(nullptr, judge, *before, &carried);
+        ASSERT_NE(dynamic_cast<const CSimpleListSearchStart*>(carried.Get()), nullptr);
+        if (next == &edited) {
+            edited[1].finderData->SetRightIndent(25);
+        }
+
         judge.questions = 0;
         const auto alone = CSimpleListSearch::FindBest(nullptr, judge, *next);
         const int questionsAlone = judge.questions;
-
-        Tsl::CPtrOwner<CBatchCarryOver::CPart> carried;
-        CSimpleListSearch::FindBest(nullptr, judge, batchBefore, &carried);
-        ASSERT_NE(dynamic_cast<const CSimpleListSearchStart*>(carried.Get()), nullptr);
         judge.questions = 0;
         const auto takenUp = CSimpleListSearch::FindBest(nullptr, judge, *next, &carried);
         EXPECT_EQ(ListDepths(*takenUp), ListDepths(*alone));
@@ -210,6 +226,46 @@ TEST_F(SimpleListSearch, TakesUpItsReadingsOfTheSavedItemsThatTheNextSequenceBeg
         const auto* start = dynamic_cast<const CSimpleListSearchStart*>(carried.Get());
         ASSERT_NE(start, nullptr);
         EXPECT_EQ(start->RecordCount(), 5);
+    }
+}
+
+// A long document keeps the readings after every list item of the pages before the batch, so what it keeps of an
+// item's finder data must take no more room than its stored form, not that of the host's object again.
+TEST_F(SimpleListSearch, KeepsTheFinderDataOfTheSavedItemsInTheRoomOfTheirStoredForm)
+{
+    constexpr int ItemCount = 100;
+    judge.answer = [](const Node& /*parent*/, const CSimpleListLineInfo& /*line*/) { return 0.9F; };
+    // The heap that the kept readings take, and the bytes that the items' finder data store, when each item's finder
+    // data holds so many more marker entries.
+    const auto keep = [this](int moreMarkers) {
+        std::vector<std::u16string> texts;
+        for (int number = 1; number <= ItemCount; ++number) {
+            texts.push_back(std::u16string(Tsl::FromUtf8(std::to_string(number))) + u". Item");
+        }
+        auto saved = Records(texts);
+        std::size_t stored = 0;
+        for (CSimpleListLineInfo& record : saved) {
+            record.isFromModel = false;
+            for (int marker = 0; marker < moreMarkers; ++marker) {
+                TextLayout::IListMarkerEntry& entry = record.finderData->AddMarker();
+                entry.SetParserName(u"EP_ParserABC");
+                entry.SetComponents(std::vector{marker, marker + 1});
+            }
+            stored += Tsl::StoreToMemory(*record.finderData).bytes.size();
+        }
+        Tsl::CPtrOwner<CBatchCarryOver::CPart> carried;
+        const std::size_t before = TestSupport::BytesOnHeap();
+        CSimpleListSearch::FindBest(nullptr, judge, saved, &carried);
+        EXPECT_NE(dynamic_cast<const CSimpleListSearchStart*>(carried.Get()), nullptr);
+        return std::pair(static_cast<std::ptrdiff_t>(TestSupport::BytesOnHeap() - before),
+                         static_cast<std::ptrdiff_t>(stored));
+    };
+    const auto [plainKept, plainStored] = keep(0);
+    const auto [richKept, richStored] = keep(8);
+    RecordProperty("bytes_per_marker_entry", std::to_string((richKept - plainKept) / (8 * ItemCount)));
+    // A sanitizer's allocator keeps its own books, and the C library's heap figures then stay at nothing.
+    if (plainKept != 0) {
+        EXPECT_LT(richKept - plainKept, 2 * (richStored - plainStored));
     }
 }
 
