@@ -72,8 +72,7 @@ void CPagePrivateStorage::Serialize(Tsl::CArchive& archive)
     } else {
         backgroundColors.DeleteAll();
     }
-    SerializeTocItems(archive, tocItems);
-    SerializeTocAreas(archive, tocAreas);
+    toc.Serialize(archive);
     SerializePdfOutline(archive, pdfOutline);
     SerializeStoredHeadings(archive, headings);
     TSL_ASSERT(structureHypotheses.page == nullptr);
@@ -89,14 +88,6 @@ void CPagePrivateStorage::DropSpareRoom()
     Fit(elementColors);
     Fit(backgroundColors);
     Fit(plainStreamTextColors);
-    for (CTocItem& item : tocItems) {
-        Fit(item.shorterTitles);
-    }
-    Fit(tocItems);
-    for (CTocArea& area : tocAreas) {
-        Fit(area.lines);
-    }
-    Fit(tocAreas);
     for (CPdfOutlineItem& item : pdfOutline) {
         Fit(item.lines);
     }

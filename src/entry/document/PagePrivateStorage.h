@@ -38,8 +38,7 @@ public:
     /// The text colours of the streams that are neither running titles nor footnotes.
     Tsl::CArray<std::int32_t> plainStreamTextColors;
     /// The contents entries and their targets that the page held when it was last analysed, without their lines.
-    Tsl::CArray<CTocItem> tocItems;
-    Tsl::CArray<CTocArea> tocAreas;
+    CStoredTocRecords toc;
     /// The items of the PDF outline that point at the page, as they were matched when it was last analysed.
     Tsl::CArray<CPdfOutlineItem> pdfOutline;
     /// The page's decided headings, unbound, with the index of their cluster in the batch that decided them.

@@ -22,10 +22,10 @@ void CheckContentsLabels(const Tsl::CArchive& archive, std::span<CPagePrivateSto
         if (page == nullptr) {
             continue;
         }
-        for (const CTocItem& item : page->tocItems) {
+        for (const CTocItem& item : page->toc.GetItems()) {
             archive.Check(item.label.IsEmpty() || itemLabels.Add(item.label));
         }
-        for (const CTocArea& area : page->tocAreas) {
+        for (const CTocArea& area : page->toc.GetAreas()) {
             archive.Check(!area.label.IsEmpty() && areaLabels.Add(area.label));
         }
     }

@@ -353,7 +353,7 @@ void CTocFinder::Find()
         if (page->IsBuiltFromLoadedPage()) {
             FindItemsOnPage(*page);
         } else {
-            items.AddArray(document.GetPageStorage(page->GetPageIndex()).tocItems.Span());
+            items.AddArray(document.GetPageStorage(page->GetPageIndex()).toc.GetItems().Span());
         }
     }
     LinkItems();
@@ -375,7 +375,7 @@ void CTocFinder::CollectAreas()
     }
     for (const CBriefPage* page : document.GetPages()) {
         if (!page->IsBuiltFromLoadedPage()) {
-            areas.AddArray(document.GetPageStorage(page->GetPageIndex()).tocAreas.Span());
+            areas.AddArray(document.GetPageStorage(page->GetPageIndex()).toc.GetAreas().Span());
         }
     }
 }
@@ -632,21 +632,23 @@ void CTocFinder::StoreAndHandOver()
         if (!page->IsBuiltFromLoadedPage()) {
             continue;
         }
-        CPagePrivateStorage& storage = document.GetPageStorage(page->GetPageIndex());
-        storage.tocItems.DeleteAll();
+        Tsl::CArray<CTocItem> pageItems;
         for (const CTocItem& item : items) {
             if (item.pageId == page->GetPageValue()) {
-                storage.tocItems.Add(item);
-                storage.tocItems.Last().ClearTransient();
+                pageItems.Add(item);
+                pageItems.Last().ClearTransient();
             }
         }
-        storage.tocAreas.DeleteAll();
+        Tsl::CArray<CTocArea> pageAreas;
         for (const CTocArea& area : areas) {
             if (area.pageId == page->GetPageValue()) {
-                storage.tocAreas.Add(area);
-                storage.tocAreas.Last().lines.DeleteAll();
+                pageAreas.Add(area);
+                pageAreas.Last().lines.DeleteAll();
             }
         }
+        CStoredTocRecords& stored = document.GetPageStorage(page->GetPageIndex()).toc;
+        stored.SetItems(pageItems);
+        stored.SetAreas(pageAreas);
     }
     // The write-out marks only the entries and targets of this batch's pages; those of other batches stay in their
     // pages' storage.

@@ -3,6 +3,8 @@
 #include "tessil/Array.h"
 #include "tessil/UnicodeString.h"
 
+#include <cstdint>
+
 namespace Tsl {
 class CArchive;
 }
@@ -81,5 +83,26 @@ struct CTocResults {
 /// A plain 32-bit count, then each record; a count that the bytes left cannot hold is refused.
 void SerializeTocItems(Tsl::CArchive& archive, Tsl::CArray<CTocItem>& items);
 void SerializeTocAreas(Tsl::CArchive& archive, Tsl::CArray<CTocArea>& areas);
+
+/// The contents entries and targets that a page's storage keeps, held as the bytes that they are stored as: a long
+/// document keeps them for every page, they take about half the room so, and only the contents search of each batch
+/// reads them, once.
+class CStoredTocRecords {
+public:
+    Tsl::CArray<CTocItem> GetItems() const;
+    Tsl::CArray<CTocArea> GetAreas() const;
+    /// Records without what only their batch knows.
+    void SetItems(const Tsl::CArray<CTocItem>& items);
+    void SetAreas(const Tsl::CArray<CTocArea>& areas);
+    bool IsEmpty() const { return items.IsEmpty() && areas.IsEmpty(); }
+
+    /// The entries as `SerializeTocItems` stores them, then the targets as `SerializeTocAreas` does.
+    void Serialize(Tsl::CArchive& archive);
+
+private:
+    // Each the stored form of the records, count first; empty for none.
+    Tsl::CArray<std::uint8_t> items;
+    Tsl::CArray<std::uint8_t> areas;
+};
 
 } // namespace Lumora

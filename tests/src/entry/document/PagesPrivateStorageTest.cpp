@@ -144,12 +144,16 @@ Tsl::CMemoryFile RecordWithContents(int pageId, std::initializer_list<std::u16st
                                     std::initializer_list<std::u16string_view> areaLabels)
 {
     CPagePrivateStorage record(pageId);
+    Tsl::CArray<CTocItem> items;
     for (const std::u16string_view label : itemLabels) {
-        record.tocItems.AddNew().label = Tsl::CUnicodeString(label);
+        items.AddNew().label = Tsl::CUnicodeString(label);
     }
+    Tsl::CArray<CTocArea> areas;
     for (const std::u16string_view label : areaLabels) {
-        record.tocAreas.AddNew().label = Tsl::CUnicodeString(label);
+        areas.AddNew().label = Tsl::CUnicodeString(label);
     }
+    record.toc.SetItems(items);
+    record.toc.SetAreas(areas);
     return StoredRecord(std::move(record));
 }
 
@@ -197,8 +201,12 @@ TEST(PagePrivateStorage, KeepsItsRecordsAndReadsTheOlderVersionWithoutThePlainSt
     const CPreBodyClusterStatistics bodyRecord{
         .isRegular = true, .lineCount = 9, .gapCount = 8, .charCount = 500, .pageId = 4};
     record.bodyStatistics.Add(bodyRecord);
-    record.tocItems.AddNew().label = u"Toc:{1}";
-    record.tocAreas.AddNew().text = u"INTRODUCTION";
+    Tsl::CArray<CTocItem> items;
+    items.AddNew().label = u"Toc:{1}";
+    record.toc.SetItems(items);
+    Tsl::CArray<CTocArea> areas;
+    areas.AddNew().text = u"INTRODUCTION";
+    record.toc.SetAreas(areas);
     record.pdfOutline.AddNew().title = u"Introduction";
     auto heading = Tsl::MakeObject<CHeadingHypothesis>();
     heading->Unbind(3);
@@ -211,10 +219,10 @@ TEST(PagePrivateStorage, KeepsItsRecordsAndReadsTheOlderVersionWithoutThePlainSt
     EXPECT_THAT(loaded.plainStreamTextColors, ElementsAre(0x405060));
     EXPECT_EQ(loaded.bodyTextValue, 12U);
     EXPECT_THAT(loaded.bodyStatistics, ElementsAre(bodyRecord));
-    ASSERT_EQ(loaded.tocItems.Size(), 1);
-    EXPECT_EQ(loaded.tocItems[0].label, u"Toc:{1}");
-    ASSERT_EQ(loaded.tocAreas.Size(), 1);
-    EXPECT_EQ(loaded.tocAreas[0].text, u"INTRODUCTION");
+    ASSERT_EQ(loaded.toc.GetItems().Size(), 1);
+    EXPECT_EQ(loaded.toc.GetItems()[0].label, u"Toc:{1}");
+    ASSERT_EQ(loaded.toc.GetAreas().Size(), 1);
+    EXPECT_EQ(loaded.toc.GetAreas()[0].text, u"INTRODUCTION");
     ASSERT_EQ(loaded.pdfOutline.Size(), 1);
     EXPECT_EQ(loaded.pdfOutline[0].title, u"Introduction");
     ASSERT_EQ(loaded.headings.Size(), 1);
@@ -256,10 +264,6 @@ TEST(PagePrivateStorage, GivesBackTheRoomThatItsListsSetAsideAndKeepsWhatTheyHol
     CPagePrivateStorage record(4);
     record.textColors.Add(0x102030);
     record.bodyStatistics.AddNew().lineCount = 9;
-    CTocItem& item = record.tocItems.AddNew();
-    item.label = u"Toc:{1}";
-    item.shorterTitles.Add(u"INTRO");
-    record.tocAreas.AddNew().text = u"INTRODUCTION";
     record.pdfOutline.AddNew().title = u"Introduction";
     auto heading = Tsl::MakeObject<CHeadingHypothesis>();
     heading->Unbind(3);
@@ -275,18 +279,12 @@ TEST(PagePrivateStorage, GivesBackTheRoomThatItsListsSetAsideAndKeepsWhatTheyHol
 
     record.DropSpareRoom();
 
-    const std::vector<int> bufferSizes{record.textColors.BufferSize(),
-                                       record.elementColors.BufferSize(),
-                                       record.bodyStatistics.BufferSize(),
-                                       record.tocItems.BufferSize(),
-                                       record.tocItems[0].shorterTitles.BufferSize(),
-                                       record.tocAreas.BufferSize(),
-                                       record.pdfOutline.BufferSize(),
-                                       record.headings.BufferSize(),
-                                       record.structureHypotheses.sections.BufferSize(),
-                                       layout.columns.BufferSize(),
-                                       layout.frames.BufferSize()};
-    EXPECT_THAT(bufferSizes, ElementsAre(1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 0));
+    const std::vector<int> bufferSizes{
+        record.textColors.BufferSize(),     record.elementColors.BufferSize(),
+        record.bodyStatistics.BufferSize(), record.pdfOutline.BufferSize(),
+        record.headings.BufferSize(),       record.structureHypotheses.sections.BufferSize(),
+        layout.columns.BufferSize(),        layout.frames.BufferSize()};
+    EXPECT_THAT(bufferSizes, ElementsAre(1, 0, 1, 1, 1, 1, 1, 0));
     EXPECT_EQ(stored(), before);
 }
 

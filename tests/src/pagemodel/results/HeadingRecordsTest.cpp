@@ -5,6 +5,7 @@
 #include "tessil/Archive.h"
 #include "tests/support/Errors.h"
 #include "tests/support/HandMadeArchive.h"
+#include "tests/support/HeapBytes.h"
 #include "tests/support/ResourceLimits.h"
 
 #include <gmock/gmock.h>
@@ -210,6 +211,70 @@ TEST(HeadingRecords, AContentsItemOfTheFirstFormReadsWithoutShorterTitles)
     EXPECT_EQ(items[0].label, u"Toc:{B}");
     EXPECT_EQ(items[0].pageId, 7);
     EXPECT_TRUE(items[0].shorterTitles.IsEmpty());
+}
+
+// A page's storage keeps its contents records as their stored form: it stores them as the two lists would be, reads
+// the first form of an item as the lists do, and gives them back as they were set.
+TEST(HeadingRecords, StoredContentsRecordsStoreAndReadTheBytesOfTheirLists)
+{
+    CStoredTocRecords stored;
+    Tsl::CMemoryFile file;
+    Tsl::CArchive::ForStoring(file).Serialize(stored);
+    EXPECT_EQ(file.bytes, CHandMadeArchive().Ints({0, 0}).File().bytes);
+
+    Tsl::CArray<CTocItem> items(2);
+    items[0].title = u"INTRODUCTION";
+    items[0].label = u"Toc:{A}";
+    items[0].shorterTitles = {u"INTRO"};
+    items[1].pageNumber = 9;
+    Tsl::CArray<CTocArea> areas(1);
+    areas[0].text = u"INTRODUCTION";
+    areas[0].label = u"Toc:{A}";
+    areas[0].level = 2;
+    stored.SetItems(items);
+    stored.SetAreas(areas);
+    Tsl::CMemoryFile lists = Store(SerializeTocItems, items);
+    lists.bytes.AddArray(Store(SerializeTocAreas, areas).bytes.Span());
+    file.bytes.DeleteAll();
+    Tsl::CArchive::ForStoring(file).Serialize(stored);
+    EXPECT_EQ(file.bytes, lists.bytes);
+    ASSERT_EQ(stored.GetItems().Size(), 2);
+    EXPECT_THAT(stored.GetItems()[0].shorterTitles, testing::ElementsAre(u"INTRO"));
+    EXPECT_EQ(stored.GetItems()[1].pageNumber, 9);
+    ASSERT_EQ(stored.GetAreas().Size(), 1);
+    EXPECT_EQ(stored.GetAreas()[0].level, 2);
+
+    auto older = CHandMadeArchive().Ints({1}).Bytes({0}).Wide(u"A").Ints({2}).Bytes({0}).Wide(u"Toc:{B}").Ints({7});
+    CStoredTocRecords loaded;
+    Tsl::CArchive::ForLoading(older.Ints({0}).File()).Serialize(loaded);
+    ASSERT_EQ(loaded.GetItems().Size(), 1);
+    EXPECT_EQ(loaded.GetItems()[0].label, u"Toc:{B}");
+    EXPECT_TRUE(loaded.GetItems()[0].shorterTitles.IsEmpty());
+    EXPECT_TRUE(loaded.GetAreas().IsEmpty());
+}
+
+// Every page of a long document keeps its contents records, which its storage holds in less room than the lists.
+TEST(HeadingRecords, StoredContentsRecordsTakeLessRoomThanTheirLists)
+{
+    Tsl::CArray<CTocItem> items(40);
+    for (int index = 0; index < items.Size(); ++index) {
+        items[index].title = u"INSTALLING THE SYSTEM ON A SECOND DISK";
+        items[index].label = u"Toc:{0F8FAD5B-D9CB-469F-A165-70867728950E}";
+        items[index].shorterTitles = {u"INSTALLING THE SYSTEM"};
+        items[index].pageNumber = index;
+    }
+    const std::size_t before = TestSupport::BytesOnHeap();
+    const Tsl::CArray<CTocItem> copy = items;
+    const std::size_t listBytes = TestSupport::BytesOnHeap() - before;
+    CStoredTocRecords stored;
+    stored.SetItems(items);
+    const std::size_t storedBytes = TestSupport::BytesOnHeap() - before - listBytes;
+    RecordProperty("stored_bytes_per_item", std::to_string(storedBytes / items.Size()));
+    // A sanitizer's allocator keeps its own books, and the C library's heap figures then stay at nothing.
+    if (listBytes != 0) {
+        EXPECT_LT(storedBytes, listBytes * 2 / 3);
+    }
+    EXPECT_EQ(stored.GetItems().Size(), copy.Size());
 }
 
 TEST(HeadingRecords, RefusesStoredListsThatTheBytesCannotHold)
