@@ -1,15 +1,14 @@
 // An input is a letter that says what is stored, and then the stored form: 'P' a property set, 'F' a font summary,
 // 'D' a distribution, 'H' the structure hypotheses of a page, 'B' the body-text records of a page, 'E' the headings of
-// a page, 'T' its contents entries and targets, 'U' its outline items, 'N' the footnotes of a batch, 'A' a page, 'S' a
-// saved document, and any other letter, such as 'O', an object behind its class name (the records of the pages, the
-// font-style clusters, the paragraph styles, the parameters).
+// a page, 'T' its contents entries and targets, 'U' its outline items, 'A' a page, 'S' a saved document, and any other
+// letter, such as 'O', an object behind its class name (the records of the pages, the font-style clusters, the
+// paragraph styles, the parameters).
 
 #include "fuzz/Fuzzer.h"
 #include "host/objects/HostClasses.h"
 #include "host/objects/archive/ArchivingPageStore.h"
 #include "host/objects/archive/DocumentArchive.h"
 #include "host/objects/archive/PageArchive.h"
-#include "notes/footnotes/FootNoteArchive.h"
 #include "pagemodel/results/HeadingHypothesis.h"
 #include "pagemodel/results/HypothesesArchive.h"
 #include "pagemodel/results/PageStructureHypotheses.h"
@@ -130,8 +129,6 @@ bool LoadAny(char kind, std::span<const std::uint8_t> bytes)
         return LoadPage(bytes);
     case 'S':
         return LoadDocument(bytes);
-    case 'N':
-        return Load<Lumora::CStoredFootNotes>(bytes);
     default:
         return Load<CAnyObject>(bytes);
     }

@@ -438,11 +438,6 @@ const CPreFontRecord& CBriefPage::GetPreFontSummary() const
     return *preFontSummary;
 }
 
-void CBriefPage::SetPrimaryStructure(Tsl::CPtrOwner<CPagePrimaryStructure> structure)
-{
-    primaryStructure = std::move(structure);
-}
-
 TextLayout::IPageStructure* CBriefPage::GetHostLayout() const
 {
     return &hostPage.GetStructure();

@@ -100,7 +100,6 @@ public:
     std::span<CBriefText* const> GetTexts() const { return texts.Span(); }
     /// Null until the page layout has made it.
     CPagePrimaryStructure* GetPrimaryStructure() const { return primaryStructure.Get(); }
-    void SetPrimaryStructure(Tsl::CPtrOwner<CPagePrimaryStructure> structure);
 
     /// Puts a text block that the system made at the end of the host page's top-level blocks, which gives it its
     /// identity.

@@ -62,15 +62,4 @@ constexpr float QuotientOrDividend(Number dividend, Number divisor)
 /// The difference of two counts relative to their mean, from -2 to 2; 0 when both are 0.
 float SafeRatio(int first, int second);
 
-/// The font size of a piece of text in tenths of a point: its own, or else that of the text around it, or else
-/// the default. An unknown size is 0.
-constexpr int FontSizeWithFallback(int ownSize, int surroundingSize)
-{
-
-    if (ownSize != 0) {
-        return ownSize;
-    }
-    return surroundingSize != 0 ? surroundingSize : DefaultFontSize;
-}
-
 } // namespace Lumora
