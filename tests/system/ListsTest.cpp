@@ -359,5 +359,33 @@ TEST_F(ListsInBatches, AListGoesOnInTheNextBatchAfterAnotherListOfItsPage)
     EXPECT_TRUE(first.GetParagraph(paragraphOfName).GetChars().starts_with(u"1.\twe drive"));
 }
 
+// The first item of a list stands alone at the end of its batch. It is kept, so that the items of the next page,
+// which the next batch finds, go on from it.
+TEST_F(ListsInBatches, AnItemAloneAtTheEndOfABatchBeginsTheListOfTheNextPage)
+{
+    ProcessDocument(
+        {CPageBuilder().Text({300, 300}, {"The steps of the day are these:", "1. We take the boat."}).Build(),
+         CPageBuilder().Text({300, 300}, {"2. We reach the island.", "3. We come home."}).Build()});
+    EXPECT_THAT(DescribeLists(), ElementsAre("0: 1. 2. 3."));
+    EXPECT_THAT(ItemParagraphs(TextOf(Page(0))), ElementsAre(CItemParagraph{"1.", true, true, true}));
+    EXPECT_THAT(ItemParagraphs(TextOf(Page(1))),
+                ElementsAre(CItemParagraph{"2.", true, true, true}, CItemParagraph{"3.", true, true, true}));
+}
+
+// When nothing goes on from it, the item kept at the end of the batch stays a list of its own: its paragraph was
+// written as an item, and the next batch cannot take that back.
+TEST_F(ListsInBatches, AnItemKeptAtTheEndOfABatchStaysAListWhenNothingGoesOnFromIt)
+{
+    ProcessDocument(
+        {CPageBuilder().Text({300, 300}, {"The steps of the day are these:", "1. We take the boat."}).Build(),
+         Prose("We reached the island at noon")});
+    ASSERT_THAT(DescribeLists(), ElementsAre("0: 1."));
+    ASSERT_THAT(ItemParagraphs(TextOf(Page(0))), ElementsAre(CItemParagraph{"1.", true, true, true}));
+    const std::u16string_view name = WrittenLists()[0]->GetItems()[0]->GetName();
+    const TextLayout::CBookmark* bookmark = TextOf(Page(0)).GetParagraph(1).FindBookmarkAt(0, name);
+    ASSERT_NE(bookmark, nullptr);
+    EXPECT_EQ(bookmark->name.View(), name);
+}
+
 } // namespace
 } // namespace Lumora

@@ -54,10 +54,11 @@ bool NumbersOn(std::span<const int> first, std::span<const int> last)
 
 } // namespace
 
-void CSimpleListBuilder::BuildLists(CSimpleListStructureHypothesis& hypothesis, Tsl::CPointerArray<CSimpleList>& lists)
+void CSimpleListBuilder::BuildLists(CSimpleListStructureHypothesis& hypothesis, Tsl::CPointerArray<CSimpleList>& lists,
+                                    bool keepsOpenList)
 {
     TSL_ASSERT(lists.IsEmpty());
-    hypothesis.DropUnacceptableLists();
+    hypothesis.DropUnacceptableLists(keepsOpenList);
     SplitParagraphsAtItems(hypothesis);
     CreateLists(hypothesis, lists);
     for (CSimpleList* list : lists.Span()) {

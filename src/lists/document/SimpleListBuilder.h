@@ -20,8 +20,10 @@ class CSimpleListStructureHypothesis;
 class CSimpleListBuilder {
 public:
     /// Appends the records of the lists of the reading to `lists`, which must be empty, in the reading's order. The
-    /// records copy the line records, which need to live only for the call.
-    static void BuildLists(CSimpleListStructureHypothesis& hypothesis, Tsl::CPointerArray<CSimpleList>& lists);
+    /// records copy the line records, which need to live only for the call. With `keepsOpenList`, the list still open
+    /// at the end of the reading is built whatever it holds.
+    static void BuildLists(CSimpleListStructureHypothesis& hypothesis, Tsl::CPointerArray<CSimpleList>& lists,
+                           bool keepsOpenList = false);
     /// Cuts the paragraphs of the batch so that every item line of the reading begins one.
     static void SplitParagraphsAtItems(const CSimpleListStructureHypothesis& hypothesis);
     /// A record for each list of the reading, its items made from the nodes below the root.

@@ -1,5 +1,6 @@
 #include "lists/document/SimpleListFinder.h"
 
+#include "hostapi/document/DocumentPage.h"
 #include "hostapi/document/DocumentStructure.h"
 #include "lists/document/SimpleListBuilder.h"
 #include "lists/document/SimpleListClassifier.h"
@@ -18,6 +19,7 @@
 #include "tessil/Errors.h"
 
 #include <optional>
+#include <ranges>
 
 namespace Lumora {
 
@@ -57,6 +59,20 @@ const TextLayout::IListCollection& SavedListsOf(const CBriefLineAllocator& conte
     return context.GetDocumentStructure().GetLists();
 }
 
+// Pages after the last one that the batch analyses, and that take part, are left to a later batch of the run: the
+// batches take the pages in order.
+bool LeavesPagesToALaterBatch(const CBriefLineAllocator& context)
+{
+    bool isAfterAnalysed = false;
+    for (const CBriefPage* page : context.GetPages() | std::views::reverse) {
+        if (page->IsBuiltFromLoadedPage()) {
+            return isAfterAnalysed;
+        }
+        isAfterAnalysed = isAfterAnalysed || page->GetHostPage().TakesPart();
+    }
+    return false;
+}
+
 } // namespace
 
 void CSavedLinesByPage::Collect(const TextLayout::ISimpleList* savedList, int list, bool isMainFlow)
@@ -90,7 +106,7 @@ CSimpleListFinder::CSimpleListFinder(const CBriefLineAllocator& context, const I
 
 void CSimpleListFinder::FindLists(const Tsl::CArray<CSimpleListLineInfo>& records,
                                   Tsl::CPointerArray<CSimpleList>& lists,
-                                  Tsl::CPtrOwner<CBatchCarryOver::CPart>* carried)
+                                  Tsl::CPtrOwner<CBatchCarryOver::CPart>* carried, bool keepsOpenList)
 {
     // Fewer lines ask the judge nothing, and make no list that is kept.
     if (records.Size() >= MinGroupRecords && !judge.CanJudge()) {
@@ -99,7 +115,7 @@ void CSimpleListFinder::FindLists(const Tsl::CArray<CSimpleListLineInfo>& record
     const Tsl::CPtrOwner<CSimpleListStructureHypothesis> winner =
         CSimpleListSearch::FindBest(&context, judge, records.Span(), carried);
     Tsl::CPointerArray<CSimpleList> built;
-    CSimpleListBuilder::BuildLists(*winner, built);
+    CSimpleListBuilder::BuildLists(*winner, built, keepsOpenList);
     // The lists of one sequence go out last to first; the walk of the saved main flow reads them back from the end.
     for (int index = built.Size() - 1; index >= 0; --index) {
         lists.Add(built.DetachAt(index));
@@ -245,9 +261,12 @@ void FindListsInDocument(CBriefLineAllocator& batch)
     Tsl::CPointerArray<CSimpleList> lists;
     finder.CollectMainFlowLines(records);
     // The main flow of every batch begins with the saved items of the pages before it, which the batch before
-    // searched too.
+    // searched too. A list still open at the end of a batch may go on in the next one, which reads back only what is
+    // saved: it is kept even with a single item, and the next batch keeps it in turn, since its paragraphs are
+    // written as items.
     CBatchCarryOver* carryOver = batch.GetCarryOver();
-    finder.FindLists(records, lists, carryOver != nullptr ? &carryOver->savedListsSearch : nullptr);
+    finder.FindLists(records, lists, carryOver != nullptr ? &carryOver->savedListsSearch : nullptr,
+                     LeavesPagesToALaterBatch(batch));
     finder.FindListsInFramesAndTables(lists);
     for (int index = 0; index < lists.Size(); ++index) {
         results.Add(lists.ExtractAt(index));

@@ -52,9 +52,10 @@ public:
     CSimpleListFinder(const CBriefLineAllocator& context, const ISimpleListJoinJudge& judge);
 
     /// Searches the sequence and appends the lists of its best reading to `lists`, the last in reading order first.
-    /// With `carried`, the search takes up and keeps its readings of the saved items there (CSimpleListSearch).
+    /// With `carried`, the search takes up and keeps its readings of the saved items there (CSimpleListSearch). With
+    /// `keepsOpenList`, the list still open after the last line is kept even when it is too weak to be a list yet.
     void FindLists(const Tsl::CArray<CSimpleListLineInfo>& records, Tsl::CPointerArray<CSimpleList>& lists,
-                   Tsl::CPtrOwner<CBatchCarryOver::CPart>* carried = nullptr);
+                   Tsl::CPtrOwner<CBatchCarryOver::CPart>* carried = nullptr, bool keepsOpenList = false);
 
     /// The candidate lines of the columns of every page in reading order, saved items for the pages not analysed.
     void CollectMainFlowLines(Tsl::CArray<CSimpleListLineInfo>& records);

@@ -44,6 +44,17 @@ bool StartsNumbering(const TextLayout::ISimpleListFinderData* data)
            AllComponentsFirstNumber(data) > 0;
 }
 
+// A list whose first item an earlier batch wrote stays a list: that item's paragraph was written as one, and the
+// saved items of the pages before come first in every sequence.
+bool BeginsWithSavedItem(const CSimpleListNodeHypothesis& root)
+{
+    const CSimpleListNodeHypothesis* node = &root;
+    while (node->GetLineInfo() == nullptr && !node->GetChildren().IsEmpty()) {
+        node = node->GetChildren()[0].Get();
+    }
+    return node->GetLineInfo() != nullptr && !node->GetLineInfo()->isFromModel;
+}
+
 // The evidence that one child adds to the list's numbering.
 int NumberingEvidence(const CSimpleListNodeHypothesis& node, int index)
 {
@@ -259,9 +270,9 @@ bool CSimpleListStructureHypothesis::HasNestedContinuation(const TextLayout::ISi
     return false;
 }
 
-void CSimpleListStructureHypothesis::DropUnacceptableLists()
+void CSimpleListStructureHypothesis::DropUnacceptableLists(bool keepsOpenList)
 {
-    if (openList != nullptr && !IsAcceptableList(*this, *openList)) {
+    if (openList != nullptr && !keepsOpenList && !IsAcceptableList(*this, *openList)) {
         openList = nullptr;
     }
     Tsl::CArray<Tsl::CPtr<CSimpleListNodeHypothesis>> completed = CompletedInOrder();
@@ -275,6 +286,9 @@ void CSimpleListStructureHypothesis::DropUnacceptableLists()
 
 bool IsAcceptableList(const CSimpleListStructureHypothesis& /*hypothesis*/, const CSimpleListNodeHypothesis& root)
 {
+    if (BeginsWithSavedItem(root)) {
+        return true;
+    }
     const int count = CSimpleListStructureHypothesis::CountItems(root);
     return count >= MinListItems &&
            (count >= MinSureListItems || !CSimpleListStructureHypothesis::IsDoubtfulList(root));

@@ -82,8 +82,8 @@ public:
                                 const CSimpleListLineInfo& line,
                                 std::vector<Tsl::CPtrOwner<CSimpleListStructureHypothesis>>& successors);
 
-    /// Drops the lists that are not acceptable.
-    void DropUnacceptableLists();
+    /// Drops the lists that are not acceptable; with `keepsOpenList`, the open list stays whatever it holds.
+    void DropUnacceptableLists(bool keepsOpenList = false);
 
 private:
     /// A closed list and those closed before it; never changed once made, as readings share it.
@@ -110,7 +110,8 @@ private:
     CSimpleListNodeHypothesis& NodeAtDepth(int depth) const;
 };
 
-/// A list needs two items; a list of up to four must not be doubtful either.
+/// A list needs two items; a list of up to four must not be doubtful either. A list that begins with an item read
+/// back from the host is always kept.
 bool IsAcceptableList(const CSimpleListStructureHypothesis& hypothesis, const CSimpleListNodeHypothesis& root);
 
 } // namespace Lumora
