@@ -48,5 +48,23 @@ TEST_F(FontSizes, AreThoseOfTheTypeAtThreeHundredDpi)
     EXPECT_THAT(SizesOf(page, 2), ElementsAre(Pair(280, testing::_)));
 }
 
+// The page operation measures every fixed-pitch face by the proportions of one whose letters are shorter than those
+// of the host's "Courier New", and so finds them about a fifth too large; the document operation measures the letters
+// against the host's font.
+TEST_F(FontSizes, OfTheHostsCourierNewAreThoseOfTheType)
+{
+    const Typeset::CTexts text = {"The harbour master keeps a record of every",
+                                  "vessel that enters the port and of the", "cargo that it brings in, with its crew."};
+    ProcessDocument({Typeset::CPageBuilder()
+                         .Text({300, 300}, {"The harbour"}, {.family = "Courier New", .size = 18})
+                         .Text({300, 600}, text, {.family = "Courier New", .size = 12})
+                         .Text({300, 1000}, {"Vessels"}, {.family = "Courier New", .size = 14})
+                         .Build()});
+    const Host::CPage& page = Page(0);
+    EXPECT_THAT(SizesOf(page, 0), ElementsAre(Pair(360, testing::_)));
+    EXPECT_THAT(SizesOf(page, 1), ElementsAre(Pair(240, testing::_)));
+    EXPECT_THAT(SizesOf(page, 2), ElementsAre(Pair(280, testing::_)));
+}
+
 } // namespace
 } // namespace Lumora
