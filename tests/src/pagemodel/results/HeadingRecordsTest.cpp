@@ -263,6 +263,10 @@ TEST(HeadingRecords, StoredContentsRecordsTakeLessRoomThanTheirLists)
         items[index].shorterTitles = {u"INSTALLING THE SYSTEM"};
         items[index].pageNumber = index;
     }
+    // The allocator counts the small blocks that it keeps for reuse as held. Storing the records once beforehand fills
+    // its cache with the blocks that the growing bytes pass through, so that the count below is the same whether the
+    // test runs alone or after others.
+    CStoredTocRecords().SetItems(items);
     const std::size_t before = TestSupport::BytesOnHeap();
     const Tsl::CArray<CTocItem> copy = items;
     const std::size_t listBytes = TestSupport::BytesOnHeap() - before;
