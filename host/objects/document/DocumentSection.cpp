@@ -26,6 +26,31 @@ void CDocumentFlow::AddElement(int pageIndex, IPageElement& element, int streamV
     TSL_ASSERT(!page.IsLoaded() || page.GetContent().GetElementStore().FindElement(element.GetBlockId()) == &element);
     const CFlowElement entry{pageIndex, element.GetBlockId(), streamValue,
                              anchor != nullptr ? anchor->GetBlockId() : DocumentProcessing::CBlockId{}};
+    if (!IsNewElement(pageIndex, entry.blockId)) {
+        return;
+    }
+    elements.Add(entry);
+    hasItems = false;
+    firstPageIndex = firstPageIndex < 0 ? pageIndex : std::min(firstPageIndex, pageIndex);
+    lastPageIndex = std::max(lastPageIndex, pageIndex);
+}
+
+// While the elements come page after page, those of the page are the last ones, and a later page has none yet; once
+// an element of an earlier page came, the flow tells them by a set.
+bool CDocumentFlow::IsNewElement(int pageIndex, const DocumentProcessing::CBlockId& blockId)
+{
+    if (areElementsInPageOrder && pageIndex >= lastPageIndex) {
+        if (pageIndex > lastPageIndex) {
+            return true;
+        }
+        for (int index = elements.Size() - 1; index >= 0 && elements[index].pageIndex == pageIndex; --index) {
+            if (elements[index].blockId == blockId) {
+                return false;
+            }
+        }
+        return true;
+    }
+    areElementsInPageOrder = false;
     if (!addedElements) {
         addedElements.emplace();
         addedElements->reserve(elements.Size());
@@ -33,12 +58,7 @@ void CDocumentFlow::AddElement(int pageIndex, IPageElement& element, int streamV
             addedElements->emplace(other.pageIndex, other.blockId);
         }
     }
-    if (addedElements->emplace(pageIndex, entry.blockId).second) {
-        elements.Add(entry);
-        hasItems = false;
-        firstPageIndex = firstPageIndex < 0 ? pageIndex : std::min(firstPageIndex, pageIndex);
-        lastPageIndex = std::max(lastPageIndex, pageIndex);
-    }
+    return addedElements->emplace(pageIndex, blockId).second;
 }
 
 std::size_t CDocumentFlow::CElementKeyHash::operator()(const std::pair<int, DocumentProcessing::CBlockId>& key) const

@@ -65,8 +65,11 @@ public:
 private:
     CDocumentStructure& structure;
     Tsl::CArray<TextLayout::CFlowElement> elements;
-    /// The page and block of every element, while elements are being added: each chunk of the output adds the
-    /// elements of every page written so far, and the main flow of a long document has tens of thousands.
+    /// Every element came at the same page as the one before it or at a later one.
+    bool areElementsInPageOrder = true;
+    /// The page and block of every element, while elements are being added out of the order of the pages: each chunk
+    /// of the output adds the elements of every page written so far, and the main flow of a long document has tens of
+    /// thousands.
     struct CElementKeyHash {
         std::size_t operator()(const std::pair<int, DocumentProcessing::CBlockId>& key) const;
     };
@@ -87,6 +90,8 @@ private:
     int TextRevisionOf(const TextLayout::CFlowElement& entry) const;
     void MakeItems() const;
     void AddItemsOf(const TextLayout::CFlowElement& entry) const;
+    /// Whether no element of the page has the block yet; keeps what the next question needs.
+    bool IsNewElement(int pageIndex, const DocumentProcessing::CBlockId& blockId);
     void AddParagraphItem(int pageIndex, TextLayout::IText& text, int paragraphIndex,
                           TextLayout::FlowItemFlags flags) const;
 };

@@ -84,9 +84,13 @@ TEST_F(DocumentStructure, ASectionReadsBackWhatWasWritten)
     flow.AddElement(0, Element(0, 0), 5, nullptr);
     flow.AddElement(0, Element(0, 0), 5, nullptr);
     flow.AddElement(1, Element(1, 0), 6, &Element(1, 1));
+    // Each once also when an element of an earlier page comes again, or a new one after it.
+    flow.AddElement(0, Element(0, 0), 8, nullptr);
+    flow.AddElement(0, Element(0, 1), 9, nullptr);
     // After the completion call the flow lets go of what it holds beside its elements, but still takes each once.
     structure.Complete();
     flow.AddElement(1, Element(1, 0), 7, nullptr);
+    flow.AddElement(0, Element(0, 1), 10, nullptr);
 
     ASSERT_THAT(structure.GetSections(), testing::SizeIs(1));
     const IDocumentSection& read = *structure.GetSections()[0];
@@ -101,7 +105,8 @@ TEST_F(DocumentStructure, ASectionReadsBackWhatWasWritten)
     ASSERT_NE(read.GetMainFlow(), nullptr);
     EXPECT_THAT(read.GetMainFlow()->GetElements(),
                 ElementsAre(CFlowElement{0, Element(0, 0).GetBlockId(), 5, {}},
-                            CFlowElement{1, Element(1, 0).GetBlockId(), 6, Element(1, 1).GetBlockId()}));
+                            CFlowElement{1, Element(1, 0).GetBlockId(), 6, Element(1, 1).GetBlockId()},
+                            CFlowElement{0, Element(0, 1).GetBlockId(), 9, {}}));
     EXPECT_EQ(read.GetFirstPageIndex(), 0);
     EXPECT_EQ(read.GetLastPageIndex(), 1);
 }
