@@ -72,6 +72,10 @@ public:
     bool IsBuiltFromLoadedPage() const { return isBuiltFromLoadedPage; }
     /// It is attached to the loaded host page.
     bool IsLoaded() const { return isLoaded; }
+    /// The document pass has not reached the page yet: a later batch analyses it, and until then the host holds only
+    /// what the page operation left, which decides nothing about the document.
+    bool IsAwaitingAnalysis() const { return isAwaitingAnalysis; }
+    void SetAwaitingAnalysis() { isAwaitingAnalysis = true; }
 
     /// In dots per inch.
     int GetResolution() const { return resolution; }
@@ -135,6 +139,7 @@ private:
     bool isBuiltFromLoadedPage;
     TextLayout::IDocumentPage& hostPage;
     bool isLoaded;
+    bool isAwaitingAnalysis = false;
     int resolution = -1;
     Tsl::CSize imageSize;
     Tsl::CRect pageRect;

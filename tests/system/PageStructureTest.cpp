@@ -161,6 +161,7 @@ TEST_F(PageStructureWithLogicalStructure, GivesALastPageOfShortLinesTheColumnWid
     EXPECT_GT(inOneBatch[0].second - inOneBatch[0].first, 40000);
     EXPECT_EQ(inOneBatch[1], inOneBatch[0]);
     // A batch of the last page alone takes the width from what the first page stored.
+    Tsl::ResetSettings();
     Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"BriefPagesCountLimit", u"1");
     EXPECT_EQ(FirstColumns(pages()), inOneBatch);
 }
@@ -322,6 +323,7 @@ TEST_F(PageStructureWithLogicalStructure, WritesColumnsAndAnAnchoredFrameThatLat
     // from its host page, and the document gets the sections that one batch of both pages gives it.
     const std::vector<std::string> inOneBatch =
         DocumentSectionsOf(*Processed({TwoColumnsAndAPicture(), TwoColumnsAndAPicture()}));
+    Tsl::ResetSettings();
     Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"BriefPagesCountLimit", u"1");
     Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"LoadedPagesCountLimit", u"1");
     const Tsl::CPtr<Host::CDocument> inBatches = Processed({TwoColumnsAndAPicture(), TwoColumnsAndAPicture()});

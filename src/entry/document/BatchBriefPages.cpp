@@ -79,6 +79,9 @@ private:
         }
         CBriefPage& page = lineAllocator.CreateBriefPage(hostPage);
         TSL_ASSERT(page.IsBuiltFromLoadedPage() == page.IsLoaded());
+        if (loader.State(index) == PageState::Pending) {
+            page.SetAwaitingAnalysis();
+        }
         if (page.IsLoaded()) {
             preFontFinder.FindCandidates(page);
         } else {

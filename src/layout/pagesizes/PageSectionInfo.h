@@ -77,7 +77,8 @@ public:
     CPageSectionsGeometry();
     /// Measures a page analysed in this batch from its primary structure, which must exist.
     static Tsl::CPtrOwner<CPageSectionsGeometry> CalcContentRect(CBriefPage& page);
-    /// Measures a page kept from an earlier batch from the sections that the host stored for it.
+    /// Measures a page kept from an earlier batch from the sections that the host stored for it; a page that a later
+    /// batch analyses gets no sections.
     static Tsl::CPtrOwner<CPageSectionsGeometry> CalcPageRect(CBriefPage& page);
     CPageSectionsGeometry(const CPageSectionsGeometry&) = delete;
     CPageSectionsGeometry& operator=(const CPageSectionsGeometry&) = delete;

@@ -72,8 +72,10 @@ Tsl::CPtrOwner<CPageSectionsGeometry> CPageSectionsGeometry::CalcPageRect(CBrief
     auto geometry = Tsl::MakeOwner<CPageSectionsGeometry>();
     geometry->briefPage = &page;
     geometry->page = FactsOf(page);
+    // A page that a later batch analyses has only the page operation's one section over the whole sheet: it would
+    // join the series and widen the paper of the pages decided now, so it takes part only in its own batch.
     const IPageStructure* structure = page.GetHostLayout();
-    if (structure == nullptr) {
+    if (structure == nullptr || page.IsAwaitingAnalysis()) {
         return geometry;
     }
     const int resolution = page.GetResolution();
