@@ -91,6 +91,7 @@ public:
     void ExpectTitleAndNumberInOneParagraph();
 
     Tsl::CPtr<Host::CDocument> document = Tsl::MakeObject<Host::CDocument>();
+    bool usesRules = true;
 };
 
 TEST_F(RunningTitles, EachPageHasItsPrintedNumberAndItsHeaderAndFooter)
@@ -245,7 +246,11 @@ void RunningTitles::ExpectTitleAndNumberInOneParagraph()
 // The running titles that the trained search finds with the library's default settings.
 class DefaultRunningTitles : public RunningTitles {
 protected:
-    DefaultRunningTitles() { Tsl::ResetSettings(); }
+    DefaultRunningTitles()
+    {
+        Tsl::ResetSettings();
+        usesRules = false;
+    }
 
     void ProcessPages(const std::vector<std::pair<std::string, std::string>>& headersAndTops, bool withNumbers)
     {
@@ -350,6 +355,10 @@ TEST_F(DefaultRunningTitles, PagesWithoutRunningTitlesGetNoneInTheHost)
 void ExpectTitlesWithMarkedNumbers(RunningTitles& test)
 {
     for (const char* limit : {"", "4"}) {
+        Tsl::ResetSettings();
+        if (test.usesRules) {
+            Tsl::SetSettingText(u"Rk\\TaskOptions", u"Lumora.UseOldRunningTitleFinder", u"true");
+        }
         Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"BriefPagesCountLimit", Tsl::FromUtf8(limit));
         test.document = Tsl::MakeObject<Host::CDocument>();
         test.ProcessDocument({"1", "2", "3", "4", "5", "6", "7", "8"});

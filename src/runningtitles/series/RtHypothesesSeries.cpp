@@ -3,6 +3,7 @@
 #include "hostapi/document/RunningTitles.h"
 #include "hostapi/textlayout/CharParams.h"
 #include "hostapi/textlayout/FontFormatting.h"
+#include "hostapi/textlayout/PageStructure.h"
 #include "hostapi/textlayout/Paragraph.h"
 #include "hostapi/textlayout/Text.h"
 #include "pagemodel/BriefLineAllocator.h"
@@ -56,6 +57,28 @@ int ContentWidth(const CRtHypothesis& candidate)
     return candidate.GetPage().GetContentRect7200().Width();
 }
 
+// The host keeps a title's container from the top left corner of the sheet of the page it was written from; the
+// candidates are placed from the corner of their page's content. The last page of the title that the batch still
+// holds as written gives the step from one corner to the other, so that a title found before meets its candidates in
+// their own frame.
+Tsl::CRect RelativeHostRect(const CBriefLineAllocator& batch, const TextLayout::IRunningTitle& group,
+                            const Tsl::CRect& rect)
+{
+    const std::span<const DocumentProcessing::PageId> titlePages = group.GetPages();
+    for (auto page = titlePages.rbegin(); page != titlePages.rend(); ++page) {
+        const CBriefPage* written = batch.FindBriefPage(*page);
+        if (written == nullptr || written->IsBuiltFromLoadedPage() || written->IsAwaitingAnalysis()) {
+            continue;
+        }
+        const TextLayout::IPageStructure* layout = written->GetHostLayout();
+        TSL_ASSERT(layout != nullptr);
+        const Tsl::CPoint sheet = layout->GetPageRect().TopLeft();
+        const Tsl::CPoint content = written->GetContentRect7200().TopLeft();
+        return rect.Translated(sheet.x - content.x, sheet.y - content.y);
+    }
+    return rect;
+}
+
 } // namespace
 
 Tsl::CRect RelativeRect(const CRtHypothesis& candidate)
@@ -84,7 +107,7 @@ CRtHypothesesSeries::CRtHypothesesSeries(const CBriefLineAllocator& batch, TextL
     const TextLayout::IRunningTitleContainer* container = group.GetContainer(pair, side);
     TSL_ASSERT(container != nullptr);
     isInverted = container->IsInverted();
-    hostRect = container->GetRect();
+    hostRect = RelativeHostRect(batch, group, container->GetRect());
     pattern.BuildFromHostText(text);
     ReadHostLetters(text);
 }

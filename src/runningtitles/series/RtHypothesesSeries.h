@@ -85,7 +85,7 @@ private:
     bool isInverted = false;
     Tsl::CPtr<TextLayout::IRunningTitle> hostGroup;
     const TextLayout::IText* hostText = nullptr;
-    /// Relative to the content, as the host keeps it; empty when not seeded.
+    /// The host's container, moved to the frame of the candidates' relative rectangles; empty when not seeded.
     Tsl::CRect hostRect;
 
     void ReadHostLetters(const TextLayout::IText& text);
