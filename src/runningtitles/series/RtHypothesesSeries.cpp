@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ranges>
 
 namespace Lumora {
 
@@ -64,9 +65,8 @@ int ContentWidth(const CRtHypothesis& candidate)
 Tsl::CRect RelativeHostRect(const CBriefLineAllocator& batch, const TextLayout::IRunningTitle& group,
                             const Tsl::CRect& rect)
 {
-    const std::span<const DocumentProcessing::PageId> titlePages = group.GetPages();
-    for (auto page = titlePages.rbegin(); page != titlePages.rend(); ++page) {
-        const CBriefPage* written = batch.FindBriefPage(*page);
+    for (const DocumentProcessing::PageId page : group.GetPages() | std::views::reverse) {
+        const CBriefPage* written = batch.FindBriefPage(page);
         if (written == nullptr || written->IsBuiltFromLoadedPage() || written->IsAwaitingAnalysis()) {
             continue;
         }
