@@ -102,7 +102,7 @@ bool IsBlank(char16_t code)
 
 void CFSSecondPassFormattingWriter::Write() const
 {
-    const CFSAttributeCorrector corrector(batch.GetParams().GetFontDetectionAttributes());
+    const CFSAttributeCorrector corrector(batch.GetParams());
     for (const CBriefPage* page : batch.GetPages()) {
         if (!HasFontStyleData(*page)) {
             continue;

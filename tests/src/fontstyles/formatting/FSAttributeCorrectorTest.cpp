@@ -43,17 +43,22 @@ TEST(FSAttributeCorrector, TakesAwayOnlyTheAttributesThatAreSwitchedOff)
     TextLayout::IText& text = TextOf(*page);
     TextLayout::IParagraph& paragraph = BoldParagraph(text);
     const auto params = Tsl::CreateObject<ICharParams>(ICharParams::ClassName);
+    const auto lumoraParams = Tsl::CreateObject<ILumoraParams>(ILumoraParams::ClassName);
+    const auto correctWith = [&](FontDetectionAttributes attributes) {
+        lumoraParams->SetFontDetectionAttributes(attributes);
+        CFSAttributeCorrector(*lumoraParams).Correct(text);
+    };
 
-    CFSAttributeCorrector(AllAttributes).Correct(text);
+    correctWith(AllAttributes);
     EXPECT_TRUE(FontAt(paragraph, 3, *params).IsBold(FontSlot::Primary));
     EXPECT_EQ(paragraph.GetDropCapLength(), 1);
 
-    CFSAttributeCorrector(AllAttributes.Without(FDA_DetectBold).Without(FDA_DetectDropcaps)).Correct(text);
+    correctWith(AllAttributes.Without(FDA_DetectBold).Without(FDA_DetectDropcaps));
     EXPECT_FALSE(FontAt(paragraph, 3, *params).IsBold(FontSlot::Primary));
     EXPECT_EQ(FontAt(paragraph, 3, *params).GetSize(FontSlot::Primary), 280);
     EXPECT_EQ(paragraph.GetDropCapLength(), 0);
 
-    CFSAttributeCorrector(AllAttributes.Without(FDA_DetectFontSize)).Correct(text);
+    correctWith(AllAttributes.Without(FDA_DetectFontSize));
     EXPECT_EQ(FontAt(paragraph, 3, *params).GetSize(FontSlot::Primary), 200);
 }
 
