@@ -55,6 +55,24 @@ protected:
         }
         return result;
     }
+
+    // The page operation's decision is forgotten, so that only the document operation decides.
+    static void ForgetAlignment(TextLayout::IParagraph& paragraph)
+    {
+        TextLayout::CParagraphParams& params = paragraph.GetParams();
+        params.alignment = TextLayout::ParagraphAlignment::Left;
+        params.justification = TextLayout::Justification::None;
+    }
+
+    static std::vector<std::pair<TextLayout::ParagraphAlignment, TextLayout::Justification>>
+    AlignmentsOf(const std::vector<TextLayout::CParagraphParams>& paragraphs)
+    {
+        std::vector<std::pair<TextLayout::ParagraphAlignment, TextLayout::Justification>> alignments;
+        for (const TextLayout::CParagraphParams& params : paragraphs) {
+            alignments.emplace_back(params.alignment, params.justification);
+        }
+        return alignments;
+    }
 };
 
 const Typeset::CTexts Harbour = {"The harbour master keeps a record of every vessel that enters the port.",
@@ -339,26 +357,22 @@ TEST_F(DocumentParagraphs, AlignParagraphsByTheRulesOfTheOldPath)
         top += 400;
     }
     auto analysed = Analyse(builder.Build());
-    // What the page operation decided is forgotten, so that only the document operation decides.
     for (int block = 0; block < 4; ++block) {
-        TextLayout::CParagraphParams& params = TextOf(*analysed, block).GetParagraph(0).GetParams();
-        params.alignment = TextLayout::ParagraphAlignment::Left;
-        params.justification = TextLayout::Justification::None;
+        ForgetAlignment(TextOf(*analysed, block).GetParagraph(0));
     }
     const auto document = Process({analysed});
     Host::CDocumentPage& page = document->GetPage(0);
     document->GetStructure().LoadPage(page);
-    std::vector<std::pair<TextLayout::ParagraphAlignment, TextLayout::Justification>> found;
+    std::vector<TextLayout::CParagraphParams> found;
     for (int block = 0; block < 4; ++block) {
-        const TextLayout::CParagraphParams& params = TextOf(page.GetContent(), block).GetParagraph(0).GetParams();
-        found.emplace_back(params.alignment, params.justification);
+        found.push_back(TextOf(page.GetContent(), block).GetParagraph(0).GetParams());
     }
     using TextLayout::Justification;
     using TextLayout::ParagraphAlignment;
-    EXPECT_THAT(found, ElementsAre(std::pair(ParagraphAlignment::Left, Justification::None),
-                                   std::pair(ParagraphAlignment::Center, Justification::None),
-                                   std::pair(ParagraphAlignment::Right, Justification::None),
-                                   std::pair(ParagraphAlignment::Left, Justification::BetweenWords)));
+    EXPECT_THAT(AlignmentsOf(found), ElementsAre(std::pair(ParagraphAlignment::Left, Justification::None),
+                                                 std::pair(ParagraphAlignment::Center, Justification::None),
+                                                 std::pair(ParagraphAlignment::Right, Justification::None),
+                                                 std::pair(ParagraphAlignment::Left, Justification::BetweenWords)));
     Tsl::ResetSettings();
 }
 
@@ -382,21 +396,16 @@ TEST_F(DocumentParagraphs, AlignShortParagraphsByTheRulesOfTheOldPath)
     auto analysed = Analyse(page);
     TextLayout::IText& text = TextOf(*analysed);
     for (int index = 0; index < text.GetParagraphCount(); ++index) {
-        TextLayout::CParagraphParams& params = text.GetParagraph(index).GetParams();
-        params.alignment = TextLayout::ParagraphAlignment::Left;
-        params.justification = TextLayout::Justification::None;
+        ForgetAlignment(text.GetParagraph(index));
     }
     const auto document = Process({analysed});
-    std::vector<std::pair<TextLayout::ParagraphAlignment, TextLayout::Justification>> found;
-    for (const TextLayout::CParagraphParams& params : ParamsOf(*document, 0)) {
-        found.emplace_back(params.alignment, params.justification);
-    }
     using TextLayout::Justification;
     using TextLayout::ParagraphAlignment;
-    EXPECT_THAT(found, ElementsAre(std::pair(ParagraphAlignment::Center, Justification::None),
-                                   std::pair(ParagraphAlignment::Left, Justification::None),
-                                   std::pair(ParagraphAlignment::Left, Justification::BetweenWords),
-                                   std::pair(ParagraphAlignment::Right, Justification::None)));
+    EXPECT_THAT(AlignmentsOf(ParamsOf(*document, 0)),
+                ElementsAre(std::pair(ParagraphAlignment::Center, Justification::None),
+                            std::pair(ParagraphAlignment::Left, Justification::None),
+                            std::pair(ParagraphAlignment::Left, Justification::BetweenWords),
+                            std::pair(ParagraphAlignment::Right, Justification::None)));
     Tsl::ResetSettings();
 }
 

@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <string>
+
 namespace Lumora {
 namespace {
 
@@ -45,19 +47,31 @@ std::vector<std::u16string> MarksOf(const TextLayout::IText& text, TextLayout::T
     return names;
 }
 
-const Typeset::CTexts Body = {"The harbour master keeps a record of",
-                              "every vessel<sup>1</sup> that enters the port and",
-                              "of the cargo that it brings in, with",
-                              "the names of the crew<sup>2</sup> and the day on", "which it leaves again for the sea."};
+// The harbour's record with its two notes: each mark raised in the running text (none where the recogniser lost it),
+// and each label at the start of its note under the rule.
+struct CTwoNotes {
+    std::string firstMark = "<sup>1</sup>";
+    std::string secondMark = "<sup>2</sup>";
+    std::string firstLabel = "1";
+    std::string secondLabel = "2";
+};
+
+Tsl::CPtr<Host::CPage> PageWithTwoNotes(const CTwoNotes& notes)
+{
+    return Typeset::CPageBuilder()
+        .Text({300, 300},
+              {"The harbour master keeps a record of", "every vessel" + notes.firstMark + " that enters the port and",
+               "of the cargo that it brings in, with", "the names of the crew" + notes.secondMark + " and the day on",
+               "which it leaves again for the sea."})
+        .Rule({300, 2700}, {900, 2700})
+        .Text({300, 2800}, {notes.firstLabel + " Since the year 1902."}, {.size = 8})
+        .Text({300, 2900}, {notes.secondLabel + " As far as they are known."}, {.size = 8})
+        .Build();
+}
 
 TEST_F(Footnotes, RaisedNumbersAndSmallBodiesUnderARuleBecomeFootnotes)
 {
-    ProcessDocument({Typeset::CPageBuilder()
-                         .Text({300, 300}, Body)
-                         .Rule({300, 2700}, {900, 2700})
-                         .Text({300, 2800}, {"1 Since the year 1902."}, {.size = 8})
-                         .Text({300, 2900}, {"2 As far as they are known."}, {.size = 8})
-                         .Build()});
+    ProcessDocument({PageWithTwoNotes({})});
     const auto& groups = document->GetStructure().GetFootnoteGroups().GetGroups();
     ASSERT_EQ(groups.size(), 1U);
     EXPECT_EQ(groups[0]->GetNumbering(), TextLayout::FootnoteNumbering::Decimal);
@@ -87,16 +101,8 @@ TEST_F(Footnotes, RaisedNumbersAndSmallBodiesUnderARuleBecomeFootnotes)
 // Notes marked by an asterisk and then a dagger follow one another as the signs of one series do.
 TEST_F(Footnotes, AnAsteriskAndADaggerNumberTheNotesOfOneSeries)
 {
-    ProcessDocument(
-        {Typeset::CPageBuilder()
-             .Text({300, 300},
-                   {"The harbour master keeps a record of", "every vessel<sup>*</sup> that enters the port and",
-                    "of the cargo that it brings in, with", "the names of the crew<sup>†</sup> and the day on",
-                    "which it leaves again for the sea."})
-             .Rule({300, 2700}, {900, 2700})
-             .Text({300, 2800}, {"* Since the year 1902."}, {.size = 8})
-             .Text({300, 2900}, {"† As far as they are known."}, {.size = 8})
-             .Build()});
+    ProcessDocument({PageWithTwoNotes(
+        {.firstMark = "<sup>*</sup>", .secondMark = "<sup>†</sup>", .firstLabel = "*", .secondLabel = "†"})});
     const auto& groups = document->GetStructure().GetFootnoteGroups().GetGroups();
     ASSERT_EQ(groups.size(), 1U);
     EXPECT_EQ(groups[0]->GetNumbering(), TextLayout::FootnoteNumbering::Asterisks);
@@ -160,14 +166,7 @@ TEST_F(Footnotes, ABodyThatRunsOnToTheNextPageIsOneFootnote)
 // many times the output writes the pages: once for each chunk of loaded pages, and again in a later call.
 TEST_F(Footnotes, EachNoteIsMarkedAndBoundOnceThroughEveryOutputRun)
 {
-    const auto page = [] {
-        return Typeset::CPageBuilder()
-            .Text({300, 300}, Body)
-            .Rule({300, 2700}, {900, 2700})
-            .Text({300, 2800}, {"1 Since the year 1902."}, {.size = 8})
-            .Text({300, 2900}, {"2 As far as they are known."}, {.size = 8})
-            .Build();
-    };
+    const auto page = [] { return PageWithTwoNotes({}); };
     const auto expectEachNoteOnce = [this](const char* run) {
         std::vector<std::u16string> anchors;
         for (const int index : {0, 1}) {
@@ -204,12 +203,7 @@ TEST_F(Footnotes, EachNoteIsMarkedAndBoundOnceThroughEveryOutputRun)
 // A reader of the runner's output meets each note after the text that it annotates.
 TEST_F(Footnotes, TheJsonOfThePageReadsTheNotesAfterTheirColumn)
 {
-    ProcessDocument({Typeset::CPageBuilder()
-                         .Text({300, 300}, Body)
-                         .Rule({300, 2700}, {900, 2700})
-                         .Text({300, 2800}, {"1 Since the year 1902."}, {.size = 8})
-                         .Text({300, 2900}, {"2 As far as they are known."}, {.size = 8})
-                         .Build()});
+    ProcessDocument({PageWithTwoNotes({})});
     const Host::Json json = Host::PageToJson(Page(0), 0);
     std::vector<std::string> read;
     for (const auto& element : json["elements"]) {
@@ -222,16 +216,7 @@ TEST_F(Footnotes, TheJsonOfThePageReadsTheNotesAfterTheirColumn)
 // The recogniser lost the second raised number; its note still gets an anchor, after the first one.
 TEST_F(Footnotes, ANoteWhoseAnchorWasLostIsAnchoredBesideItsNeighbour)
 {
-    ProcessDocument(
-        {Typeset::CPageBuilder()
-             .Text({300, 300},
-                   {"The harbour master keeps a record of", "every vessel<sup>1</sup> that enters the port and",
-                    "of the cargo that it brings in, with", "the names of the crew and the day on",
-                    "which it leaves again for the sea."})
-             .Rule({300, 2700}, {900, 2700})
-             .Text({300, 2800}, {"1 Since the year 1902."}, {.size = 8})
-             .Text({300, 2900}, {"2 As far as they are known."}, {.size = 8})
-             .Build()});
+    ProcessDocument({PageWithTwoNotes({.secondMark = ""})});
     ASSERT_EQ(FootnotesOf(0).size(), 2U);
     const TextLayout::IText& body = TextOf(Page(0), 0);
     EXPECT_THAT(ParagraphsOf(body)[0], testing::HasSubstr("vessel1 2 that"));
