@@ -5,6 +5,7 @@
 #include "host/fonts/FontClasses.h"
 #include "host/loader/HostFontFactories.h"
 #include "host/objects/Page.h"
+#include "host/objects/archive/ArchivingPageStore.h"
 #include "host/objects/document/Document.h"
 #include "host/objects/document/DocumentStructure.h"
 #include "host/ocr/HostPageBuilder.h"
@@ -15,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
 
 namespace Lumora {
@@ -53,11 +55,13 @@ void ResetPeakMemory()
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-// The pages after the page operation, put away as a host does before the document operation.
+// The pages after the page operation, put away as a host does before the document operation: in memory, or in a
+// temporary folder as the runner keeps them.
 Tsl::CPtr<Host::CDocument> AnalysedDocument(const std::vector<Host::COcrPage>& sources, int pageCount,
-                                            const ILumoraParams& params)
+                                            const ILumoraParams& params, bool inFolder)
 {
-    auto document = Tsl::MakeObject<Host::CDocument>();
+    auto document = inFolder ? Tsl::MakeObject<Host::CDocument>(Host::CArchivingPageStore::InTemporaryFolder())
+                             : Tsl::MakeObject<Host::CDocument>();
     for (int index = 0; index < pageCount; ++index) {
         Tsl::CPtr<Host::CPage> page = Host::BuildHostPage(sources[index % sources.size()], index);
         CTextLumorizer().ProcessPage(page.Get(), page->ListBlocks(), &params, nullptr, nullptr);
@@ -66,11 +70,15 @@ Tsl::CPtr<Host::CDocument> AnalysedDocument(const std::vector<Host::COcrPage>& s
     return document;
 }
 
-// The time of the document operation, and the memory that it takes beyond what the document held before it.
-void ProcessDocument(benchmark::State& state, int pageCount)
+// The time of the document operation, and the memory that it takes beyond what the document held before it. Without
+// a batch limit of its own the operation keeps its default limits, and the pages wait in a temporary folder.
+void ProcessDocument(benchmark::State& state, int pageCount, std::optional<int> batchPageLimit)
 {
-    Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"BriefPagesCountLimit",
-                        Tsl::FromUtf8(std::to_string(BatchPageLimit)));
+    Tsl::ResetSettings();
+    if (batchPageLimit) {
+        Tsl::SetSettingText(u"Lumora\\DebugOptions_Final", u"BriefPagesCountLimit",
+                            Tsl::FromUtf8(std::to_string(*batchPageLimit)));
+    }
     const std::vector<Host::COcrPage> sources = GeneratePages();
     const auto params = Tsl::MakeObject<CLumoraParams>();
     // The fonts that the runner hands the document operation; the host registers its font classes first.
@@ -79,7 +87,7 @@ void ProcessDocument(benchmark::State& state, int pageCount)
     long extraKilobytes = 0;
     for ([[maybe_unused]] const auto iteration : state) {
         state.PauseTiming();
-        Tsl::CPtr<Host::CDocument> document = AnalysedDocument(sources, pageCount, *params);
+        Tsl::CPtr<Host::CDocument> document = AnalysedDocument(sources, pageCount, *params, !batchPageLimit);
         const long before = ReadStatus("VmRSS");
         ResetPeakMemory();
         state.ResumeTiming();
@@ -100,7 +108,14 @@ void RegisterDocumentPassBench()
 {
     for (const int pageCount : {200, 2000}) {
         benchmark::RegisterBenchmark(("ProcessDocument/" + std::to_string(pageCount)).c_str(), ProcessDocument,
-                                     pageCount)
+                                     pageCount, BatchPageLimit)
+            ->UseRealTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
+    for (const int pageCount : {1000, 10000}) {
+        benchmark::RegisterBenchmark(("ProcessLongDocument/" + std::to_string(pageCount)).c_str(), ProcessDocument,
+                                     pageCount, std::nullopt)
             ->UseRealTime()
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
