@@ -48,7 +48,7 @@ void CContentSizeFinder::BuildInitialRects()
     TSL_ASSERT(result.contentRects.IsEmpty());
     if (PageCount() == 1 && GetPageSection(0).ColumnCount() == 0) {
         const CPageSectionsGeometry& page = PageRecord(0);
-        Tsl::CRect rect = page.wholeRect | page.elementsRect;
+        Tsl::CRect rect = page.wholeRect | page.ElementsRect();
         if (!page.headerRect.IsEmpty()) {
             rect.top = std::min(rect.bottom - 1, std::max(rect.top, page.headerRect.bottom + RunningTitleClearance));
         }

@@ -63,8 +63,6 @@ public:
     Tsl::CRect sectionsRect;
     /// Every section's content rectangle.
     Tsl::CRect columnsRect;
-    /// The bounding boxes of the page's elements.
-    Tsl::CRect elementsRect;
     /// The running title at the top; empty when there is none.
     Tsl::CRect headerRect;
     /// The running title at the bottom; empty when there is none.
@@ -84,6 +82,9 @@ public:
     CPageSectionsGeometry& operator=(const CPageSectionsGeometry&) = delete;
     ~CPageSectionsGeometry();
 
+    /// The bounding boxes of the page's elements. Those of a page kept from an earlier batch are measured when first
+    /// asked for, since only a section of one page without columns needs them.
+    const Tsl::CRect& ElementsRect() const;
     /// The page's own size in 1/7200 inch.
     Tsl::CSize PageSize() const { return page.Size(); }
     /// Grows the page's rectangles by a section's.
@@ -95,6 +96,9 @@ public:
 
 private:
     std::optional<CPagePaper> paper;
+    mutable Tsl::CRect elementsRect;
+    /// The host's sections of a kept page whose elements are not measured yet; null once they are.
+    mutable const TextLayout::IPageStructure* unmeasuredStructure = nullptr;
 
     void AddStoredSection(const TextLayout::IPageStructure& structure, int index);
     void AddAnalysedSection(CLumoraSection& section, int index, int count);

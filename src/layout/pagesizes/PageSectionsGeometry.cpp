@@ -78,15 +78,7 @@ Tsl::CPtrOwner<CPageSectionsGeometry> CPageSectionsGeometry::CalcPageRect(CBrief
     if (structure == nullptr || page.IsAwaitingAnalysis()) {
         return geometry;
     }
-    const int resolution = page.GetResolution();
-    for (const Tsl::CPtr<IPageSection>& section : structure->GetSections()) {
-        UniteElementRects(section->GetColumnStream(), resolution, geometry->elementsRect);
-        for (const Tsl::CPtr<IPageFrameGroup>& group : section->GetFrameGroups()) {
-            for (const Tsl::CPtr<IPageFrame>& frame : group->GetFrames()) {
-                UniteElementRects(frame->GetStream(), resolution, geometry->elementsRect);
-            }
-        }
-    }
+    geometry->unmeasuredStructure = structure;
     const Tsl::CPoint origin = structure->GetContentRect().TopLeft();
     if (const IRunningTitleContainer* header = structure->GetRunningTitle(TextLayout::RunningTitleSide::Header)) {
         geometry->headerRect = header->GetRect().Translated(origin);
@@ -100,6 +92,22 @@ Tsl::CPtrOwner<CPageSectionsGeometry> CPageSectionsGeometry::CalcPageRect(CBrief
         geometry->AddStoredSection(*structure, i);
     }
     return geometry;
+}
+
+const Tsl::CRect& CPageSectionsGeometry::ElementsRect() const
+{
+    if (unmeasuredStructure != nullptr) {
+        for (const Tsl::CPtr<IPageSection>& section : unmeasuredStructure->GetSections()) {
+            UniteElementRects(section->GetColumnStream(), page.resolution, elementsRect);
+            for (const Tsl::CPtr<IPageFrameGroup>& group : section->GetFrameGroups()) {
+                for (const Tsl::CPtr<IPageFrame>& frame : group->GetFrames()) {
+                    UniteElementRects(frame->GetStream(), page.resolution, elementsRect);
+                }
+            }
+        }
+        unmeasuredStructure = nullptr;
+    }
+    return elementsRect;
 }
 
 void CPageSectionsGeometry::AddAnalysedSection(CLumoraSection& section, int index, int count)

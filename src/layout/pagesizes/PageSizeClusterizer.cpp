@@ -24,6 +24,11 @@ CPageSizeClusterizer::CPageSizeClusterizer(std::span<CPageSectionsGeometry* cons
                                            const ILumoraParams& params)
     : pages(pages), sections(sections), params(params)
 {
+    for (const CDocumentPrimarySection* section : sections) {
+        for (const CSectionPageReference& reference : section->pages) {
+            sectionPages.Set(reference.pageIndex);
+        }
+    }
 }
 
 void CPageSizeClusterizer::Clusterize()
@@ -250,10 +255,20 @@ int CPageSizeClusterizer::PageDistance(const CPageSeriesStatistics& a, const CPa
     if (b.pages.FindLastElement() < a.pages.FindFirstElement()) {
         return a.pages.FindFirstElement() - b.pages.FindLastElement() - 1;
     }
+    // The sets interleave: each page of the smaller one needs only its nearest pages of the other, on either side.
+    const bool isAFewer = a.PageCount() <= b.PageCount();
+    const Tsl::CDynamicBitSet& fewer = isAFewer ? a.pages : b.pages;
+    const Tsl::CDynamicBitSet& more = isAFewer ? b.pages : a.pages;
     int distance = INT_MAX;
-    for (const int pageA : a.pages) {
-        for (const int pageB : b.pages) {
-            distance = std::min(distance, std::abs(pageA - pageB));
+    for (const int page : fewer) {
+        if (more.Has(page)) {
+            return 0;
+        }
+        if (const int next = more.FindNext(page); next != Tsl::NotFound) {
+            distance = std::min(distance, next - page);
+        }
+        if (const int previous = more.FindPrevElement(page); previous != Tsl::NotFound) {
+            distance = std::min(distance, page - previous);
         }
     }
     return distance;
@@ -299,14 +314,7 @@ const CPageSectionInfo& CPageSizeClusterizer::SectionInfo(const CSectionPageRefe
 
 bool CPageSizeClusterizer::IsInSomeSection(int pageIndex) const
 {
-    for (const CDocumentPrimarySection* section : sections) {
-        for (const CSectionPageReference& reference : section->pages) {
-            if (reference.pageIndex == pageIndex) {
-                return true;
-            }
-        }
-    }
-    return false;
+    return sectionPages.Has(pageIndex);
 }
 
 } // namespace Lumora

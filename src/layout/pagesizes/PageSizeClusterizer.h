@@ -50,6 +50,8 @@ private:
     const std::span<CDocumentPrimarySection* const> sections;
     const ILumoraParams& params;
     Tsl::CArray<CPaperSizeChoice> choices;
+    /// The pages that some section holds, by page index.
+    Tsl::CDynamicBitSet sectionPages;
 
     void FillChoices();
     void CollectClusterPages() const;
