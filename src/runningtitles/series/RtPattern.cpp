@@ -8,6 +8,7 @@
 #include "textmodel/letters/CharacterPredicates.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 namespace Lumora {
@@ -180,6 +181,27 @@ void CRtPattern::BuildFromHostText(const TextLayout::IText& hostText)
             position = AddHostPartAt(paragraph, position, offset, index == paragraphCount - 1, pageNumberFields);
         }
     }
+}
+
+std::u16string CRtPattern::HostTextKey() const
+{
+    TSL_ASSERT(isFromHostText && memberTexts.IsEmpty() && !isCandidateReady);
+    std::u16string key(text.View());
+    const auto add = [&key](int value) {
+        const auto bits = static_cast<std::uint32_t>(value);
+        key += static_cast<char16_t>(bits >> 16);
+        key += static_cast<char16_t>(bits & 0xFFFF);
+    };
+    add(pageCount);
+    add(isOnlyPageNumber ? 1 : 0);
+    for (const CRtPatternPart& part : parts) {
+        TSL_ASSERT(part.ranges.IsEmpty() && part.emptyCount == 0 && part.variedCount == 0);
+        for (const int value :
+             {static_cast<int>(part.kind), part.start, part.end, part.flags, part.minValue, part.maxValue}) {
+            add(value);
+        }
+    }
+    return key;
 }
 
 // Candidate parse

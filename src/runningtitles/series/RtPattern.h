@@ -4,6 +4,8 @@
 #include "tessil/DynamicBitSet.h"
 #include "tessil/UnicodeString.h"
 
+#include <string>
+
 namespace TextLayout {
 class IParagraph;
 class IText;
@@ -93,6 +95,10 @@ public:
 
     /// Only on a pattern that has neither parts nor members.
     void BuildFromHostText(const TextLayout::IText& text);
+
+    /// What a pattern built from a host text alone judges by: two such patterns with equal keys judge every candidate
+    /// alike. Only on a pattern from a host text that has no member yet.
+    std::u16string HostTextKey() const;
 
     /// Prepares the candidate and its alignment with the pattern.
     void Align(const Tsl::CUnicodeString& candidateText);

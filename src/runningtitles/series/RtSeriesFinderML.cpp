@@ -13,9 +13,12 @@
 #include "tessil/Errors.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -69,6 +72,42 @@ bool DropsSecondBySide(const CRtHypothesis& first, const Tsl::CRect& overlap)
     return first.IsHeader() ? centre < half : centre > half;
 }
 
+// The series seeded from running titles of one host text hold equal patterns until they take a member, and so give
+// one verdict on each text and letter size until then.
+class CHostTextVerdicts {
+public:
+    explicit CHostTextVerdicts(std::span<CRtHypothesesSeries* const> series) : hostTextOf(series.size(), NoHostText)
+    {
+        std::map<std::u16string, int> hostTexts;
+        for (std::size_t index = 0; index < series.size(); ++index) {
+            const CRtPattern& pattern = series[index]->GetPattern();
+            if (series[index]->GetMembers().IsEmpty() && pattern.IsFromHostText()) {
+                const int next = static_cast<int>(hostTexts.size());
+                hostTextOf[index] = hostTexts.try_emplace(pattern.HostTextKey(), next).first->second;
+            }
+        }
+    }
+
+    bool FitsText(CRtHypothesesSeries& series, int index, const CRtHypothesis& hypothesis,
+                  const std::pair<std::u16string, int>& text)
+    {
+        if (hostTextOf[index] == NoHostText || !series.GetMembers().IsEmpty()) {
+            return series.FitsText(hypothesis, RtSeriesMode::Strict);
+        }
+        const auto [verdict, isNew] = verdicts.try_emplace({hostTextOf[index], text.first, text.second}, false);
+        if (isNew) {
+            verdict->second = series.FitsText(hypothesis, RtSeriesMode::Strict);
+        }
+        return verdict->second;
+    }
+
+private:
+    static constexpr int NoHostText = -1;
+    // By series: the number of its host text among the distinct ones.
+    std::vector<int> hostTextOf;
+    std::map<std::tuple<int, std::u16string, int>, bool> verdicts;
+};
+
 } // namespace
 
 CRtSeriesFinderML::CRtSeriesFinderML(CBriefLineAllocator& batch, CRtDocumentInfo& documentInfo,
@@ -117,10 +156,13 @@ void CRtSeriesFinderML::AddHostSeries()
 
 // Every hypothesis of the batch meets the series of every running title that the earlier batches wrote, and most of
 // those refuse it by its text. Running titles repeat their texts from page to page, and a series' pattern changes
-// only when it takes a member, so a text that a series refused at one letter size it refuses again until then.
+// only when it takes a member, so a text that a series refused at one letter size it refuses again until then. The
+// earlier batches also write many running titles of one text, and the series seeded from them judge a text alike
+// until they take a member.
 void CRtSeriesFinderML::TakeIntoHostSeries()
 {
     std::vector<std::set<std::pair<std::u16string, int>>> refusedTexts(series.Size());
+    CHostTextVerdicts hostVerdicts(series.Span());
     for (CRtHypothesis* hypothesis : hypotheses) {
         // The text and letter size of the hypothesis, made once for all the series that let its text decide.
         std::optional<std::pair<std::u16string, int>> text;
@@ -137,7 +179,7 @@ void CRtSeriesFinderML::TakeIntoHostSeries()
                 if (refusedTexts[index].contains(*text)) {
                     continue;
                 }
-                if (!one.FitsText(*hypothesis, RtSeriesMode::Strict)) {
+                if (!hostVerdicts.FitsText(one, index, *hypothesis, *text)) {
                     refusedTexts[index].insert(*text);
                     continue;
                 }
