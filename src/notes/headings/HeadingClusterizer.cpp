@@ -1,5 +1,6 @@
 #include "notes/headings/HeadingClusterizer.h"
 
+#include "tessil/DynamicBitSet.h"
 #include "tessil/Errors.h"
 #include "tessil/Sort.h"
 #include "util/NumberTools.h"
@@ -76,11 +77,17 @@ void CHeadingClusterizer::Clusterize(const CBriefLineAllocator& document, CHeadi
     while (!clusters.IsEmpty()) {
         CHeadingClusters group{clusters.Last()};
         clusters.DeleteLast();
+        // The rest closes up once the seed has met every cluster, since a long document leaves many behind.
+        Tsl::CDynamicBitSet taken;
         for (int i = clusters.Size() - 1; i >= 0; --i) {
             if (AreSimilar(*group[0], *clusters[i])) {
                 group.Add(clusters[i]);
-                clusters.DeleteAt(i);
+                taken.Set(i);
             }
+        }
+        if (!taken.IsEmpty()) {
+            int index = 0;
+            clusters.DeleteIf([&](const Tsl::CPtr<CHeadingCluster>&) { return taken.Has(index++); });
         }
         if (group.Size() == 1) {
             result.Add(group[0]);

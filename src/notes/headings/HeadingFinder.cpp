@@ -12,7 +12,9 @@
 #include "tessil/Guid.h"
 #include "util/NumberTools.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <unordered_set>
 
 namespace Lumora {
 
@@ -71,19 +73,38 @@ int CompareProminence(const CHeadingCluster& x, const CHeadingCluster& y)
     return difference;
 }
 
-// How many headings of the cluster stand directly next to some heading of the other one: after it, or before it.
-int CountDirectlyNextTo(const CHeadingCluster& cluster, const CHeadingCluster& other, bool isAfter)
+// A place on a page where a heading begins or ends.
+std::int64_t PlaceKey(int pageIndex, int candidateIndex)
 {
-    int count = 0;
-    for (const Tsl::CPtr<CHeadingHypothesis>& heading : cluster.GetHeadings()) {
-        for (const Tsl::CPtr<CHeadingHypothesis>& neighbour : other.GetHeadings()) {
-            if (isAfter ? heading->IsDirectlyAfter(*neighbour) : neighbour->IsDirectlyAfter(*heading)) {
-                ++count;
-                break;
-            }
+    return (std::int64_t{pageIndex} << 32) | static_cast<std::uint32_t>(candidateIndex);
+}
+
+// The headings of the cluster that stand directly next to some heading of the other one: after it, or before it.
+// Only headings with paragraphs stand next to others, so the other's edges are gathered once instead of meeting
+// every pair of headings.
+Tsl::CDynamicBitSet FindDirectlyNextTo(const CHeadingCluster& cluster, const CHeadingCluster& other, bool isAfter)
+{
+    std::unordered_set<std::int64_t> edges;
+    for (const Tsl::CPtr<CHeadingHypothesis>& neighbour : other.GetHeadings()) {
+        if (neighbour->IsSet()) {
+            edges.insert(PlaceKey(neighbour->GetPageIndex(), isAfter ? neighbour->GetEnd() : neighbour->GetFirst()));
         }
     }
-    return count;
+    Tsl::CDynamicBitSet found;
+    const CHeadingHypotheses& headings = cluster.GetHeadings();
+    for (int k = 0; k < headings.Size() && !edges.empty(); ++k) {
+        const CHeadingHypothesis& heading = *headings[k];
+        if (heading.IsSet() &&
+            edges.contains(PlaceKey(heading.GetPageIndex(), isAfter ? heading.GetFirst() : heading.GetEnd()))) {
+            found.Set(k);
+        }
+    }
+    return found;
+}
+
+int CountDirectlyNextTo(const CHeadingCluster& cluster, const CHeadingCluster& other, bool isAfter)
+{
+    return FindDirectlyNextTo(cluster, other, isAfter).Count();
 }
 
 int CountDirectlyAfter(const CHeadingCluster& cluster, const CHeadingCluster& other)
@@ -246,17 +267,8 @@ bool CHeadingFinder::FindNumeratorsBetween(int numbering, int titles)
         a.GetStatistics().fontSize > b.GetStatistics().fontSize) {
         return false;
     }
-    Tsl::CDynamicBitSet marked;
-    const CHeadingHypotheses& headings = a.GetHeadings();
-    for (int k = 0; k < headings.Size(); ++k) {
-        for (const Tsl::CPtr<CHeadingHypothesis>& title : b.GetHeadings()) {
-            if (title->IsDirectlyAfter(*headings[k])) {
-                marked.Set(k);
-                break;
-            }
-        }
-    }
-    if (2 * marked.Count() <= headings.Size()) {
+    const Tsl::CDynamicBitSet marked = FindDirectlyNextTo(a, b, false);
+    if (2 * marked.Count() <= a.GetHeadings().Size()) {
         return false;
     }
     CHeadingHypotheses moved;
