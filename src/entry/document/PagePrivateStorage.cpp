@@ -74,7 +74,7 @@ void CPagePrivateStorage::Serialize(Tsl::CArchive& archive)
     }
     toc.Serialize(archive);
     SerializePdfOutline(archive, pdfOutline);
-    SerializeStoredHeadings(archive, headings);
+    headings.Serialize(archive);
     TSL_ASSERT(structureHypotheses.page == nullptr);
     archive.SerializeVersion(StructureHypothesesVersion);
     CHypothesesArchive::Serialize(archive, structureHypotheses);
@@ -92,7 +92,6 @@ void CPagePrivateStorage::DropSpareRoom()
         Fit(item.lines);
     }
     Fit(pdfOutline);
-    Fit(headings);
     FitStructure(structureHypotheses);
     Fit(bodyStatistics);
 }

@@ -42,7 +42,7 @@ public:
     /// The items of the PDF outline that point at the page, as they were matched when it was last analysed.
     Tsl::CArray<CPdfOutlineItem> pdfOutline;
     /// The page's decided headings, unbound, with the index of their cluster in the batch that decided them.
-    CHeadingHypotheses headings;
+    CStoredHeadings headings;
     /// The sections and columns chosen when the page was last analysed, which later batches read while the page is
     /// away; empty until then. They hold no page and no element.
     CPageStructureHypotheses structureHypotheses;

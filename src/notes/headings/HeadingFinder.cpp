@@ -169,11 +169,10 @@ void CHeadingFinder::CollectInitialClusters()
 
 void CHeadingFinder::RestoreStoredHeadings(const CBriefPage& page)
 {
-    const CHeadingHypotheses& stored = document.GetPageStorage(page.GetPageIndex()).headings;
+    CHeadingHypotheses stored = document.GetPageStorage(page.GetPageIndex()).headings.Get();
     for (int k = 0; k < stored.Size(); ++k) {
-        auto copy = Tsl::MakeObject<CHeadingHypothesis>(*stored[k]);
-        copy->BindStored(page.GetPageIndex(), k);
-        clusters.Add(Tsl::MakeObject<CHeadingCluster>(document, std::move(copy)));
+        stored[k]->BindStored(page.GetPageIndex(), k);
+        clusters.Add(Tsl::MakeObject<CHeadingCluster>(document, std::move(stored[k])));
     }
 }
 
@@ -419,15 +418,16 @@ void CHeadingFinder::BuildHeadingResults() const
 
 void CHeadingFinder::StoreHeadings() const
 {
-    for (int page = 0; page < document.GetPageCount(); ++page) {
-        document.GetPageStorage(page).headings.DeleteAll();
-    }
+    Tsl::CArray<CHeadingHypotheses> pages(document.GetPageCount());
     for (int c = 0; c < clusters.Size(); ++c) {
         for (const Tsl::CPtr<CHeadingHypothesis>& heading : clusters[c]->GetHeadings()) {
             auto copy = Tsl::MakeObject<CHeadingHypothesis>(*heading);
             copy->Unbind(c);
-            document.GetPageStorage(heading->GetPageIndex()).headings.Add(std::move(copy));
+            pages[heading->GetPageIndex()].Add(std::move(copy));
         }
+    }
+    for (int page = 0; page < pages.Size(); ++page) {
+        document.GetPageStorage(page).headings.Set(pages[page]);
     }
 }
 

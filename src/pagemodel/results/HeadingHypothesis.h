@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pagemodel/results/HeadingStatistics.h"
+#include "pagemodel/results/StoredRecordList.h"
 #include "tessil/Array.h"
 #include "tessil/Object.h"
 #include "tessil/Ptr.h"
@@ -74,5 +75,9 @@ struct CHeadingKind {
 /// The decided headings that a page keeps: a plain 32-bit count, then each heading. A count that the bytes left
 /// cannot hold is refused before anything is read.
 void SerializeStoredHeadings(Tsl::CArchive& archive, CHeadingHypotheses& headings);
+
+/// The decided headings that a page's storage keeps, in their stored form; the heading finder of each batch reads
+/// them once.
+using CStoredHeadings = CStoredRecordList<Tsl::CPtr<CHeadingHypothesis>, SerializeStoredHeadings>;
 
 } // namespace Lumora

@@ -59,79 +59,30 @@ void SerializeTocAreas(Tsl::CArchive& archive, Tsl::CArray<CTocArea>& areas)
     archive.Serialize(areas);
 }
 
-namespace {
-
-template<class Record>
-Tsl::CArray<Record> Unpack(const Tsl::CArray<std::uint8_t>& bytes,
-                           void (*serialize)(Tsl::CArchive&, Tsl::CArray<Record>&))
-{
-    Tsl::CArray<Record> records;
-    if (!bytes.IsEmpty()) {
-        const Tsl::CMemoryFile file{.bytes = bytes};
-        Tsl::CArchive archive = Tsl::CArchive::ForLoading(file);
-        serialize(archive, records);
-        TSL_ASSERT(archive.BytesLeft() == 0);
-    }
-    return records;
-}
-
-template<class Record>
-Tsl::CArray<std::uint8_t> Pack(const Tsl::CArray<Record>& records,
-                               void (*serialize)(Tsl::CArchive&, Tsl::CArray<Record>&))
-{
-    if (records.IsEmpty()) {
-        return {};
-    }
-    Tsl::CMemoryFile file;
-    Tsl::CArchive archive = Tsl::CArchive::ForStoring(file);
-    // Storing only reads the records.
-    serialize(archive, const_cast<Tsl::CArray<Record>&>(records));
-    file.bytes.SetBufferSize(file.bytes.Size());
-    return std::move(file.bytes);
-}
-
-template<class Record>
-void SerializePacked(Tsl::CArchive& archive, Tsl::CArray<std::uint8_t>& bytes,
-                     void (*serialize)(Tsl::CArchive&, Tsl::CArray<Record>&))
-{
-    if (archive.IsLoading()) {
-        Tsl::CArray<Record> records;
-        serialize(archive, records);
-        bytes = Pack(records, serialize);
-    } else if (bytes.IsEmpty()) {
-        Tsl::CArray<Record> none;
-        serialize(archive, none);
-    } else {
-        archive.WriteBytes(bytes.Span());
-    }
-}
-
-} // namespace
-
 Tsl::CArray<CTocItem> CStoredTocRecords::GetItems() const
 {
-    return Unpack(items, SerializeTocItems);
+    return items.Get();
 }
 
 Tsl::CArray<CTocArea> CStoredTocRecords::GetAreas() const
 {
-    return Unpack(areas, SerializeTocAreas);
+    return areas.Get();
 }
 
 void CStoredTocRecords::SetItems(const Tsl::CArray<CTocItem>& newItems)
 {
-    items = Pack(newItems, SerializeTocItems);
+    items.Set(newItems);
 }
 
 void CStoredTocRecords::SetAreas(const Tsl::CArray<CTocArea>& newAreas)
 {
-    areas = Pack(newAreas, SerializeTocAreas);
+    areas.Set(newAreas);
 }
 
 void CStoredTocRecords::Serialize(Tsl::CArchive& archive)
 {
-    SerializePacked(archive, items, SerializeTocItems);
-    SerializePacked(archive, areas, SerializeTocAreas);
+    items.Serialize(archive);
+    areas.Serialize(archive);
 }
 
 } // namespace Lumora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pagemodel/results/StoredRecordList.h"
 #include "tessil/Array.h"
 #include "tessil/UnicodeString.h"
 
@@ -84,9 +85,8 @@ struct CTocResults {
 void SerializeTocItems(Tsl::CArchive& archive, Tsl::CArray<CTocItem>& items);
 void SerializeTocAreas(Tsl::CArchive& archive, Tsl::CArray<CTocArea>& areas);
 
-/// The contents entries and targets that a page's storage keeps, held as the bytes that they are stored as: a long
-/// document keeps them for every page, they take about half the room so, and only the contents search of each batch
-/// reads them, once.
+/// The contents entries and targets that a page's storage keeps, held as their stored form; only the contents search
+/// of each batch reads them.
 class CStoredTocRecords {
 public:
     Tsl::CArray<CTocItem> GetItems() const;
@@ -100,9 +100,8 @@ public:
     void Serialize(Tsl::CArchive& archive);
 
 private:
-    // Each the stored form of the records, count first; empty for none.
-    Tsl::CArray<std::uint8_t> items;
-    Tsl::CArray<std::uint8_t> areas;
+    CStoredRecordList<CTocItem, SerializeTocItems> items;
+    CStoredRecordList<CTocArea, SerializeTocAreas> areas;
 };
 
 } // namespace Lumora

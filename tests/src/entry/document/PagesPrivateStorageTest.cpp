@@ -210,7 +210,7 @@ TEST(PagePrivateStorage, KeepsItsRecordsAndReadsTheOlderVersionWithoutThePlainSt
     record.pdfOutline.AddNew().title = u"Introduction";
     auto heading = Tsl::MakeObject<CHeadingHypothesis>();
     heading->Unbind(3);
-    record.headings.Add(heading);
+    record.headings.Set({heading});
     const Tsl::CMemoryFile current = StoredRecord(std::move(record));
     CPagePrivateStorage loaded;
     Tsl::CArchive::ForLoading(current).Serialize(loaded);
@@ -225,8 +225,8 @@ TEST(PagePrivateStorage, KeepsItsRecordsAndReadsTheOlderVersionWithoutThePlainSt
     EXPECT_EQ(loaded.toc.GetAreas()[0].text, u"INTRODUCTION");
     ASSERT_EQ(loaded.pdfOutline.Size(), 1);
     EXPECT_EQ(loaded.pdfOutline[0].title, u"Introduction");
-    ASSERT_EQ(loaded.headings.Size(), 1);
-    EXPECT_EQ(loaded.headings[0]->GetClusterIndex(), 3);
+    ASSERT_EQ(loaded.headings.Get().Size(), 1);
+    EXPECT_EQ(loaded.headings.Get()[0]->GetClusterIndex(), 3);
 
     // Version 15: no third colour list.
     const Tsl::CMemoryFile summary = [] {
@@ -265,9 +265,6 @@ TEST(PagePrivateStorage, GivesBackTheRoomThatItsListsSetAsideAndKeepsWhatTheyHol
     record.textColors.Add(0x102030);
     record.bodyStatistics.AddNew().lineCount = 9;
     record.pdfOutline.AddNew().title = u"Introduction";
-    auto heading = Tsl::MakeObject<CHeadingHypothesis>();
-    heading->Unbind(3);
-    record.headings.Add(heading);
     CColumnLayoutHypothesis& layout = record.structureHypotheses.sections.AddNew().layouts.AddNew();
     layout.columns.AddNew().right = 900;
     const auto stored = [&record] {
@@ -279,12 +276,14 @@ TEST(PagePrivateStorage, GivesBackTheRoomThatItsListsSetAsideAndKeepsWhatTheyHol
 
     record.DropSpareRoom();
 
-    const std::vector<int> bufferSizes{
-        record.textColors.BufferSize(),     record.elementColors.BufferSize(),
-        record.bodyStatistics.BufferSize(), record.pdfOutline.BufferSize(),
-        record.headings.BufferSize(),       record.structureHypotheses.sections.BufferSize(),
-        layout.columns.BufferSize(),        layout.frames.BufferSize()};
-    EXPECT_THAT(bufferSizes, ElementsAre(1, 0, 1, 1, 1, 1, 1, 0));
+    const std::vector<int> bufferSizes{record.textColors.BufferSize(),
+                                       record.elementColors.BufferSize(),
+                                       record.bodyStatistics.BufferSize(),
+                                       record.pdfOutline.BufferSize(),
+                                       record.structureHypotheses.sections.BufferSize(),
+                                       layout.columns.BufferSize(),
+                                       layout.frames.BufferSize()};
+    EXPECT_THAT(bufferSizes, ElementsAre(1, 0, 1, 1, 1, 1, 0));
     EXPECT_EQ(stored(), before);
 }
 

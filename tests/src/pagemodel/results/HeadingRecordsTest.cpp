@@ -281,6 +281,51 @@ TEST(HeadingRecords, StoredContentsRecordsTakeLessRoomThanTheirLists)
     EXPECT_EQ(stored.GetItems().Size(), copy.Size());
 }
 
+// A page's storage keeps its decided headings as their stored form too: the same bytes as the list, the same
+// unbound headings back, in less room than the headings themselves.
+TEST(HeadingRecords, StoredHeadingsKeepTheBytesOfTheirListInLessRoom)
+{
+    CStoredHeadings empty;
+    Tsl::CMemoryFile file;
+    Tsl::CArchive::ForStoring(file).Serialize(empty);
+    EXPECT_EQ(file.bytes, CHandMadeArchive().Ints({0}).File().bytes);
+
+    CHeadingHypotheses headings;
+    for (int index = 0; index < 30; ++index) {
+        auto heading = Tsl::MakeObject<CHeadingHypothesis>();
+        heading->GetStatistics() = OneHeading(180 + index, index % 3);
+        heading->Unbind(index / 4);
+        headings.Add(std::move(heading));
+    }
+    // As for the contents records: fill the allocator's cache of small blocks first.
+    CStoredHeadings().Set(headings);
+    const std::size_t before = TestSupport::BytesOnHeap();
+    CHeadingHypotheses copy;
+    for (const Tsl::CPtr<CHeadingHypothesis>& heading : headings) {
+        copy.Add(Tsl::MakeObject<CHeadingHypothesis>(*heading));
+    }
+    const std::size_t listBytes = TestSupport::BytesOnHeap() - before;
+    CStoredHeadings stored;
+    stored.Set(headings);
+    const std::size_t storedBytes = TestSupport::BytesOnHeap() - before - listBytes;
+    if (listBytes != 0) {
+        EXPECT_LT(storedBytes, listBytes * 2 / 3);
+    }
+
+    file.bytes.DeleteAll();
+    Tsl::CArchive::ForStoring(file).Serialize(stored);
+    EXPECT_EQ(file.bytes, Store(SerializeStoredHeadings, headings).bytes);
+    CStoredHeadings loaded;
+    Tsl::CArchive::ForLoading(file).Serialize(loaded);
+    const CHeadingHypotheses back = loaded.Get();
+    ASSERT_EQ(back.Size(), headings.Size());
+    for (int index = 0; index < back.Size(); ++index) {
+        EXPECT_EQ(back[index]->GetStatistics(), headings[index]->GetStatistics());
+        EXPECT_EQ(back[index]->GetClusterIndex(), index / 4);
+        EXPECT_EQ(back[index]->GetPageIndex(), CHeadingHypothesis::NoPage);
+    }
+}
+
 TEST(HeadingRecords, RefusesStoredListsThatTheBytesCannotHold)
 {
     const auto tooMany = CHandMadeArchive().Ints({1000}).Bytes({0}).Wide(u"A").Ints({1, 2}).File();
