@@ -128,3 +128,27 @@ TEST_F(PageSizes, ManyClustersMayLeaveABlankPageBetweenTheirRuns)
     EXPECT_EQ(pages[3]->Paper().formatId, static_cast<int>(PaperSizeId::A3));
     EXPECT_EQ(pages[4]->Paper().formatId, static_cast<int>(PaperSizeId::A5));
 }
+
+TEST_F(PageSizes, InterleavedSectionsOfNearlyOneSizeShareAPaper)
+{
+    // The even and the odd pages are two sections, the odd pages a little shorter: within a tenth of the others' size,
+    // which is near enough for neighbours, though not for sections far apart.
+    constexpr int PageCount = 6;
+    for (int i = 0; i < PageCount; ++i) {
+        AddPage(i % 2 == 0 ? A4At300 : Tsl::CSize{2480, 3300}, 300, {250, 300, 2230, 3000}, i > 0);
+    }
+    sections.DeleteAll();
+    for (int parity = 0; parity < 2; ++parity) {
+        CDocumentPrimarySection& section = sections.AddNew();
+        section.endsPage = true;
+        for (int i = parity; i < PageCount; i += 2) {
+            section.pages.Add({i, 0});
+        }
+    }
+    Clusterize();
+
+    for (const CPageSectionsGeometry* page : pages) {
+        EXPECT_EQ(page->Paper().formatId, pages[0]->Paper().formatId) << page->page.index;
+        EXPECT_EQ(page->Paper().pageRect.Size(), pages[0]->Paper().pageRect.Size()) << page->page.index;
+    }
+}
