@@ -182,8 +182,11 @@ CGlyphImage CFont::Rasterize(int glyph, double pixelsPerEm, double thickening, d
     Check(FT_Load_Glyph(face.get(), glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP), family.name);
 
     FT_Outline& outline = face->glyph->outline;
-    const FT_Matrix shear{FixedOne, std::lround(slant * FixedOne), 0, FixedOne};
-    FT_Outline_Transform(&outline, &shear);
+    // Upright glyphs, which every font is measured by, keep their points as they are.
+    if (slant != 0) {
+        const FT_Matrix shear{FixedOne, std::lround(slant * FixedOne), 0, FixedOne};
+        FT_Outline_Transform(&outline, &shear);
+    }
     // An outline grows up and to the right only, so it is moved back onto its place.
     const FT_Pos growth = std::lround(thickening * OnePixel);
     FT_Outline_Embolden(&outline, growth);

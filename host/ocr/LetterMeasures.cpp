@@ -3,7 +3,10 @@
 #include "host/ocr/Median.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -57,35 +60,59 @@ CStrokeMeasures MakeStrokes(float horizontalSpread, float verticalSpread)
     return strokes;
 }
 
-// A letter's pixels with the amount of ink from which one counts as black.
+// A letter's pixels with the amount of ink from which one counts as black, and the black runs of its rows, which the
+// box, the outline and the stems are all measured from: a glyph is measured for every letter of a page and for every
+// glyph that a font is compared by, and walking the runs costs a fraction of walking the pixels again for each measure.
 class CGlyph {
 public:
-    CGlyph(const CInkView& ink, int blackInk) : ink(ink), blackInk(blackInk) {}
+    CGlyph(const CInkView& ink, int blackInk);
 
-    Tsl::CRect FindBox() const;
+    // Tight round the black pixels; the right and bottom edges lie outside.
+    const Tsl::CRect& Box() const { return box; }
 
     // Calls visit(length) for each black run of a row. Grey pixels count by their ink, so a length has fractions.
     template<class Visit>
     void ForEachRunInRow(int y, Visit visit) const
     {
-        ForEachRun(ink.Row(y), 1, ink.width, visit);
+        for (const CRun& run : RunsOfRow(y)) {
+            visit(run.length);
+        }
     }
     template<class Visit>
     void ForEachRunInColumn(int x, Visit visit) const
     {
-        ForEachRun(ink.Row(0) + x, ink.stride, ink.height, visit);
+        ForEachRun(ink.Row(0) + x, ink.stride, ink.height, [&](int, int, float length) { visit(length); });
     }
 
     float LongestRunInRow(int y) const;
     // The length of the outline: the sides that black pixels turn to white ones, less what the staircase adds.
-    float Perimeter(const Tsl::CRect& box) const;
+    float Perimeter() const;
 
 private:
+    // The black pixels from start to end, and the grey ones on either side by their ink.
+    struct CRun {
+        int start;
+        int end;
+        float length;
+    };
+
     CInkView ink;
     int blackInk;
+    // Row by row from the top; the runs of row y begin at rowStarts[y].
+    std::vector<CRun> runs;
+    std::vector<int> rowStarts;
+    Tsl::CRect box;
 
     bool IsBlack(std::uint8_t pixel) const { return pixel >= blackInk; }
+    // The first pixel of the row from x on that is black, or not black, or the row's width.
+    int FindInRow(const std::uint8_t* row, int x, bool black) const;
+    void AddRunsOfRow(const std::uint8_t* row);
+    std::span<const CRun> RunsOfRow(int y) const
+    {
+        return std::span(runs).subspan(rowStarts[y], rowStarts[y + 1] - rowStarts[y]);
+    }
 
+    // Calls visit(start, end, length) for each black run along a line of pixels.
     template<class Visit>
     void ForEachRun(const std::uint8_t* pixels, std::ptrdiff_t step, int count, Visit visit) const
     {
@@ -93,35 +120,69 @@ private:
             if (!IsBlack(pixels[i * step])) {
                 continue;
             }
+            const int start = i;
             int sum = i > 0 ? pixels[(i - 1) * step] : 0;
             for (; i < count && IsBlack(pixels[i * step]); ++i) {
                 sum += pixels[i * step];
             }
             sum += i < count ? pixels[i * step] : 0;
-            visit(static_cast<float>(sum) / FullInk);
+            visit(start, i, static_cast<float>(sum) / FullInk);
         }
     }
 };
 
-Tsl::CRect CGlyph::FindBox() const
+CGlyph::CGlyph(const CInkView& ink, int blackInk)
+    : ink(ink),
+      blackInk(blackInk),
+      rowStarts(static_cast<std::size_t>(ink.height) + 1),
+      box(ink.width, ink.height, 0, 0)
 {
-    Tsl::CRect box(ink.width, ink.height, 0, 0);
     for (int y = 0; y < ink.height; ++y) {
-        const std::uint8_t* row = ink.Row(y);
-        int left = 0;
-        while (left < ink.width && !IsBlack(row[left])) {
-            ++left;
+        rowStarts[y] = static_cast<int>(runs.size());
+        AddRunsOfRow(ink.Row(y));
+        if (static_cast<int>(runs.size()) > rowStarts[y]) {
+            box = {std::min(box.left, runs[rowStarts[y]].start), std::min(box.top, y),
+                   std::max(box.right, runs.back().end), y + 1};
         }
-        if (left == ink.width) {
-            continue;
-        }
-        int right = ink.width;
-        while (!IsBlack(row[right - 1])) {
-            --right;
-        }
-        box = {std::min(box.left, left), std::min(box.top, y), std::max(box.right, right), y + 1};
     }
-    return box;
+    rowStarts[ink.height] = static_cast<int>(runs.size());
+}
+
+int CGlyph::FindInRow(const std::uint8_t* row, int x, bool black) const
+{
+    // Most pixels lie in long runs of paper or of ink, so eight at a time are told apart by the high bit of each byte
+    // after the threshold, which is at most that bit, has been lifted onto it. No byte carries into the next.
+    constexpr std::uint64_t HighBits = 0x8080808080808080;
+    constexpr std::uint64_t LowBits = ~HighBits;
+    constexpr std::uint64_t EachByte = 0x0101010101010101;
+    const std::uint64_t lift = static_cast<std::uint64_t>(BlackPixelInk - blackInk) * EachByte;
+    const std::uint64_t wanted = black ? 0 : HighBits;
+    for (; x + 8 <= ink.width; x += 8) {
+        std::uint64_t pixels = 0;
+        std::memcpy(&pixels, row + x, sizeof(pixels));
+        const std::uint64_t found = ((((pixels & LowBits) + lift) | pixels) & HighBits) ^ wanted;
+        if (found != 0) {
+            return x + std::countr_zero(found) / 8;
+        }
+    }
+    while (x < ink.width && IsBlack(row[x]) != black) {
+        ++x;
+    }
+    return x;
+}
+
+void CGlyph::AddRunsOfRow(const std::uint8_t* row)
+{
+    for (int x = FindInRow(row, 0, true); x < ink.width; x = FindInRow(row, x, true)) {
+        const int start = x;
+        x = FindInRow(row, x, false);
+        int sum = start > 0 ? row[start - 1] : 0;
+        for (int i = start; i < x; ++i) {
+            sum += row[i];
+        }
+        sum += x < ink.width ? row[x] : 0;
+        runs.push_back({start, x, static_cast<float>(sum) / FullInk});
+    }
 }
 
 float CGlyph::LongestRunInRow(int y) const
@@ -131,17 +192,22 @@ float CGlyph::LongestRunInRow(int y) const
     return longest;
 }
 
-float CGlyph::Perimeter(const Tsl::CRect& box) const
+float CGlyph::Perimeter() const
 {
     constexpr float OutlinePerStaircase = 0.87F;
+    // Each run starts once from the side, and each of its pixels from above unless the row above is black there.
     int runStarts = 0;
-    for (int y = box.top; y < box.bottom; ++y) {
-        const std::uint8_t* row = ink.Row(y);
-        const std::uint8_t* above = y > box.top ? ink.Row(y - 1) : nullptr;
-        for (int x = box.left; x < box.right; ++x) {
-            if (IsBlack(row[x])) {
-                runStarts += x == box.left || !IsBlack(row[x - 1]) ? 1 : 0;
-                runStarts += above == nullptr || !IsBlack(above[x]) ? 1 : 0;
+    for (int y = 0; y < ink.height; ++y) {
+        const std::span<const CRun> row = RunsOfRow(y);
+        const std::span<const CRun> above = y > 0 ? RunsOfRow(y - 1) : std::span<const CRun>();
+        auto aboveRun = above.begin();
+        for (const CRun& run : row) {
+            runStarts += 1 + run.end - run.start;
+            while (aboveRun != above.end() && aboveRun->end <= run.start) {
+                ++aboveRun;
+            }
+            for (auto covering = aboveRun; covering != above.end() && covering->start < run.end; ++covering) {
+                runStarts -= std::min(run.end, covering->end) - std::max(run.start, covering->start);
             }
         }
     }
@@ -152,16 +218,30 @@ float CGlyph::Perimeter(const Tsl::CRect& box) const
 struct CInkTotals {
     // How many pixels are black at each binarisation level.
     std::array<int, BinarizationLevelCount> areas{};
-    int darkest = 0;
+    /// The ink from which a pixel of the letter counts as black; 0 when no pixel has any.
+    int blackInk = 0;
     float mass = 0; ///< in pixels of full ink
     float horizontalSpread = 0;
     float verticalSpread = 0;
 };
 
+// The darkest pixel, for a letter that has no black one.
+int FindDarkest(const CInkView& ink)
+{
+    int darkest = 0;
+    for (int y = 0; y < ink.height; ++y) {
+        const std::uint8_t* row = ink.Row(y);
+        darkest = std::max(darkest, int{*std::max_element(row, row + ink.width)});
+    }
+    return darkest;
+}
+
 CInkTotals SumInk(const CInkView& ink)
 {
     CInkTotals totals;
-    std::array<int, BinarizationLevelCount> grayCounts{};
+    // Counted by ink rather than by grey value, one step fewer for every pixel: the grey value of a pixel of ink i,
+    // 255 - i, lies in step 15 - i / 16 of the grey values.
+    std::array<int, BinarizationLevelCount> inkCounts{};
     double mass = 0;
     double sumX = 0;
     double sumXX = 0;
@@ -172,14 +252,22 @@ CInkTotals SumInk(const CInkView& ink)
         std::int64_t rowMass = 0;
         std::int64_t rowX = 0;
         std::int64_t rowXX = 0;
-        for (std::int64_t x = 0; x < ink.width; ++x) {
-            const int pixel = row[x];
-            if (pixel != 0) {
-                ++grayCounts[(255 - pixel) / ThresholdStep];
-                totals.darkest = std::max(totals.darkest, pixel);
-                rowMass += pixel;
-                rowX += pixel * x;
-                rowXX += pixel * x * x;
+        for (std::int64_t x = 0; x < ink.width;) {
+            // Paper has no ink, and much of a letter's box is paper: eight pixels of it are passed at once.
+            const std::int64_t end = std::min<std::int64_t>(x + 8, ink.width);
+            std::uint64_t eight = 0;
+            if (end == x + 8 && (std::memcpy(&eight, row + x, sizeof(eight)), eight == 0)) {
+                x = end;
+                continue;
+            }
+            for (; x < end; ++x) {
+                const int pixel = row[x];
+                if (pixel != 0) {
+                    ++inkCounts[pixel / ThresholdStep];
+                    rowMass += pixel;
+                    rowX += pixel * x;
+                    rowXX += pixel * x * x;
+                }
             }
         }
         mass += static_cast<double>(rowMass);
@@ -188,11 +276,14 @@ CInkTotals SumInk(const CInkView& ink)
         sumY += static_cast<double>(rowMass) * y;
         sumYY += static_cast<double>(rowMass) * y * y;
     }
-    if (totals.darkest == 0) {
+    const auto inked = std::ranges::find_if(inkCounts.rbegin(), inkCounts.rend(), [](int count) { return count > 0; });
+    if (inked == inkCounts.rend()) {
         return totals;
     }
+    const int darkestStep = static_cast<int>(inkCounts.rend() - inked) - 1;
+    totals.blackInk = darkestStep >= BlackPixelInk / ThresholdStep ? BlackPixelInk : (FindDarkest(ink) + 1) / 2;
     for (int level = 1; level < BinarizationLevelCount; ++level) {
-        totals.areas[level] = totals.areas[level - 1] + grayCounts[level - 1];
+        totals.areas[level] = totals.areas[level - 1] + inkCounts[BinarizationLevelCount - level];
     }
     const auto deviation = [mass](double sum, double squares) {
         return static_cast<float>(std::sqrt(std::max(0.0, squares / mass - (sum / mass) * (sum / mass))));
@@ -280,12 +371,12 @@ int MeasureSerifs(const CGlyph& glyph, const Tsl::CRect& box, float stem, char32
 std::optional<CLetterMeasures> MeasureLetter(const CInkView& ink, char32_t character)
 {
     const CInkTotals totals = SumInk(ink);
-    if (totals.darkest == 0) {
+    if (totals.blackInk == 0) {
         return std::nullopt;
     }
-    const CGlyph glyph(ink, totals.darkest >= BlackPixelInk ? BlackPixelInk : (totals.darkest + 1) / 2);
-    const Tsl::CRect box = glyph.FindBox();
-    const float halfPerimeter = glyph.Perimeter(box) / 2;
+    const CGlyph glyph(ink, totals.blackInk);
+    const Tsl::CRect& box = glyph.Box();
+    const float halfPerimeter = glyph.Perimeter() / 2;
     const float stem = MeasureStem(glyph, box, totals.mass / halfPerimeter);
 
     CStrokeMeasures strokes = MakeStrokes(totals.horizontalSpread, totals.verticalSpread);
