@@ -167,6 +167,17 @@ public:
     }
     /// The bytes stay in the file.
     std::span<const std::uint8_t> ReadBytes(int count);
+    /// What is left to load, for a reader that takes the bytes of many small values at once and then passes over them.
+    std::span<const std::uint8_t> UnreadBytes() const
+    {
+        TSL_ASSERT(IsLoading());
+        return unread;
+    }
+    void SkipBytes(std::size_t count)
+    {
+        TSL_ASSERT(IsLoading() && count <= unread.size());
+        unread = unread.subspan(count);
+    }
     /// An archive of its own over the next bytes, which this one skips.
     CArchive ReadNested(int byteCount);
 

@@ -11,8 +11,10 @@
 #include "host/objects/image/Region.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <limits>
+#include <span>
 
 namespace Host {
 
@@ -34,38 +36,78 @@ void SerializeRole(Tsl::CArchive& archive, TextBlockRole& role)
     archive.Check(role != static_cast<TextBlockRole>(3));
 }
 
-// Each level as its difference from the one before, since measures change little from one threshold to the next.
-void SerializeStrokes(Tsl::CArchive& archive, CStrokeMeasures& strokes)
+// Each level as its difference from the one before, since measures change little from one threshold to the next. A
+// character's stroke measures are more numbers than all the rest of it, so they go to the archive at once and come
+// from it without a call for each.
+constexpr int StrokeNumberCount = BinarizationLevelCount * 3 + 6;
+
+void StoreStrokes(Tsl::CArchive& archive, const CStrokeMeasures& strokes)
+{
+    std::array<std::uint8_t, StrokeNumberCount * Compact::MaxBytes> bytes;
+    std::uint8_t* end = bytes.data();
+    CLevelMeasures before;
+    for (const CLevelMeasures& level : strokes.levels) {
+        end = Compact::Encode(level.threshold - before.threshold, end);
+        end = Compact::Encode(level.stemThickness - before.stemThickness, end);
+        end = Compact::Encode(std::int64_t{level.inkArea} - before.inkArea, end);
+        before = level;
+    }
+    for (const std::int64_t value : {std::int64_t{strokes.threshold}, std::int64_t{strokes.imageThreshold},
+                                     std::int64_t{strokes.exactInkArea}, std::int64_t{strokes.exactStemThickness},
+                                     std::int64_t{strokes.horizontalSpread}, std::int64_t{strokes.verticalSpread}}) {
+        end = Compact::Encode(value, end);
+    }
+    archive.WriteBytes({bytes.data(), end});
+}
+
+template<class T>
+void LoadCompact(const Tsl::CArchive& archive, std::span<const std::uint8_t>& unread, T& value)
+{
+    std::int64_t wide = 0;
+    archive.Check(Compact::Decode(unread, wide) && Compact::Holds<T>(wide));
+    value = static_cast<T>(wide);
+}
+
+void LoadStrokes(Tsl::CArchive& archive, CStrokeMeasures& strokes)
 {
     // No difference of two 32-bit measures is larger; a stored one that is could not even be added to the level before.
     constexpr std::int64_t MaxInkAreaStep =
         std::int64_t{std::numeric_limits<std::int32_t>::max()} - std::numeric_limits<std::int32_t>::min();
+    std::span<const std::uint8_t> unread = archive.UnreadBytes();
     CLevelMeasures before;
     for (CLevelMeasures& level : strokes.levels) {
-        int threshold = level.threshold - before.threshold;
-        int stemThickness = level.stemThickness - before.stemThickness;
-        std::int64_t inkArea = std::int64_t{level.inkArea} - before.inkArea;
-        SerializeCompact(archive, threshold);
-        SerializeCompact(archive, stemThickness);
-        SerializeCompact(archive, inkArea);
+        int threshold = 0;
+        int stemThickness = 0;
+        std::int64_t inkArea = 0;
+        LoadCompact(archive, unread, threshold);
+        LoadCompact(archive, unread, stemThickness);
+        LoadCompact(archive, unread, inkArea);
         archive.Check(-MaxInkAreaStep <= inkArea && inkArea <= MaxInkAreaStep);
         const std::int64_t newThreshold = std::int64_t{before.threshold} + threshold;
         const std::int64_t newStem = std::int64_t{before.stemThickness} + stemThickness;
         const std::int64_t newInk = before.inkArea + inkArea;
-        archive.Check(std::numeric_limits<std::int16_t>::min() <= std::min(newThreshold, newStem) &&
-                      std::max(newThreshold, newStem) <= std::numeric_limits<std::int16_t>::max() &&
-                      std::numeric_limits<std::int32_t>::min() <= newInk &&
-                      newInk <= std::numeric_limits<std::int32_t>::max());
+        archive.Check(Compact::Holds<std::int16_t>(newThreshold) && Compact::Holds<std::int16_t>(newStem) &&
+                      Compact::Holds<std::int32_t>(newInk));
         level = {static_cast<std::int16_t>(newThreshold), static_cast<std::int16_t>(newStem),
                  static_cast<std::int32_t>(newInk)};
         before = level;
     }
-    SerializeCompact(archive, strokes.threshold);
-    SerializeCompact(archive, strokes.imageThreshold);
-    SerializeCompact(archive, strokes.exactInkArea);
-    SerializeCompact(archive, strokes.exactStemThickness);
-    SerializeCompact(archive, strokes.horizontalSpread);
-    SerializeCompact(archive, strokes.verticalSpread);
+    LoadCompact(archive, unread, strokes.threshold);
+    LoadCompact(archive, unread, strokes.imageThreshold);
+    LoadCompact(archive, unread, strokes.exactInkArea);
+    LoadCompact(archive, unread, strokes.exactStemThickness);
+    LoadCompact(archive, unread, strokes.horizontalSpread);
+    LoadCompact(archive, unread, strokes.verticalSpread);
+    archive.SkipBytes(archive.UnreadBytes().size() - unread.size());
+}
+
+void SerializeStrokes(Tsl::CArchive& archive, CStrokeMeasures& strokes)
+{
+    if (archive.IsStoring()) {
+        StoreStrokes(archive, strokes);
+    } else {
+        LoadStrokes(archive, strokes);
+    }
     archive.Serialize(strokes.serifMeasure);
     SerializeEnum(archive, strokes.cjkStyle, CjkStyle::Unknown, CjkStyle::Rounded);
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -27,41 +28,68 @@ void SerializeEnum(Tsl::CArchive& archive, Enum& value, Enum first, Enum last)
     value = static_cast<Enum>(code);
 }
 
-/// An integer in as few bytes as its size needs: seven bits a byte, the low ones first, the sign folded into the
-/// lowest bit. Most measures of a character take a byte or two this way rather than four.
+/// The compact form of an integer: seven bits a byte, the low ones first, the sign folded into the lowest bit. Most
+/// measures of a character take a byte or two this way rather than four.
+namespace Compact {
+
+constexpr int MaxBytes = 10;
+constexpr std::uint8_t MoreFollows = 0x80;
+constexpr int BitsPerByte = 7;
+
+/// Writes the value's bytes from `out` on, which has room for MaxBytes, and returns where they end.
+inline std::uint8_t* Encode(std::int64_t value, std::uint8_t* out)
+{
+    auto folded = (static_cast<std::uint64_t>(value) << 1) ^ static_cast<std::uint64_t>(value >> 63);
+    for (; folded >= MoreFollows; folded >>= BitsPerByte) {
+        *out++ = static_cast<std::uint8_t>(folded | MoreFollows);
+    }
+    *out++ = static_cast<std::uint8_t>(folded);
+    return out;
+}
+
+/// Reads a value from the front of the bytes and passes over it; false when the bytes end first or the value is longer
+/// than any.
+inline bool Decode(std::span<const std::uint8_t>& bytes, std::int64_t& value)
+{
+    std::uint64_t folded = 0;
+    const std::size_t available = std::min<std::size_t>(bytes.size(), MaxBytes);
+    for (std::size_t count = 0; count < available; ++count) {
+        const std::uint8_t byte = bytes[count];
+        folded |= static_cast<std::uint64_t>(byte & ~MoreFollows) << (count * BitsPerByte);
+        if ((byte & MoreFollows) == 0) {
+            bytes = bytes.subspan(count + 1);
+            value = static_cast<std::int64_t>(folded >> 1) ^ -static_cast<std::int64_t>(folded & 1);
+            return true;
+        }
+    }
+    return false;
+}
+
+template<class T>
+constexpr bool Holds(std::int64_t value)
+{
+    return std::numeric_limits<T>::min() <= value && value <= std::numeric_limits<T>::max();
+}
+
+} // namespace Compact
+
+/// An integer in the compact form.
 template<class T>
 requires std::is_integral_v<T>
 void SerializeCompact(Tsl::CArchive& archive, T& value)
 {
-    constexpr int MaxBytes = 10;
-    constexpr std::uint8_t MoreFollows = 0x80;
-    constexpr int BitsPerByte = 7;
     // Pages are stored and loaded many times over, with several such numbers for each character, so the bytes of a
     // number go to the archive at once and come from it without a copy.
     if (archive.IsStoring()) {
-        const auto wide = static_cast<std::int64_t>(value);
-        auto folded = (static_cast<std::uint64_t>(wide) << 1) ^ static_cast<std::uint64_t>(wide >> 63);
-        std::array<std::uint8_t, MaxBytes> bytes{};
-        std::size_t count = 0;
-        do {
-            auto byte = static_cast<std::uint8_t>(folded & 0x7F);
-            folded >>= BitsPerByte;
-            bytes[count++] = static_cast<std::uint8_t>(folded != 0 ? byte | MoreFollows : byte);
-        } while (folded != 0);
-        archive.WriteBytes({bytes.data(), count});
+        std::array<std::uint8_t, Compact::MaxBytes> bytes;
+        const std::uint8_t* end = Compact::Encode(static_cast<std::int64_t>(value), bytes.data());
+        archive.WriteBytes({bytes.data(), end});
         return;
     }
-    std::uint64_t folded = 0;
-    for (int shift = 0, count = 0;; shift += BitsPerByte, ++count) {
-        archive.Check(count < MaxBytes);
-        const std::uint8_t byte = archive.ReadByte();
-        folded |= static_cast<std::uint64_t>(byte & 0x7F) << shift;
-        if ((byte & MoreFollows) == 0) {
-            break;
-        }
-    }
-    const auto wide = static_cast<std::int64_t>(folded >> 1) ^ -static_cast<std::int64_t>(folded & 1);
-    archive.Check(std::numeric_limits<T>::min() <= wide && wide <= std::numeric_limits<T>::max());
+    std::span<const std::uint8_t> unread = archive.UnreadBytes();
+    std::int64_t wide = 0;
+    archive.Check(Compact::Decode(unread, wide) && Compact::Holds<T>(wide));
+    archive.SkipBytes(archive.UnreadBytes().size() - unread.size());
     value = static_cast<T>(wide);
 }
 
