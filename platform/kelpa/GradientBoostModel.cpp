@@ -18,6 +18,18 @@ constexpr int MinStoredNodeBytes = 5;
 // One walk is a chain of dependent loads; this many side by side keep the processor busy.
 constexpr int TreesAtOnce = 8;
 
+// A group of trees is summed in floats, whose seven roundings stay below 7 * 2^-24 of its leaves' largest
+// magnitudes; the doubles that add the groups up round far less. A class is taken as settled only beyond this share
+// of all the leaves' magnitudes, a good deal more than both.
+constexpr double RoundingShare = 1e-5;
+// Log-odds from which the probability of class 1 lies clearly above one half in doubles, so that it is preferred.
+constexpr double SureClassOneLogOdds = 1e-5;
+// Leaves whose magnitudes add up beyond this might overflow a float sum, which no rounding bound covers: the trees
+// of such a model are always walked whole.
+constexpr double MaxSettledMagnitude = 1e30;
+// What `ClassBeyondDoubt` gives while the trees left can still change the class.
+constexpr int NotSettled = -1;
+
 // Whether every node but the root has exactly one parent, which comes before it, and all numbers are usable.
 bool IsWellFormed(std::span<const CTreeNode> tree)
 {
@@ -81,6 +93,20 @@ void CGradientBoostModel::AddTree(std::span<const CTreeNode> tree)
         featureCount = std::max(featureCount, node.feature + 1);
     }
     trees.push_back({root, static_cast<int>(tree.size()), breadthFirst.back().depth});
+
+    CLeafSums sums = leafSums.back();
+    float lowest = std::numeric_limits<float>::infinity();
+    float highest = -lowest;
+    for (const CTreeNode& node : tree) {
+        if (node.IsLeaf()) {
+            lowest = std::min(lowest, node.value);
+            highest = std::max(highest, node.value);
+        }
+    }
+    sums.lowest += lowest;
+    sums.highest += highest;
+    sums.largest += std::max(std::fabs(lowest), std::fabs(highest));
+    leafSums.push_back(sums);
 }
 
 template<int Count>
@@ -106,19 +132,53 @@ float CGradientBoostModel::SumTrees(int firstTree, const float* features) const
     return sum;
 }
 
-CClassificationResult CGradientBoostModel::Classify(std::span<const float> features) const
+double CGradientBoostModel::SumAllTrees(const float* features, bool mayStop) const
 {
-    TSL_ASSERT(std::ssize(features) >= featureCount);
-
     double logOdds = bias;
     int tree = 0;
     for (; tree + TreesAtOnce <= TreeCount(); tree += TreesAtOnce) {
-        logOdds += SumTrees<TreesAtOnce>(tree, features.data());
+        if (mayStop) {
+            if (const int settled = ClassBeyondDoubt(logOdds, tree); settled != NotSettled) {
+                return settled == 1 ? std::numeric_limits<double>::infinity()
+                                    : -std::numeric_limits<double>::infinity();
+            }
+        }
+        logOdds += SumTrees<TreesAtOnce>(tree, features);
     }
     for (; tree < TreeCount(); ++tree) {
-        logOdds += SumTrees<1>(tree, features.data());
+        logOdds += SumTrees<1>(tree, features);
     }
-    return CClassificationResult(1 / (1 + std::exp(-logOdds)));
+    return logOdds;
+}
+
+int CGradientBoostModel::ClassBeyondDoubt(double logOdds, int nextTree) const
+{
+    const CLeafSums& all = leafSums.back();
+    const CLeafSums& walked = leafSums[nextTree];
+    if (all.largest > MaxSettledMagnitude) {
+        return NotSettled;
+    }
+    const double slack = RoundingShare * (1 + std::fabs(bias) + all.largest);
+    if (logOdds + (all.highest - walked.highest) + slack <= 0) {
+        return 0;
+    }
+    if (logOdds + (all.lowest - walked.lowest) - slack >= SureClassOneLogOdds) {
+        return 1;
+    }
+    return NotSettled;
+}
+
+CClassificationResult CGradientBoostModel::Classify(std::span<const float> features) const
+{
+    TSL_ASSERT(std::ssize(features) >= featureCount);
+    return CClassificationResult(1 / (1 + std::exp(-SumAllTrees(features.data(), false))));
+}
+
+int CGradientBoostModel::PreferredClass(std::span<const float> features) const
+{
+    TSL_ASSERT(std::ssize(features) >= featureCount);
+    // A settled class comes back as an infinity of its sign, which gives the probability 0 or 1.
+    return CClassificationResult(1 / (1 + std::exp(-SumAllTrees(features.data(), true)))).PreferredClass();
 }
 
 std::vector<CTreeNode> CGradientBoostModel::Describe(const CFlatTree& tree) const
@@ -150,6 +210,7 @@ void CGradientBoostModel::Serialize(Tsl::CArchive& archive)
     featureCount = 0;
     nodes.clear();
     trees.clear();
+    leafSums.assign(1, CLeafSums());
     for (int i = 0; i < treeCount; ++i) {
         std::vector<CTreeNode> description;
         SerializeTree(archive, description);

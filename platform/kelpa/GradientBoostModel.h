@@ -32,6 +32,7 @@ public:
     int TreeCount() const override { return static_cast<int>(trees.size()); }
     int FeatureCount() const override { return featureCount; }
     CClassificationResult Classify(std::span<const float> features) const override;
+    int PreferredClass(std::span<const float> features) const override;
     void Serialize(Tsl::CArchive& archive) override;
 
 private:
@@ -49,14 +50,25 @@ private:
         int depth;
     };
 
+    /// Sums over the trees before one: of their smallest leaves, of their largest, and of their largest magnitudes.
+    struct CLeafSums {
+        double lowest = 0;
+        double highest = 0;
+        double largest = 0;
+    };
+
     template<int Count>
     float SumTrees(int firstTree, const float* features) const;
+    double SumAllTrees(const float* features, bool mayStop) const;
+    int ClassBeyondDoubt(double logOdds, int nextTree) const;
     std::vector<CTreeNode> Describe(const CFlatTree& tree) const;
 
     float bias;
     int featureCount = 0;
     std::vector<CFlatNode> nodes;
     std::vector<CFlatTree> trees;
+    /// One more than the trees: the sums before each tree and over all of them.
+    std::vector<CLeafSums> leafSums{CLeafSums()};
 };
 
 } // namespace Kelpa

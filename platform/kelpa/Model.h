@@ -37,6 +37,8 @@ public:
     virtual int TreeCount() const = 0;
     /// The least length of a feature vector that the trees can classify.
     virtual int FeatureCount() const = 0;
+    /// The class that `Classify` prefers, without walking the last trees once they cannot change it.
+    virtual int PreferredClass(std::span<const float> features) const = 0;
 };
 
 /// An empty model of the class, or null when no class has that name.

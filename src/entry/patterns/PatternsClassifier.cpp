@@ -30,6 +30,21 @@ void CPatternsClassifier::Load(IPatternsCollection& collection, std::u16string_v
     Load(collection, name, std::move(names));
 }
 
+template<class Ask>
+auto CPatternsClassifier::AskModel(std::span<const float> features, Ask ask) const
+{
+    const auto* model = dynamic_cast<const Kelpa::IGradientBoostModel*>(patterns->GetModel());
+    TSL_ASSERT(model != nullptr);
+    if (featuresMap.isIdentity) {
+        return ask(*model, features);
+    }
+    Tsl::CFastArray<float, UsualMaxInputCount> inputs;
+    for (const int index : featuresMap.indexes) {
+        inputs.Add(index != Tsl::NotFound ? features[index] : NoFeatureValue);
+    }
+    return ask(*model, inputs.Span());
+}
+
 Kelpa::CClassificationResult CPatternsClassifier::Classify(std::span<const float> features,
                                                            const Tsl::CRect& place) const
 {
@@ -52,12 +67,8 @@ Kelpa::CClassificationResult CPatternsClassifier::Classify(const CFeaturesVector
 Kelpa::CClassificationResult CPatternsClassifier::Classify(std::span<const float> features,
                                                            const IClassifiedParts& parts) const
 {
-    TSL_ASSERT(patterns != nullptr);
-    TSL_ASSERT(features.size() == featureNames.size());
-    if (CClassifierInterceptor* interceptor = CClassifierInterceptor::Current()) {
-        if (const auto decision = interceptor->OnClassifyParts(*this, features, parts)) {
-            return *decision;
-        }
+    if (const auto decision = InterceptParts(features, parts)) {
+        return *decision;
     }
     return ClassifyByModel(features);
 }
@@ -68,18 +79,32 @@ Kelpa::CClassificationResult CPatternsClassifier::Classify(const CFeaturesVector
     return Classify(ValuesOf(features), parts);
 }
 
+int CPatternsClassifier::PreferredClass(std::span<const float> features, const IClassifiedParts& parts) const
+{
+    if (const auto decision = InterceptParts(features, parts)) {
+        return decision->PreferredClass();
+    }
+    return AskModel(features, [](const Kelpa::IGradientBoostModel& model, std::span<const float> inputs) {
+        return model.PreferredClass(inputs);
+    });
+}
+
+std::optional<Kelpa::CClassificationResult> CPatternsClassifier::InterceptParts(std::span<const float> features,
+                                                                                const IClassifiedParts& parts) const
+{
+    TSL_ASSERT(patterns != nullptr);
+    TSL_ASSERT(features.size() == featureNames.size());
+    if (CClassifierInterceptor* interceptor = CClassifierInterceptor::Current()) {
+        return interceptor->OnClassifyParts(*this, features, parts);
+    }
+    return std::nullopt;
+}
+
 Kelpa::CClassificationResult CPatternsClassifier::ClassifyByModel(std::span<const float> features) const
 {
-    const auto* model = dynamic_cast<const Kelpa::IGradientBoostModel*>(patterns->GetModel());
-    TSL_ASSERT(model != nullptr);
-    if (featuresMap.isIdentity) {
-        return model->Classify(features);
-    }
-    Tsl::CFastArray<float, UsualMaxInputCount> inputs;
-    for (const int index : featuresMap.indexes) {
-        inputs.Add(index != Tsl::NotFound ? features[index] : NoFeatureValue);
-    }
-    return model->Classify(inputs);
+    return AskModel(features, [](const Kelpa::IGradientBoostModel& model, std::span<const float> inputs) {
+        return model.Classify(inputs);
+    });
 }
 
 Kelpa::CFloatVector CPatternsClassifier::ValuesOf(const CFeaturesVector& features) const

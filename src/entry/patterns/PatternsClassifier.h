@@ -5,6 +5,8 @@
 #include "lumora/ModelPatterns.h"
 #include "tessil/Geometry.h"
 
+#include <optional>
+
 namespace Lumora {
 
 class IClassifiedParts;
@@ -37,6 +39,8 @@ public:
     /// For a question about several things of the document, which only a `CClassifierInterceptor` looks at.
     Kelpa::CClassificationResult Classify(std::span<const float> features, const IClassifiedParts& parts) const;
     Kelpa::CClassificationResult Classify(const CFeaturesVector& features, const IClassifiedParts& parts) const;
+    /// The class that `Classify` prefers, which the model often tells without walking all its trees.
+    int PreferredClass(std::span<const float> features, const IClassifiedParts& parts) const;
 
 private:
     Tsl::CUnicodeString modelName;
@@ -44,7 +48,12 @@ private:
     Tsl::CPtr<IModelPatterns> patterns;
     CFeaturesMap featuresMap;
 
+    std::optional<Kelpa::CClassificationResult> InterceptParts(std::span<const float> features,
+                                                               const IClassifiedParts& parts) const;
     Kelpa::CClassificationResult ClassifyByModel(std::span<const float> features) const;
+    /// Hands the model its inputs in its own order.
+    template<class Ask>
+    auto AskModel(std::span<const float> features, Ask ask) const;
     Kelpa::CFloatVector ValuesOf(const CFeaturesVector& features) const;
 };
 

@@ -62,7 +62,7 @@ bool CFSClustersPairPatternsManager::Classify(std::uint32_t level, const CFSPair
                                               const IClassifiedParts& parts) const
 {
     TSL_ASSERT(level < LevelCount);
-    return models[level].Classify(features, parts).PreferredClass() == PositiveClass;
+    return models[level].PreferredClass(features, parts) == PositiveClass;
 }
 
 } // namespace Lumora

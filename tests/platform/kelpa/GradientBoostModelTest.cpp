@@ -72,6 +72,61 @@ TEST(GradientBoostModel, AValueAtTheThresholdOrBeyondGoesRight)
     EXPECT_THROW(model.Classify({}), Tsl::CInternalError);
 }
 
+TEST(GradientBoostModel, ThePreferredClassIsTheClassifiedOneWhereverTheWalkStops)
+{
+    // Leaves shrink tree by tree as boosting leaves them, so that most vectors are settled after a few groups of
+    // trees and a few lie near the boundary; the last group can still turn the sign of the first ones.
+    constexpr int FeatureCount = 10;
+    CRandom random(3);
+    const auto model = Tsl::MakeObject<CGradientBoostModel>(0.1F);
+    for (int i = 0; i < 43; ++i) {
+        std::vector<CTreeNode> tree = RandomTree(random, 1 + i % 4, FeatureCount);
+        const float scale = i >= 40 ? 0.5F : std::pow(0.8F, static_cast<float>(i));
+        for (CTreeNode& node : tree) {
+            node.value = node.IsLeaf() ? node.value * scale : node.value;
+        }
+        model->AddTree(tree);
+    }
+    const Tsl::CPtr<IModel> loaded = Load(Store(model));
+    const auto* loadedTrees = dynamic_cast<const IGradientBoostModel*>(loaded.Get());
+    ASSERT_NE(loadedTrees, nullptr);
+
+    for (int i = 0; i < 2000; ++i) {
+        const std::vector<float> features = RandomFeatures(random, FeatureCount);
+        const int classified = model->Classify(features).PreferredClass();
+        EXPECT_EQ(model->PreferredClass(features), classified);
+        EXPECT_EQ(loadedTrees->PreferredClass(features), classified);
+    }
+}
+
+TEST(GradientBoostModel, TheLastTreesDecideWhenTheyOutweighTheFirstOnes)
+{
+    const auto constant = [](float value) { return std::vector<CTreeNode>{{.value = value}}; };
+    const auto split = [](float low, float high) {
+        return std::vector<CTreeNode>{{0, 0, 1, 2}, {.value = low}, {.value = high}};
+    };
+    struct CCase {
+        float firstLeaves;
+        float lastLow;
+        float lastHigh;
+        float feature;
+        int expected;
+    };
+    for (const CCase& c : {CCase{1, -2, 0, -1, 0}, CCase{1, -2, 0, 1, 1}, CCase{-1, 0, 2, 1, 1}, CCase{-1, 0, 2, -1, 0},
+                           CCase{1, -1, 0, -1, 0}}) {
+        CGradientBoostModel model;
+        for (int i = 0; i < 8; ++i) {
+            model.AddTree(constant(c.firstLeaves));
+        }
+        for (int i = 0; i < 8; ++i) {
+            model.AddTree(split(c.lastLow, c.lastHigh));
+        }
+        const std::array features{c.feature};
+        EXPECT_EQ(model.Classify(features).PreferredClass(), c.expected) << c.firstLeaves << " " << c.feature;
+        EXPECT_EQ(model.PreferredClass(features), c.expected) << c.firstLeaves << " " << c.feature;
+    }
+}
+
 TEST(GradientBoostModel, ADamagedArchiveIsRefusedOrGivesAUsableModel)
 {
     CRandom random(2);
