@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fontstyles/relations/FSPartnerSet.h"
 #include "tessil/Array.h"
 #include "tessil/Map.h"
 #include "tessil/Rational.h"
@@ -84,7 +85,7 @@ public:
         std::uint32_t HashKey() const { return (firstId << 5) + secondId; }
         friend bool operator==(const CPair&, const CPair&) = default;
     };
-    using CPartners = Tsl::CHashTable<std::uint32_t>;
+    using CPartners = CFSPartnerSet;
 
     CFSRelationTable() = default;
     CFSRelationTable(const CFSRelationTable&) = delete;

@@ -1,0 +1,96 @@
+#include "fontstyles/relations/FSPartnerSet.h"
+
+#include "tessil/HashIndex.h"
+
+namespace Lumora {
+
+bool CFSPartnerSet::Add(std::uint32_t id)
+{
+    TSL_ASSERT(id < MaxId);
+    if (Has(id)) {
+        return false;
+    }
+    const std::uint32_t slot = SlotOf(id);
+    if (hashSize == 0) {
+        Rehash(FirstHashSize);
+    }
+    bool isPlaced = TryPlace(slot);
+    if (!isPlaced && count + 1 < hashSize / 4) {
+        // Deletions have left the overflow groups mostly empty: rebuilding frees them.
+        Rehash(hashSize);
+        isPlaced = TryPlace(slot);
+    }
+    while (!isPlaced) {
+        Rehash(Tsl::UpperPrimeNumber(hashSize));
+        isPlaced = TryPlace(slot);
+    }
+    ++count;
+    return true;
+}
+
+void CFSPartnerSet::Delete(std::uint32_t id)
+{
+    const int position = FindPosition(id);
+    if (position != Tsl::NotFound) {
+        slots[position] = FreeSlot;
+        --count;
+    }
+}
+
+void CFSPartnerSet::FreeAll() noexcept
+{
+    *this = CFSPartnerSet();
+}
+
+int CFSPartnerSet::FindPosition(std::uint32_t id) const
+{
+    const std::uint32_t slot = SlotOf(id);
+    for (int position = FirstPosition(id); position != Tsl::NotFound; position = NextPosition(position)) {
+        if (slots[position] == slot) {
+            return position;
+        }
+    }
+    return Tsl::NotFound;
+}
+
+bool CFSPartnerSet::TryPlace(std::uint32_t slot)
+{
+    int chainEnd = Tsl::NotFound;
+    for (int position = FirstPosition(IdOf(slot)); position != Tsl::NotFound; position = NextPosition(position)) {
+        if (!HoldsId(slots[position])) {
+            slots[position] = slot;
+            return true;
+        }
+        chainEnd = position;
+    }
+    const int overflowRoom = (hashSize / 2 + GroupSize - 1) / GroupSize * GroupSize;
+    const int group = slots.Size();
+    if (group + GroupSize > hashSize + overflowRoom) {
+        return false;
+    }
+    // The chain's last id moves to the new group, whose link takes its place.
+    slots.SetSize(group + GroupSize);
+    slots[group] = std::exchange(slots[chainEnd], LinkTo(group));
+    slots[group + 1] = slot;
+    return true;
+}
+
+void CFSPartnerSet::Rehash(int minHashSize)
+{
+    for (int size = Tsl::UpperPrimeNumber(minHashSize - 1);; size = Tsl::UpperPrimeNumber(size)) {
+        CFSPartnerSet rebuilt;
+        rebuilt.hashSize = size;
+        rebuilt.slots.SetSize(size);
+        bool isPlaced = true;
+        for (int position = 0; isPlaced && position < slots.Size(); ++position) {
+            isPlaced = !HoldsId(slots[position]) || rebuilt.TryPlace(slots[position]);
+        }
+        if (isPlaced) {
+            slots = std::move(rebuilt.slots);
+            hashSize = size;
+            return;
+        }
+    }
+}
+
+} // namespace Lumora
