@@ -4,6 +4,7 @@
 #include "host/objects/archive/PageArchiver.h"
 #include "tessil/Errors.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Host {
@@ -62,14 +63,20 @@ void CStowedPart::Stow(std::shared_ptr<CStowage> where, const CSerializer& store
     CPageArchiver archiver(storing, &where->GetObjects());
     store(archiver);
     if (where->IsOnDisk()) {
-        offset = where->Append(file.bytes.Span());
-        size = file.bytes.Size();
+        // A part that every chunk of a long document reads, and seldom changes, would fill the file anew each time.
+        const bool isUnchanged = isBack && stowage == where && size == file.bytes.Size() &&
+                                 std::ranges::equal(where->Read(offset, size).Span(), file.bytes.Span());
+        if (!isUnchanged) {
+            offset = where->Append(file.bytes.Span());
+            size = file.bytes.Size();
+        }
     } else {
         bytes = std::move(file.bytes);
         // The part lies here for long; what the archive set aside beyond it would lie with it.
         bytes.SetBufferSize(bytes.Size());
     }
     stowage = std::move(where);
+    isBack = false;
 }
 
 void CStowedPart::Unstow(const CSerializer& load)
@@ -77,7 +84,11 @@ void CStowedPart::Unstow(const CSerializer& load)
     TSL_ASSERT(IsStowed());
     Tsl::CMemoryFile file;
     file.bytes = stowage->IsOnDisk() ? stowage->Read(offset, size) : std::move(bytes);
-    const std::shared_ptr<CStowage> where = std::exchange(stowage, nullptr);
+    const std::shared_ptr<CStowage> where = stowage;
+    isBack = where->IsOnDisk();
+    if (!isBack) {
+        stowage = nullptr;
+    }
     Tsl::CArchive loading = Tsl::CArchive::ForLoading(file);
     CPageArchiver archiver(loading, &where->GetObjects());
     load(archiver);
@@ -88,6 +99,7 @@ void CStowedPart::Drop()
 {
     bytes.FreeBuffer();
     stowage = nullptr;
+    isBack = false;
 }
 
 } // namespace Host

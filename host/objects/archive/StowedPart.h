@@ -15,8 +15,8 @@ class CPageArchiver;
 
 /// Where the stowed parts of one document lie: the numbering by which their bytes name the document's objects, and,
 /// for a document that keeps its unloaded pages on disk, a temporary file that takes the bytes too. The file only
-/// grows while the document lives: a part that is brought back and stowed again is written anew. Safe on several
-/// threads.
+/// grows while the document lives: a part that is brought back and stowed again is written anew, unless its bytes are
+/// those that it was brought back from. Safe on several threads.
 class CStowage {
 public:
     /// `onDisk`: the bytes go to a temporary file; a Tsl::CFileException when it cannot be made.
@@ -46,7 +46,7 @@ class CStowedPart {
 public:
     using CSerializer = std::function<void(CPageArchiver&)>;
 
-    bool IsStowed() const { return stowage != nullptr; }
+    bool IsStowed() const { return stowage != nullptr && !isBack; }
     /// `store` writes the part; the owner frees the objects afterwards.
     void Stow(std::shared_ptr<CStowage> where, const CSerializer& store);
     /// `load` makes the part again from the bytes, which are gone afterwards, so that it reads them once. The part
@@ -60,6 +60,9 @@ private:
     Tsl::CArray<std::uint8_t> bytes;
     std::int64_t offset = 0;
     int size = 0;
+    /// The part was brought back from the stowage's file, which still holds the bytes at offset and size.
+    bool isBack = false;
+    /// Null when the part was never stowed, or came back from memory.
     std::shared_ptr<CStowage> stowage;
 };
 

@@ -60,6 +60,14 @@ void CDocumentStructure::NotifyPageChanged(IDocumentPage& page)
     owner.MarkChanged(page.GetId());
 }
 
+void CDocumentStructure::SetStage(OutputStage newStage)
+{
+    stage = newStage;
+    if (stage == OutputStage::ReadingOrder) {
+        runningTitles->StowItems(owner.GetStowage());
+    }
+}
+
 IDocumentSection& CDocumentStructure::AddSection()
 {
     return *sections.AddNew(Tsl::MakeObject<CDocumentSection>(*this));
@@ -123,6 +131,8 @@ void CDocumentStructure::Complete()
     for (const auto& section : sections) {
         Tsl::CheckCast<CDocumentSection>(*section).DropItemsOfFlows();
     }
+    // The output wrote the templates of the chunk's titles; the next chunk's analysis reads them all again.
+    runningTitles->StowItems(owner.GetStowage());
 }
 
 int CDocumentStructure::FindName(std::u16string_view name) const

@@ -39,7 +39,9 @@ public:
     TextLayout::IListCollection& GetLists() const override { return *lists; }
     TextLayout::IListFormats& GetListFormats() const override { return *listFormats; }
 
-    void SetStage(TextLayout::OutputStage newStage) override { stage = newStage; }
+    /// The output begins with reading order, when the analysis, which reads the templates of all running titles, is
+    /// over: they go away as bytes until someone asks for them again.
+    void SetStage(TextLayout::OutputStage newStage) override;
     std::span<const Tsl::CPtr<TextLayout::IDocumentSection>> GetSections() const override { return sections.Span(); }
     void ClearSections() override { sections.DeleteAll(); }
     TextLayout::IDocumentSection& AddSection() override;

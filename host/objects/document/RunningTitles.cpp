@@ -97,6 +97,15 @@ IRunningTitleContainer& CRunningTitle::EditContainer(RunningTitlePair pair, Runn
     return *container;
 }
 
+void CRunningTitle::StowItems(const std::shared_ptr<CStowage>& stowage)
+{
+    for (const Tsl::CPtr<CRunningTitleContainer>& container : containers) {
+        if (container != nullptr) {
+            container->StowItems(stowage);
+        }
+    }
+}
+
 int CRunningTitle::SlotOf(RunningTitlePair pair, RunningTitleSide side)
 {
     const int pairIndex = static_cast<int>(pair);
@@ -113,6 +122,13 @@ IRunningTitle& CRunningTitleCollection::AddTitle()
 void CRunningTitleCollection::Complete()
 {
     titles.DeleteIf([](const Tsl::CPtr<IRunningTitle>& title) { return title->GetPages().empty(); });
+}
+
+void CRunningTitleCollection::StowItems(const std::shared_ptr<CStowage>& stowage)
+{
+    for (const Tsl::CPtr<IRunningTitle>& title : titles) {
+        Tsl::CheckCast<CRunningTitle>(*title).StowItems(stowage);
+    }
 }
 
 } // namespace Host

@@ -92,6 +92,9 @@ public:
     TextLayout::IRunningTitleContainer* GetContainer(RunningTitlePair pair, RunningTitleSide side) const override;
     TextLayout::IRunningTitleContainer& EditContainer(RunningTitlePair pair, RunningTitleSide side) override;
 
+    /// Puts the items of every container away as bytes in the stowage.
+    void StowItems(const std::shared_ptr<CStowage>& stowage);
+
 private:
     static constexpr int PairCount = 2;
     static constexpr int SideCount = 2;
@@ -107,6 +110,10 @@ public:
     std::span<const Tsl::CPtr<TextLayout::IRunningTitle>> GetTitles() const override { return titles.Span(); }
     TextLayout::IRunningTitle& AddTitle() override;
     void Complete() override;
+
+    /// Puts the templates of every title away as bytes in the stowage. A long document has a title for every few
+    /// pages, and the output writes the templates only of the titles of its chunk.
+    void StowItems(const std::shared_ptr<CStowage>& stowage);
 
 private:
     Tsl::CObjectArray<TextLayout::IRunningTitle> titles;

@@ -20,6 +20,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 using namespace DocumentProcessing;
 using namespace TextLayout;
 using testing::ElementsAre;
@@ -320,27 +322,58 @@ TEST_F(DocumentStructure, RunningTitlesKeepTheirPagesContainersAndTemplates)
     title.RemovePage(1);
     EXPECT_THROW(title.RemovePage(5), Tsl::CInternalError);
 
-    const IRunningTitle& read = *structure.GetRunningTitles().GetTitles()[0];
-    EXPECT_THAT(read.GetPages(), ElementsAre(1, 2));
-    EXPECT_TRUE(read.HasOnePair());
-    EXPECT_EQ(read.GetContainer(RunningTitlePair::First, RunningTitleSide::Footer), nullptr);
-    EXPECT_EQ(read.GetContainer(RunningTitlePair::Second, RunningTitleSide::Header), nullptr);
-    const IRunningTitleContainer& readHeader = *read.GetContainer(RunningTitlePair::First, RunningTitleSide::Header);
-    EXPECT_EQ(readHeader.GetRect(), (Tsl::CRect{0, 0, 40000, 1200}));
-    EXPECT_TRUE(readHeader.IsInverted() && readHeader.HasSeparator());
-    EXPECT_EQ(readHeader.GetSeparatorRect(), (Tsl::CRect{0, 1300, 40000, 1320}));
-    ASSERT_THAT(readHeader.GetItems(), testing::SizeIs(2));
-    const IRunningTitleItem& textItem = *readHeader.GetItems()[0];
-    EXPECT_EQ(textItem.GetType(), RunningTitleItemType::Text);
-    EXPECT_EQ(textItem.GetRect(), (Tsl::CRect{100, 100, 3000, 600}));
-    ASSERT_EQ(textItem.GetText().GetParagraphCount(), 1);
-    EXPECT_EQ(textItem.GetText().GetParagraph(0).GetChars(), u"#\n");
-    EXPECT_EQ(textItem.GetText().GetParagraph(0).GetTextMark(0).kind, TextMarkKind::PageNumber);
-    const IRunningTitleItem& pictureItem = *readHeader.GetItems()[1];
-    EXPECT_EQ(pictureItem.GetType(), RunningTitleItemType::Picture);
-    EXPECT_EQ(pictureItem.GetPicturePage(), 2);
-    EXPECT_EQ(pictureItem.GetPictureBlock(), Element(1, 1).GetBlockId());
-    EXPECT_THROW(pictureItem.GetText(), Tsl::CInternalError);
+    // The templates go away as bytes when the output begins and when it completes, and come back the same.
+    const std::function<void()> steps[] = {
+        [] {},
+        [this] { structure.SetStage(OutputStage::ReadingOrder); },
+        [this] { structure.SetStage(OutputStage::Paragraphs); },
+        [this] { structure.Complete(); },
+    };
+    for (const auto& step : steps) {
+        step();
+        const IRunningTitle& read = *structure.GetRunningTitles().GetTitles()[0];
+        EXPECT_THAT(read.GetPages(), ElementsAre(1, 2));
+        EXPECT_TRUE(read.HasOnePair());
+        EXPECT_EQ(read.GetContainer(RunningTitlePair::First, RunningTitleSide::Footer), nullptr);
+        EXPECT_EQ(read.GetContainer(RunningTitlePair::Second, RunningTitleSide::Header), nullptr);
+        const IRunningTitleContainer& readHeader =
+            *read.GetContainer(RunningTitlePair::First, RunningTitleSide::Header);
+        EXPECT_EQ(readHeader.GetRect(), (Tsl::CRect{0, 0, 40000, 1200}));
+        EXPECT_TRUE(readHeader.IsInverted() && readHeader.HasSeparator());
+        EXPECT_EQ(readHeader.GetSeparatorRect(), (Tsl::CRect{0, 1300, 40000, 1320}));
+        ASSERT_THAT(readHeader.GetItems(), testing::SizeIs(2));
+        const IRunningTitleItem& textItem = *readHeader.GetItems()[0];
+        EXPECT_EQ(textItem.GetType(), RunningTitleItemType::Text);
+        EXPECT_EQ(textItem.GetRect(), (Tsl::CRect{100, 100, 3000, 600}));
+        ASSERT_EQ(textItem.GetText().GetParagraphCount(), 1);
+        EXPECT_EQ(textItem.GetText().GetParagraph(0).GetChars(), u"#\n");
+        EXPECT_EQ(textItem.GetText().GetParagraph(0).GetTextMark(0).kind, TextMarkKind::PageNumber);
+        const IRunningTitleItem& pictureItem = *readHeader.GetItems()[1];
+        EXPECT_EQ(pictureItem.GetType(), RunningTitleItemType::Picture);
+        EXPECT_EQ(pictureItem.GetPicturePage(), 2);
+        EXPECT_EQ(pictureItem.GetPictureBlock(), Element(1, 1).GetBlockId());
+        EXPECT_THROW(pictureItem.GetText(), Tsl::CInternalError);
+    }
+}
+
+// A long document has a running title for every few pages, and the output writes only those of its chunk.
+TEST_F(DocumentStructure, TheOutputLetsGoOfTheTemplatesOfRunningTitlesUntilTheyAreAskedFor)
+{
+    IRunningTitle& title = structure.GetRunningTitles().AddTitle();
+    title.AddPage(1);
+    IRunningTitleContainer& footer = title.EditContainer(RunningTitlePair::First, RunningTitleSide::Footer);
+    footer.AddTextItem().GetText().AddParagraph().InsertParagraphMark(0, *Tsl::MakeObject<Host::CCharParams>());
+    const Tsl::CPtr<IRunningTitleItem> written = footer.GetItems()[0];
+
+    structure.SetStage(OutputStage::ReadingOrder);
+    EXPECT_EQ(written->RefCount(), 1);
+    const Tsl::CPtr<IRunningTitleItem> asked = footer.GetItems()[0];
+    EXPECT_NE(asked, written);
+    EXPECT_EQ(asked->GetText().GetParagraphCount(), 1);
+
+    structure.Complete();
+    EXPECT_EQ(asked->RefCount(), 1);
+    EXPECT_THAT(footer.GetItems(), testing::SizeIs(1));
 }
 
 TEST_F(DocumentStructure, CompletingRunningTitlesDropsThoseWithoutPages)
