@@ -77,11 +77,20 @@ CBriefPage::CBriefPage(CBriefLineAllocator& owner, int pageIndex, TextLayout::ID
 CBriefPage::~CBriefPage()
 {
     primaryStructure.Reset();
-    elements.DeleteAll();
-    texts.DeleteAll();
     backgroundBlocks.DeleteAll();
     separators.DeleteAll();
-    blocks.DeleteAll();
+    content.Reset();
+}
+
+// The blocks, which own the elements and texts, go last.
+CBriefPage::CContent::~CContent() = default;
+
+CBriefPage::CContent& CBriefPage::EditContent()
+{
+    if (!content) {
+        content = Tsl::MakeOwner<CContent>();
+    }
+    return *content;
 }
 
 DocumentProcessing::IPage& CBriefPage::GetLoadedHostPage() const
@@ -149,32 +158,35 @@ void CBriefPage::BuildBlocks(DocumentProcessing::BlockList list, TextLayout::IEl
 
 CBriefDaBlock* CBriefPage::AddTextBlock(DocumentProcessing::ITextBlock& block, TextLayout::IElementStore& store)
 {
+    CContent& parts = EditContent();
     if (store.FindText(block.GetId()) == nullptr) {
         return nullptr;
     }
-    return blocks.Add(Tsl::MakeOwner<CBriefDaBlock>(*this, blocks.Size(), store, block));
+    return parts.blocks.Add(Tsl::MakeOwner<CBriefDaBlock>(*this, parts.blocks.Size(), store, block));
 }
 
 void CBriefPage::AddElementBlock(DocumentProcessing::IBlock& block, TextLayout::IElementStore& store,
                                  TextLayout::PageElementType expectedType)
 {
+    CContent& parts = EditContent();
     const TextLayout::IPageElement* element = store.FindElement(block.GetId());
     if (element == nullptr) {
         return;
     }
     TSL_ASSERT(element->GetType() == expectedType);
-    blocks.Add(Tsl::MakeOwner<CBriefDaBlock>(*this, blocks.Size(), store, block, std::nullopt));
+    parts.blocks.Add(Tsl::MakeOwner<CBriefDaBlock>(*this, parts.blocks.Size(), store, block, std::nullopt));
 }
 
 void CBriefPage::AddPictureBlock(DocumentProcessing::IBlock& block, TextLayout::IElementStore& store)
 {
+    CContent& parts = EditContent();
     if (block.MayBeBackground() && IsBackgroundPicture(block)) {
         AddBackgroundBlock(block);
         return;
     }
     const auto* picture = dynamic_cast<const TextLayout::ITextPicture*>(store.FindElement(block.GetId()));
     if (picture != nullptr && !picture->IsInline()) {
-        blocks.Add(Tsl::MakeOwner<CBriefDaBlock>(*this, blocks.Size(), store, block, std::nullopt));
+        parts.blocks.Add(Tsl::MakeOwner<CBriefDaBlock>(*this, parts.blocks.Size(), store, block, std::nullopt));
     }
 }
 
@@ -247,7 +259,7 @@ void CBriefPage::AddBackgroundBlock(const DocumentProcessing::IBlock& block)
 void CBriefPage::CalcContentRect()
 {
     contentRect = {};
-    for (const CBriefDaBlock* block : blocks) {
+    for (const CBriefDaBlock* block : EditContent().blocks) {
         contentRect |= block->GetRegion().GetBoundingRect();
     }
     contentRect7200 = ScaleRectTo7200(contentRect, resolution);
@@ -255,21 +267,22 @@ void CBriefPage::CalcContentRect()
 
 void CBriefPage::CollectLanguages()
 {
-    recognitionLanguages.DeleteAll();
-    for (const CBriefDaBlock* block : blocks) {
+    CContent& parts = EditContent();
+    parts.recognitionLanguages.DeleteAll();
+    for (const CBriefDaBlock* block : parts.blocks) {
         const DocumentProcessing::ITextBlock* textBlock = block->GetHostTextBlock();
         if (textBlock == nullptr || textBlock->GetProperties().recognitionParams == nullptr) {
             continue;
         }
         for (const DocumentProcessing::CRecognitionLanguage& language :
              textBlock->GetProperties().recognitionParams->languages) {
-            recognitionLanguages.Add(language.id);
+            parts.recognitionLanguages.Add(language.id);
         }
     }
-    textLanguages.DeleteAll();
-    for (const CBriefText* text : texts) {
+    parts.textLanguages.DeleteAll();
+    for (const CBriefText* text : parts.texts) {
         for (const Glotta::LanguageId language : text->GetLanguages()) {
-            textLanguages.Add(language);
+            parts.textLanguages.Add(language);
         }
     }
 }
@@ -283,7 +296,7 @@ void CBriefPage::RemoveCoveredBackgrounds()
             continue;
         }
         const std::int64_t area = background.region->GetArea();
-        for (const CBriefPageElement* element : elements) {
+        for (const CBriefPageElement* element : GetElements()) {
             if (element->GetType() != TextLayout::PageElementType::Picture) {
                 continue;
             }
@@ -329,17 +342,18 @@ void CBriefPage::ReadStoredPageInfo()
 
 void CBriefPage::RebuildElementLists(bool oneElementPerBlock)
 {
-    elements.DeleteAll();
-    texts.DeleteAll();
-    for (const CBriefDaBlock* block : blocks) {
+    CContent& parts = EditContent();
+    parts.elements.DeleteAll();
+    parts.texts.DeleteAll();
+    for (const CBriefDaBlock* block : parts.blocks) {
         TSL_ASSERT(!oneElementPerBlock || block->GetElementCount() == 1);
-        elements.AddArray(block->GetElements());
+        parts.elements.AddArray(block->GetElements());
     }
-    for (const CBriefDaBlock* block : blocks) {
+    for (const CBriefDaBlock* block : parts.blocks) {
         for (const CBriefPageElement* element : block->GetElements()) {
             if (element->GetType() == TextLayout::PageElementType::Text) {
                 TSL_ASSERT(element->GetText() != nullptr);
-                texts.Add(element->GetText());
+                parts.texts.Add(element->GetText());
             }
         }
         for (const CBriefDaBlock* child : block->GetChildren()) {
@@ -347,7 +361,7 @@ void CBriefPage::RebuildElementLists(bool oneElementPerBlock)
             const CBriefPageElement& element = child->GetElement(0);
             if (element.GetType() == TextLayout::PageElementType::Text) {
                 TSL_ASSERT(element.GetText() != nullptr);
-                texts.Add(element.GetText());
+                parts.texts.Add(element.GetText());
             }
         }
     }
@@ -361,9 +375,11 @@ void CBriefPage::AppendHostBlock(DocumentProcessing::ITextBlock& hostBlock)
 CBriefDaBlock& CBriefPage::AddNewTextBlock(DocumentProcessing::ITextBlock& hostBlock,
                                            Tsl::CPtrOwner<CBriefPageElement> element)
 {
+    CContent& parts = EditContent();
     CBriefDaBlock* added = nullptr;
     if (element) {
-        added = blocks.Add(Tsl::MakeOwner<CBriefDaBlock>(*this, blocks.Size(), hostBlock, std::move(element)));
+        added =
+            parts.blocks.Add(Tsl::MakeOwner<CBriefDaBlock>(*this, parts.blocks.Size(), hostBlock, std::move(element)));
     } else {
         added = AddTextBlock(hostBlock, GetLoadedHostPage().GetElementStore());
     }
@@ -371,8 +387,8 @@ CBriefDaBlock& CBriefPage::AddNewTextBlock(DocumentProcessing::ITextBlock& hostB
     TSL_ASSERT(added->GetElementCount() == 1);
     // A text split off while the page was away is listed already.
     CBriefText* text = added->GetElement(0).GetText();
-    if (text != nullptr && !texts.Has(text)) {
-        texts.Add(text);
+    if (text != nullptr && !parts.texts.Has(text)) {
+        parts.texts.Add(text);
     }
     return *added;
 }
@@ -380,7 +396,7 @@ CBriefDaBlock& CBriefPage::AddNewTextBlock(DocumentProcessing::ITextBlock& hostB
 void CBriefPage::Unload(bool check)
 {
     TSL_ASSERT(isLoaded);
-    for (CBriefDaBlock* block : blocks) {
+    for (CBriefDaBlock* block : EditContent().blocks) {
         CBriefDaBlock::Detach(*block, check);
     }
     isLoaded = false;
@@ -400,6 +416,7 @@ void CBriefPage::MapHostBlocks(DocumentProcessing::BlockList list,
 
 void CBriefPage::Load()
 {
+    CContent& parts = EditContent();
     TSL_ASSERT(hostPage.IsLoaded());
     TSL_ASSERT(!isLoaded);
     isLoaded = true;
@@ -407,8 +424,8 @@ void CBriefPage::Load()
     Tsl::CMap<DocumentProcessing::CBlockId, DocumentProcessing::IBlock*> hostBlocks;
     MapHostBlocks(page.GetLayout().GetRoot().GetChildren(), hostBlocks);
     Tsl::CHashTable<DocumentProcessing::CBlockId> createdIds;
-    for (int index = 0; index < blocks.Size(); ++index) {
-        CBriefDaBlock& block = *blocks[index];
+    for (int index = 0; index < parts.blocks.Size(); ++index) {
+        CBriefDaBlock& block = *parts.blocks[index];
         if (createdIds.Has(block.GetId())) {
             TSL_ASSERT(hostBlocks.Find(block.GetId()) == nullptr);
             continue;
@@ -427,9 +444,18 @@ void CBriefPage::Load()
 void CBriefPage::GetTextLanguages(Tsl::CArray<Glotta::LanguageId>& languages) const
 {
     languages.DeleteAll();
-    for (const Glotta::LanguageId language : textLanguages) {
+    if (!content) {
+        return;
+    }
+    for (const Glotta::LanguageId language : content->textLanguages) {
         languages.Add(language);
     }
+}
+
+const Tsl::CHashTable<Glotta::LanguageId>& CBriefPage::GetRecognitionLanguages() const
+{
+    static const Tsl::CHashTable<Glotta::LanguageId> none;
+    return content ? content->recognitionLanguages : none;
 }
 
 const CPreFontRecord& CBriefPage::GetPreFontSummary() const

@@ -89,19 +89,19 @@ public:
     const CPreFontRecord& GetPreFontSummary() const;
     void SetPreFontSummary(const CPreFontRecord& summary) { preFontSummary = summary; }
 
-    const Tsl::CHashTable<Glotta::LanguageId>& GetRecognitionLanguages() const { return recognitionLanguages; }
+    const Tsl::CHashTable<Glotta::LanguageId>& GetRecognitionLanguages() const;
     /// The languages of the texts' characters, in the order of the set.
     void GetTextLanguages(Tsl::CArray<Glotta::LanguageId>& languages) const;
 
-    std::span<CBriefDaBlock* const> GetBlocks() const { return blocks.Span(); }
+    std::span<CBriefDaBlock* const> GetBlocks() const { return content ? content->blocks.Span() : NoBlocks; }
     const Tsl::CPointerArray<CBriefSeparator>& GetSeparators() const { return separators; }
     Tsl::CPointerArray<CBriefSeparator>& GetSeparators() { return separators; }
     const Tsl::CPointerArray<CBriefBackgroundBlock>& GetBackgroundBlocks() const { return backgroundBlocks; }
     Tsl::CPointerArray<CBriefBackgroundBlock>& GetBackgroundBlocks() { return backgroundBlocks; }
     /// Every element of the blocks, in block order.
-    std::span<CBriefPageElement* const> GetElements() const { return elements.Span(); }
+    std::span<CBriefPageElement* const> GetElements() const { return content ? content->elements.Span() : NoElements; }
     /// The texts of the text elements, those of table cells included.
-    std::span<CBriefText* const> GetTexts() const { return texts.Span(); }
+    std::span<CBriefText* const> GetTexts() const { return content ? content->texts.Span() : NoTexts; }
     /// Null until the page layout has made it.
     CPagePrimaryStructure* GetPrimaryStructure() const { return primaryStructure.Get(); }
 
@@ -147,15 +147,26 @@ private:
     Tsl::CRect contentRect;
     Tsl::CRect contentRect7200;
     std::optional<CPreFontRecord> preFontSummary;
-    Tsl::CHashTable<Glotta::LanguageId> recognitionLanguages;
-    Tsl::CHashTable<Glotta::LanguageId> textLanguages;
-    Tsl::CPointerArray<CBriefDaBlock> blocks;
     Tsl::CPointerArray<CBriefSeparator> separators;
     Tsl::CPointerArray<CBriefBackgroundBlock> backgroundBlocks;
-    Tsl::CArray<CBriefPageElement*> elements;
-    Tsl::CArray<CBriefText*> texts;
+    // What a page has only when it was built from its loaded host page, kept apart: a long document has a brief page
+    // for every page in every batch, and most of them are built from what was stored.
+    struct CContent {
+        Tsl::CHashTable<Glotta::LanguageId> recognitionLanguages;
+        Tsl::CHashTable<Glotta::LanguageId> textLanguages;
+        Tsl::CPointerArray<CBriefDaBlock> blocks;
+        Tsl::CArray<CBriefPageElement*> elements;
+        Tsl::CArray<CBriefText*> texts;
+
+        ~CContent();
+    };
+    static constexpr std::span<CBriefDaBlock* const> NoBlocks{};
+    static constexpr std::span<CBriefPageElement* const> NoElements{};
+    static constexpr std::span<CBriefText* const> NoTexts{};
+    Tsl::CPtrOwner<CContent> content;
     Tsl::CPtrOwner<CPagePrimaryStructure> primaryStructure;
 
+    CContent& EditContent();
     void BuildFromLoadedPage();
     void BuildFromStoredInfo();
     void ReadStoredPageInfo();

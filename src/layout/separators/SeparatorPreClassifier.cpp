@@ -9,6 +9,7 @@
 #include "tessil/Errors.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Lumora {
 
@@ -90,7 +91,7 @@ void CSeparatorClassifier::ClassifyBatch(CBriefLineAllocator& batch)
         if (page->IsBuiltFromLoadedPage()) {
             Classify(*page);
         } else {
-            TSL_ASSERT(page->GetSeparators().IsEmpty());
+            TSL_ASSERT(std::as_const(*page).GetSeparators().IsEmpty());
         }
     }
 }

@@ -1,3 +1,4 @@
+#include "glotta/Languages.h"
 #include "host/objects/blocks/PictureBlocks.h"
 #include "host/objects/blocks/TextBlock.h"
 #include "hostapi/blocks/TextBlock.h"
@@ -105,6 +106,15 @@ TEST(BriefPageBuild, APageThatIsNotLoadedHasOnlyItsStoredGeometry)
     EXPECT_EQ(page.GetImageSize(), document.Page(0).GetImageSize());
     EXPECT_TRUE(page.GetBlocks().empty());
     EXPECT_TRUE(page.GetTexts().empty());
+    EXPECT_TRUE(page.GetElements().empty());
+    EXPECT_TRUE(page.GetSeparators().IsEmpty());
+    EXPECT_TRUE(page.GetBackgroundBlocks().IsEmpty());
+    EXPECT_TRUE(page.GetRecognitionLanguages().IsEmpty());
+    Tsl::CArray<Glotta::LanguageId> languages;
+    languages.Add(Glotta::Languages::English);
+    page.GetTextLanguages(languages);
+    EXPECT_TRUE(languages.IsEmpty());
+    EXPECT_FALSE(document.Page(0).GetRecognitionLanguages().IsEmpty());
     EXPECT_EQ(document.HostPage(1).GetStoredPageInfo().GetPageNumber(), 2);
     EXPECT_EQ(document.Batch().FindBriefPage(1), &page);
     EXPECT_EQ(document.Batch().FindBriefPage(7), nullptr);
