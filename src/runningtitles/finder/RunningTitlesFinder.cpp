@@ -23,6 +23,7 @@
 #include "runningtitles/series/RtTabParamsCalculator.h"
 
 #include <optional>
+#include <unordered_set>
 
 namespace Lumora {
 
@@ -88,8 +89,15 @@ void CRunningTitlesFinder::Find()
 void CRunningTitlesFinder::ClearHostGroups() const
 {
     TextLayout::IRunningTitleCollection& titles = batch.GetDocumentStructure().GetRunningTitles();
+    // Only a page that some group lists has anything to remove, and the pages of a batch are listed only where the
+    // batch is processed again: the groups of a long document are not walked once for every page.
+    std::unordered_set<int> listed;
+    for (const Tsl::CPtr<TextLayout::IRunningTitle>& title : titles.GetTitles()) {
+        const auto pages = title->GetPages();
+        listed.insert(pages.begin(), pages.end());
+    }
     for (const CBriefPage* page : batch.GetPages()) {
-        if (!page->IsBuiltFromLoadedPage()) {
+        if (!page->IsBuiltFromLoadedPage() || !listed.contains(page->GetPageValue())) {
             continue;
         }
         for (const Tsl::CPtr<TextLayout::IRunningTitle>& title : titles.GetTitles()) {
