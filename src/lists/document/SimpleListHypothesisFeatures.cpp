@@ -112,14 +112,45 @@ struct CTypePair {
     const TextLayout::IListMarkerEntry* relatedEntry;
 };
 
-template<class Visit>
-void ForEachCommonType(const ISimpleListFinderData& line, const ISimpleListFinderData& related, Visit visit)
+// The marker types of one line's finder data, each with its first entry: what the comparisons of a move ask of the
+// entries again and again, read once, since telling an entry's type takes a look at its parser's name.
+class CTypedMarkers {
+public:
+    explicit CTypedMarkers(const ISimpleListFinderData& data) : markerCount(data.GetMarkerCount())
+    {
+        for (int index = 0; index < markerCount; ++index) {
+            const TextLayout::IListMarkerEntry& entry = data.GetMarker(index);
+            const TEnumerationParserType type = GetMarkerParserType(&entry);
+            if (type != EP_Unknown && !types.test(type)) {
+                types.set(type);
+                firstEntries[type] = &entry;
+            }
+        }
+    }
+
+    int MarkerCount() const { return markerCount; }
+    const CParserTypeSet& Types() const { return types; }
+    const TextLayout::IListMarkerEntry* FirstOf(int type) const { return firstEntries[type]; }
+
+private:
+    int markerCount;
+    CParserTypeSet types;
+    std::array<const TextLayout::IListMarkerEntry*, CParserTypeSet().size()> firstEntries{};
+};
+
+CParserTypeSet AllTypesOf(const CTypedMarkers& line, const CTypedMarkers& related)
 {
-    const CParserTypeSet common = CommonParserTypes(&line, &related);
+    return line.Types() | related.Types();
+}
+
+template<class Visit>
+void ForEachCommonType(const CTypedMarkers& line, const CTypedMarkers& related, Visit visit)
+{
+    const CParserTypeSet common = line.Types() & related.Types();
     for (int type = 0; type < static_cast<int>(common.size()); ++type) {
         if (common.test(type)) {
-            const auto* lineEntry = FindMarkerOfType(&line, static_cast<TEnumerationParserType>(type));
-            const auto* relatedEntry = FindMarkerOfType(&related, static_cast<TEnumerationParserType>(type));
+            const auto* lineEntry = line.FirstOf(type);
+            const auto* relatedEntry = related.FirstOf(type);
             TSL_ASSERT(lineEntry != nullptr && relatedEntry != nullptr);
             visit(CTypePair{lineEntry->GetComponents(), relatedEntry->GetComponents(), lineEntry, relatedEntry});
         }
@@ -128,8 +159,7 @@ void ForEachCommonType(const ISimpleListFinderData& line, const ISimpleListFinde
 
 // `classify` answers 1 for a type with the property, -1 for one with its opposite and 0 for neither.
 template<class Classify>
-float CommonTypeAgreement(const ISimpleListFinderData& line, const ISimpleListFinderData& related, bool overAllTypes,
-                          Classify classify)
+float CommonTypeAgreement(const CTypedMarkers& line, const CTypedMarkers& related, bool overAllTypes, Classify classify)
 {
     int withProperty = 0;
     int withOpposite = 0;
@@ -143,7 +173,7 @@ float CommonTypeAgreement(const ISimpleListFinderData& line, const ISimpleListFi
     if (common == 0) {
         return 0;
     }
-    const int denominator = overAllTypes ? static_cast<int>(AllParserTypes(&line, &related).count()) : common;
+    const int denominator = overAllTypes ? static_cast<int>(AllTypesOf(line, related).count()) : common;
     return AgreementOf(withProperty, withOpposite, denominator);
 }
 
@@ -200,14 +230,14 @@ int OuterLevelsEqualClass(const CTypePair& pair)
     return 1;
 }
 
-float TextAgreement(const ISimpleListFinderData& line, const ISimpleListFinderData& related, MarkerText text)
+float TextAgreement(const CTypedMarkers& line, const CTypedMarkers& related, MarkerText text)
 {
     return CommonTypeAgreement(line, related, false, [text](const CTypePair& pair) {
         return MarkerTextOf(*pair.lineEntry, text) == MarkerTextOf(*pair.relatedEntry, text) ? 1 : -1;
     });
 }
 
-float MaxCommonPrefix(const ISimpleListFinderData& line, const ISimpleListFinderData& related)
+float MaxCommonPrefix(const CTypedMarkers& line, const CTypedMarkers& related)
 {
     std::size_t longest = 0;
     ForEachCommonType(line, related, [&](const CTypePair& pair) {
@@ -221,7 +251,7 @@ float MaxCommonPrefix(const ISimpleListFinderData& line, const ISimpleListFinder
     return static_cast<float>(longest);
 }
 
-float SameGrammarShare(const ISimpleListFinderData& line, const ISimpleListFinderData& related)
+float SameGrammarShare(const CTypedMarkers& line, const CTypedMarkers& related)
 {
     int common = 0;
     int sameGrammar = 0;
@@ -232,16 +262,16 @@ float SameGrammarShare(const ISimpleListFinderData& line, const ISimpleListFinde
     if (common == 0) {
         return 0;
     }
-    return static_cast<float>(sameGrammar) / static_cast<float>(AllParserTypes(&line, &related).count());
+    return static_cast<float>(sameGrammar) / static_cast<float>(AllTypesOf(line, related).count());
 }
 
-float SameParserShare(const ISimpleListFinderData& line, const ISimpleListFinderData& related)
+float SameParserShare(const CTypedMarkers& line, const CTypedMarkers& related)
 {
-    if (line.GetMarkerCount() == 0 || related.GetMarkerCount() == 0) {
+    if (line.MarkerCount() == 0 || related.MarkerCount() == 0) {
         return 0;
     }
-    return static_cast<float>(CommonParserTypes(&line, &related).count()) /
-           static_cast<float>(AllParserTypes(&line, &related).count());
+    return static_cast<float>((line.Types() & related.Types()).count()) /
+           static_cast<float>(AllTypesOf(line, related).count());
 }
 
 int PagePosition(const CBriefLineAllocator& context, int pageKey)
@@ -325,38 +355,64 @@ float ContinuationFromPrevious(const PairValues& previous)
 }
 
 void CalcRelatedLineFeatures(const CBriefLineAllocator* context, const CSimpleListLineInfo& line,
-                             const CSimpleListLineInfo& related, PairValues& values)
+                             const CTypedMarkers& lineMarkers, const CSimpleListLineInfo& related, PairValues& values)
 {
     const ISimpleListFinderData& data = *line.finderData;
     const ISimpleListFinderData& other = *related.finderData;
+    const CTypedMarkers otherMarkers(other);
     const float height = LineHeightOf(data);
     const float leftDifference = static_cast<float>(other.GetLeftIndent() - data.GetLeftIndent()) / height;
     const float rightDifference = static_cast<float>(other.GetRightIndent() - data.GetRightIndent()) / height;
+    const auto agreement = [&](bool overAllTypes, auto classify) {
+        return CommonTypeAgreement(lineMarkers, otherMarkers, overAllTypes, classify);
+    };
     values[ReferenceListProbability] = other.GetListProbability();
     values[MaxNumeratorPartCount] = MaxComponentCount(&other);
     values[PageIndexDiff] = PageDistance(context, line, related);
-    values[HasSameParser] = SameParserShare(data, other);
-    values[HasSameGrammar] = SameGrammarShare(data, other);
+    values[HasSameParser] = SameParserShare(lineMarkers, otherMarkers);
+    values[HasSameGrammar] = SameGrammarShare(lineMarkers, otherMarkers);
     values[AreComponentCountEqual] =
-        CommonTypeAgreement(data, other, true, [](const CTypePair& pair) { return ComponentCountClass(pair, 0); });
+        agreement(true, [](const CTypePair& pair) { return ComponentCountClass(pair, 0); });
     values[AreComponentNumbersRefPlusOne] =
-        CommonTypeAgreement(data, other, true, [](const CTypePair& pair) { return ComponentCountClass(pair, 1); });
+        agreement(true, [](const CTypePair& pair) { return ComponentCountClass(pair, 1); });
     values[AreComponentNumbersRefMinusOne] =
-        CommonTypeAgreement(data, other, true, [](const CTypePair& pair) { return ComponentCountClass(pair, -1); });
-    values[IsNextByLastComponent] = CommonTypeAgreement(data, other, false, IsNextByLastClass);
-    values[IsNextByLastMinus1Component] = CommonTypeAgreement(data, other, false, IsNextByLastMinus1Class);
-    values[IsMinus1ComponentsEqual] = CommonTypeAgreement(data, other, false, OuterLevelsEqualClass);
+        agreement(true, [](const CTypePair& pair) { return ComponentCountClass(pair, -1); });
+    values[IsNextByLastComponent] = agreement(false, IsNextByLastClass);
+    values[IsNextByLastMinus1Component] = agreement(false, IsNextByLastMinus1Class);
+    values[IsMinus1ComponentsEqual] = agreement(false, OuterLevelsEqualClass);
     values[IsLastLetterColon] = other.IsLastLetterColon() ? 1 : 0;
     values[LineLeftIndentsAbsDifference] = std::abs(leftDifference);
     values[LineRightIndentsAbsDifference] = std::abs(rightDifference);
     values[LineLeftIndentsSignedDifference] = leftDifference;
     values[LineRightIndentsSignedDifference] = rightDifference;
     values[ReferenceParagraphLineCount] = static_cast<float>(other.GetParagraphLineCount());
-    values[MaxCommonPrefixLength] = MaxCommonPrefix(data, other);
+    values[MaxCommonPrefixLength] = MaxCommonPrefix(lineMarkers, otherMarkers);
     values[HasBulletParser] = ShareOfBulletMarkers(&other);
-    values[IsPrefixSame] = TextAgreement(data, other, MarkerText::Prefix);
-    values[IsNumeratorPrefixSame] = TextAgreement(data, other, MarkerText::NumeratorPrefix);
-    values[IsNumeratorSuffixSame] = TextAgreement(data, other, MarkerText::NumeratorSuffix);
+    values[IsPrefixSame] = TextAgreement(lineMarkers, otherMarkers, MarkerText::Prefix);
+    values[IsNumeratorPrefixSame] = TextAgreement(lineMarkers, otherMarkers, MarkerText::NumeratorPrefix);
+    values[IsNumeratorSuffixSame] = TextAgreement(lineMarkers, otherMarkers, MarkerText::NumeratorSuffix);
+}
+
+// The pair features of the line, whose marker types and share of number markers are given, with the related node.
+void FillPairFeatures(const CBriefLineAllocator* context, const CSimpleListNodeHypothesis* related,
+                      const CSimpleListLineInfo& line, const CTypedMarkers& lineMarkers, float lineNumberShare,
+                      PairValues& values)
+{
+    const CSimpleListLineInfo* relatedLine = related != nullptr ? related->GetLineInfo() : nullptr;
+    values[ReferenceChildrenCount] = related != nullptr ? static_cast<float>(related->GetChildren().Size()) : 0.0F;
+    values[Has123Parser] = lineNumberShare;
+    if (relatedLine == nullptr || relatedLine->finderData == nullptr) {
+        for (const int number :
+             {ReferenceListProbability, MaxNumeratorPartCount, PageIndexDiff, HasSameParser, HasSameGrammar,
+              AreComponentCountEqual, AreComponentNumbersRefPlusOne, AreComponentNumbersRefMinusOne,
+              IsNextByLastComponent, IsNextByLastMinus1Component, IsMinus1ComponentsEqual, IsLastLetterColon,
+              ReferenceParagraphLineCount, MaxCommonPrefixLength, HasBulletParser, IsPrefixSame, IsNumeratorPrefixSame,
+              IsNumeratorSuffixSame}) {
+            values[number] = 0;
+        }
+        return;
+    }
+    CalcRelatedLineFeatures(context, line, lineMarkers, *relatedLine, values);
 }
 
 } // namespace
@@ -400,11 +456,14 @@ CSimpleListHypothesisFeatures CSimpleListHypothesisFeaturesCalculator::CalcFeatu
     lineValues[Features::ContinuationPosition] = 0;
     CalcLineFeatures(parent, line, lineValues);
     std::copy(lineValues.begin(), lineValues.end(), features.values.begin());
+    TSL_ASSERT(line.finderData != nullptr);
+    const CTypedMarkers lineMarkers(*line.finderData);
+    const float lineNumberShare = ShareOfNumberMarkers(line.finderData.Get());
     const auto nodes = RelatedNodes(parent);
     for (int relation = 0; relation < Features::RelationCount; ++relation) {
         PairValues pairValues;
         pairValues.fill(-1);
-        CalcPairFeatures(context, nodes[relation], line, pairValues);
+        FillPairFeatures(context, nodes[relation], line, lineMarkers, lineNumberShare, pairValues);
         if (relation == Previous) {
             features.values[Features::ContinuationPosition] = ContinuationFromPrevious(pairValues);
         }
@@ -448,21 +507,8 @@ void CSimpleListHypothesisFeaturesCalculator::CalcPairFeatures(const CBriefLineA
                                                                const CSimpleListLineInfo& line, PairValues& values)
 {
     TSL_ASSERT(line.finderData != nullptr);
-    const CSimpleListLineInfo* relatedLine = related != nullptr ? related->GetLineInfo() : nullptr;
-    values[ReferenceChildrenCount] = related != nullptr ? static_cast<float>(related->GetChildren().Size()) : 0.0F;
-    values[Has123Parser] = ShareOfNumberMarkers(line.finderData.Get());
-    if (relatedLine == nullptr || relatedLine->finderData == nullptr) {
-        for (const int number :
-             {ReferenceListProbability, MaxNumeratorPartCount, PageIndexDiff, HasSameParser, HasSameGrammar,
-              AreComponentCountEqual, AreComponentNumbersRefPlusOne, AreComponentNumbersRefMinusOne,
-              IsNextByLastComponent, IsNextByLastMinus1Component, IsMinus1ComponentsEqual, IsLastLetterColon,
-              ReferenceParagraphLineCount, MaxCommonPrefixLength, HasBulletParser, IsPrefixSame, IsNumeratorPrefixSame,
-              IsNumeratorSuffixSame}) {
-            values[number] = 0;
-        }
-        return;
-    }
-    CalcRelatedLineFeatures(context, line, *relatedLine, values);
+    FillPairFeatures(context, related, line, CTypedMarkers(*line.finderData),
+                     ShareOfNumberMarkers(line.finderData.Get()), values);
 }
 
 } // namespace Lumora
