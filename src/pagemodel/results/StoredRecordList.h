@@ -3,14 +3,15 @@
 #include "tessil/Archive.h"
 #include "tessil/Array.h"
 #include "tessil/Errors.h"
+#include "util/ZeroPacking.h"
 
 #include <cstdint>
 
 namespace Lumora {
 
-/// A list of records that a page's storage keeps, held as the bytes that `SerializeList` stores it as. A long
-/// document keeps such lists for every page, and the stored form takes about half the room of the records with their
-/// strings and lists, in one block; the analysis that reads them does so once a batch.
+/// A list of records that a page's storage keeps, held as the bytes that `SerializeList` stores it as, packed without
+/// most of their zeros. A long document keeps such lists for every page, and so they take about a third of the room of
+/// the records with their strings and lists, in one block; the analysis that reads them does so once a batch.
 template<class Record, void (*SerializeList)(Tsl::CArchive&, Tsl::CArray<Record>&)>
 class CStoredRecordList {
 public:
@@ -21,7 +22,7 @@ public:
     {
         Tsl::CArray<Record> records;
         if (!bytes.IsEmpty()) {
-            const Tsl::CMemoryFile file{.bytes = bytes};
+            const Tsl::CMemoryFile file{.bytes = UnpackZeroBytes(bytes.Span())};
             Tsl::CArchive archive = Tsl::CArchive::ForLoading(file);
             SerializeList(archive, records);
             TSL_ASSERT(archive.BytesLeft() == 0);
@@ -42,12 +43,12 @@ public:
             Tsl::CArray<Record> none;
             SerializeList(archive, none);
         } else {
-            archive.WriteBytes(bytes.Span());
+            archive.WriteBytes(UnpackZeroBytes(bytes.Span()).Span());
         }
     }
 
 private:
-    // Empty for no record.
+    // Packed; empty for no record.
     Tsl::CArray<std::uint8_t> bytes;
 
     static Tsl::CArray<std::uint8_t> Pack(const Tsl::CArray<Record>& records)
@@ -59,8 +60,7 @@ private:
         Tsl::CArchive archive = Tsl::CArchive::ForStoring(file);
         // Storing only reads the records.
         SerializeList(archive, const_cast<Tsl::CArray<Record>&>(records));
-        file.bytes.SetBufferSize(file.bytes.Size());
-        return std::move(file.bytes);
+        return PackZeroBytes(file.bytes.Span());
     }
 };
 
