@@ -96,9 +96,9 @@ Tsl::CArray<std::uint8_t> StoredForm(const Tsl::IObject& object)
 
 // The readings after the records from `first` on, from `beam`, the readings after those before it. With `carried`,
 // the readings after the saved items that the records begin with are kept there, when they reach further than what
-// was kept.
+// was kept; `taken` is what was kept there before, when the search took it up.
 CBeam SearchOn(const ISimpleListJoinJudge& judge, std::span<const CSimpleListLineInfo> records, std::size_t first,
-               CBeam beam, Tsl::CPtrOwner<CBatchCarryOver::CPart>* carried)
+               CBeam beam, Tsl::CPtrOwner<CBatchCarryOver::CPart>* carried, CSimpleListSearchStart* taken)
 {
     std::size_t savedCount = first;
     while (savedCount < records.size() && !records[savedCount].isFromModel) {
@@ -106,7 +106,7 @@ CBeam SearchOn(const ISimpleListJoinJudge& judge, std::span<const CSimpleListLin
     }
     for (std::size_t index = first; index <= records.size(); ++index) {
         if (carried != nullptr && index == savedCount && savedCount > first) {
-            *carried = Tsl::MakeOwner<CSimpleListSearchStart>(records.first(savedCount), beam);
+            *carried = Tsl::MakeOwner<CSimpleListSearchStart>(records.first(savedCount), beam, taken);
         }
         if (index < records.size()) {
             beam = NextBeam(beam, judge, records[index]);
@@ -118,11 +118,17 @@ CBeam SearchOn(const ISimpleListJoinJudge& judge, std::span<const CSimpleListLin
 } // namespace
 
 CSimpleListSearchStart::CSimpleListSearchStart(std::span<const CSimpleListLineInfo> records,
-                                               const CSimpleListSearch::CBeam& beam)
+                                               const CSimpleListSearch::CBeam& beam, CSimpleListSearchStart* earlier)
 {
     const int count = static_cast<int>(records.size());
     this->records.SetSize(count);
     finderData.SetSize(count);
+    // The finder data of the records that the earlier readings rest on were found to store what it kept.
+    const int takenCount = earlier != nullptr ? earlier->RecordCount() : 0;
+    TSL_ASSERT(takenCount <= count);
+    for (int index = 0; index < takenCount; ++index) {
+        finderData[index] = std::move(earlier->finderData[index]);
+    }
     for (int index = 0; index < count; ++index) {
         const CSimpleListLineInfo& record = records[index];
         TSL_ASSERT(record.line == nullptr && !record.isFromModel && record.finderData != nullptr);
@@ -130,9 +136,11 @@ CSimpleListSearchStart::CSimpleListSearchStart(std::span<const CSimpleListLineIn
         kept = record;
         kept.finderData = nullptr;
         // The host may change what it was given; the kept readings rest on what the items hold now.
-        const TextLayout::ISimpleListFinderData& data = *record.finderData;
-        finderData[index].type = &typeid(data);
-        finderData[index].bytes = StoredForm(data);
+        if (index >= takenCount) {
+            const TextLayout::ISimpleListFinderData& data = *record.finderData;
+            finderData[index].type = &typeid(data);
+            finderData[index].bytes = StoredForm(data);
+        }
     }
     this->beam = CopyBeam(nullptr, beam, records, this->records.Span());
 }
@@ -161,7 +169,8 @@ bool CSimpleListSearchStart::Fits(std::span<const CSimpleListLineInfo> sequence)
 CBeam CSimpleListSearchStart::TakeUp(const CBriefLineAllocator* context,
                                      std::span<const CSimpleListLineInfo> sequence) const
 {
-    TSL_ASSERT(Fits(sequence));
+    // The caller has found that they fit, which takes a look at every record's finder data.
+    TSL_ASSERT(sequence.size() >= static_cast<std::size_t>(records.Size()));
     return CopyBeam(context, beam, records.Span(), sequence.first(records.Size()));
 }
 
@@ -170,19 +179,20 @@ CSimpleListSearch::FindBest(const CBriefLineAllocator* context, const ISimpleLis
                             std::span<const CSimpleListLineInfo> records,
                             Tsl::CPtrOwner<CBatchCarryOver::CPart>* carried)
 {
-    const auto* start = carried != nullptr ? dynamic_cast<const CSimpleListSearchStart*>(carried->Get()) : nullptr;
+    auto* start = carried != nullptr ? dynamic_cast<CSimpleListSearchStart*>(carried->Get()) : nullptr;
     CBeam beam;
     std::size_t first = 0;
     if (start != nullptr && start->Fits(records)) {
         beam = start->TakeUp(context, records);
         first = static_cast<std::size_t>(start->RecordCount());
     } else {
+        start = nullptr;
         beam.push_back(Tsl::MakeOwner<CSimpleListStructureHypothesis>(context));
         if (carried != nullptr) {
             carried->Reset();
         }
     }
-    beam = SearchOn(judge, records, first, std::move(beam), carried);
+    beam = SearchOn(judge, records, first, std::move(beam), carried, start);
     TSL_ASSERT(!beam.empty());
     return std::move(beam.front());
 }

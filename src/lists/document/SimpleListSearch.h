@@ -55,13 +55,17 @@ public:
 /// the pages before the batch.
 class CSimpleListSearchStart final : public CBatchCarryOver::CPart {
 public:
-    /// Keeps copies of the records, which must all be saved items, and of the readings of the search after them.
-    CSimpleListSearchStart(std::span<const CSimpleListLineInfo> records, const CSimpleListSearch::CBeam& beam);
+    /// Keeps copies of the records, which must all be saved items, and of the readings of the search after them. With
+    /// `earlier`, whose kept records the records begin with, as `Fits` found, the stored forms of their finder data are
+    /// taken over from it rather than made again; `earlier` then holds no more of them.
+    CSimpleListSearchStart(std::span<const CSimpleListLineInfo> records, const CSimpleListSearch::CBeam& beam,
+                           CSimpleListSearchStart* earlier = nullptr);
 
     int RecordCount() const { return records.Size(); }
     /// Whether `records` begin with the kept records.
     bool Fits(std::span<const CSimpleListLineInfo> sequence) const;
-    /// Copies of the kept readings for the batch `context`, on the records that `sequence` begins with.
+    /// Copies of the kept readings for the batch `context`, on the records that `sequence` begins with; the sequence
+    /// must fit.
     CSimpleListSearch::CBeam TakeUp(const CBriefLineAllocator* context,
                                     std::span<const CSimpleListLineInfo> sequence) const;
 

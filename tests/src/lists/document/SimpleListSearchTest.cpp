@@ -68,6 +68,22 @@ protected:
         };
     }
 
+    // The records as a later batch reads them back from what was saved.
+    static std::vector<CSimpleListLineInfo> AsSaved(std::vector<CSimpleListLineInfo> records)
+    {
+        for (CSimpleListLineInfo& record : records) {
+            record.isFromModel = false;
+        }
+        return records;
+    }
+
+    static std::vector<CSimpleListLineInfo> Joined(std::vector<CSimpleListLineInfo> first,
+                                                   const std::vector<CSimpleListLineInfo>& second)
+    {
+        first.insert(first.end(), second.begin(), second.end());
+        return first;
+    }
+
     static std::vector<std::vector<int>> ListDepths(const Hypothesis& hypothesis)
     {
         std::vector<std::vector<int>> lists;
@@ -158,21 +174,11 @@ TEST_F(SimpleListSearch, CountsAContinuationOnlyForNumbersWithASuffix)
 TEST_F(SimpleListSearch, TakesUpItsReadingsOfTheSavedItemsThatTheNextSequenceBeginsWith)
 {
     NestLettersUnderNumbers();
-    const auto asSaved = [](std::vector<CSimpleListLineInfo> records) {
-        for (CSimpleListLineInfo& record : records) {
-            record.isFromModel = false;
-        }
-        return records;
-    };
-    const auto joined = [](std::vector<CSimpleListLineInfo> first, const std::vector<CSimpleListLineInfo>& second) {
-        first.insert(first.end(), second.begin(), second.end());
-        return first;
-    };
-    const auto saved = asSaved(Records({u"1. One", u"2. Two", u"a) Sub"}));
+    const auto saved = AsSaved(Records({u"1. One", u"2. Two", u"a) Sub"}));
     const auto firstBatch = Records({u"b) Sub", u"3. Three"});
     const auto secondBatch = Records({u"c) Sub", u"4. Four"});
-    const auto batchBefore = joined(saved, firstBatch);
-    const auto sequence = joined(joined(saved, asSaved(firstBatch)), secondBatch);
+    const auto batchBefore = Joined(saved, firstBatch);
+    const auto sequence = Joined(Joined(saved, AsSaved(firstBatch)), secondBatch);
     // A record is its page and flow, its name and what the host saved of its line.
     auto changed = sequence;
     changed[1].finderData = Tsl::DuplicateObject(*changed[1].finderData);
@@ -226,6 +232,33 @@ TEST_F(SimpleListSearch, TakesUpItsReadingsOfTheSavedItemsThatTheNextSequenceBeg
         const auto* start = dynamic_cast<const CSimpleListSearchStart*>(carried.Get());
         ASSERT_NE(start, nullptr);
         EXPECT_EQ(start->RecordCount(), 5);
+    }
+}
+
+// Each batch takes up what the batch before kept and keeps more for the next one, batch after batch.
+TEST_F(SimpleListSearch, TakesUpInEveryBatchWhatTheBatchBeforeKeptOnTopOfWhatItTookUp)
+{
+    NestLettersUnderNumbers();
+    const std::vector<std::vector<CSimpleListLineInfo>> batches = {
+        Records({u"1. One", u"a) Sub"}), Records({u"b) Sub", u"2. Two"}), Records({u"3. Three", u"a) Sub"}),
+        Records({u"4. Four"})};
+    Tsl::CPtrOwner<CBatchCarryOver::CPart> carried;
+    std::vector<CSimpleListLineInfo> savedBefore;
+    for (std::size_t batch = 0; batch < batches.size(); ++batch) {
+        SCOPED_TRACE(batch);
+        const auto sequence = Joined(savedBefore, batches[batch]);
+        judge.questions = 0;
+        const auto alone = CSimpleListSearch::FindBest(nullptr, judge, sequence);
+        const int questionsAlone = judge.questions;
+        judge.questions = 0;
+        const auto takenUp = CSimpleListSearch::FindBest(nullptr, judge, sequence, &carried);
+        EXPECT_EQ(ListDepths(*takenUp), ListDepths(*alone));
+        EXPECT_EQ(takenUp->GetScore(), alone->GetScore());
+        EXPECT_EQ(judge.questions < questionsAlone, batch >= 2);
+        // It keeps its readings after the saved items that the sequence began with.
+        const auto* start = dynamic_cast<const CSimpleListSearchStart*>(carried.Get());
+        EXPECT_EQ(start != nullptr ? start->RecordCount() : 0, std::ssize(savedBefore));
+        savedBefore = Joined(savedBefore, AsSaved(batches[batch]));
     }
 }
 
