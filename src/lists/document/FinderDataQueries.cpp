@@ -13,21 +13,80 @@ namespace {
 using TextLayout::IListMarkerEntry;
 using TextLayout::ISimpleListFinderData;
 
-// The types whose names have each length, in the order listed, so that a name is compared only with those of its
-// length.
-const std::vector<std::vector<CParserTypeName>>& ParserTypesByLength()
+// The types whose names have one length, in the order listed, and two places in those names at which no two of them
+// have the same pair of letters, so that a name is compared whole with one of them at most.
+struct CNamesOfLength {
+    std::vector<CParserTypeName> names;
+    std::size_t first = 0;
+    std::size_t second = 0;
+    bool isTold = false;
+};
+
+bool TellApart(const std::vector<CParserTypeName>& names, std::size_t first, std::size_t second)
+{
+    for (std::size_t one = 0; one < names.size(); ++one) {
+        for (std::size_t other = one + 1; other < names.size(); ++other) {
+            if (names[one].name[first] == names[other].name[first] &&
+                names[one].name[second] == names[other].name[second]) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void FindPlacesThatTellApart(CNamesOfLength& bucket, std::size_t length)
+{
+    for (std::size_t first = 0; first < length && !bucket.isTold; ++first) {
+        for (std::size_t second = first; second < length && !bucket.isTold; ++second) {
+            if (TellApart(bucket.names, first, second)) {
+                bucket.first = first;
+                bucket.second = second;
+                bucket.isTold = true;
+            }
+        }
+    }
+}
+
+const std::vector<CNamesOfLength>& ParserTypesByLength()
 {
     static const auto types = [] {
-        std::vector<std::vector<CParserTypeName>> byLength;
+        std::vector<CNamesOfLength> byLength;
         for (const CParserTypeName& name : GetParserTypeNames()) {
             if (byLength.size() <= name.name.size()) {
                 byLength.resize(name.name.size() + 1);
             }
-            byLength[name.name.size()].push_back(name);
+            byLength[name.name.size()].names.push_back(name);
+        }
+        for (std::size_t length = 1; length < byLength.size(); ++length) {
+            FindPlacesThatTellApart(byLength[length], length);
         }
         return byLength;
     }();
     return types;
+}
+
+// The type of exactly this name, or EP_Unknown.
+TEnumerationParserType FindExactName(std::u16string_view parserName)
+{
+    const std::vector<CNamesOfLength>& byLength = ParserTypesByLength();
+    if (parserName.empty() || parserName.size() >= byLength.size()) {
+        return EP_Unknown;
+    }
+    const CNamesOfLength& bucket = byLength[parserName.size()];
+    for (const CParserTypeName& name : bucket.names) {
+        if (bucket.isTold && (name.name[bucket.first] != parserName[bucket.first] ||
+                              name.name[bucket.second] != parserName[bucket.second])) {
+            continue;
+        }
+        if (name.name == parserName) {
+            return name.type;
+        }
+        if (bucket.isTold) {
+            break;
+        }
+    }
+    return EP_Unknown;
 }
 
 int MarkerCount(const ISimpleListFinderData* data)
@@ -116,13 +175,8 @@ TEnumerationParserType GetMarkerParserType(const IListMarkerEntry* entry)
     // The analyses ask this of the same entries again and again, and the names that they wrote are spelt as listed,
     // so the exact spelling is tried first. No two names differ only in case, so the answer is the same.
     const std::u16string_view parserName = entry->GetParserName();
-    const std::vector<std::vector<CParserTypeName>>& byLength = ParserTypesByLength();
-    if (parserName.size() < byLength.size()) {
-        for (const CParserTypeName& name : byLength[parserName.size()]) {
-            if (name.name == parserName) {
-                return name.type;
-            }
-        }
+    if (const TEnumerationParserType type = FindExactName(parserName); type != EP_Unknown) {
+        return type;
     }
     for (const CParserTypeName& name : GetParserTypeNames()) {
         if (Tsl::EqualsNoCase(name.name, parserName)) {
