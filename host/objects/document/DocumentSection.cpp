@@ -135,7 +135,13 @@ void CDocumentFlow::AddItemsOf(const CFlowElement& entry) const
         flags |= FlowItemFlag::Anchored;
     }
     if (!isLoaded) {
-        items.Add(Tsl::MakeObject<CFlowItem>(nullptr, flags | FlowItemFlag::PageNotLoaded, entry.pageIndex));
+        // Nothing of an unloaded page can be read, so the elements that follow one another on it with the same flags
+        // tell a walk no more than one item of them; the main flow of a long document has a dozen on every page.
+        flags |= FlowItemFlag::PageNotLoaded;
+        if (items.IsEmpty() || items.Last()->GetElement() != nullptr ||
+            items.Last()->GetPageIndex() != entry.pageIndex || items.Last()->GetFlags() != flags) {
+            items.Add(Tsl::MakeObject<CFlowItem>(nullptr, flags, entry.pageIndex));
+        }
         return;
     }
     IPageElement* element = document.GetPage(entry.pageIndex).GetContent().GetElementStore().FindElement(entry.blockId);

@@ -38,9 +38,9 @@ private:
 
 /// A flow that refers to its elements by page and block. Its items are made from the pages as they are when the walk
 /// begins, and made again when a page of the flow was loaded or unloaded since, or a text of it gained or lost
-/// paragraphs. The paragraphs of its texts are shown
-/// as CFlowParagraph items; the document structure remembers which of them were joined, so the joins hold when the
-/// items are made again.
+/// paragraphs. The paragraphs of its texts are shown as CFlowParagraph items; the document structure remembers which
+/// of them were joined, so the joins hold when the items are made again. The elements of an unloaded page that follow
+/// one another with the same flags show as one item.
 class CDocumentFlow final : public TextLayout::IDocumentFlow {
 public:
     explicit CDocumentFlow(CDocumentStructure& owner) : structure(owner) {}

@@ -113,6 +113,25 @@ TEST_F(DocumentStructure, ASectionReadsBackWhatWasWritten)
     EXPECT_EQ(read.GetLastPageIndex(), 1);
 }
 
+// Nothing of an unloaded page can be read, and a walk takes any item that it cannot read as a break.
+TEST_F(DocumentStructure, AFlowShowsTheElementsOfAnUnloadedPageThatFollowOneAnotherAsOneItem)
+{
+    IDocumentFlow& flow = structure.AddSection().EditMainFlow();
+    flow.AddElement(0, Element(0, 0), 0, nullptr);
+    flow.AddElement(0, Element(0, 1), 0, nullptr);
+    flow.AddElement(1, Element(1, 0), 0, nullptr);
+    flow.AddElement(1, Element(1, 1), 0, nullptr);
+    EXPECT_THAT(ItemPages(flow), ElementsAre(0, 0, 0, 1, 1));
+
+    ASSERT_TRUE(structure.UnloadPage(document->GetPage(0)));
+    EXPECT_THAT(ItemPages(flow), ElementsAre(0, 1, 1));
+    EXPECT_TRUE(flow.GetFirstItem()->GetFlags().Has(FlowItemFlag::PageNotLoaded));
+    ASSERT_TRUE(structure.UnloadPage(document->GetPage(1)));
+    EXPECT_THAT(ItemPages(flow), ElementsAre(0, 1));
+    structure.LoadPage(document->GetPage(0));
+    EXPECT_THAT(ItemPages(flow), ElementsAre(0, 0, 0, 1));
+}
+
 TEST_F(DocumentStructure, AFlowShowsTheParagraphsOfItsTextsAndMarksWhatItCannotShow)
 {
     IDocumentFlow& flow = structure.AddSection().EditMainFlow();
