@@ -7,6 +7,9 @@
 
 #include <cstdlib>
 #include <optional>
+#include <ranges>
+#include <unordered_map>
+#include <vector>
 
 namespace Lumora {
 
@@ -66,6 +69,16 @@ bool AreSimilarByFont(const CHeadingCluster& a, const CHeadingCluster& b, int si
     return a.IsAnyEmphasised() == b.IsAnyEmphasised();
 }
 
+// A seed that took no other cluster stays as it is.
+void AddGroup(const CBriefLineAllocator& document, CHeadingClusters& group, CHeadingClusters& result)
+{
+    if (group.Size() == 1) {
+        result.Add(group[0]);
+    } else {
+        result.Add(Tsl::MakeObject<CHeadingCluster>(document, group));
+    }
+}
+
 } // namespace
 
 void CHeadingClusterizer::Clusterize(const CBriefLineAllocator& document, CHeadingClusters& clusters) const
@@ -74,6 +87,13 @@ void CHeadingClusterizer::Clusterize(const CBriefLineAllocator& document, CHeadi
         return a->GetStatistics().charCount < b->GetStatistics().charCount;
     });
     CHeadingClusters result;
+    Gather(document, clusters, result);
+    clusters = std::move(result);
+}
+
+void CHeadingClusterizer::Gather(const CBriefLineAllocator& document, CHeadingClusters& clusters,
+                                 CHeadingClusters& result) const
+{
     while (!clusters.IsEmpty()) {
         CHeadingClusters group{clusters.Last()};
         clusters.DeleteLast();
@@ -89,13 +109,8 @@ void CHeadingClusterizer::Clusterize(const CBriefLineAllocator& document, CHeadi
             int index = 0;
             clusters.DeleteIf([&](const Tsl::CPtr<CHeadingCluster>&) { return taken.Has(index++); });
         }
-        if (group.Size() == 1) {
-            result.Add(group[0]);
-        } else {
-            result.Add(Tsl::MakeObject<CHeadingCluster>(document, group));
-        }
+        AddGroup(document, group, result);
     }
-    clusters = std::move(result);
 }
 
 bool CHeadingClusterizerForPermanentHeadings::AreSimilar(const CHeadingCluster& seed,
@@ -105,6 +120,41 @@ bool CHeadingClusterizerForPermanentHeadings::AreSimilar(const CHeadingCluster& 
     const CHeadingHypothesis& a = *seed.GetHeadings()[0];
     const CHeadingHypothesis& b = *other.GetHeadings()[0];
     return !a.IsSet() && !b.IsSet() && a.GetClusterIndex() == b.GetClusterIndex();
+}
+
+// The seed is the last cluster left, so every other stored heading of its cluster index is still there and joins
+// it, from the last one down; a seed with paragraphs stays alone.
+void CHeadingClusterizerForPermanentHeadings::Gather(const CBriefLineAllocator& document, CHeadingClusters& clusters,
+                                                     CHeadingClusters& result) const
+{
+    std::unordered_map<int, std::vector<int>> storedByIndex;
+    for (int i = 0; i < clusters.Size(); ++i) {
+        TSL_ASSERT(!clusters[i]->GetHeadings().IsEmpty());
+        const CHeadingHypothesis& first = *clusters[i]->GetHeadings()[0];
+        if (!first.IsSet()) {
+            storedByIndex[first.GetClusterIndex()].push_back(i);
+        }
+    }
+    Tsl::CDynamicBitSet taken;
+    for (int seed = clusters.Size() - 1; seed >= 0; --seed) {
+        if (taken.Has(seed)) {
+            continue;
+        }
+        CHeadingClusters group;
+        const CHeadingHypothesis& first = *clusters[seed]->GetHeadings()[0];
+        if (first.IsSet()) {
+            group.Add(clusters[seed]);
+        } else {
+            const std::vector<int>& members = storedByIndex.at(first.GetClusterIndex());
+            TSL_ASSERT(members.back() == seed);
+            for (const int member : std::views::reverse(members)) {
+                group.Add(clusters[member]);
+                taken.Set(member);
+            }
+        }
+        AddGroup(document, group, result);
+    }
+    clusters.DeleteAll();
 }
 
 bool CHeadingClusterizerForSingleCorruptedHeadings::AreSimilar(const CHeadingCluster& seed,

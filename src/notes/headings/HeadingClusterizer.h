@@ -14,12 +14,23 @@ public:
     void Clusterize(const CBriefLineAllocator& document, CHeadingClusters& clusters) const;
 
     virtual bool AreSimilar(const CHeadingCluster& seed, const CHeadingCluster& other) const = 0;
+
+protected:
+    /// Takes the group of each seed from the clusters sorted by their letters, the seeds in the order of the result.
+    virtual void Gather(const CBriefLineAllocator& document, CHeadingClusters& clusters,
+                        CHeadingClusters& result) const;
 };
 
 /// Headings of earlier batches that were decided together.
 class CHeadingClusterizerForPermanentHeadings final : public CHeadingClusterizer {
 public:
     bool AreSimilar(const CHeadingCluster& seed, const CHeadingCluster& other) const override;
+
+protected:
+    /// Alike are the stored headings of one cluster index alone, so each seed's group is known without meeting the
+    /// other clusters: a long document stores many headings, and every batch gathers them again.
+    void Gather(const CBriefLineAllocator& document, CHeadingClusters& clusters,
+                CHeadingClusters& result) const override;
 };
 
 /// Short one-line headings, alike in font, gap and position; the body font size is in tenths of a point.
