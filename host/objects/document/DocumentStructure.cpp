@@ -160,16 +160,22 @@ bool CDocumentStructure::ContinuesParagraph(int pageIndex, const TextLayout::ITe
 void CDocumentStructure::AddParagraphJoin(DocumentProcessing::PageId pageId,
                                           const DocumentProcessing::CBlockId& blockId, int paragraphIndex)
 {
-    const CParagraphJoin join{pageId, blockId, paragraphIndex};
-    if (!joins.Has(join)) {
-        joins.Add(join);
-    }
+    joins.insert(CParagraphJoin{pageId, blockId, paragraphIndex});
 }
 
 bool CDocumentStructure::IsParagraphJoined(DocumentProcessing::PageId pageId,
                                            const DocumentProcessing::CBlockId& blockId, int paragraphIndex) const
 {
-    return joins.Has(CParagraphJoin{pageId, blockId, paragraphIndex});
+    return joins.contains(CParagraphJoin{pageId, blockId, paragraphIndex});
+}
+
+std::size_t CDocumentStructure::CParagraphJoinHash::operator()(const CParagraphJoin& join) const
+{
+    std::size_t hash = std::hash<int>()(join.pageId) * 1000003 ^ std::hash<int>()(join.paragraphIndex);
+    for (const std::uint32_t word : join.blockId.words) {
+        hash = hash * 1000003 ^ word;
+    }
+    return hash;
 }
 
 } // namespace Host

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace Host {
 
@@ -66,7 +67,7 @@ public:
                           int paragraphIndex);
     bool IsParagraphJoined(DocumentProcessing::PageId pageId, const DocumentProcessing::CBlockId& blockId,
                            int paragraphIndex) const;
-    void ForgetParagraphJoins() { joins.DeleteAll(); }
+    void ForgetParagraphJoins() { joins.clear(); }
 
 private:
     struct CReferenceName {
@@ -82,6 +83,9 @@ private:
         int paragraphIndex = 0;
 
         friend bool operator==(const CParagraphJoin&, const CParagraphJoin&) = default;
+    };
+    struct CParagraphJoinHash {
+        std::size_t operator()(const CParagraphJoin& join) const;
     };
 
     CDocument& owner;
@@ -104,7 +108,9 @@ private:
     /// order; built when first asked for, and again after any footnote of any page changed.
     mutable std::unordered_map<Tsl::CGuid, TextLayout::IFootnoteGroup*, CGuidHash> groupsOfFootnotes;
     mutable std::optional<std::uint64_t> groupsOfFootnotesChangeCount;
-    Tsl::CArray<CParagraphJoin> joins;
+    /// Every paragraph of a loaded page asks for its join each time that a flow shows it, and a long document has
+    /// one at nearly every page break.
+    std::unordered_set<CParagraphJoin, CParagraphJoinHash> joins;
     int completionCount = 0;
     /// The place of the name in referenceNames, or NotFound.
     int FindName(std::u16string_view name) const;
