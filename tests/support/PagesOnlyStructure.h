@@ -17,6 +17,7 @@ public:
     void SetStage(TextLayout::OutputStage /*stage*/) override { Unused(); }
     std::span<const Tsl::CPtr<TextLayout::IDocumentSection>> GetSections() const override { Unused(); }
     void ClearSections() override { Unused(); }
+    void RemoveSectionsFrom(int /*index*/) override { Unused(); }
     TextLayout::IDocumentSection& AddSection() override { Unused(); }
     void RegisterReferenceName(std::u16string_view /*name*/) override { Unused(); }
     void BindReferenceName(std::u16string_view /*name*/, TextLayout::IDocumentFootnote& /*footnote*/) override

@@ -68,6 +68,12 @@ void CDocumentStructure::SetStage(OutputStage newStage)
     }
 }
 
+void CDocumentStructure::RemoveSectionsFrom(int index)
+{
+    TSL_ASSERT(index >= 0 && index <= sections.Size());
+    sections.DeleteAt(index, sections.Size() - index);
+}
+
 IDocumentSection& CDocumentStructure::AddSection()
 {
     return *sections.AddNew(Tsl::MakeObject<CDocumentSection>(*this));

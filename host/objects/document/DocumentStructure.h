@@ -45,6 +45,7 @@ public:
     void SetStage(TextLayout::OutputStage newStage) override;
     std::span<const Tsl::CPtr<TextLayout::IDocumentSection>> GetSections() const override { return sections.Span(); }
     void ClearSections() override { sections.DeleteAll(); }
+    void RemoveSectionsFrom(int index) override;
     TextLayout::IDocumentSection& AddSection() override;
 
     void RegisterReferenceName(std::u16string_view name) override;

@@ -27,8 +27,9 @@ enum class OutputStage { ReadingOrder = 0, Paragraphs = 1 };
 /// The document as the document operation works on it: its pages, which it loads and unloads, and the structure that
 /// the output writes. The document owns it, and it owns what it hands out. One thread works on it at a time.
 ///
-/// The output runs once per chunk of pages, and each run clears the sections and writes all of them again from the
-/// first page; clearing them leaves the pages' own structures and elements alone.
+/// The output runs once per chunk of pages, and each run writes the sections of all pages so far: it keeps those that
+/// it would write again as they stand, removes the others and writes them again. Removing sections leaves the pages'
+/// own structures and elements alone.
 class IDocumentStructure : public virtual Tsl::IObject {
 public:
     // Pages
@@ -62,6 +63,9 @@ public:
     virtual void SetStage(OutputStage stage) = 0;
     virtual std::span<const Tsl::CPtr<IDocumentSection>> GetSections() const = 0;
     virtual void ClearSections() = 0;
+    /// Removes the sections from that index on; those before it stay as they are. An index beyond the count is an
+    /// internal error.
+    virtual void RemoveSectionsFrom(int index) = 0;
     virtual IDocumentSection& AddSection() = 0;
 
     /// Makes a reference name known, and binds it to the footnote that it names. Binding an unregistered name is an

@@ -131,7 +131,7 @@ void COutDocumentStructure::WriteReadingOrder(const CRecord& record)
 void COutDocumentStructure::WriteSections(const CRecord& record)
 {
     const auto& primarySections = record.document.GetDocumentResults().GetPrimarySections();
-    CDocumentStructureWriter(record.document, primarySections.Span(), record.lastPage).Write();
+    CDocumentStructureWriter(record.document, primarySections.Span(), record.lastPage, record.carriedPage).Write();
 }
 
 // Only the full modes clustered the letters' fonts, and only they give the document one palette.

@@ -1,10 +1,12 @@
 #include "output/document/DocumentStructureWriter.h"
 
+#include "hostapi/document/DocumentSection.h"
 #include "hostapi/document/DocumentStructure.h"
 #include "hostapi/textlayout/PageStructure.h"
 #include "hostapi/textlayout/Paragraph.h"
 #include "hostapi/textlayout/Text.h"
 #include "layout/output/OutPageStructure.h"
+#include "output/document/WrittenSections.h"
 #include "pagemodel/BriefLineAllocator.h"
 #include "pagemodel/BriefPage.h"
 #include "pagemodel/BriefText.h"
@@ -52,8 +54,8 @@ void RemoveBookmarksByPrefix(const CBriefPage& page, std::u16string_view prefix)
 
 CDocumentStructureWriter::CDocumentStructureWriter(CBriefLineAllocator& document,
                                                    std::span<CDocumentPrimarySection* const> primarySections,
-                                                   int lastPage)
-    : document(document), primarySections(primarySections), lastPage(lastPage)
+                                                   int lastPage, int reopenedPage)
+    : document(document), primarySections(primarySections), lastPage(lastPage), reopenedPage(reopenedPage)
 {
 }
 
@@ -64,18 +66,43 @@ IDocumentStructure& CDocumentStructureWriter::HostStructure() const
 
 void CDocumentStructureWriter::Write()
 {
+    CWrittenSections* written = CWrittenSections::Of(document);
     if (document.GetPageCount() == 0) {
         HostStructure().ClearSections();
+        if (written != nullptr) {
+            written->RemoveFrom(0);
+        }
         return;
     }
     for (const CBriefPage* page : document.GetPages()) {
         RemoveBookmarksByPrefix(*page, InsetReferencePrefix);
     }
     WritePageStructures();
-    BuildSections();
-    HostStructure().ClearSections();
+    WriteHostSections(written);
+}
+
+// The sections kept are those of the first pages, so the host's sections stay in the order of the primary sections.
+void CDocumentStructureWriter::WriteHostSections(CWrittenSections* written)
+{
+    int firstPrimary = 0;
+    const int keptCount =
+        written != nullptr ? written->CountUnchanged(document, primarySections, lastPage, firstPrimary) : 0;
+    BuildSections(firstPrimary);
+    if (keptCount == 0) {
+        HostStructure().ClearSections();
+    } else {
+        HostStructure().RemoveSectionsFrom(keptCount);
+        written->BindFootnoteNames(keptCount, HostStructure());
+    }
+    if (written != nullptr) {
+        written->RemoveFrom(keptCount);
+    }
     for (const COutDocumentSection* section : sections) {
-        section->Write(HostStructure().AddSection());
+        IDocumentSection& hostSection = HostStructure().AddSection();
+        section->Write(hostSection);
+        if (written != nullptr) {
+            written->Add(*section, hostSection, reopenedPage);
+        }
     }
 }
 
@@ -90,10 +117,10 @@ void CDocumentStructureWriter::WritePageStructures()
     }
 }
 
-void CDocumentStructureWriter::BuildSections()
+void CDocumentStructureWriter::BuildSections(int firstPrimary)
 {
     TSL_ASSERT(sections.IsEmpty());
-    for (const CDocumentPrimarySection* primary : primarySections) {
+    for (const CDocumentPrimarySection* primary : primarySections.subspan(firstPrimary)) {
         auto section = Tsl::MakeOwner<COutDocumentSection>(*this, *primary);
         if (section->TakePages()) {
             sections.Add(std::move(section));

@@ -14,6 +14,7 @@ namespace Lumora {
 
 class CBriefLineAllocator;
 class CBriefPage;
+class CWrittenSections;
 
 /// The name of the bookmark on the paragraph that a frame group is anchored to, before the identifier that follows.
 constexpr std::u16string_view InsetReferencePrefix = u"Scriptora10IncutReference";
@@ -23,11 +24,13 @@ constexpr std::u16string_view InsetReferencePrefix = u"Scriptora10IncutReference
 void RemoveBookmarksByPrefix(const CBriefPage& page, std::u16string_view prefix);
 
 /// Writes the primary sections of the document, up to the last page of the batch, as the host document's sections.
-/// Each run of the output clears the host's sections and writes them all again from the first page.
+/// Each run of the output writes them all from the first page: the host keeps the first of its sections where they
+/// would be written again as they stand, and the others are removed and written again.
 class CDocumentStructureWriter {
 public:
+    /// `reopenedPage` is a page written before that is opened again after the write-out, or a negative number.
     CDocumentStructureWriter(CBriefLineAllocator& document, std::span<CDocumentPrimarySection* const> primarySections,
-                             int lastPage);
+                             int lastPage, int reopenedPage);
 
     void Write();
 
@@ -39,10 +42,12 @@ private:
     CBriefLineAllocator& document;
     const std::span<CDocumentPrimarySection* const> primarySections;
     const int lastPage;
+    const int reopenedPage;
     Tsl::CPointerArray<COutDocumentSection> sections;
 
     void WritePageStructures();
-    void BuildSections();
+    void BuildSections(int firstPrimary);
+    void WriteHostSections(CWrittenSections* written);
 };
 
 } // namespace Lumora

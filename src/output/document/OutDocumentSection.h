@@ -40,6 +40,9 @@ public:
     bool TakePages();
     void Write(TextLayout::IDocumentSection& hostSection) const;
 
+    const CDocumentPrimarySection& Primary() const { return primary; }
+    std::span<const COutPageSectionReference> PageSections() const { return pageSections.Span(); }
+    std::span<COutFootnoteDocumentStream* const> Footnotes() const { return footnotes.Span(); }
     bool IsRightToLeft() const { return isRightToLeft; }
     const CColumnEntries& Columns() const { return columns; }
     const CSectionPaper& Paper() const { return paper; }

@@ -17,6 +17,8 @@ public:
 
     /// The list search's readings of the lists that earlier batches saved; null until a batch keeps them.
     Tsl::CPtrOwner<CPart> savedListsSearch;
+    /// What the write-out wrote into each section of the host; null until it writes one.
+    Tsl::CPtrOwner<CPart> writtenSections;
 };
 
 } // namespace Lumora

@@ -48,6 +48,8 @@ struct CSectionPaper {
     CSectionMargins margins;
     /// Pages with an odd index from 0 take the right margin where the others take the left one.
     bool hasMirroredMargins = false;
+
+    bool operator==(const CSectionPaper&) const = default;
 };
 
 /// A run of page sections, over one or more pages, that the output writes as one section of the host document. The
@@ -87,6 +89,8 @@ public:
     /// False until the test has run, which it does only when the logical structure is analysed.
     bool HasUniformColumns() const { return hasUniformColumns.value_or(false); }
     void SetUniformColumns(bool value) { hasUniformColumns = value; }
+
+    bool operator==(const CDocumentPrimarySection&) const = default;
 
 private:
     std::optional<CSectionPaper> paper;

@@ -14,6 +14,7 @@
 #include "output/document/DocumentSectionsBuilder.h"
 #include "pagemodel/BriefLineAllocator.h"
 #include "pagemodel/BriefPreFontFinder.h"
+#include "pagemodel/results/BatchCarryOver.h"
 #include "pagemodel/results/LumoraSection.h"
 #include "pagemodel/results/PagePrimaryStructure.h"
 #include "paragraphs/styles/ParagraphStylesPrivateInfoStorage.h"
@@ -23,6 +24,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <memory>
 
 using namespace Lumora;
@@ -79,7 +81,8 @@ protected:
             storages.push_back(std::make_unique<CPagePrivateStorage>(i));
             pointers.Add(storages.back().get());
         }
-        batch = std::make_unique<CBriefLineAllocator>(document->GetStructure(), *params, nullptr, pointers.Span());
+        batch = std::make_unique<CBriefLineAllocator>(document->GetStructure(), *params, nullptr, pointers.Span(),
+                                                      carryOver.get());
         // As the host's loader does, before the clusterizer asks for fonts.
         Host::RegisterFontClasses();
         CBriefPreFontFinder preFontFinder(*batch, false);
@@ -113,6 +116,28 @@ protected:
         COutDocumentStructure::Write(record);
     }
 
+    /// Writes the batch a page at a time, as with a page pool of one, each page loaded only for its own chunk. Calls
+    /// `afterChunk` with the chunk's page after each.
+    void WriteChunksOfOnePage(const std::function<void(int)>& afterChunk)
+    {
+        CDocumentSectionsBuilder::Build(*batch);
+        for (int i = 0; i < batch->GetPageCount(); ++i) {
+            batch->GetPage(i).Unload(false);
+            document->GetStructure().UnloadPage(document->GetPage(i));
+        }
+        for (int chunk = 0; chunk < batch->GetPageCount(); ++chunk) {
+            document->GetStructure().LoadPage(document->GetPage(chunk));
+            batch->GetPage(chunk).Load();
+            CLumoraProgressMonitor monitor(nullptr);
+            CParagraphStylesPrivateInfoStorage styles;
+            COutDocumentStructure::CRecord record{*batch, chunk, monitor.WholeRange(), *params, styles};
+            COutDocumentStructure::Write(record);
+            batch->GetPage(chunk).Unload(false);
+            document->GetStructure().UnloadPage(document->GetPage(chunk));
+            afterChunk(chunk);
+        }
+    }
+
     std::span<const Tsl::CPtr<IDocumentSection>> Sections() const { return document->GetStructure().GetSections(); }
 
     /// The first word of each element of a flow.
@@ -132,6 +157,8 @@ protected:
     const Tsl::CPtr<Host::CDocument> document = Tsl::MakeObject<Host::CDocument>();
     const Tsl::CPtr<CLumoraParams> params = Tsl::MakeObject<CLumoraParams>();
     std::vector<std::unique_ptr<CPagePrivateStorage>> storages;
+    /// What the document pass keeps between batches and chunks; none unless the test makes it.
+    std::unique_ptr<CBatchCarryOver> carryOver;
     std::unique_ptr<CBriefLineAllocator> batch;
     const Tsl::CPtr<CFSSerializedClustersStorage> storedClusters = Tsl::MakeObject<CFSSerializedClustersStorage>();
     const Tsl::CPtr<CFSSerializedPdfFontStylesStorage> storedPdfFontStyles =
@@ -325,4 +352,61 @@ TEST_F(DocumentSectionsOutput, ChunksOfOnePageGiveTheSameSections)
     EXPECT_EQ(Sections()[0]->GetColumns().columns.Size(), 2);
     EXPECT_EQ(Sections()[1]->GetMainFlow()->GetElements().size(), 1U);
     EXPECT_EQ(document->GetStructure().GetCompletionCount(), 4);
+}
+
+// A section is written from its stored pages once none of them is loaded any more; after that each chunk keeps it as
+// it stands, and writes again only the sections that take a page of the chunk. A footnote whose first part lies on a
+// stored page is anchored where that page put it.
+TEST_F(DocumentSectionsOutput, ChunksKeepTheSectionsOfPagesWrittenBeforeAsAWriteFromTheStoredPagesGivesThem)
+{
+    carryOver = std::make_unique<CBatchCarryOver>();
+    AddPage(Typeset::CPageBuilder()
+                .Text({250, 300}, {"Alpha is the text of the first page"})
+                .Text({250, 2800}, {"Alpha2 goes on to its foot"})
+                .Text({250, 3100}, {"Note of the first page"}));
+    AddPage(Typeset::CPageBuilder()
+                .Text({250, 300}, {"Beta is the text of the second page"})
+                .Text({250, 2800}, {"Beta2 goes on to its foot"})
+                .Text({250, 3100}, {"Rest of the note"}));
+    AddPage(TwoColumnPage("Gamma", "Delta"));
+    AddPage(TwoColumnPage("Epsilon", "Zeta"));
+    StartBatch();
+    SetColumns(0, {{"Alpha", "Alpha2"}});
+    SetColumns(1, {{"Beta", "Beta2"}});
+    SetColumns(2, {{"Gamma", "Gamma2"}, {"Delta", "Delta2"}});
+    SetColumns(3, {{"Epsilon", "Epsilon2"}, {"Zeta", "Zeta2"}});
+    const CTwoPageFootNote footnote(ElementOf(batch->GetPage(0), "Note"), ElementOf(batch->GetPage(1), "Rest"));
+    for (int i = 0; i < 2; ++i) {
+        CLumoraSection& section = *batch->GetPage(i).GetPrimaryStructure()->GetSections()[0];
+        section.GetColumns()[0]->GetFootnotes().Add(&footnote.pieces[i]);
+    }
+    // Held, so that a section written again cannot take the place of one let go.
+    std::vector<std::vector<Tsl::CPtr<IDocumentSection>>> written;
+    std::vector<bool> hasColumnBounds;
+    WriteChunksOfOnePage([&](int) {
+        written.emplace_back();
+        for (const Tsl::CPtr<IDocumentSection>& section : Sections()) {
+            written.back().push_back(section);
+        }
+        hasColumnBounds.push_back(Sections()[0]->GetFootnotes()[0]->GetAnchor().columnBounds.has_value());
+    });
+
+    ASSERT_THAT(written, ElementsAre(testing::SizeIs(1), testing::SizeIs(1), testing::SizeIs(2), testing::SizeIs(2)));
+    // The notes of a page written in its own chunk stand in their column; those of a stored page where it put them.
+    EXPECT_THAT(hasColumnBounds, ElementsAre(true, false, false, false));
+    EXPECT_NE(written[2][0], written[1][0]);
+    EXPECT_EQ(written[3][0], written[2][0]);
+    EXPECT_NE(written[3][1], written[2][1]);
+    const auto pagesOf = [](const IDocumentFlow& flow) {
+        std::vector<int> pages;
+        for (const CFlowElement& element : flow.GetElements()) {
+            pages.push_back(element.pageIndex);
+        }
+        return pages;
+    };
+    const IDocumentFootnote& hostFootnote = *Sections()[0]->GetFootnotes()[0];
+    EXPECT_THAT(pagesOf(hostFootnote.GetFlow()), ElementsAre(0, 1));
+    EXPECT_EQ(document->GetStructure().FindFootnote(u"note-7"), &hostFootnote);
+    EXPECT_THAT(pagesOf(*Sections()[0]->GetMainFlow()), ElementsAre(0, 0, 1, 1));
+    EXPECT_THAT(pagesOf(*Sections()[1]->GetMainFlow()), ElementsAre(2, 2, 2, 2, 3, 3, 3, 3));
 }
