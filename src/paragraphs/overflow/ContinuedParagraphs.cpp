@@ -1,5 +1,6 @@
 #include "paragraphs/overflow/ContinuedParagraphs.h"
 
+#include "hostapi/document/DocumentPage.h"
 #include "hostapi/document/DocumentSection.h"
 #include "hostapi/document/DocumentStructure.h"
 #include "hostapi/textlayout/Paragraph.h"
@@ -11,6 +12,8 @@
 #include "pagemodel/BriefPageElement.h"
 #include "pagemodel/BriefText.h"
 #include "tessil/Errors.h"
+
+#include <algorithm>
 
 namespace Lumora {
 
@@ -69,10 +72,16 @@ std::optional<int> CContinuedParagraphs::PageIndexOf(const TextLayout::IParagrap
     return page->GetPageIndex();
 }
 
+// A flow shows the elements of a page that is not loaded as items that no join and no chain takes, so a section that
+// reaches no loaded page has nothing to join: every chunk writes the sections of all pages so far, and the items of
+// every one would be made only to be passed over.
 void CContinuedParagraphs::ForEachFlow(
     const std::function<void(const TextLayout::IDocumentSection&, const TextLayout::IDocumentFlow&)>& action) const
 {
     for (const Tsl::CPtr<TextLayout::IDocumentSection>& section : batch.GetDocumentStructure().GetSections()) {
+        if (!ReachesLoadedPage(*section)) {
+            continue;
+        }
         if (const TextLayout::IDocumentFlow* flow = section->GetMainFlow()) {
             action(*section, *flow);
         }
@@ -80,6 +89,19 @@ void CContinuedParagraphs::ForEachFlow(
             action(*section, *flow);
         }
     }
+}
+
+bool CContinuedParagraphs::ReachesLoadedPage(const TextLayout::IDocumentSection& section) const
+{
+    const TextLayout::IDocumentStructure& structure = batch.GetDocumentStructure();
+    const int first = std::max(section.GetFirstPageIndex(), 0);
+    const int last = std::min(section.GetLastPageIndex(), structure.GetPageCount() - 1);
+    for (int index = first; index <= last; ++index) {
+        if (structure.GetPage(index).IsLoaded()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // A frame group anchored in the second paragraph stands between the two where the paragraphs are on different pages

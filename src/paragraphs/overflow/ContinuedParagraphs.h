@@ -48,7 +48,8 @@ public:
     CBriefParagraph* FindBriefParagraph(const TextLayout::IParagraph& paragraph, int position) const;
     /// The index in the batch of the page of a character; nothing for a page that the batch does not know.
     std::optional<int> PageIndexOf(const TextLayout::IParagraph& paragraph, int position) const;
-    /// Every flow of the host's sections in order, each section's main flow before its further ones.
+    /// Every flow of the host's sections in order, each section's main flow before its further ones, but for the
+    /// sections that reach no loaded page.
     void ForEachFlow(
         const std::function<void(const TextLayout::IDocumentSection&, const TextLayout::IDocumentFlow&)>& action) const;
 
@@ -64,6 +65,8 @@ private:
     Tsl::CMap<const TextLayout::IText*, CBriefPageElement*> elements;
 
     void MapElements(const CBriefPage& page);
+    /// Some page that the section's flows reach is loaded in the host.
+    bool ReachesLoadedPage(const TextLayout::IDocumentSection& section) const;
 };
 
 } // namespace Lumora

@@ -51,8 +51,14 @@ public:
     IDocumentFlow* GetMainFlow() const override { return const_cast<CParagraphsSection*>(this); }
     Tsl::CArray<IDocumentFlow*> GetFurtherFlows() const override { return {}; }
     std::span<const Tsl::CPtr<IDocumentFrameGroup>> GetFrameGroups() const override { return {}; }
-    int GetFirstPageIndex() const override { Unused(); }
-    int GetLastPageIndex() const override { Unused(); }
+    int GetFirstPageIndex() const override
+    {
+        return items.empty() ? -1 : std::ranges::min(items, {}, &CItem::GetPageIndex)->GetPageIndex();
+    }
+    int GetLastPageIndex() const override
+    {
+        return items.empty() ? -1 : std::ranges::max(items, {}, &CItem::GetPageIndex)->GetPageIndex();
+    }
     const CSectionProperties& GetProperties() const override { Unused(); }
     void SetProperties(const CSectionProperties& /*properties*/) override { Unused(); }
     const TextLayout::CSectionPaper& GetPaper() const override { Unused(); }
