@@ -4,6 +4,7 @@
 #include "tessil/UnicodeString.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace Lumora {
@@ -79,7 +80,8 @@ TEnumerationParserType FindExactName(std::u16string_view parserName)
                               name.name[bucket.second] != parserName[bucket.second])) {
             continue;
         }
-        if (name.name == parserName) {
+        // The bytes are compared at once; a comparison of the strings goes letter by letter.
+        if (std::memcmp(name.name.data(), parserName.data(), parserName.size() * sizeof(char16_t)) == 0) {
             return name.type;
         }
         if (bucket.isTold) {
