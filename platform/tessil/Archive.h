@@ -108,6 +108,9 @@ public:
         }
     }
 
+    /// The mark before a small value that does not fit in its one byte.
+    static constexpr std::uint8_t LongValueMark = 255;
+
     /// An integer or an enumerator in the compact form: one byte for 0 to 254, else the byte 255 and 32 bits.
     template<Detail::IntegerOrEnum T>
     void SerializeSmallValue(T& value)
@@ -219,9 +222,6 @@ private:
         : target(target), unread(unread), name(name), depth(depth)
     {
     }
-
-    /// The mark before a small value that does not fit in its one byte.
-    static constexpr std::uint8_t LongValueMark = 255;
 
     int CheckedCount(int count, int minItemBytes) const;
     int ReadLongSmallValue();

@@ -36,80 +36,96 @@ void SerializeRole(Tsl::CArchive& archive, TextBlockRole& role)
     archive.Check(role != static_cast<TextBlockRole>(3));
 }
 
-// Each level as its difference from the one before, since measures change little from one threshold to the next. A
-// character's stroke measures are more numbers than all the rest of it, so they go to the archive at once and come
-// from it without a call for each.
-constexpr int StrokeNumberCount = BinarizationLevelCount * 3 + 6;
+// A character's fields besides its variants and its PDF run are a record of their own, written and read at once. Its
+// stroke measures store each level as its difference from the one before, since measures change little from one
+// threshold to the next.
+constexpr std::size_t StrokeBytes = (BinarizationLevelCount * 3 + 6) * Compact::MaxBytes + 1 + 5;
+// The code, the language, the quality, the top and bottom kinds, the flags, the box, the two colours, the strokes and
+// the two indexes.
+constexpr std::size_t CharFieldsBytes = 2 + 2 + 2 + 5 + 5 + 4 + 4 * Compact::MaxBytes + 4 + 4 + StrokeBytes + 2 + 2;
 
-void StoreStrokes(Tsl::CArchive& archive, const CStrokeMeasures& strokes)
+template<class Writer>
+void WriteStrokes(Writer& record, const CStrokeMeasures& strokes)
 {
-    std::array<std::uint8_t, StrokeNumberCount * Compact::MaxBytes> bytes;
-    std::uint8_t* end = bytes.data();
     CLevelMeasures before;
     for (const CLevelMeasures& level : strokes.levels) {
-        end = Compact::Encode(level.threshold - before.threshold, end);
-        end = Compact::Encode(level.stemThickness - before.stemThickness, end);
-        end = Compact::Encode(std::int64_t{level.inkArea} - before.inkArea, end);
+        record.WriteCompact(level.threshold - before.threshold);
+        record.WriteCompact(level.stemThickness - before.stemThickness);
+        record.WriteCompact(std::int64_t{level.inkArea} - before.inkArea);
         before = level;
     }
     for (const std::int64_t value : {std::int64_t{strokes.threshold}, std::int64_t{strokes.imageThreshold},
                                      std::int64_t{strokes.exactInkArea}, std::int64_t{strokes.exactStemThickness},
                                      std::int64_t{strokes.horizontalSpread}, std::int64_t{strokes.verticalSpread}}) {
-        end = Compact::Encode(value, end);
+        record.WriteCompact(value);
     }
-    archive.WriteBytes({bytes.data(), end});
+    record.Write(strokes.serifMeasure);
+    record.WriteSmallValue(static_cast<int>(strokes.cjkStyle));
 }
 
-template<class T>
-void LoadCompact(const Tsl::CArchive& archive, std::span<const std::uint8_t>& unread, T& value)
-{
-    std::int64_t wide = 0;
-    archive.Check(Compact::Decode(unread, wide) && Compact::Holds<T>(wide));
-    value = static_cast<T>(wide);
-}
-
-void LoadStrokes(Tsl::CArchive& archive, CStrokeMeasures& strokes)
+void ReadStrokes(CRecordReader& record, CStrokeMeasures& strokes)
 {
     // No difference of two 32-bit measures is larger; a stored one that is could not even be added to the level before.
     constexpr std::int64_t MaxInkAreaStep =
         std::int64_t{std::numeric_limits<std::int32_t>::max()} - std::numeric_limits<std::int32_t>::min();
-    std::span<const std::uint8_t> unread = archive.UnreadBytes();
     CLevelMeasures before;
     for (CLevelMeasures& level : strokes.levels) {
-        int threshold = 0;
-        int stemThickness = 0;
-        std::int64_t inkArea = 0;
-        LoadCompact(archive, unread, threshold);
-        LoadCompact(archive, unread, stemThickness);
-        LoadCompact(archive, unread, inkArea);
-        archive.Check(-MaxInkAreaStep <= inkArea && inkArea <= MaxInkAreaStep);
-        const std::int64_t newThreshold = std::int64_t{before.threshold} + threshold;
-        const std::int64_t newStem = std::int64_t{before.stemThickness} + stemThickness;
+        const std::int64_t newThreshold = std::int64_t{before.threshold} + record.ReadCompact<int>();
+        const std::int64_t newStem = std::int64_t{before.stemThickness} + record.ReadCompact<int>();
+        const auto inkArea = record.ReadCompact<std::int64_t>();
+        record.Check(-MaxInkAreaStep <= inkArea && inkArea <= MaxInkAreaStep);
         const std::int64_t newInk = before.inkArea + inkArea;
-        archive.Check(Compact::Holds<std::int16_t>(newThreshold) && Compact::Holds<std::int16_t>(newStem) &&
-                      Compact::Holds<std::int32_t>(newInk));
+        record.Check(Compact::Holds<std::int16_t>(newThreshold) && Compact::Holds<std::int16_t>(newStem) &&
+                     Compact::Holds<std::int32_t>(newInk));
         level = {static_cast<std::int16_t>(newThreshold), static_cast<std::int16_t>(newStem),
                  static_cast<std::int32_t>(newInk)};
         before = level;
     }
-    LoadCompact(archive, unread, strokes.threshold);
-    LoadCompact(archive, unread, strokes.imageThreshold);
-    LoadCompact(archive, unread, strokes.exactInkArea);
-    LoadCompact(archive, unread, strokes.exactStemThickness);
-    LoadCompact(archive, unread, strokes.horizontalSpread);
-    LoadCompact(archive, unread, strokes.verticalSpread);
-    archive.SkipBytes(archive.UnreadBytes().size() - unread.size());
+    strokes.threshold = record.ReadCompact<std::int16_t>();
+    strokes.imageThreshold = record.ReadCompact<std::int16_t>();
+    strokes.exactInkArea = record.ReadCompact<std::int32_t>();
+    strokes.exactStemThickness = record.ReadCompact<std::int16_t>();
+    strokes.horizontalSpread = record.ReadCompact<std::int16_t>();
+    strokes.verticalSpread = record.ReadCompact<std::int16_t>();
+    strokes.serifMeasure = record.Read<std::uint8_t>();
+    strokes.cjkStyle = record.ReadEnum(CjkStyle::Unknown, CjkStyle::Rounded);
 }
 
-void SerializeStrokes(Tsl::CArchive& archive, CStrokeMeasures& strokes)
+void StoreCharFields(Tsl::CArchive& archive, const CRecognizedChar& character)
 {
-    if (archive.IsStoring()) {
-        StoreStrokes(archive, strokes);
-    } else {
-        LoadStrokes(archive, strokes);
-    }
-    archive.Serialize(strokes.serifMeasure);
-    SerializeEnum(archive, strokes.cjkStyle, CjkStyle::Unknown, CjkStyle::Rounded);
+    static_assert(sizeof(character.flags.Bits()) == 4);
+    CRecordWriter<CharFieldsBytes> record;
+    record.Write(character.code);
+    record.Write(character.language);
+    record.Write(character.quality);
+    record.WriteSmallValue(static_cast<int>(character.topKind));
+    record.WriteSmallValue(static_cast<int>(character.bottomKind));
+    record.Write(character.flags.Bits());
+    WriteCompactRect(record, character.rect);
+    record.Write(character.color.Value());
+    record.Write(character.backgroundColor.Value());
+    WriteStrokes(record, character.strokes);
+    record.Write(character.variantIndex);
+    record.Write(character.glyphIndex);
+    record.WriteTo(archive);
+}
+
+void LoadCharFields(Tsl::CArchive& archive, CRecognizedChar& character)
+{
+    CRecordReader record(archive);
+    character.code = record.Read<char16_t>();
+    character.language = record.Read<Glotta::LanguageId>();
+    character.quality = record.Read<std::int16_t>();
+    character.topKind = record.ReadEnum(TopKind::None, TopKind::AboveCell);
+    character.bottomKind = record.ReadEnum(BottomKind::None, BottomKind::MarkBelow);
+    character.flags = RecognizedCharFlags::FromBits(record.Read<RecognizedCharFlags::Word>());
+    character.rect = ReadCompactRect(record);
+    character.color = Image::CColor::FromValue(record.Read<std::uint32_t>());
+    character.backgroundColor = Image::CColor::FromValue(record.Read<std::uint32_t>());
+    ReadStrokes(record, character.strokes);
+    character.variantIndex = record.Read<std::int16_t>();
+    character.glyphIndex = record.Read<std::int16_t>();
+    record.Finish();
 }
 
 void SerializeCellBorder(Tsl::CArchive& archive, CCellBorder& border)
@@ -467,18 +483,11 @@ void CPageArchiver::SerializeResult(CRecognitionResult& result)
 
 void CPageArchiver::SerializeRecognizedChar(CRecognizedChar& character)
 {
-    archive.Serialize(character.code);
-    archive.Serialize(character.language);
-    archive.Serialize(character.quality);
-    SerializeEnum(archive, character.topKind, TopKind::None, TopKind::AboveCell);
-    SerializeEnum(archive, character.bottomKind, BottomKind::None, BottomKind::MarkBelow);
-    archive.Serialize(character.flags);
-    SerializeCompactRect(archive, character.rect);
-    SerializeColor(archive, character.color);
-    SerializeColor(archive, character.backgroundColor);
-    SerializeStrokes(archive, character.strokes);
-    archive.Serialize(character.variantIndex);
-    archive.Serialize(character.glyphIndex);
+    if (archive.IsStoring()) {
+        StoreCharFields(archive, character);
+    } else {
+        LoadCharFields(archive, character);
+    }
     variantSources.Serialize(
         archive, character.variantsSource, [] { return Tsl::MakeObject<CCharVariantsSource>(); },
         [&](Tsl::CArchive&, CCharVariantsSource& source) {

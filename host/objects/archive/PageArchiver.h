@@ -102,7 +102,11 @@ private:
     void SerializeTable(class CTextTable& table);
     void SerializeText(CText& text);
     void SerializeRecognizedText(CRecognizedText& text);
-    void SerializeRecognizedParams(TextLayout::CRecognizedCharParams& params, bool sharesRest);
+    /// Without the fields that the character shares with the one before it, when it shares them; the first shares
+    /// nothing, and loads without the one before.
+    void StoreRecognizedParams(const TextLayout::CRecognizedCharParams& params, bool sharesRest);
+    void LoadRecognizedParams(TextLayout::CRecognizedCharParams& params,
+                              const TextLayout::CRecognizedCharParams* previous);
     void SerializeWordVariants(Tsl::CPtr<const TextLayout::IWordRecognitionVariants>& variants);
     void SerializeCharacterVariants(Tsl::CPtr<const TextLayout::ITextCharacterVariants>& variants);
     void SerializePdfRun(Tsl::CPtr<const DocumentProcessing::CPdfTextRun>& run);

@@ -373,15 +373,12 @@ void CPageArchiver::SerializeRecognizedText(CRecognizedText& text)
     archive.Serialize(chars);
     CRecognizedCharParams previous;
     for (int i = 0; i < chars.Length(); ++i) {
-        CRecognizedCharParams params = archive.IsStoring() ? packed[i].Unpack() : CRecognizedCharParams{};
-        bool sharesRest = i > 0 && archive.IsStoring() && HaveSameRest(params, previous);
-        archive.Serialize(sharesRest);
-        archive.Check(i > 0 || !sharesRest);
-        if (sharesRest && archive.IsLoading()) {
-            TakeRest(previous, params);
-        }
-        SerializeRecognizedParams(params, sharesRest);
-        if (archive.IsLoading()) {
+        CRecognizedCharParams params;
+        if (archive.IsStoring()) {
+            params = packed[i].Unpack();
+            StoreRecognizedParams(params, i > 0 && HaveSameRest(params, previous));
+        } else {
+            LoadRecognizedParams(params, i > 0 ? &previous : nullptr);
             packed.Append().Pack(params, i > 0 ? &packed[i - 1] : nullptr);
         }
         previous = std::move(params);
@@ -405,42 +402,110 @@ void CPageArchiver::SerializeRecognizedText(CRecognizedText& text)
     archive.Check(end == chars.Length());
 }
 
-void CPageArchiver::SerializeRecognizedParams(CRecognizedCharParams& params, bool sharesRest)
+// The fields that change from one character to the next are a record of their own, written and read at once.
+namespace {
+
+// Whether the rest is shared, the flags, the presentation form, the box, the baseline, the colour, the font size, the
+// font record and the places in the word.
+constexpr std::size_t OwnFieldsBytes = 1 + 4 + 2 + 4 * Compact::MaxBytes + Compact::MaxBytes + 4 + Compact::MaxBytes +
+                                       4 * Compact::MaxBytes + 3 + 5 + 2 + 2 * Compact::MaxBytes;
+// The background colour, the tab, the font style indexes, the places in the block's result and the variant's index.
+constexpr std::size_t RestBytes = 4 + 5 + 5 + 2 + 6 * 4;
+
+} // namespace
+
+void CPageArchiver::StoreRecognizedParams(const CRecognizedCharParams& params, bool sharesRest)
 {
-    archive.Serialize(params.flags);
-    archive.Serialize(params.shapedChar);
-    SerializeCompactRect(archive, params.rect);
-    SerializeCompact(archive, params.baseline);
-    SerializeColor(archive, params.color);
-    SerializeCompact(archive, params.fontSize);
+    static_assert(sizeof(params.flags.Bits()) == 4 && sizeof(params.shapedChar) == 2 &&
+                  sizeof(params.font.binding) == 2);
+    CRecordWriter<OwnFieldsBytes> own;
+    own.WriteBool(sharesRest);
+    own.Write(params.flags.Bits());
+    own.Write(params.shapedChar);
+    WriteCompactRect(own, params.rect);
+    own.WriteCompact(params.baseline);
+    own.Write(params.color.Value());
+    own.WriteCompact(params.fontSize);
+    const CRecognizedFontRecord& font = params.font;
+    own.WriteCompact(font.inkArea);
+    own.WriteCompact(font.stemThickness);
+    own.WriteCompact(font.horizontalSpread);
+    own.WriteCompact(font.verticalSpread);
+    own.Write(font.sharpness);
+    own.Write(font.imageThreshold);
+    own.Write(font.serifMeasure);
+    own.WriteSmallValue(static_cast<int>(font.cjkStyle));
+    own.Write(font.binding);
+    own.WriteCompact(params.wordIndex);
+    own.WriteCompact(params.charIndex);
+    own.WriteTo(archive);
+    Tsl::CPtr<const IWordRecognitionVariants> wordVariants = params.wordVariants;
+    SerializeWordVariants(wordVariants);
+    if (sharesRest) {
+        return;
+    }
+    archive.Write(params.language);
+    Tsl::CUnicodeString languageName = params.languageName;
+    archive.Serialize(languageName);
+    CRecordWriter<RestBytes> rest;
+    rest.Write(params.backgroundColor.Value());
+    rest.WriteSmallValue(static_cast<int>(params.tab.alignment));
+    rest.WriteSmallValue(static_cast<int>(params.tab.leader));
+    rest.Write(params.tab.leaderCount);
+    for (const int value : {params.tab.stopPosition, params.fontStyleIndex, params.pdfStyleIndex, params.lineIndex,
+                            params.lineId, params.charVariantIndex}) {
+        rest.Write(value);
+    }
+    rest.WriteTo(archive);
+    Tsl::CPtr<const ITextCharacterVariants> charVariants = params.charVariants;
+    SerializeCharacterVariants(charVariants);
+    Tsl::CPtr<const DocumentProcessing::CPdfTextRun> pdfRun = params.pdfRun;
+    SerializePdfRun(pdfRun);
+}
+
+void CPageArchiver::LoadRecognizedParams(CRecognizedCharParams& params, const CRecognizedCharParams* previous)
+{
+    CRecordReader own(archive);
+    const bool sharesRest = own.ReadBool();
+    own.Check(previous != nullptr || !sharesRest);
+    if (sharesRest) {
+        TakeRest(*previous, params);
+    }
+    params.flags = RecognizedCharFlags::FromBits(own.Read<RecognizedCharFlags::Word>());
+    params.shapedChar = own.Read<char16_t>();
+    params.rect = ReadCompactRect(own);
+    params.baseline = own.ReadCompact<int>();
+    params.color = Image::CColor::FromValue(own.Read<std::uint32_t>());
+    params.fontSize = own.ReadCompact<int>();
     CRecognizedFontRecord& font = params.font;
-    SerializeCompact(archive, font.inkArea);
-    SerializeCompact(archive, font.stemThickness);
-    SerializeCompact(archive, font.horizontalSpread);
-    SerializeCompact(archive, font.verticalSpread);
-    archive.Serialize(font.sharpness);
-    archive.Serialize(font.imageThreshold);
-    archive.Serialize(font.serifMeasure);
-    SerializeEnum(archive, font.cjkStyle, DocumentProcessing::CjkStyle::Unknown, DocumentProcessing::CjkStyle::Rounded);
-    archive.Serialize(font.binding);
-    SerializeCompact(archive, params.wordIndex);
-    SerializeCompact(archive, params.charIndex);
+    font.inkArea = own.ReadCompact<int>();
+    font.stemThickness = own.ReadCompact<std::int16_t>();
+    font.horizontalSpread = own.ReadCompact<std::int16_t>();
+    font.verticalSpread = own.ReadCompact<std::int16_t>();
+    font.sharpness = own.Read<std::uint8_t>();
+    font.imageThreshold = own.Read<std::uint8_t>();
+    font.serifMeasure = own.Read<std::uint8_t>();
+    font.cjkStyle = own.ReadEnum(DocumentProcessing::CjkStyle::Unknown, DocumentProcessing::CjkStyle::Rounded);
+    font.binding = own.Read<std::uint16_t>();
+    params.wordIndex = own.ReadCompact<std::int16_t>();
+    params.charIndex = own.ReadCompact<std::int16_t>();
+    own.Finish();
     SerializeWordVariants(params.wordVariants);
     if (sharesRest) {
         return;
     }
     archive.Serialize(params.language);
     archive.Serialize(params.languageName);
-    SerializeColor(archive, params.backgroundColor);
-    SerializeEnum(archive, params.tab.alignment, TabAlignment::Start, TabAlignment::Center);
-    SerializeEnum(archive, params.tab.leader, TabLeader::None, TabLeader::Underscores);
-    archive.Serialize(params.tab.leaderCount);
-    archive.Serialize(params.tab.stopPosition);
-    archive.Serialize(params.fontStyleIndex);
-    archive.Serialize(params.pdfStyleIndex);
-    archive.Serialize(params.lineIndex);
-    archive.Serialize(params.lineId);
-    archive.Serialize(params.charVariantIndex);
+    CRecordReader rest(archive);
+    params.backgroundColor = Image::CColor::FromValue(rest.Read<std::uint32_t>());
+    params.tab.alignment = rest.ReadEnum(TabAlignment::Start, TabAlignment::Center);
+    params.tab.leader = rest.ReadEnum(TabLeader::None, TabLeader::Underscores);
+    params.tab.leaderCount = rest.Read<std::int16_t>();
+    for (int* value : {&params.tab.stopPosition, &params.fontStyleIndex, &params.pdfStyleIndex, &params.lineIndex,
+                       &params.lineId, &params.charVariantIndex}) {
+        *value = rest.Read<int>();
+    }
+    rest.Finish();
     SerializeCharacterVariants(params.charVariants);
     SerializePdfRun(params.pdfRun);
 }

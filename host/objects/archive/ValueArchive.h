@@ -5,8 +5,11 @@
 #include "tessil/Geometry.h"
 #include "tessil/UnicodeSet.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <span>
 #include <string>
@@ -51,6 +54,15 @@ inline std::uint8_t* Encode(std::int64_t value, std::uint8_t* out)
 /// than any.
 inline bool Decode(std::span<const std::uint8_t>& bytes, std::int64_t& value)
 {
+    const auto unfold = [](std::uint64_t folded) {
+        return static_cast<std::int64_t>(folded >> 1) ^ -static_cast<std::int64_t>(folded & 1);
+    };
+    // Most values take a single byte.
+    if (!bytes.empty() && bytes.front() < MoreFollows) {
+        value = unfold(bytes.front());
+        bytes = bytes.subspan(1);
+        return true;
+    }
     std::uint64_t folded = 0;
     const std::size_t available = std::min<std::size_t>(bytes.size(), MaxBytes);
     for (std::size_t count = 0; count < available; ++count) {
@@ -58,7 +70,7 @@ inline bool Decode(std::span<const std::uint8_t>& bytes, std::int64_t& value)
         folded |= static_cast<std::uint64_t>(byte & ~MoreFollows) << (count * BitsPerByte);
         if ((byte & MoreFollows) == 0) {
             bytes = bytes.subspan(count + 1);
-            value = static_cast<std::int64_t>(folded >> 1) ^ -static_cast<std::int64_t>(folded & 1);
+            value = unfold(folded);
             return true;
         }
     }
@@ -73,41 +85,116 @@ constexpr bool Holds(std::int64_t value)
 
 } // namespace Compact
 
-/// An integer in the compact form.
-template<class T>
-requires std::is_integral_v<T>
-void SerializeCompact(Tsl::CArchive& archive, T& value)
-{
-    // Pages are stored and loaded many times over, with several such numbers for each character, so the bytes of a
-    // number go to the archive at once and come from it without a copy.
-    if (archive.IsStoring()) {
-        std::array<std::uint8_t, Compact::MaxBytes> bytes;
-        const std::uint8_t* end = Compact::Encode(static_cast<std::int64_t>(value), bytes.data());
-        archive.WriteBytes({bytes.data(), end});
-        return;
+/// The bytes of a record of many small values, put together as the archive would write them and then written at
+/// once: a page stores a few such records for each of its characters, and a call to the archive for each value costs
+/// more than the value.
+template<std::size_t Capacity>
+class CRecordWriter {
+public:
+    template<class T>
+    requires std::is_arithmetic_v<T>
+    void Write(T value)
+    {
+        TSL_ASSERT(sizeof(T) <= Room());
+        std::memcpy(end, &value, sizeof(T));
+        end += sizeof(T);
     }
-    std::span<const std::uint8_t> unread = archive.UnreadBytes();
-    std::int64_t wide = 0;
-    archive.Check(Compact::Decode(unread, wide) && Compact::Holds<T>(wide));
-    archive.SkipBytes(archive.UnreadBytes().size() - unread.size());
-    value = static_cast<T>(wide);
-}
+    void WriteBool(bool value) { Write(static_cast<std::uint8_t>(value ? 1 : 0)); }
+    void WriteSmallValue(int value)
+    {
+        if (value >= 0 && value < Tsl::CArchive::LongValueMark) {
+            Write(static_cast<std::uint8_t>(value));
+        } else {
+            Write(Tsl::CArchive::LongValueMark);
+            Write(value);
+        }
+    }
+    void WriteCompact(std::int64_t value)
+    {
+        TSL_ASSERT(Compact::MaxBytes <= Room());
+        end = Compact::Encode(value, end);
+    }
+    void WriteTo(Tsl::CArchive& archive) const { archive.WriteBytes({bytes.data(), end}); }
+
+private:
+    std::array<std::uint8_t, Capacity> bytes;
+    std::uint8_t* end = bytes.data();
+
+    std::size_t Room() const { return static_cast<std::size_t>(bytes.data() + Capacity - end); }
+};
+
+/// Reads such a record from the archive's bytes, refusing what the archive would refuse; `Finish` passes the archive
+/// over what has been read.
+class CRecordReader {
+public:
+    explicit CRecordReader(Tsl::CArchive& archive) : archive(archive), unread(archive.UnreadBytes()) {}
+
+    template<class T>
+    requires std::is_arithmetic_v<T> T Read()
+    {
+        archive.Check(sizeof(T) <= unread.size());
+        T value;
+        std::memcpy(&value, unread.data(), sizeof(T));
+        unread = unread.subspan(sizeof(T));
+        return value;
+    }
+    bool ReadBool()
+    {
+        const auto byte = Read<std::uint8_t>();
+        archive.Check(byte <= 1);
+        return byte != 0;
+    }
+    int ReadSmallValue()
+    {
+        const auto first = Read<std::uint8_t>();
+        return first == Tsl::CArchive::LongValueMark ? Read<int>() : first;
+    }
+    /// An enumerator among `first` to `last`.
+    template<class Enum>
+    Enum ReadEnum(Enum first, Enum last)
+    {
+        const int code = ReadSmallValue();
+        archive.Check(static_cast<int>(first) <= code && code <= static_cast<int>(last));
+        return static_cast<Enum>(code);
+    }
+    template<class T>
+    requires std::is_integral_v<T> T ReadCompact()
+    {
+        std::int64_t wide = 0;
+        archive.Check(Compact::Decode(unread, wide) && Compact::Holds<T>(wide));
+        return static_cast<T>(wide);
+    }
+    void Check(bool condition) const { archive.Check(condition); }
+    void Finish() { archive.SkipBytes(archive.UnreadBytes().size() - unread.size()); }
+
+private:
+    Tsl::CArchive& archive;
+    std::span<const std::uint8_t> unread;
+};
 
 /// A rectangle by its corner and its size, each in the compact form.
-inline void SerializeCompactRect(Tsl::CArchive& archive, Tsl::CRect& rect)
+template<class Writer>
+void WriteCompactRect(Writer& record, const Tsl::CRect& rect)
 {
-    std::int64_t width = std::int64_t{rect.right} - rect.left;
-    std::int64_t height = std::int64_t{rect.bottom} - rect.top;
-    SerializeCompact(archive, rect.left);
-    SerializeCompact(archive, rect.top);
-    SerializeCompact(archive, width);
-    SerializeCompact(archive, height);
-    const std::int64_t right = rect.left + width;
-    const std::int64_t bottom = rect.top + height;
-    archive.Check(std::numeric_limits<int>::min() <= right && right <= std::numeric_limits<int>::max() &&
-                  std::numeric_limits<int>::min() <= bottom && bottom <= std::numeric_limits<int>::max());
-    rect.right = static_cast<int>(right);
-    rect.bottom = static_cast<int>(bottom);
+    record.WriteCompact(rect.left);
+    record.WriteCompact(rect.top);
+    record.WriteCompact(std::int64_t{rect.right} - rect.left);
+    record.WriteCompact(std::int64_t{rect.bottom} - rect.top);
+}
+
+inline Tsl::CRect ReadCompactRect(CRecordReader& record)
+{
+    // No two 32-bit edges lie further apart.
+    constexpr std::int64_t MaxSide = std::numeric_limits<std::uint32_t>::max();
+    const auto left = record.ReadCompact<int>();
+    const auto top = record.ReadCompact<int>();
+    const auto width = record.ReadCompact<std::int64_t>();
+    const auto height = record.ReadCompact<std::int64_t>();
+    record.Check(-MaxSide <= std::min(width, height) && std::max(width, height) <= MaxSide);
+    const std::int64_t right = left + width;
+    const std::int64_t bottom = top + height;
+    record.Check(Compact::Holds<int>(right) && Compact::Holds<int>(bottom));
+    return {left, top, static_cast<int>(right), static_cast<int>(bottom)};
 }
 
 inline void SerializeColor(Tsl::CArchive& archive, Image::CColor& color)

@@ -180,6 +180,17 @@ TEST_F(PageArchive, LoadsAPageOfTheFirstVersionWhoseSectionsHaveNoUniformColumns
     EXPECT_EQ(DescribePage(*LoadPage(again)), DescribePage(*loaded));
 }
 
+// Pages that an earlier build stored, as the objects fuzzer keeps them after the byte that names their kind: their
+// characters hold every field of the page archive, and storing them again gives their very bytes.
+TEST_F(PageArchive, StoresTheBytesOfAPageThatAnEarlierBuildStored)
+{
+    for (const char16_t* name : {u"fuzz/seeds/objects/page", u"fuzz/seeds/objects/page-with-sections"}) {
+        Tsl::CMemoryFile earlier = Tsl::ReadFile(name);
+        earlier.bytes.DeleteAt(0);
+        EXPECT_EQ(StorePage(*LoadPage(earlier)).bytes, earlier.bytes) << Tsl::ToUtf8(name);
+    }
+}
+
 TEST_F(PageArchive, RefusesADamagedFileWithoutAnyOtherError)
 {
     // A section too, whose flags are bytes that only 0 and 1 may fill.
