@@ -72,6 +72,12 @@ void SerializeTree(Tsl::CArchive& archive, std::vector<CTreeNode>& tree)
 
 void CGradientBoostModel::AddTree(std::span<const CTreeNode> tree)
 {
+    AppendTree(tree);
+    UpdateSettledBounds();
+}
+
+void CGradientBoostModel::AppendTree(std::span<const CTreeNode> tree)
+{
     TSL_ASSERT(IsWellFormed(tree));
 
     struct CPending {
@@ -107,6 +113,23 @@ void CGradientBoostModel::AddTree(std::span<const CTreeNode> tree)
     sums.highest += highest;
     sums.largest += std::max(std::fabs(lowest), std::fabs(highest));
     leafSums.push_back(sums);
+    // Nothing is settled before the trees that follow this one have been counted.
+    settledBounds.push_back(NeverSettled);
+}
+
+void CGradientBoostModel::UpdateSettledBounds()
+{
+    const CLeafSums& all = leafSums.back();
+    settledBounds.assign(leafSums.size(), NeverSettled);
+    if (all.largest > MaxSettledMagnitude) {
+        return;
+    }
+    const double slack = RoundingShare * (1 + std::fabs(bias) + all.largest);
+    for (std::size_t tree = 0; tree < leafSums.size(); ++tree) {
+        const double highestLeft = all.highest - leafSums[tree].highest;
+        const double lowestLeft = all.lowest - leafSums[tree].lowest;
+        settledBounds[tree] = {-highestLeft - slack, SureClassOneLogOdds - lowestLeft + slack};
+    }
 }
 
 template<int Count>
@@ -153,16 +176,11 @@ double CGradientBoostModel::SumAllTrees(const float* features, bool mayStop) con
 
 int CGradientBoostModel::ClassBeyondDoubt(double logOdds, int nextTree) const
 {
-    const CLeafSums& all = leafSums.back();
-    const CLeafSums& walked = leafSums[nextTree];
-    if (all.largest > MaxSettledMagnitude) {
-        return NotSettled;
-    }
-    const double slack = RoundingShare * (1 + std::fabs(bias) + all.largest);
-    if (logOdds + (all.highest - walked.highest) + slack <= 0) {
+    const CSettledBounds& bounds = settledBounds[nextTree];
+    if (logOdds <= bounds.classZero) {
         return 0;
     }
-    if (logOdds + (all.lowest - walked.lowest) - slack >= SureClassOneLogOdds) {
+    if (logOdds >= bounds.classOne) {
         return 1;
     }
     return NotSettled;
@@ -211,11 +229,13 @@ void CGradientBoostModel::Serialize(Tsl::CArchive& archive)
     nodes.clear();
     trees.clear();
     leafSums.assign(1, CLeafSums());
+    settledBounds.assign(1, NeverSettled);
     for (int i = 0; i < treeCount; ++i) {
         std::vector<CTreeNode> description;
         SerializeTree(archive, description);
-        AddTree(description);
+        AppendTree(description);
     }
+    UpdateSettledBounds();
 }
 
 } // namespace Kelpa

@@ -2,6 +2,7 @@
 
 #include "kelpa/Model.h"
 
+#include <limits>
 #include <vector>
 
 namespace Kelpa {
@@ -24,7 +25,7 @@ public:
     static constexpr std::string_view Name = "Kelpa.GradientBoostModel";
 
     /// The bias is the log-odds before the first tree.
-    explicit CGradientBoostModel(float bias = 0) : bias(bias) {}
+    explicit CGradientBoostModel(float bias = 0) : bias(bias) { UpdateSettledBounds(); }
 
     void AddTree(std::span<const CTreeNode> tree);
 
@@ -57,8 +58,18 @@ private:
         double largest = 0;
     };
 
+    /// The log-odds before a tree at or below which class 0 is settled, and at or above which class 1 is.
+    struct CSettledBounds {
+        double classZero;
+        double classOne;
+    };
+    static constexpr CSettledBounds NeverSettled{-std::numeric_limits<double>::infinity(),
+                                                 std::numeric_limits<double>::infinity()};
+
     template<int Count>
     float SumTrees(int firstTree, const float* features) const;
+    void AppendTree(std::span<const CTreeNode> tree);
+    void UpdateSettledBounds();
     double SumAllTrees(const float* features, bool mayStop) const;
     int ClassBeyondDoubt(double logOdds, int nextTree) const;
     std::vector<CTreeNode> Describe(const CFlatTree& tree) const;
@@ -69,6 +80,8 @@ private:
     std::vector<CFlatTree> trees;
     /// One more than the trees: the sums before each tree and over all of them.
     std::vector<CLeafSums> leafSums{CLeafSums()};
+    /// Beside each of the leaf sums.
+    std::vector<CSettledBounds> settledBounds;
 };
 
 } // namespace Kelpa
