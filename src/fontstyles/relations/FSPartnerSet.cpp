@@ -77,6 +77,13 @@ bool CFSPartnerSet::TryPlace(std::uint32_t slot)
 
 void CFSPartnerSet::Rehash(int minHashSize)
 {
+    if (count == 0) {
+        // Nothing to place: the first size holds, with no overflow groups.
+        slots.DeleteAll();
+        hashSize = Tsl::UpperPrimeNumber(minHashSize - 1);
+        slots.SetSize(hashSize);
+        return;
+    }
     for (int size = Tsl::UpperPrimeNumber(minHashSize - 1);; size = Tsl::UpperPrimeNumber(size)) {
         CFSPartnerSet rebuilt;
         rebuilt.hashSize = size;
