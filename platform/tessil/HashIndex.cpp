@@ -54,10 +54,17 @@ void CHashIndex::Remove(const CHashNode& node)
     while (NodeAt(position) != &node) {
         position = NextPosition(position);
     }
-    slots[position] = {};
+    RemoveAt(position);
+}
+
+void CHashIndex::RemoveAt(int position)
+{
+    const CHashNode* node = NodeAt(position);
+    TSL_ASSERT(node != nullptr);
     if (order == WalkOrder::Insertion) {
-        insertions[node.insertionIndex] = {};
+        insertions[node->insertionIndex] = {};
     }
+    slots[position] = {};
     --count;
 }
 

@@ -67,6 +67,8 @@ public:
     void Insert(CHashNode& node);
     /// Leaves the other nodes where they are, so a walk can go on.
     void Remove(const CHashNode& node);
+    /// The same for the node at a position of its chain.
+    void RemoveAt(int position);
     /// Keeps the hash size.
     void DeleteAll() noexcept;
 

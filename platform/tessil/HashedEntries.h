@@ -116,12 +116,21 @@ protected:
 
     Entry* FindEntry(KeyView key) const
     {
+        const std::uint32_t hash = Traits::Hash(key);
         CNode* first = nullptr;
-        ForEachNode(key, [&first](CNode& node) {
-            if (first == nullptr || node.insertionIndex < first->insertionIndex) {
-                first = &node;
+        for (int position = index.FirstPosition(hash); position != NotFound; position = index.NextPosition(position)) {
+            auto* node = static_cast<CNode*>(index.NodeAt(position));
+            if (node == nullptr || node->hash != hash || !(KeyOf(node->entry) == key)) {
+                continue;
             }
-        });
+            if constexpr (Traits::Order == WalkOrder::Slots) {
+                // The first entry of the chain is the first of the walk.
+                return &node->entry;
+            }
+            if (first == nullptr || node->insertionIndex < first->insertionIndex) {
+                first = node;
+            }
+        }
         return first != nullptr ? &first->entry : nullptr;
     }
     /// In the order of the walk.
@@ -153,7 +162,27 @@ protected:
     template<class Predicate>
     int DeleteEntries(KeyView key, Predicate shouldDelete)
     {
-        // The key may live in one of the entries, so all are chosen before the first one goes.
+        // The key may live in one of the entries, so all are chosen before the first one goes. Most keys have one
+        // entry, which then goes from the place where it was found.
+        const std::uint32_t hash = Traits::Hash(key);
+        int found = NotFound;
+        int foundCount = 0;
+        for (int position = index.FirstPosition(hash); position != NotFound; position = index.NextPosition(position)) {
+            const auto* node = static_cast<const CNode*>(index.NodeAt(position));
+            if (node != nullptr && node->hash == hash && KeyOf(node->entry) == key) {
+                found = position;
+                ++foundCount;
+            }
+        }
+        if (foundCount < 2) {
+            auto* node = found != NotFound ? static_cast<CNode*>(index.NodeAt(found)) : nullptr;
+            if (node == nullptr || !shouldDelete(std::as_const(node->entry))) {
+                return 0;
+            }
+            index.RemoveAt(found);
+            DeleteNode(*node);
+            return 1;
+        }
         auto nodes = FindNodes(key);
         nodes.DeleteIf([&](const CNode* node) { return !shouldDelete(node->entry); });
         for (CNode* node : nodes) {
