@@ -7,10 +7,22 @@ namespace Lumora {
 bool CFSPartnerSet::Add(std::uint32_t id)
 {
     TSL_ASSERT(id < MaxId);
-    if (Has(id)) {
-        return false;
-    }
     const std::uint32_t slot = SlotOf(id);
+    // One walk of the chain looks for the id and for its first free slot, where a new id goes.
+    int freePosition = Tsl::NotFound;
+    for (int position = FirstPosition(id); position != Tsl::NotFound; position = NextPosition(position)) {
+        if (slots[position] == slot) {
+            return false;
+        }
+        if (freePosition == Tsl::NotFound && !HoldsId(slots[position])) {
+            freePosition = position;
+        }
+    }
+    if (freePosition != Tsl::NotFound) {
+        slots[freePosition] = slot;
+        ++count;
+        return true;
+    }
     if (hashSize == 0) {
         Rehash(FirstHashSize);
     }
