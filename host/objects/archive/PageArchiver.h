@@ -52,6 +52,7 @@ public:
     /// Parts of a page's structure that no one reads while the page is unloaded, which its structure stows meanwhile.
     void SerializeRunningTitleItems(TextLayout::IRunningTitleContainer& container);
     void SerializeOutlineEntries(Tsl::CArray<TextLayout::COutlineEntry>& entries);
+    void SerializeReadingOrder(Tsl::CArray<DocumentProcessing::CBlockId>& order);
 
 private:
     using IBlock = DocumentProcessing::IBlock;

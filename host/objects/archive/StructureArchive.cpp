@@ -156,7 +156,7 @@ void CPageArchiver::SerializeStructure(CPageStructure& structure)
     Tsl::CArray<COutlineEntry> entries(structure.GetOutlineEntries());
     SerializeOutlineEntries(entries);
     Tsl::CArray<CBlockId> order(structure.GetReadingOrder());
-    SerializeEach(archive, order, [&](CBlockId& id) { SerializeBlockId(archive, id); });
+    SerializeReadingOrder(order);
     if (archive.IsLoading()) {
         for (const CPageLine& line : lines) {
             structure.AddLine() = line;
@@ -357,6 +357,11 @@ void CPageArchiver::SerializeRunningTitleItems(IRunningTitleContainer& container
             SerializeText(Tsl::CheckCast<CText>(item->GetText()));
         }
     }
+}
+
+void CPageArchiver::SerializeReadingOrder(Tsl::CArray<CBlockId>& order)
+{
+    SerializeEach(archive, order, [&](CBlockId& id) { SerializeBlockId(archive, id); });
 }
 
 void CPageArchiver::SerializeOutlineEntries(Tsl::CArray<COutlineEntry>& entries)

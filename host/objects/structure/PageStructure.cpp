@@ -269,28 +269,40 @@ IRunningTitleContainer& CPageStructure::EditRunningTitle(RunningTitleSide side)
 
 std::span<const COutlineEntry> CPageStructure::GetOutlineEntries() const
 {
-    UnstowOutlineEntries();
+    UnstowUnreadParts();
     return outlineEntries.Span();
 }
 
 void CPageStructure::ClearOutlineEntries()
 {
-    stowedOutlineEntries.Drop();
+    UnstowUnreadParts();
     outlineEntries.DeleteAll();
 }
 
 COutlineEntry& CPageStructure::AddOutlineEntry()
 {
-    UnstowOutlineEntries();
+    UnstowUnreadParts();
     return outlineEntries.AddNew();
+}
+
+std::span<const DocumentProcessing::CBlockId> CPageStructure::GetReadingOrder() const
+{
+    UnstowUnreadParts();
+    return readingOrder.Span();
+}
+
+void CPageStructure::SetReadingOrder(std::span<const CBlockId> blockIds)
+{
+    UnstowUnreadParts();
+    readingOrder = Tsl::CArray<CBlockId>(blockIds);
 }
 
 void CPageStructure::StowUnreadParts(const std::shared_ptr<CStowage>& stowage)
 {
-    if (!stowedOutlineEntries.IsStowed() && !outlineEntries.IsEmpty()) {
-        stowedOutlineEntries.Stow(
-            stowage, [this](CPageArchiver& archiver) { archiver.SerializeOutlineEntries(outlineEntries); });
+    if (!stowedUnreadParts.IsStowed() && !(outlineEntries.IsEmpty() && readingOrder.IsEmpty())) {
+        stowedUnreadParts.Stow(stowage, [this](CPageArchiver& archiver) { SerializeUnreadParts(archiver); });
         outlineEntries.FreeBuffer();
+        readingOrder.FreeBuffer();
     }
     for (const Tsl::CPtr<CRunningTitleContainer>& container : runningTitles) {
         if (container != nullptr) {
@@ -316,12 +328,17 @@ void CPageStructure::DropSpareRoom()
     }
 }
 
-void CPageStructure::UnstowOutlineEntries() const
+void CPageStructure::UnstowUnreadParts() const
 {
-    if (stowedOutlineEntries.IsStowed()) {
-        stowedOutlineEntries.Unstow(
-            [this](CPageArchiver& archiver) { archiver.SerializeOutlineEntries(outlineEntries); });
+    if (stowedUnreadParts.IsStowed()) {
+        stowedUnreadParts.Unstow([this](CPageArchiver& archiver) { SerializeUnreadParts(archiver); });
     }
+}
+
+void CPageStructure::SerializeUnreadParts(CPageArchiver& archiver) const
+{
+    archiver.SerializeOutlineEntries(outlineEntries);
+    archiver.SerializeReadingOrder(readingOrder);
 }
 
 CPageBackground& CPageStructure::AddBackground()

@@ -19,8 +19,8 @@ std::uint64_t FootnoteChangeCount();
 void NoteFootnoteChange();
 
 /// The structure of a page in memory. It shares the page's named objects, and owns all the rest. While its page is
-/// unloaded, the parts that are read only with the page, the outline entries and the items of the running titles, may
-/// lie as bytes: they come back, as new objects, when anything asks for them.
+/// unloaded, the parts that are read only with the page, the outline entries, the reading order and the items of the
+/// running titles, may lie as bytes: they come back, as new objects, when anything asks for them.
 class CPageStructure : public TextLayout::IPageStructure {
 public:
     using CBlockId = DocumentProcessing::CBlockId;
@@ -86,14 +86,11 @@ public:
 
     Tsl::IPropertySet& GetNamedObjects() const override { return *namedObjects; }
 
-    std::span<const CBlockId> GetReadingOrder() const override { return readingOrder.Span(); }
-    void SetReadingOrder(std::span<const CBlockId> blockIds) override
-    {
-        readingOrder = Tsl::CArray<CBlockId>(blockIds);
-    }
+    std::span<const CBlockId> GetReadingOrder() const override;
+    void SetReadingOrder(std::span<const CBlockId> blockIds) override;
 
-    /// Puts the outline entries and the items of the running titles away as bytes, which name the document's objects
-    /// by the given numbering.
+    /// Puts the outline entries, the reading order and the items of the running titles away as bytes, which name the
+    /// document's objects by the given numbering.
     void StowUnreadParts(const std::shared_ptr<CStowage>& stowage);
     /// Lets every list of the structure hold only what it holds, since an unloaded page keeps its structure.
     void DropSpareRoom();
@@ -124,14 +121,15 @@ private:
 
     CLayout layout;
     std::u16string pageLabel;
-    Tsl::CArray<CBlockId> readingOrder;
-    // Asking for the entries brings them back, which a reader may do.
+    // Asking for the entries or the order brings both back, which a reader may do.
+    mutable Tsl::CArray<CBlockId> readingOrder;
     mutable Tsl::CArray<TextLayout::COutlineEntry> outlineEntries;
-    mutable CStowedPart stowedOutlineEntries;
+    mutable CStowedPart stowedUnreadParts;
     std::array<Tsl::CPtr<CRunningTitleContainer>, 2> runningTitles;
     Tsl::CPtr<Tsl::IPropertySet> namedObjects;
 
-    void UnstowOutlineEntries() const;
+    void UnstowUnreadParts() const;
+    void SerializeUnreadParts(CPageArchiver& archiver) const;
 };
 
 } // namespace Host

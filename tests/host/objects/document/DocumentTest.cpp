@@ -436,3 +436,37 @@ TEST(DocumentPages, PutTheirOutlineAndTheTextsOfTheirRunningTitlesAwayWhileUnloa
         EXPECT_THAT(page.GetStructure().GetOutlineEntries(), IsEmpty()) << test.name;
     }
 }
+
+// Only the page's own output and a saved document read the order; the document operation writes it for loaded pages.
+TEST(DocumentPages, PutTheirReadingOrderAwayWhileUnloaded)
+{
+    constexpr int BlockCount = 1000;
+    const auto document = Tsl::MakeObject<Host::CDocument>(Host::CArchivingPageStore::InTemporaryFolder());
+    Host::CDocumentPage& page = document->AddNewPage({2000, 3000}, 300);
+    IDocumentStructure& structure = document->GetStructure();
+    Tsl::CArray<CBlockId> order;
+    for (int i = 0; i < BlockCount; ++i) {
+        order.Add(CBlockId{{static_cast<std::uint32_t>(i), 7, 0, 0}});
+    }
+    const std::size_t before = BytesOnHeap();
+    page.GetStructure().SetReadingOrder(order.Span());
+    page.GetStructure().AddOutlineEntry() = OutlineEntry(1);
+    const std::size_t held = BytesOnHeap() - before;
+
+    ASSERT_TRUE(structure.UnloadPage(page));
+    const std::size_t stowed = BytesOnHeap() - before;
+    if (held != 0) {
+        EXPECT_LT(stowed * 8, held) << "held " << held << ", stowed " << stowed;
+    }
+    EXPECT_THAT(page.GetStructure().GetReadingOrder(), testing::ElementsAreArray(order.Span()));
+    // Clearing the outline leaves the order, which lay in the same bytes.
+    page.GetStructure().ClearOutlineEntries();
+    structure.LoadPage(page);
+    ASSERT_TRUE(structure.UnloadPage(page));
+    EXPECT_THAT(page.GetStructure().GetReadingOrder(), testing::ElementsAreArray(order.Span()));
+    EXPECT_THAT(page.GetStructure().GetOutlineEntries(), IsEmpty());
+    structure.LoadPage(page);
+    page.GetStructure().SetReadingOrder({});
+    ASSERT_TRUE(structure.UnloadPage(page));
+    EXPECT_THAT(page.GetStructure().GetReadingOrder(), IsEmpty());
+}
