@@ -70,9 +70,10 @@ Tsl::CPtr<Host::CDocument> AnalysedDocument(const std::vector<Host::COcrPage>& s
     return document;
 }
 
-// The time of the document operation, and the memory that it takes beyond what the document held before it. Without
-// a batch limit of its own the operation keeps its default limits, and the pages wait in a temporary folder.
-void ProcessDocument(benchmark::State& state, int pageCount, std::optional<int> batchPageLimit)
+// The time of the document operation, the memory that it takes beyond what the document held before it, and the
+// process's peak while it runs. Without a batch limit of its own the operation keeps its default limits. Pages held
+// in memory stay whole objects, which grow by what the operation writes into them; in a folder they wait as archives.
+void ProcessDocument(benchmark::State& state, int pageCount, std::optional<int> batchPageLimit, bool inFolder)
 {
     Tsl::ResetSettings();
     if (batchPageLimit) {
@@ -85,19 +86,22 @@ void ProcessDocument(benchmark::State& state, int pageCount, std::optional<int> 
     Host::RegisterFontClasses();
     const Tsl::CPtr<const ILumoraFontFactories> fonts = Host::CreateHostFontFactories();
     long extraKilobytes = 0;
+    long peakKilobytes = 0;
     for ([[maybe_unused]] const auto iteration : state) {
         state.PauseTiming();
-        Tsl::CPtr<Host::CDocument> document = AnalysedDocument(sources, pageCount, *params, !batchPageLimit);
+        Tsl::CPtr<Host::CDocument> document = AnalysedDocument(sources, pageCount, *params, inFolder);
         const long before = ReadStatus("VmRSS");
         ResetPeakMemory();
         state.ResumeTiming();
         CTextLumorizer().ProcessDocument(document.Get(), params.Get(), fonts.Get(), nullptr);
         state.PauseTiming();
+        peakKilobytes = std::max(peakKilobytes, ReadStatus("VmHWM"));
         extraKilobytes = std::max(extraKilobytes, ReadStatus("VmHWM") - before);
         document = nullptr;
         state.ResumeTiming();
     }
     state.counters["extra_kB"] = static_cast<double>(extraKilobytes);
+    state.counters["peak_kB"] = static_cast<double>(peakKilobytes);
     state.counters["per_page"] =
         benchmark::Counter(pageCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
@@ -107,15 +111,18 @@ void ProcessDocument(benchmark::State& state, int pageCount, std::optional<int> 
 void RegisterDocumentPassBench()
 {
     for (const int pageCount : {200, 2000}) {
-        benchmark::RegisterBenchmark(("ProcessDocument/" + std::to_string(pageCount)).c_str(), ProcessDocument,
-                                     pageCount, BatchPageLimit)
-            ->UseRealTime()
-            ->Iterations(1)
-            ->Unit(benchmark::kMillisecond);
+        for (const bool inFolder : {false, true}) {
+            const std::string name =
+                "ProcessDocument/" + std::to_string(pageCount) + (inFolder ? "/pages-in-folder" : "");
+            benchmark::RegisterBenchmark(name.c_str(), ProcessDocument, pageCount, BatchPageLimit, inFolder)
+                ->UseRealTime()
+                ->Iterations(1)
+                ->Unit(benchmark::kMillisecond);
+        }
     }
     for (const int pageCount : {1000, 10000}) {
         benchmark::RegisterBenchmark(("ProcessLongDocument/" + std::to_string(pageCount)).c_str(), ProcessDocument,
-                                     pageCount, std::nullopt)
+                                     pageCount, std::nullopt, true)
             ->UseRealTime()
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
