@@ -315,7 +315,7 @@ TEST_F(DocumentSectionsOutput, APageKeptFromAnEarlierBatchGivesItsFramesAgain)
     EXPECT_THAT(WordsOf(*Sections()[1]->GetMainFlow()), ElementsAre("Gamma", "Gamma2", "Delta", "Delta2"));
 }
 
-// Written a page at a time, as with a page pool of one: each chunk writes all sections again up to its last page.
+// Written a page at a time, as with a page pool of one: each chunk writes the sections up to its last page.
 TEST_F(DocumentSectionsOutput, ChunksOfOnePageGiveTheSameSections)
 {
     AddPage(TwoColumnPage("Alpha", "Beta"));
@@ -327,21 +327,7 @@ TEST_F(DocumentSectionsOutput, ChunksOfOnePageGiveTheSameSections)
     SetColumns(1, {{"Gamma", "Gamma2"}, {"Delta", "Delta2"}});
     SetColumns(2, {{"Epsilon", "Epsilon2"}, {"Zeta", "Zeta2"}});
     SetColumns(3, {{"Omega"}});
-    CDocumentSectionsBuilder::Build(*batch);
-    for (int i = 0; i < batch->GetPageCount(); ++i) {
-        batch->GetPage(i).Unload(false);
-        document->GetStructure().UnloadPage(document->GetPage(i));
-    }
-    for (int chunk = 0; chunk < batch->GetPageCount(); ++chunk) {
-        document->GetStructure().LoadPage(document->GetPage(chunk));
-        batch->GetPage(chunk).Load();
-        CLumoraProgressMonitor monitor(nullptr);
-        CParagraphStylesPrivateInfoStorage styles;
-        COutDocumentStructure::CRecord record{*batch, chunk, monitor.WholeRange(), *params, styles};
-        COutDocumentStructure::Write(record);
-        batch->GetPage(chunk).Unload(false);
-        document->GetStructure().UnloadPage(document->GetPage(chunk));
-    }
+    WriteChunksOfOnePage([](int) {});
 
     ASSERT_EQ(Sections().size(), 2U);
     std::vector<int> pagesOfElements;
