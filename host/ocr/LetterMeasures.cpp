@@ -155,6 +155,7 @@ int CGlyph::FindInRow(const std::uint8_t* row, int x, bool black) const
     constexpr std::uint64_t HighBits = 0x8080808080808080;
     constexpr std::uint64_t LowBits = ~HighBits;
     constexpr std::uint64_t EachByte = 0x0101010101010101;
+    static_assert(BlackPixelInk == 0x80, "a black pixel's ink must be the high bit of its byte");
     const std::uint64_t lift = static_cast<std::uint64_t>(BlackPixelInk - blackInk) * EachByte;
     const std::uint64_t wanted = black ? 0 : HighBits;
     for (; x + 8 <= ink.width; x += 8) {
@@ -242,6 +243,7 @@ CInkTotals SumInk(const CInkView& ink)
     // Counted by ink rather than by grey value, one step fewer for every pixel: the grey value of a pixel of ink i,
     // 255 - i, lies in step 15 - i / 16 of the grey values.
     std::array<int, BinarizationLevelCount> inkCounts{};
+    static_assert(ThresholdStep == 16 && BinarizationLevelCount == 16, "the steps must part the grey values by 16");
     double mass = 0;
     double sumX = 0;
     double sumXX = 0;
