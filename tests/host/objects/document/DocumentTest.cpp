@@ -440,7 +440,7 @@ TEST(DocumentPages, PutTheirOutlineAndTheTextsOfTheirRunningTitlesAwayWhileUnloa
 // Only the page's own output and a saved document read the order; the document operation writes it for loaded pages.
 TEST(DocumentPages, PutTheirReadingOrderAwayWhileUnloaded)
 {
-    constexpr int BlockCount = 1000;
+    constexpr int BlockCount = 10000;
     const auto document = Tsl::MakeObject<Host::CDocument>(Host::CArchivingPageStore::InTemporaryFolder());
     Host::CDocumentPage& page = document->AddNewPage({2000, 3000}, 300);
     IDocumentStructure& structure = document->GetStructure();
