@@ -73,6 +73,19 @@ private:
 class DocumentSectionsOutput : public testing::Test {
 protected:
     void AddPage(Typeset::CPageBuilder builder) { document->AddPage(Analysed(builder.Build())); }
+    /// Two pages of text, "Alpha" and "Beta", with a note at the foot of the first ("Note") that goes on at the foot
+    /// of the second ("Rest").
+    void AddPagesWithANoteOverBoth()
+    {
+        AddPage(Typeset::CPageBuilder()
+                    .Text({250, 300}, {"Alpha is the text of the first page"})
+                    .Text({250, 2800}, {"Alpha2 goes on to its foot"})
+                    .Text({250, 3100}, {"Note of the first page"}));
+        AddPage(Typeset::CPageBuilder()
+                    .Text({250, 300}, {"Beta is the text of the second page"})
+                    .Text({250, 2800}, {"Beta2 goes on to its foot"})
+                    .Text({250, 3100}, {"Rest of the note"}));
+    }
 
     void StartBatch()
     {
@@ -206,14 +219,7 @@ TEST_F(DocumentSectionsOutput, TwoColumnPagesAndThenOneColumnGiveTwoSectionsInRe
 
 TEST_F(DocumentSectionsOutput, AFootnoteOverTwoPagesIsOneHostFootnoteBoundToItsName)
 {
-    AddPage(Typeset::CPageBuilder()
-                .Text({250, 300}, {"Alpha is the text of the first page"})
-                .Text({250, 2800}, {"Alpha2 goes on to its foot"})
-                .Text({250, 3100}, {"Note of the first page"}));
-    AddPage(Typeset::CPageBuilder()
-                .Text({250, 300}, {"Beta is the text of the second page"})
-                .Text({250, 2800}, {"Beta2 goes on to its foot"})
-                .Text({250, 3100}, {"Rest of the note"}));
+    AddPagesWithANoteOverBoth();
     StartBatch();
     SetColumns(0, {{"Alpha", "Alpha2"}});
     SetColumns(1, {{"Beta", "Beta2"}});
@@ -346,14 +352,7 @@ TEST_F(DocumentSectionsOutput, ChunksOfOnePageGiveTheSameSections)
 TEST_F(DocumentSectionsOutput, ChunksKeepTheSectionsOfPagesWrittenBeforeAsAWriteFromTheStoredPagesGivesThem)
 {
     carryOver = std::make_unique<CBatchCarryOver>();
-    AddPage(Typeset::CPageBuilder()
-                .Text({250, 300}, {"Alpha is the text of the first page"})
-                .Text({250, 2800}, {"Alpha2 goes on to its foot"})
-                .Text({250, 3100}, {"Note of the first page"}));
-    AddPage(Typeset::CPageBuilder()
-                .Text({250, 300}, {"Beta is the text of the second page"})
-                .Text({250, 2800}, {"Beta2 goes on to its foot"})
-                .Text({250, 3100}, {"Rest of the note"}));
+    AddPagesWithANoteOverBoth();
     AddPage(TwoColumnPage("Gamma", "Delta"));
     AddPage(TwoColumnPage("Epsilon", "Zeta"));
     StartBatch();
