@@ -52,6 +52,23 @@ void CSimpleListFinderData::Serialize(Tsl::CArchive& archive)
     Tsl::SerializeObjectArray(archive, markers);
 }
 
+namespace {
+
+void CountEdit(const Tsl::CPtr<CListEdits>& edits)
+{
+    if (edits != nullptr) {
+        edits->Count();
+    }
+}
+
+} // namespace
+
+void CListItem::SetName(std::u16string_view newName)
+{
+    name = newName;
+    CountEdit(edits);
+}
+
 ISimpleList* CListItem::GetSubList() const
 {
     return subList.Get();
@@ -60,9 +77,28 @@ ISimpleList* CListItem::GetSubList() const
 ISimpleList& CListItem::EditSubList()
 {
     if (subList == nullptr) {
-        subList = Tsl::MakeObject<CSimpleList>();
+        subList = Tsl::MakeObject<CSimpleList>(edits);
+        CountEdit(edits);
     }
     return *subList;
+}
+
+IListItem& CSimpleList::AddItem()
+{
+    CountEdit(edits);
+    return *items.AddNew(Tsl::MakeObject<CListItem>(edits));
+}
+
+ISimpleList& CListCollection::AddList()
+{
+    CountEdit(edits);
+    return *lists.AddNew(Tsl::MakeObject<CSimpleList>(edits));
+}
+
+void CListCollection::RemoveAll()
+{
+    CountEdit(edits);
+    lists.DeleteAll();
 }
 
 } // namespace Host

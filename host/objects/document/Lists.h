@@ -3,7 +3,9 @@
 #include "hostapi/document/Lists.h"
 #include "tessil/Array.h"
 
+#include <cstdint>
 #include <string>
+#include <utility>
 
 namespace Host {
 
@@ -73,15 +75,29 @@ private:
     Tsl::CObjectArray<CListMarkerEntry> markers;
 };
 
+/// Counts the edits of one collection's lists that can change which item a name finds: lists and items added, names
+/// set, lists removed. An index of the names built at one count holds as long as the count stays.
+class CListEdits final : public Tsl::IObject {
+public:
+    std::uint64_t GetCount() const { return count; }
+    void Count() { ++count; }
+
+private:
+    std::uint64_t count = 0;
+};
+
 class CSimpleList;
 
 class CListItem final : public TextLayout::IListItem {
 public:
+    /// Without `edits`, the item belongs to no collection and its edits are counted nowhere.
+    explicit CListItem(Tsl::CPtr<CListEdits> edits = {}) : edits(std::move(edits)) {}
+
     TextLayout::ISimpleList* GetSubList() const override;
     TextLayout::ISimpleList& EditSubList() override;
 
     std::u16string_view GetName() const override { return name; }
-    void SetName(std::u16string_view newName) override { name = newName; }
+    void SetName(std::u16string_view newName) override;
     std::span<const int> GetNumberPath() const override { return numberPath.Span(); }
     void SetNumberPath(std::span<const int> path) override { numberPath = Tsl::CArray<int>(path); }
     TextLayout::ISimpleListFinderData* GetFinderData() const override { return finderData.Get(); }
@@ -92,6 +108,7 @@ public:
     void SetInMainFlow(bool inMainFlow) override { isInMainFlow = inMainFlow; }
 
 private:
+    Tsl::CPtr<CListEdits> edits;
     Tsl::CPtr<CSimpleList> subList;
     Tsl::CUnicodeString name;
     Tsl::CArray<int> numberPath;
@@ -102,8 +119,11 @@ private:
 
 class CSimpleList final : public TextLayout::ISimpleList {
 public:
+    /// Without `edits`, the list belongs to no collection and its edits are counted nowhere.
+    explicit CSimpleList(Tsl::CPtr<CListEdits> edits = {}) : edits(std::move(edits)) {}
+
     std::span<const Tsl::CPtr<TextLayout::IListItem>> GetItems() const override { return items.Span(); }
-    TextLayout::IListItem& AddItem() override { return *items.AddNew(Tsl::MakeObject<CListItem>()); }
+    TextLayout::IListItem& AddItem() override;
 
     TextLayout::ListNumbering GetNumbering() const override { return numbering; }
     void SetNumbering(TextLayout::ListNumbering newNumbering) override { numbering = newNumbering; }
@@ -119,6 +139,7 @@ public:
     void SetContinuation(bool continuation) override { isContinuation = continuation; }
 
 private:
+    Tsl::CPtr<CListEdits> edits;
     Tsl::CObjectArray<TextLayout::IListItem> items;
     TextLayout::ListNumbering numbering = TextLayout::ListNumbering::Undescribed;
     char16_t bullet = 0;
@@ -131,10 +152,14 @@ private:
 class CListCollection final : public TextLayout::IListCollection {
 public:
     std::span<const Tsl::CPtr<TextLayout::ISimpleList>> GetLists() const override { return lists.Span(); }
-    TextLayout::ISimpleList& AddList() override { return *lists.AddNew(Tsl::MakeObject<CSimpleList>()); }
-    void RemoveAll() override { lists.DeleteAll(); }
+    TextLayout::ISimpleList& AddList() override;
+    void RemoveAll() override;
+
+    /// Grows with every edit of the lists that can change which item a name finds.
+    std::uint64_t GetEditCount() const { return edits->GetCount(); }
 
 private:
+    Tsl::CPtr<CListEdits> edits = Tsl::MakeObject<CListEdits>();
     Tsl::CObjectArray<TextLayout::ISimpleList> lists;
 };
 

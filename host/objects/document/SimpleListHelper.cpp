@@ -1,5 +1,6 @@
 #include "host/objects/document/SimpleListHelper.h"
 
+#include "host/objects/document/Lists.h"
 #include "tessil/Guid.h"
 
 #include <array>
@@ -147,9 +148,18 @@ bool FindItemIn(const ISimpleList& list, std::u16string_view name, int level, CS
 
 } // namespace
 
+CSimpleListHelper::CSimpleListHelper() = default;
+CSimpleListHelper::~CSimpleListHelper() = default;
+
 Tsl::CUnicodeString CSimpleListHelper::CreateItemName()
 {
     return Tsl::CUnicodeString(ItemNamePrefix) + std::u16string_view(Tsl::CGuid::Create().ToString());
+}
+
+void CSimpleListHelper::AttachLists(const IListCollection& collection)
+{
+    lists = &collection;
+    index.reset();
 }
 
 Tsl::CUnicodeString CSimpleListHelper::GetLabel(std::u16string_view itemName) const
@@ -157,8 +167,22 @@ Tsl::CUnicodeString CSimpleListHelper::GetLabel(std::u16string_view itemName) co
     if (lists == nullptr) {
         return {};
     }
-    const std::optional<CFoundItem> found = FindItem(*lists, itemName);
+    const std::optional<CFoundItem> found = Find(itemName);
     return found ? RenderLabel(*found->list, *found->item) : Tsl::CUnicodeString();
+}
+
+// Lists of another host tell nothing of their edits, and are walked for every name.
+std::optional<CSimpleListHelper::CFoundItem> CSimpleListHelper::Find(std::u16string_view itemName) const
+{
+    const auto* collection = dynamic_cast<const CListCollection*>(lists.Get());
+    if (collection == nullptr) {
+        return FindItem(*lists, itemName);
+    }
+    if (index == nullptr || indexedEdits != collection->GetEditCount()) {
+        index = std::make_unique<CListItemIndex>(*lists);
+        indexedEdits = collection->GetEditCount();
+    }
+    return index->Find(itemName);
 }
 
 std::optional<CSimpleListHelper::CFoundItem> CSimpleListHelper::FindItem(const IListCollection& lists,

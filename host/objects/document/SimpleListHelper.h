@@ -2,11 +2,15 @@
 
 #include "hostapi/document/Lists.h"
 
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace Host {
+
+class CListItemIndex;
 
 /// Registered as "Text::SimpleListHelper". Item names hold a new random identifier, so they are unique in every
 /// document, saved or not. Labels are rendered as ISimpleList tells.
@@ -14,8 +18,13 @@ class CSimpleListHelper final : public TextLayout::ISimpleListHelper {
 public:
     static constexpr std::u16string_view ClassName = ISimpleListHelper::ClassName;
 
+    CSimpleListHelper();
+    ~CSimpleListHelper() override;
+
     Tsl::CUnicodeString CreateItemName() override;
-    void AttachLists(const TextLayout::IListCollection& collection) override { lists = &collection; }
+    void AttachLists(const TextLayout::IListCollection& collection) override;
+    /// The labels of all items of a document are asked for one after another, so the items of this host's lists are
+    /// found by an index of their names, made again whenever the lists have changed since.
     Tsl::CUnicodeString GetLabel(std::u16string_view itemName) const override;
 
     /// One number as the numbering writes it; decimal where the numbering has no symbol for it.
@@ -33,6 +42,11 @@ public:
 
 private:
     Tsl::CPtr<const TextLayout::IListCollection> lists;
+    mutable std::unique_ptr<CListItemIndex> index;
+    /// The edit count of the lists when the index was made.
+    mutable std::uint64_t indexedEdits = 0;
+
+    std::optional<CFoundItem> Find(std::u16string_view itemName) const;
 };
 
 /// The items of a document's lists by name, for finding many of them while the lists stay as they are. It finds

@@ -56,6 +56,41 @@ INSTANTIATE_TEST_SUITE_P(
                     CLabelCase{ListNumbering::Bullet, {4}, u"-"}, CLabelCase{ListNumbering::None, {4}, u""},
                     CLabelCase{ListNumbering::Decimal, {}, u""}));
 
+// The helper finds labels through an index of the names that it made at the first label asked; every edit of the
+// lists after it that changes which item a name finds must be seen, as the walk of the lists sees it.
+TEST(SimpleListHelper, FindsTheItemsAsTheListsStandAfterEveryEdit)
+{
+    const auto lists = Tsl::MakeObject<Host::CListCollection>();
+    ISimpleList& list = lists->AddList();
+    list.SetNumbering(ListNumbering::Decimal);
+    IListItem& first = list.AddItem();
+    first.SetName(u"SimpleListBookmarkFirst");
+    first.SetNumberPath(std::array{1});
+    Host::CSimpleListHelper helper;
+    helper.AttachLists(*lists);
+    ASSERT_EQ(helper.GetLabel(u"SimpleListBookmarkFirst"), u"1");
+
+    // A sub-list added under the first item holds a second item of the same name, which the walk now meets first.
+    ISimpleList& subList = first.EditSubList();
+    subList.SetNumbering(ListNumbering::LowerLetter);
+    IListItem& nested = subList.AddItem();
+    nested.SetName(u"SimpleListBookmarkFirst");
+    nested.SetNumberPath(std::array{2});
+    EXPECT_EQ(helper.GetLabel(u"SimpleListBookmarkFirst"), u"1");
+    list.AddItem().SetName(u"SimpleListBookmarkSecond");
+    list.GetItems().back()->SetNumberPath(std::array{2});
+    EXPECT_EQ(helper.GetLabel(u"SimpleListBookmarkSecond"), u"2");
+    first.SetName(u"SimpleListBookmarkRenamed");
+    EXPECT_EQ(helper.GetLabel(u"SimpleListBookmarkFirst"), u"b");
+    EXPECT_EQ(helper.GetLabel(u"SimpleListBookmarkRenamed"), u"1");
+
+    lists->RemoveAll();
+    EXPECT_EQ(helper.GetLabel(u"SimpleListBookmarkSecond"), u"");
+    lists->AddList().AddItem().SetName(u"SimpleListBookmarkSecond");
+    lists->GetLists().back()->SetNumbering(ListNumbering::UpperRoman);
+    lists->GetLists().back()->GetItems().back()->SetNumberPath(std::array{4});
+    EXPECT_EQ(helper.GetLabel(u"SimpleListBookmarkSecond"), u"IV");
+}
 TEST(SimpleListHelper, FindsItemsOfSubListsAndRendersThemInTheirOwnListsNumbering)
 {
     const auto lists = Tsl::MakeObject<Host::CListCollection>();
