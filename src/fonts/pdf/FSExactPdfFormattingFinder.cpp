@@ -62,9 +62,8 @@ CFSFormatting CFSExactPdfFormattingFinder::MakeFormatting(const CFSPdfFontStyle&
         .scaling = ClampToInt(std::int64_t{PerMillePerPercent} * style.measures[CFSPdfFontStyle::ScaleMeasure]),
         .spacing = style.measures[CFSPdfFontStyle::SpacingMeasure]};
     formatting.families.fill(family);
-    formatting.formattingSize = style.xHeight != 0
-                                    ? style.xHeight
-                                    : static_cast<int>(std::int64_t{style.size} * DefaultXHeightPerMille / PerMille);
+    formatting.formattingSize = CFSFormatting::BoundedSize(
+        style.xHeight != 0 ? style.xHeight : std::int64_t{style.size} * DefaultXHeightPerMille / PerMille);
     formatting.ascent = std::max(style.measures[CFSPdfFontStyle::AscentMeasure], 0);
     formatting.descent =
         ClampToInt(std::max<std::int64_t>(-std::int64_t{style.measures[CFSPdfFontStyle::DescentMeasure]}, 0));

@@ -151,7 +151,7 @@ void CFSClustersFormattingFinder::SizeFamily(CFamily family, bool isPdf) const
                                          fontsManager.GetFontList(isPdf));
         calculator.Calculate();
         familySize = calculator.Size();
-        formattingSize = calculator.XHeight();
+        formattingSize = CFSFormatting::BoundedSize(calculator.XHeight());
     }
     for (CFSCluster* member : family) {
         CFSFontChoice& choice = *member->fontChoice;

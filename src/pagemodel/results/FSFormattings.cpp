@@ -7,6 +7,8 @@
 #include "tessil/KeyTraits.h"
 #include "util/NumberTools.h"
 
+#include <algorithm>
+
 namespace Lumora {
 
 namespace {
@@ -74,9 +76,16 @@ CFSFormatting CFSFormatting::ReadFromHost(const TextLayout::IFontFormatting& fon
     for (int slot = 0; slot < FamilyCount; ++slot) {
         formatting.families[slot].ReadFromHost(font, slot);
     }
+    // The family keeps the host's size; only the formatting's own size, which its letter values are made from,
+    // is held within the bound.
     formatting.formattingSize =
-        ClampToInt(std::int64_t{formatting.families[0].size} * DefaultSize / CFSFontFamilyInfo{}.size);
+        BoundedSize(std::int64_t{formatting.families[0].size} * DefaultSize / CFSFontFamilyInfo{}.size);
     return formatting;
+}
+
+int CFSFormatting::BoundedSize(std::int64_t size)
+{
+    return static_cast<int>(std::clamp(size, std::int64_t{-MaxSize}, std::int64_t{MaxSize}));
 }
 
 std::uint32_t CFSFormatting::GetHash() const
@@ -102,6 +111,8 @@ void CFSFormatting::Serialize(Tsl::CArchive& archive)
         family.Serialize(archive);
     }
     archive.Serialize(formattingSize);
+    // Every size is held within the bound where it is made, so a size beyond it is damage to the record.
+    archive.Check(formattingSize >= -MaxSize && formattingSize <= MaxSize);
     archive.SerializeVersion(0);
     archive.Serialize(ascent);
     archive.Serialize(descent);

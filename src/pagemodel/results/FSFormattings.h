@@ -57,6 +57,9 @@ struct CFSFormatting {
     static constexpr int FamilyCount = 3;
     /// Half of a family's size: a formatting of 10 points has 500.
     static constexpr int DefaultSize = 500;
+    /// The largest size either way, 20,000 points: the letter values made from a size are products of it that
+    /// must stay within an int, and no font comes near it.
+    static constexpr int MaxSize = 1'000'000;
 
     FSFormattingFlags formatFlags;
     /// The first family is Arial of the sans-serif class; the others are unknown.
@@ -72,6 +75,8 @@ struct CFSFormatting {
 
     /// From the font of some letters of a host text.
     static CFSFormatting ReadFromHost(const TextLayout::IFontFormatting& font);
+    /// A size for `formattingSize`, held within `MaxSize` either way.
+    static int BoundedSize(std::int64_t size);
 
     /// The class and second value of the families are left out.
     std::uint32_t GetHash() const;

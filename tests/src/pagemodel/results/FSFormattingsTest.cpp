@@ -57,9 +57,13 @@ TEST(FSFormatting, HoldsAHostSizeTooLargeForFiveTimesItAtTheLimit)
     const CFSFormatting read = CFSFormatting::ReadFromHost(*font);
     EXPECT_EQ(read.families[0].size, 318767905);
     EXPECT_EQ(read.families[0].spacing, INT_MIN);
-    EXPECT_EQ(read.formattingSize, 159383952);
+    EXPECT_EQ(read.formattingSize, CFSFormatting::MaxSize);
     font->SetSize(500000000, FontSlot::All);
     EXPECT_EQ(CFSFormatting::ReadFromHost(*font).families[0].size, INT_MAX);
+    font->SetSize(-500000000, FontSlot::All);
+    EXPECT_EQ(CFSFormatting::ReadFromHost(*font).formattingSize, -CFSFormatting::MaxSize);
+    font->SetSize(400000, FontSlot::All);
+    EXPECT_EQ(CFSFormatting::ReadFromHost(*font).formattingSize, CFSFormatting::MaxSize);
 }
 
 TEST(FSFormatting, HostValuesAreHeldAtFiveTimesAndWrittenBackRounded)
@@ -146,6 +150,27 @@ TEST(FSFormatting, ArchiveKeepsEveryFieldAndVersionZeroKeepsTheExtraAttribute)
         Tsl::CMemoryFile damaged = Tsl::StoreToMemory(BoldTimes());
         damaged.bytes.SetSize(cut);
         EXPECT_THAT([&] { Tsl::LoadFromMemory(damaged, loaded); }, TestSupport::Raises(Tsl::ERR_BAD_ARCHIVE));
+    }
+}
+
+// The letter values of a formatting are products of its size, so a stored size beyond the bound that every size
+// is held within is refused rather than analysed.
+TEST(FSFormatting, AStoredSizeBeyondTheBoundIsRefused)
+{
+    for (const int size : {CFSFormatting::MaxSize + 1, 536'871'412, -CFSFormatting::MaxSize - 1, INT_MIN}) {
+        CFSFormatting formatting = BoldTimes();
+        formatting.formattingSize = size;
+        CFSFormatting loaded;
+        EXPECT_THAT([&] { Tsl::LoadFromMemory(Tsl::StoreToMemory(formatting), loaded); },
+                    TestSupport::Raises(Tsl::ERR_BAD_ARCHIVE))
+            << size;
+    }
+    for (const int size : {CFSFormatting::MaxSize, -CFSFormatting::MaxSize}) {
+        CFSFormatting formatting = BoldTimes();
+        formatting.formattingSize = size;
+        CFSFormatting loaded;
+        Tsl::LoadFromMemory(Tsl::StoreToMemory(formatting), loaded);
+        EXPECT_EQ(loaded, formatting) << size;
     }
 }
 
