@@ -13,13 +13,13 @@
 
 #include <map>
 #include <memory>
-#include <vector>
 
 namespace Host {
 
 class CBlockLayout;
 class CElementStore;
 class CPageStructure;
+class CPackedCharParams;
 class CParagraph;
 class CRecognizedText;
 class CText;
@@ -105,17 +105,13 @@ private:
     void SerializeRecognizedText(CRecognizedText& text);
     /// Without the fields that the character shares with the one before it, when it shares them; the first shares
     /// nothing, and loads without the one before.
-    void StoreRecognizedParams(const TextLayout::CRecognizedCharParams& params, bool sharesRest);
-    void LoadRecognizedParams(TextLayout::CRecognizedCharParams& params,
-                              const TextLayout::CRecognizedCharParams* previous);
+    void StoreRecognizedParams(const CPackedCharParams& params, bool sharesRest);
+    void LoadRecognizedParams(CPackedCharParams& params, const CPackedCharParams* previous);
     void SerializeWordVariants(Tsl::CPtr<const TextLayout::IWordRecognitionVariants>& variants);
     void SerializeCharacterVariants(Tsl::CPtr<const TextLayout::ITextCharacterVariants>& variants);
     void SerializePdfRun(Tsl::CPtr<const DocumentProcessing::CPdfTextRun>& run);
     void StoreParagraph(const CParagraph& paragraph);
     void LoadParagraph(CParagraph& paragraph);
-    static void Annotate(CParagraph& paragraph, const std::vector<CMarkLabel>& marks,
-                         const std::vector<Tsl::CPtr<TextLayout::IHyperlink>>& links,
-                         const std::vector<int>& recognizedIndexes);
     void SerializeBookmarks(CParagraph& paragraph);
     void SerializeCharAttributes(CCharAttributes& attributes);
     void SerializeFont(CFontAttributes& font);

@@ -122,32 +122,6 @@ void SerializeRole(Tsl::CArchive& archive, TextRole& role)
     archive.Check(role != static_cast<TextRole>(5) && role != static_cast<TextRole>(6));
 }
 
-// The fields of recognised parameters that seldom change from one character to the next.
-bool HaveSameRest(const CRecognizedCharParams& one, const CRecognizedCharParams& other)
-{
-    return one.language == other.language && one.languageName == other.languageName &&
-           one.backgroundColor == other.backgroundColor && one.tab == other.tab &&
-           one.fontStyleIndex == other.fontStyleIndex && one.pdfStyleIndex == other.pdfStyleIndex &&
-           one.lineIndex == other.lineIndex && one.lineId == other.lineId &&
-           one.charVariantIndex == other.charVariantIndex && one.charVariants == other.charVariants &&
-           one.pdfRun == other.pdfRun;
-}
-
-void TakeRest(const CRecognizedCharParams& source, CRecognizedCharParams& params)
-{
-    params.language = source.language;
-    params.languageName = source.languageName;
-    params.backgroundColor = source.backgroundColor;
-    params.tab = source.tab;
-    params.fontStyleIndex = source.fontStyleIndex;
-    params.pdfStyleIndex = source.pdfStyleIndex;
-    params.lineIndex = source.lineIndex;
-    params.lineId = source.lineId;
-    params.charVariantIndex = source.charVariantIndex;
-    params.charVariants = source.charVariants;
-    params.pdfRun = source.pdfRun;
-}
-
 } // namespace
 
 void CPageArchiver::SerializeElement(Tsl::CPtr<IPageElement>& element)
@@ -371,17 +345,12 @@ void CPageArchiver::SerializeRecognizedText(CRecognizedText& text)
     Tsl::CUnicodeString& chars = CArchiveAccess::CharsOf(text);
     CPackedCharParamsList& packed = CArchiveAccess::ParamsOf(text);
     archive.Serialize(chars);
-    CRecognizedCharParams previous;
     for (int i = 0; i < chars.Length(); ++i) {
-        CRecognizedCharParams params;
         if (archive.IsStoring()) {
-            params = packed[i].Unpack();
-            StoreRecognizedParams(params, i > 0 && HaveSameRest(params, previous));
+            StoreRecognizedParams(packed[i], i > 0 && packed[i].HasSameRestAs(packed[i - 1]));
         } else {
-            LoadRecognizedParams(params, i > 0 ? &previous : nullptr);
-            packed.Append().Pack(params, i > 0 ? &packed[i - 1] : nullptr);
+            LoadRecognizedParams(packed.Append(), i > 0 ? &packed[i - 1] : nullptr);
         }
-        previous = std::move(params);
     }
 
     Tsl::CArray<CArchiveAccess::CRecognizedLine>& lines = CArchiveAccess::LinesOf(text);
@@ -414,100 +383,102 @@ constexpr std::size_t RestBytes = 4 + 5 + 5 + 2 + 6 * 4;
 
 } // namespace
 
-void CPageArchiver::StoreRecognizedParams(const CRecognizedCharParams& params, bool sharesRest)
+void CPageArchiver::StoreRecognizedParams(const CPackedCharParams& params, bool sharesRest)
 {
-    static_assert(sizeof(params.flags.Bits()) == 4 && sizeof(params.shapedChar) == 2 &&
-                  sizeof(params.font.binding) == 2);
-    CRecordWriter<OwnFieldsBytes> own;
-    own.WriteBool(sharesRest);
-    own.Write(params.flags.Bits());
-    own.Write(params.shapedChar);
-    WriteCompactRect(own, params.rect);
-    own.WriteCompact(params.baseline);
-    own.Write(params.color.Value());
-    own.WriteCompact(params.fontSize);
-    const CRecognizedFontRecord& font = params.font;
-    own.WriteCompact(font.inkArea);
-    own.WriteCompact(font.stemThickness);
-    own.WriteCompact(font.horizontalSpread);
-    own.WriteCompact(font.verticalSpread);
-    own.Write(font.sharpness);
-    own.Write(font.imageThreshold);
-    own.Write(font.serifMeasure);
-    own.WriteSmallValue(static_cast<int>(font.cjkStyle));
-    own.Write(font.binding);
-    own.WriteCompact(params.wordIndex);
-    own.WriteCompact(params.charIndex);
-    own.WriteTo(archive);
-    Tsl::CPtr<const IWordRecognitionVariants> wordVariants = params.wordVariants;
+    const CPackedCharParams::COwnFields& own = params.Own();
+    static_assert(sizeof(own.flags.Bits()) == 4 && sizeof(own.shapedChar) == 2 && sizeof(own.font.binding) == 2);
+    CRecordWriter<OwnFieldsBytes> ownRecord;
+    ownRecord.WriteBool(sharesRest);
+    ownRecord.Write(own.flags.Bits());
+    ownRecord.Write(own.shapedChar);
+    WriteCompactRect(ownRecord, own.rect);
+    ownRecord.WriteCompact(own.baseline);
+    ownRecord.Write(own.color.Value());
+    ownRecord.WriteCompact(own.fontSize);
+    const CRecognizedFontRecord& font = own.font;
+    ownRecord.WriteCompact(font.inkArea);
+    ownRecord.WriteCompact(font.stemThickness);
+    ownRecord.WriteCompact(font.horizontalSpread);
+    ownRecord.WriteCompact(font.verticalSpread);
+    ownRecord.Write(font.sharpness);
+    ownRecord.Write(font.imageThreshold);
+    ownRecord.Write(font.serifMeasure);
+    ownRecord.WriteSmallValue(static_cast<int>(font.cjkStyle));
+    ownRecord.Write(font.binding);
+    ownRecord.WriteCompact(own.wordIndex);
+    ownRecord.WriteCompact(own.charIndex);
+    ownRecord.WriteTo(archive);
+    Tsl::CPtr<const IWordRecognitionVariants> wordVariants = own.wordVariants;
     SerializeWordVariants(wordVariants);
     if (sharesRest) {
         return;
     }
-    archive.Write(params.language);
-    Tsl::CUnicodeString languageName = params.languageName;
+    const CRecognizedCharParams& shared = params.Rest();
+    archive.Write(shared.language);
+    Tsl::CUnicodeString languageName = shared.languageName;
     archive.Serialize(languageName);
     CRecordWriter<RestBytes> rest;
-    rest.Write(params.backgroundColor.Value());
-    rest.WriteSmallValue(static_cast<int>(params.tab.alignment));
-    rest.WriteSmallValue(static_cast<int>(params.tab.leader));
-    rest.Write(params.tab.leaderCount);
-    for (const int value : {params.tab.stopPosition, params.fontStyleIndex, params.pdfStyleIndex, params.lineIndex,
-                            params.lineId, params.charVariantIndex}) {
+    rest.Write(shared.backgroundColor.Value());
+    rest.WriteSmallValue(static_cast<int>(shared.tab.alignment));
+    rest.WriteSmallValue(static_cast<int>(shared.tab.leader));
+    rest.Write(shared.tab.leaderCount);
+    for (const int value : {shared.tab.stopPosition, shared.fontStyleIndex, shared.pdfStyleIndex, shared.lineIndex,
+                            shared.lineId, shared.charVariantIndex}) {
         rest.Write(value);
     }
     rest.WriteTo(archive);
-    Tsl::CPtr<const ITextCharacterVariants> charVariants = params.charVariants;
+    Tsl::CPtr<const ITextCharacterVariants> charVariants = shared.charVariants;
     SerializeCharacterVariants(charVariants);
-    Tsl::CPtr<const DocumentProcessing::CPdfTextRun> pdfRun = params.pdfRun;
+    Tsl::CPtr<const DocumentProcessing::CPdfTextRun> pdfRun = shared.pdfRun;
     SerializePdfRun(pdfRun);
 }
 
-void CPageArchiver::LoadRecognizedParams(CRecognizedCharParams& params, const CRecognizedCharParams* previous)
+void CPageArchiver::LoadRecognizedParams(CPackedCharParams& params, const CPackedCharParams* previous)
 {
-    CRecordReader own(archive);
-    const bool sharesRest = own.ReadBool();
-    own.Check(previous != nullptr || !sharesRest);
+    CRecordReader ownRecord(archive);
+    const bool sharesRest = ownRecord.ReadBool();
+    ownRecord.Check(previous != nullptr || !sharesRest);
+    CPackedCharParams::COwnFields& own = params.Own();
+    own.flags = RecognizedCharFlags::FromBits(ownRecord.Read<RecognizedCharFlags::Word>());
+    own.shapedChar = ownRecord.Read<char16_t>();
+    own.rect = ReadCompactRect(ownRecord);
+    own.baseline = ownRecord.ReadCompact<int>();
+    own.color = Image::CColor::FromValue(ownRecord.Read<std::uint32_t>());
+    own.fontSize = ownRecord.ReadCompact<int>();
+    CRecognizedFontRecord& font = own.font;
+    font.inkArea = ownRecord.ReadCompact<int>();
+    font.stemThickness = ownRecord.ReadCompact<std::int16_t>();
+    font.horizontalSpread = ownRecord.ReadCompact<std::int16_t>();
+    font.verticalSpread = ownRecord.ReadCompact<std::int16_t>();
+    font.sharpness = ownRecord.Read<std::uint8_t>();
+    font.imageThreshold = ownRecord.Read<std::uint8_t>();
+    font.serifMeasure = ownRecord.Read<std::uint8_t>();
+    font.cjkStyle = ownRecord.ReadEnum(DocumentProcessing::CjkStyle::Unknown, DocumentProcessing::CjkStyle::Rounded);
+    font.binding = ownRecord.Read<std::uint16_t>();
+    own.wordIndex = ownRecord.ReadCompact<std::int16_t>();
+    own.charIndex = ownRecord.ReadCompact<std::int16_t>();
+    ownRecord.Finish();
+    SerializeWordVariants(own.wordVariants);
     if (sharesRest) {
-        TakeRest(*previous, params);
-    }
-    params.flags = RecognizedCharFlags::FromBits(own.Read<RecognizedCharFlags::Word>());
-    params.shapedChar = own.Read<char16_t>();
-    params.rect = ReadCompactRect(own);
-    params.baseline = own.ReadCompact<int>();
-    params.color = Image::CColor::FromValue(own.Read<std::uint32_t>());
-    params.fontSize = own.ReadCompact<int>();
-    CRecognizedFontRecord& font = params.font;
-    font.inkArea = own.ReadCompact<int>();
-    font.stemThickness = own.ReadCompact<std::int16_t>();
-    font.horizontalSpread = own.ReadCompact<std::int16_t>();
-    font.verticalSpread = own.ReadCompact<std::int16_t>();
-    font.sharpness = own.Read<std::uint8_t>();
-    font.imageThreshold = own.Read<std::uint8_t>();
-    font.serifMeasure = own.Read<std::uint8_t>();
-    font.cjkStyle = own.ReadEnum(DocumentProcessing::CjkStyle::Unknown, DocumentProcessing::CjkStyle::Rounded);
-    font.binding = own.Read<std::uint16_t>();
-    params.wordIndex = own.ReadCompact<std::int16_t>();
-    params.charIndex = own.ReadCompact<std::int16_t>();
-    own.Finish();
-    SerializeWordVariants(params.wordVariants);
-    if (sharesRest) {
+        params.ShareRestWith(*previous);
         return;
     }
-    archive.Serialize(params.language);
-    archive.Serialize(params.languageName);
+    CRecognizedCharParams shared;
+    archive.Serialize(shared.language);
+    archive.Serialize(shared.languageName);
     CRecordReader rest(archive);
-    params.backgroundColor = Image::CColor::FromValue(rest.Read<std::uint32_t>());
-    params.tab.alignment = rest.ReadEnum(TabAlignment::Start, TabAlignment::Center);
-    params.tab.leader = rest.ReadEnum(TabLeader::None, TabLeader::Underscores);
-    params.tab.leaderCount = rest.Read<std::int16_t>();
-    for (int* value : {&params.tab.stopPosition, &params.fontStyleIndex, &params.pdfStyleIndex, &params.lineIndex,
-                       &params.lineId, &params.charVariantIndex}) {
+    shared.backgroundColor = Image::CColor::FromValue(rest.Read<std::uint32_t>());
+    shared.tab.alignment = rest.ReadEnum(TabAlignment::Start, TabAlignment::Center);
+    shared.tab.leader = rest.ReadEnum(TabLeader::None, TabLeader::Underscores);
+    shared.tab.leaderCount = rest.Read<std::int16_t>();
+    for (int* value : {&shared.tab.stopPosition, &shared.fontStyleIndex, &shared.pdfStyleIndex, &shared.lineIndex,
+                       &shared.lineId, &shared.charVariantIndex}) {
         *value = rest.Read<int>();
     }
     rest.Finish();
-    SerializeCharacterVariants(params.charVariants);
-    SerializePdfRun(params.pdfRun);
+    SerializeCharacterVariants(shared.charVariants);
+    SerializePdfRun(shared.pdfRun);
+    params.SetRest(std::move(shared));
 }
 
 void CPageArchiver::SerializeCharacterVariants(Tsl::CPtr<const ITextCharacterVariants>& variants)
@@ -642,75 +613,45 @@ void CPageArchiver::LoadParagraph(CParagraph& paragraph)
     }
 
     const int recognizedLength = paragraph.GetRecognizedText().GetLength();
-    CCharParams charParams;
     CCharAttributes attributes;
-    std::vector<CMarkLabel> marks(length);
-    std::vector<Tsl::CPtr<IHyperlink>> links(length);
-    std::vector<int> recognizedIndexes(length);
+    CMarkLabel mark;
+    Tsl::CPtr<IHyperlink> hyperlink;
+    bool followsObject = false;
     for (int i = 0; i < length; ++i) {
         Tsl::CFlags<CharChange> changes;
         archive.Serialize(changes);
         archive.Check(i > 0 || changes.Has(CharChange::Attributes));
         if (changes.Has(CharChange::Attributes)) {
             SerializeCharAttributes(attributes);
-            charParams.SetAttributes(attributes);
         }
         if (changes.Has(CharChange::Mark)) {
-            SerializeMark(archive, marks[i]);
-        } else if (i > 0) {
-            marks[i] = marks[i - 1];
+            SerializeMark(archive, mark);
         }
         if (changes.Has(CharChange::Hyperlink)) {
-            SerializeHyperlink(links[i]);
-        } else if (i > 0) {
-            links[i] = links[i - 1];
+            SerializeHyperlink(hyperlink);
         }
         const char16_t code = chars[i];
+        std::optional<CEmbeddedObject> object;
         if (changes.Has(CharChange::Object)) {
-            CEmbeddedObject object;
-            SerializeObject(archive, object);
+            SerializeObject(archive, object.emplace());
             archive.Check(code == ObjectReplacementChar);
-            paragraph.InsertObject(i, object, charParams);
-        } else if (code == ParagraphMarkChar) {
-            paragraph.InsertParagraphMark(i, charParams);
-        } else if (code == TabChar) {
-            paragraph.InsertTab(i, 0, charParams);
-        } else {
-            paragraph.InsertChar(i, code, charParams);
         }
-        recognizedIndexes[i] = archive.ReadSmallValue() - 1;
-        archive.Check(NoRecognizedIndex <= recognizedIndexes[i] && recognizedIndexes[i] < recognizedLength);
-        if (code == TabChar) {
-            paragraph.SetTabOffset(i, archive.Read<int>());
+        const int recognizedIndex = archive.ReadSmallValue() - 1;
+        archive.Check(NoRecognizedIndex <= recognizedIndex && recognizedIndex < recognizedLength);
+        const int tabOffset = code == TabChar ? archive.Read<int>() : NoTabOffset;
+
+        // A run of characters with the same traits shares them; an object is a run of its own.
+        std::optional<CCharTraits> traits;
+        if (i == 0 || changes.Has(CharChange::Attributes) || changes.Has(CharChange::Mark) ||
+            changes.Has(CharChange::Hyperlink) || object || followsObject) {
+            const auto markValue = mark.kind == TextMarkKind::None ? CSharedValue<CMarkLabel>() : CSharedValue(mark);
+            traits = CCharTraits{attributes, {markValue, hyperlink, object}};
         }
+        followsObject = changes.Has(CharChange::Object);
+        paragraph.AppendStoredChar(code, std::move(traits), recognizedIndex, tabOffset);
     }
     paragraph.SetDropCapLength(dropCapLength);
-    Annotate(paragraph, marks, links, recognizedIndexes);
     SerializeBookmarks(paragraph);
-}
-
-// Gives the characters, which have been inserted without them, their marks, hyperlinks and recognised links.
-void CPageArchiver::Annotate(CParagraph& paragraph, const std::vector<CMarkLabel>& marks,
-                             const std::vector<Tsl::CPtr<IHyperlink>>& links, const std::vector<int>& recognizedIndexes)
-{
-    const int length = paragraph.GetLength();
-    for (int start = 0, end = 0; start < length; start = end) {
-        for (end = start + 1; end < length && marks[end] == marks[start] && links[end] == links[start];) {
-            ++end;
-        }
-        const auto run = CTextRange::Between(start, end);
-        if (marks[start].kind != TextMarkKind::None) {
-            paragraph.SetTextMark(run, marks[start].kind, marks[start].name);
-        }
-        if (links[start]) {
-            paragraph.SetHyperlink(run, links[start].Get());
-        }
-    }
-    for (int i = 0; i < length; ++i) {
-        if (recognizedIndexes[i] != NoRecognizedIndex) {
-            paragraph.SetRecognizedIndex(i, recognizedIndexes[i]);
-        }
-    }
 }
 
 void CPageArchiver::SerializeBookmarks(CParagraph& paragraph)

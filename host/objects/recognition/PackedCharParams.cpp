@@ -4,35 +4,60 @@ namespace Host {
 
 using TextLayout::CRecognizedCharParams;
 
-void CPackedCharParams::COwnFields::SwapWith(CRecognizedCharParams& params)
+void CPackedCharParams::COwnFields::CopyFrom(const CRecognizedCharParams& params)
 {
-    std::swap(wordVariants, params.wordVariants);
-    std::swap(rect, params.rect);
-    std::swap(font, params.font);
-    std::swap(flags, params.flags);
-    std::swap(color, params.color);
-    std::swap(baseline, params.baseline);
-    std::swap(fontSize, params.fontSize);
-    std::swap(shapedChar, params.shapedChar);
-    std::swap(wordIndex, params.wordIndex);
-    std::swap(charIndex, params.charIndex);
+    wordVariants = params.wordVariants;
+    rect = params.rect;
+    font = params.font;
+    flags = params.flags;
+    color = params.color;
+    baseline = params.baseline;
+    fontSize = params.fontSize;
+    shapedChar = params.shapedChar;
+    wordIndex = params.wordIndex;
+    charIndex = params.charIndex;
 }
 
-void CPackedCharParams::Pack(CRecognizedCharParams params, const CPackedCharParams* neighbour)
+void CPackedCharParams::COwnFields::CopyTo(CRecognizedCharParams& params) const
 {
-    own = {};
-    own.SwapWith(params);
-    if (neighbour != nullptr && *neighbour->rest == params) {
+    params.wordVariants = wordVariants;
+    params.rect = rect;
+    params.font = font;
+    params.flags = flags;
+    params.color = color;
+    params.baseline = baseline;
+    params.fontSize = fontSize;
+    params.shapedChar = shapedChar;
+    params.wordIndex = wordIndex;
+    params.charIndex = charIndex;
+}
+
+bool CPackedCharParams::HaveSameRest(const CRecognizedCharParams& one, const CRecognizedCharParams& other)
+{
+    return one.language == other.language && one.languageName == other.languageName &&
+           one.backgroundColor == other.backgroundColor && one.tab == other.tab &&
+           one.fontStyleIndex == other.fontStyleIndex && one.pdfStyleIndex == other.pdfStyleIndex &&
+           one.lineIndex == other.lineIndex && one.lineId == other.lineId &&
+           one.charVariantIndex == other.charVariantIndex && one.charVariants == other.charVariants &&
+           one.pdfRun == other.pdfRun;
+}
+
+void CPackedCharParams::Pack(const CRecognizedCharParams& params, const CPackedCharParams* neighbour)
+{
+    own.CopyFrom(params);
+    if (neighbour != nullptr && HaveSameRest(*neighbour->rest, params)) {
         rest = neighbour->rest;
-    } else if (*rest != params) {
-        rest = CSharedValue(std::move(params));
+    } else if (!HaveSameRest(*rest, params)) {
+        CRecognizedCharParams value = params;
+        COwnFields().CopyTo(value);
+        rest = CSharedValue(std::move(value));
     }
 }
 
 CRecognizedCharParams CPackedCharParams::Unpack() const
 {
     CRecognizedCharParams params = *rest;
-    COwnFields(own).SwapWith(params);
+    own.CopyTo(params);
     return params;
 }
 

@@ -12,13 +12,8 @@ namespace Host {
 /// or from word to word, and shares the rest, which seldom changes within a line, with its neighbours.
 class CPackedCharParams {
 public:
-    /// Shares what it can with the neighbour, which may be null.
-    void Pack(TextLayout::CRecognizedCharParams params, const CPackedCharParams* neighbour);
-    TextLayout::CRecognizedCharParams Unpack() const;
-
-    const Tsl::CRect& Rect() const { return own.rect; }
-
-private:
+    /// The fields that change from letter to letter or from word to word. Blank, they hold the defaults of the
+    /// parameters.
     struct COwnFields {
         Tsl::CPtr<const TextLayout::IWordRecognitionVariants> wordVariants;
         Tsl::CRect rect;
@@ -28,14 +23,38 @@ private:
         int baseline = 0;
         int fontSize = 0;
         char16_t shapedChar = 0;
-        std::int16_t wordIndex = 0;
-        std::int16_t charIndex = 0;
+        std::int16_t wordIndex = -1;
+        std::int16_t charIndex = -1;
 
-        void SwapWith(TextLayout::CRecognizedCharParams& params);
+        void CopyFrom(const TextLayout::CRecognizedCharParams& params);
+        void CopyTo(TextLayout::CRecognizedCharParams& params) const;
     };
 
+    /// Whether the two agree in all the fields that are not own.
+    static bool HaveSameRest(const TextLayout::CRecognizedCharParams& one,
+                             const TextLayout::CRecognizedCharParams& other);
+
+    /// Shares what it can with the neighbour, which may be null.
+    void Pack(const TextLayout::CRecognizedCharParams& params, const CPackedCharParams* neighbour);
+    TextLayout::CRecognizedCharParams Unpack() const;
+
+    const Tsl::CRect& Rect() const { return own.rect; }
+
+    /// The parts apart, for the page archive, which stores them so.
+    const COwnFields& Own() const { return own; }
+    COwnFields& Own() { return own; }
+    /// Its own fields are blank.
+    const TextLayout::CRecognizedCharParams& Rest() const { return *rest; }
+    bool HasSameRestAs(const CPackedCharParams& other) const
+    {
+        return rest.IsSharedWith(other.rest) || HaveSameRest(*rest, *other.rest);
+    }
+    void ShareRestWith(const CPackedCharParams& other) { rest = other.rest; }
+    /// The own fields of the value must be blank.
+    void SetRest(TextLayout::CRecognizedCharParams value) { rest = CSharedValue(std::move(value)); }
+
+private:
     COwnFields own;
-    /// Its counterparts of the own fields are blank.
     CSharedValue<TextLayout::CRecognizedCharParams> rest;
 };
 

@@ -245,6 +245,18 @@ void CParagraph::FollowRecognizedEdit(int index, int change)
     }
 }
 
+void CParagraph::AppendStoredChar(char16_t code, std::optional<CCharTraits> traits, int recognizedIndex, int tabOffset)
+{
+    TSL_ASSERT(!EndsWithMark() && (traits || !records.IsEmpty()));
+    const int position = GetLength();
+    records.Add(
+        {traits ? ShareTraits(position, std::move(*traits)) : records.Last().traits, recognizedIndex, tabOffset});
+    chars += code;
+    if (code == ParagraphMarkChar) {
+        DropSpareRoom();
+    }
+}
+
 DocumentProcessing::PageId CParagraph::GetPageId(int position) const
 {
     CheckRange({position, 0});

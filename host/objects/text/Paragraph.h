@@ -21,6 +21,9 @@ public:
     bool HasBookmark(std::u16string_view name) const { return bookmarks.Has(name); }
     /// The recognised text gained characters at the index, or lost them from there when the change is negative.
     void FollowRecognizedEdit(int index, int change);
+    /// Puts back a stored character at the end, which the paragraph mark may not be yet: with its own traits when they
+    /// are given and with those of the character before it otherwise.
+    void AppendStoredChar(char16_t code, std::optional<CCharTraits> traits, int recognizedIndex, int tabOffset);
 
     std::u16string_view GetChars() const override { return chars; }
     int GetLength() const override { return chars.Length(); }
