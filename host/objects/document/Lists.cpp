@@ -14,16 +14,40 @@ constexpr int FinderDataVersion = 0;
 
 } // namespace
 
+std::u16string_view CListMarkerEntry::GetText(TextIndex index) const
+{
+    const int start = index == 0 ? 0 : ends[index - 1];
+    return std::u16string_view(texts).substr(start, ends[index] - start);
+}
+
+void CListMarkerEntry::SetText(TextIndex index, std::u16string_view text)
+{
+    const int start = index == 0 ? 0 : ends[index - 1];
+    const int change = static_cast<int>(text.size()) - (ends[index] - start);
+    texts.replace(start, ends[index] - start, text);
+    for (int later = index; later < TextCount; ++later) {
+        ends[later] += change;
+    }
+}
+
+// Each text is stored on its own, so the stored form knows nothing of the buffer.
 void CListMarkerEntry::Serialize(Tsl::CArchive& archive)
 {
     archive.SerializeVersion(MarkerEntryVersion);
-    archive.Serialize(parserName);
+    const auto serializeText = [&](TextIndex index) {
+        Tsl::CUnicodeString text(GetText(index));
+        archive.Serialize(text);
+        if (archive.IsLoading()) {
+            SetText(index, text);
+        }
+    };
+    serializeText(ParserName);
     archive.Serialize(components);
     archive.Serialize(grammar);
-    archive.Serialize(prefix);
-    archive.Serialize(numeratorPrefix);
-    archive.Serialize(numeratorSuffix);
-    archive.Serialize(bullet);
+    serializeText(Prefix);
+    serializeText(NumeratorPrefix);
+    serializeText(NumeratorSuffix);
+    serializeText(Bullet);
 }
 
 IListMarkerEntry& CSimpleListFinderData::GetMarker(int index) const

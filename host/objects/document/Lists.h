@@ -3,39 +3,48 @@
 #include "hostapi/document/Lists.h"
 #include "tessil/Array.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
 
 namespace Host {
 
+/// A document keeps an entry for every marker read at the start of every list item that it saved, and the list search
+/// reads them back as duplicates, so the texts of an entry share one buffer, and a marker's few levels stay inside it.
 class CListMarkerEntry final : public TextLayout::IListMarkerEntry {
 public:
-    std::u16string_view GetParserName() const override { return parserName; }
-    void SetParserName(std::u16string_view name) override { parserName = name; }
+    std::u16string_view GetParserName() const override { return GetText(ParserName); }
+    void SetParserName(std::u16string_view name) override { SetText(ParserName, name); }
     std::span<const int> GetComponents() const override { return components.Span(); }
-    void SetComponents(std::span<const int> values) override { components = Tsl::CArray<int>(values); }
+    void SetComponents(std::span<const int> values) override { components = CComponents(values); }
     int GetGrammar() const override { return grammar; }
     void SetGrammar(int index) override { grammar = index; }
-    std::u16string_view GetPrefix() const override { return prefix; }
-    void SetPrefix(std::u16string_view text) override { prefix = text; }
-    std::u16string_view GetNumeratorPrefix() const override { return numeratorPrefix; }
-    void SetNumeratorPrefix(std::u16string_view text) override { numeratorPrefix = text; }
-    std::u16string_view GetNumeratorSuffix() const override { return numeratorSuffix; }
-    void SetNumeratorSuffix(std::u16string_view text) override { numeratorSuffix = text; }
-    std::u16string_view GetBullet() const override { return bullet; }
-    void SetBullet(std::u16string_view text) override { bullet = text; }
+    std::u16string_view GetPrefix() const override { return GetText(Prefix); }
+    void SetPrefix(std::u16string_view text) override { SetText(Prefix, text); }
+    std::u16string_view GetNumeratorPrefix() const override { return GetText(NumeratorPrefix); }
+    void SetNumeratorPrefix(std::u16string_view text) override { SetText(NumeratorPrefix, text); }
+    std::u16string_view GetNumeratorSuffix() const override { return GetText(NumeratorSuffix); }
+    void SetNumeratorSuffix(std::u16string_view text) override { SetText(NumeratorSuffix, text); }
+    std::u16string_view GetBullet() const override { return GetText(Bullet); }
+    void SetBullet(std::u16string_view text) override { SetText(Bullet, text); }
 
     void Serialize(Tsl::CArchive& archive) override;
 
 private:
-    Tsl::CUnicodeString parserName;
-    Tsl::CArray<int> components;
+    /// The texts in the order that they stand in the buffer.
+    enum TextIndex { ParserName, Prefix, NumeratorPrefix, NumeratorSuffix, Bullet, TextCount };
+    /// A marker has a level or three; deeper ones are rare.
+    using CComponents = Tsl::CArray<int, 3>;
+
+    std::u16string texts;
+    /// Where each text ends in the buffer; each begins where the one before it ends.
+    std::array<int, TextCount> ends{};
+    CComponents components;
     int grammar = 0;
-    Tsl::CUnicodeString prefix;
-    Tsl::CUnicodeString numeratorPrefix;
-    Tsl::CUnicodeString numeratorSuffix;
-    Tsl::CUnicodeString bullet;
+
+    std::u16string_view GetText(TextIndex index) const;
+    void SetText(TextIndex index, std::u16string_view text);
 };
 
 /// Registered as "Text::SimpleListFinderDataClass". Its stored form holds its marker entries, so a duplicate is deep.

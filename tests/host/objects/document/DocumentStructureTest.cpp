@@ -496,6 +496,53 @@ TEST(SimpleListFinderData, ADuplicateIsDeep)
     EXPECT_THROW(copy->GetMarker(1), Tsl::CInternalError);
 }
 
+// A marker entry's texts, one after another in their stored order, then its levels and grammar between the first and
+// the second text.
+struct CStoredMarker {
+    std::array<Tsl::CUnicodeString, 5> texts;
+    Tsl::CArray<int> components;
+    int grammar = 0;
+
+    void Serialize(Tsl::CArchive& archive)
+    {
+        archive.SerializeVersion(0);
+        archive.Serialize(texts[0]);
+        archive.Serialize(components);
+        archive.Serialize(grammar);
+        for (int index = 1; index < std::ssize(texts); ++index) {
+            archive.Serialize(texts[index]);
+        }
+    }
+};
+
+// The entry keeps its texts together; each one set, in any order and again at another length, must leave the others
+// as they were, and the stored form must be each text on its own.
+TEST(SimpleListFinderData, AMarkerEntryKeepsEachTextApartWhateverTheOrderOfSetting)
+{
+    const auto data = FilledFinderData();
+    IListMarkerEntry& marker = data->GetMarker(0);
+    marker.SetBullet(u"\u2022");
+    marker.SetNumeratorPrefix(u"");
+    marker.SetPrefix(u"Article ");
+    marker.SetParserName(u"EP_ChineseFinancialTraditional123");
+    marker.SetComponents(std::array{1, 2, 3, 4, 5});
+    marker.SetNumeratorSuffix(u".)");
+
+    const CStoredMarker expected{
+        {u"EP_ChineseFinancialTraditional123", u"Article ", u"", u".)", u"\u2022"}, Tsl::CArray<int>{1, 2, 3, 4, 5}, 4};
+    const auto duplicate = Tsl::DuplicateObject(*data);
+    for (const IListMarkerEntry* entry : {&marker, &duplicate->GetMarker(0)}) {
+        EXPECT_EQ(entry->GetParserName(), expected.texts[0]);
+        EXPECT_EQ(entry->GetPrefix(), expected.texts[1]);
+        EXPECT_EQ(entry->GetNumeratorPrefix(), expected.texts[2]);
+        EXPECT_EQ(entry->GetNumeratorSuffix(), expected.texts[3]);
+        EXPECT_EQ(entry->GetBullet(), expected.texts[4]);
+        EXPECT_THAT(entry->GetComponents(), ElementsAre(1, 2, 3, 4, 5));
+    }
+    CStoredMarker copy = expected;
+    EXPECT_EQ(Tsl::StoreToMemory(marker).bytes, Tsl::StoreToMemory(copy).bytes);
+}
+
 // The data behind its class name, as a named object or a duplicate stores it.
 struct CStoredObject {
     Tsl::CPtr<Tsl::IObject> object;
