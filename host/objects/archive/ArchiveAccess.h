@@ -36,6 +36,7 @@ struct CArchiveAccess {
     static Tsl::CPtr<CRecognizedText>& RecognizedTextOf(CText& text) { return text.recognizedText; }
     static const CRecognizedText& RecognizedTextOf(const CText& text) { return *text.recognizedText; }
 
+    static const auto& RecordsOf(const CParagraph& paragraph) { return paragraph.records; }
     static Tsl::CArray<CBookmarkEntry>& BookmarksOf(CParagraph& paragraph) { return paragraph.bookmarks.entries; }
     static const Tsl::CArray<CBookmarkEntry>& BookmarksOf(const CParagraph& paragraph)
     {

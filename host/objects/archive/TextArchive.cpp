@@ -20,6 +20,8 @@ namespace {
 // What may differ from one character of a paragraph to the next; the rest is as it was for the one before.
 enum class CharChange : std::uint8_t { Attributes = 0x1, Mark = 0x2, Hyperlink = 0x4, Object = 0x8 };
 
+const CMarkLabel NoMark;
+
 constexpr int StyleNone = 0;
 constexpr int StyleOfDocument = 1;
 constexpr int StyleOfItsOwn = 2;
@@ -543,44 +545,46 @@ void CPageArchiver::StoreParagraph(const CParagraph& paragraph)
     std::vector<CTabStop> stops(paragraph.GetTabStops().begin(), paragraph.GetTabStops().end());
     SerializeEach(archive, stops, [&](CTabStop& stop) { SerializeTabStop(archive, stop); });
 
-    CCharParams charParams;
-    CCharAttributes attributes;
+    // A character that shares the traits of the one before it changes none of them.
+    const auto& records = CArchiveAccess::RecordsOf(paragraph);
+    const CCharAttributes* attributes = nullptr;
     CMarkLabel mark;
     IHyperlink* hyperlink = nullptr;
     for (int i = 0; i < chars.Length(); ++i) {
-        paragraph.GetCharParams(i, charParams);
-        CCharAttributes current = charParams.GetAttributes();
-        const CTextMark textMark = paragraph.GetTextMark(i);
-        CMarkLabel currentMark{textMark.kind, textMark.name};
-        IHyperlink* currentHyperlink = paragraph.GetHyperlink(i);
-        const CEmbeddedObject* object = paragraph.GetObject(i);
+        const CCharTraits& traits = *records[i].traits;
+        const bool continuesRun = i > 0 && records[i].traits.IsSharedWith(records[i - 1].traits);
+        const CMarkLabel& currentMark =
+            traits.annotations.mark->kind == TextMarkKind::None ? NoMark : *traits.annotations.mark;
+        IHyperlink* currentHyperlink = traits.annotations.hyperlink.Get();
+        const std::optional<CEmbeddedObject>& object = traits.annotations.object;
 
         Tsl::CFlags<CharChange> changes;
-        changes.Set(CharChange::Attributes, i == 0 || !(current == attributes));
-        changes.Set(CharChange::Mark, !(currentMark == mark));
-        changes.Set(CharChange::Hyperlink, currentHyperlink != hyperlink);
-        changes.Set(CharChange::Object, object != nullptr);
+        changes.Set(CharChange::Attributes, i == 0 || (!continuesRun && !(traits.attributes == *attributes)));
+        changes.Set(CharChange::Mark, !continuesRun && !(currentMark == mark));
+        changes.Set(CharChange::Hyperlink, !continuesRun && currentHyperlink != hyperlink);
+        changes.Set(CharChange::Object, object.has_value());
         archive.Serialize(changes);
         if (changes.Has(CharChange::Attributes)) {
-            SerializeCharAttributes(current);
-            attributes = std::move(current);
+            CCharAttributes stored = traits.attributes;
+            SerializeCharAttributes(stored);
+            attributes = &traits.attributes;
         }
         if (changes.Has(CharChange::Mark)) {
-            SerializeMark(archive, currentMark);
-            mark = std::move(currentMark);
+            mark = currentMark;
+            SerializeMark(archive, mark);
         }
         if (changes.Has(CharChange::Hyperlink)) {
             Tsl::CPtr<IHyperlink> held = currentHyperlink;
             SerializeHyperlink(held);
             hyperlink = currentHyperlink;
         }
-        if (object != nullptr) {
+        if (object) {
             CEmbeddedObject stored = *object;
             SerializeObject(archive, stored);
         }
-        archive.WriteSmallValue(paragraph.GetRecognizedIndex(i) + 1);
+        archive.WriteSmallValue(records[i].recognizedIndex + 1);
         if (chars[i] == TabChar) {
-            archive.Write(paragraph.GetTabOffset(i));
+            archive.Write(records[i].tabOffset);
         }
     }
     SerializeBookmarks(const_cast<CParagraph&>(paragraph));
