@@ -78,23 +78,10 @@ void CHashIndex::DeleteAll() noexcept
 
 bool CHashIndex::TryPlace(CHashNode& node)
 {
-    int chainEnd = NotFound;
-    for (int position = FirstPosition(node.hash); position != NotFound; position = NextPosition(position)) {
-        if (NodeAt(position) == nullptr) {
-            slots[position] = CSlot(&node);
-            return true;
-        }
-        chainEnd = position;
-    }
-    const int overflowRoom = (hashSize / 2 + GroupSize - 1) / GroupSize * GroupSize;
-    const int group = slots.Size();
-    if (group + GroupSize > hashSize + overflowRoom) {
-        return false;
-    }
-    slots.SetSize(group + GroupSize);
-    slots[group] = std::exchange(slots[chainEnd], CSlot::LinkTo(group));
-    slots[group + 1] = CSlot(&node);
-    return true;
+    return TryPlaceInChain(
+        slots, hashSize, FirstPosition(node.hash), CSlot(&node),
+        [this](int position) { return NextPosition(position); }, [](CSlot slot) { return slot.Node() == nullptr; },
+        CSlot::LinkTo);
 }
 
 void CHashIndex::Rehash(int minHashSize)

@@ -3,11 +3,55 @@
 #include "tessil/Array.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace Tsl {
 
 /// The smallest prime above `value` in the library's table of hash sizes.
 int UpperPrimeNumber(int value);
+
+/// Hash slots chained as `CHashIndex` chains them: a prime number of primary slots, and behind them room for overflow
+/// groups of this many slots, up to half as many slots again. Whatever keeps its slots so walks them in the same order
+/// after the same insertions and deletions.
+constexpr int HashGroupSize = 4;
+
+/// The primary slots and all the overflow room of a hash size.
+constexpr int HashSlotLimit(int hashSize)
+{
+    return hashSize + (hashSize / 2 + HashGroupSize - 1) / HashGroupSize * HashGroupSize;
+}
+
+/// Whether a chain ends at a position: a primary slot ends its chain, and so does the last slot of an overflow group
+/// (which holds a link when the chain goes on).
+constexpr bool EndsHashChain(int position, int hashSize)
+{
+    return position < hashSize || (position - hashSize + 1) % HashGroupSize == 0;
+}
+
+/// Puts `entry` into the first slot of its chain that `isFree` accepts, the chain's positions being `first` and then
+/// `next` of each until `NotFound`. A full chain gets a new overflow group: the chain's last entry moves to the group's
+/// first slot, `entry` goes to its second, and the old place becomes `linkTo(group)`. False, and nothing changes, when
+/// there is no room for another group; the caller then rehashes.
+template<class Slots, class Entry, class Next, class IsFree, class LinkTo>
+bool TryPlaceInChain(Slots& slots, int hashSize, int first, Entry entry, Next next, IsFree isFree, LinkTo linkTo)
+{
+    int chainEnd = NotFound;
+    for (int position = first; position != NotFound; position = next(position)) {
+        if (isFree(slots[position])) {
+            slots[position] = entry;
+            return true;
+        }
+        chainEnd = position;
+    }
+    const int group = slots.Size();
+    if (group + HashGroupSize > HashSlotLimit(hashSize)) {
+        return false;
+    }
+    slots.SetSize(group + HashGroupSize);
+    slots[group] = std::exchange(slots[chainEnd], linkTo(group));
+    slots[group + 1] = entry;
+    return true;
+}
 
 enum class WalkOrder {
     /// Primary slots by hash modulo the hash size, then the overflow groups as they were added.
@@ -59,8 +103,7 @@ public:
     }
     int NextPosition(int position) const
     {
-        const bool endsChain = position < hashSize || (position - hashSize + 1) % GroupSize == 0;
-        return endsChain ? NotFound : Resolve(position + 1);
+        return EndsHashChain(position, hashSize) ? NotFound : Resolve(position + 1);
     }
     CHashNode* NodeAt(int position) const { return slots[position].Node(); }
 
@@ -89,8 +132,6 @@ public:
     }
 
 private:
-    static constexpr int GroupSize = 4;
-
     int Resolve(int position) const { return slots[position].IsLink() ? slots[position].LinkTarget() : position; }
     bool TryPlace(CHashNode& node);
     void Rehash(int minHashSize);

@@ -1,7 +1,5 @@
 #include "fontstyles/relations/FSPartnerSet.h"
 
-#include "tessil/HashIndex.h"
-
 namespace Lumora {
 
 bool CFSPartnerSet::Add(std::uint32_t id)
@@ -67,24 +65,9 @@ int CFSPartnerSet::FindPosition(std::uint32_t id) const
 
 bool CFSPartnerSet::TryPlace(std::uint32_t slot)
 {
-    int chainEnd = Tsl::NotFound;
-    for (int position = FirstPosition(IdOf(slot)); position != Tsl::NotFound; position = NextPosition(position)) {
-        if (!HoldsId(slots[position])) {
-            slots[position] = slot;
-            return true;
-        }
-        chainEnd = position;
-    }
-    const int overflowRoom = (hashSize / 2 + GroupSize - 1) / GroupSize * GroupSize;
-    const int group = slots.Size();
-    if (group + GroupSize > hashSize + overflowRoom) {
-        return false;
-    }
-    // The chain's last id moves to the new group, whose link takes its place.
-    slots.SetSize(group + GroupSize);
-    slots[group] = std::exchange(slots[chainEnd], LinkTo(group));
-    slots[group + 1] = slot;
-    return true;
+    return Tsl::TryPlaceInChain(
+        slots, hashSize, FirstPosition(IdOf(slot)), slot, [this](int position) { return NextPosition(position); },
+        [](std::uint32_t held) { return !HoldsId(held); }, LinkTo);
 }
 
 void CFSPartnerSet::Rehash(int minHashSize)

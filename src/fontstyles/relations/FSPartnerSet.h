@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tessil/Array.h"
+#include "tessil/HashIndex.h"
 
 #include <cstdint>
 #include <iterator>
@@ -64,11 +65,9 @@ public:
     CIterator end() const { return {slots.end(), slots.end()}; }
 
 private:
-    // The layout of the hash table: a prime number of primary slots, the first of them this, and behind them room
-    // for overflow groups of four, up to half as many slots again, through which colliding ids are chained.
+    // The slots are chained as the hash table's index chains them; the first hash size is the index's first too.
     static constexpr int FirstHashSize = 31;
-    static constexpr int GroupSize = 4;
-    static constexpr int FirstSlotCount = FirstHashSize + (FirstHashSize / 2 + GroupSize - 1) / GroupSize * GroupSize;
+    static constexpr int FirstSlotCount = Tsl::HashSlotLimit(FirstHashSize);
 
     // A slot is free (0), a link to the overflow group at a position (odd), or an id (even).
     static constexpr std::uint32_t FreeSlot = 0;
@@ -92,8 +91,7 @@ private:
     }
     int NextPosition(int position) const
     {
-        const bool endsChain = position < hashSize || (position - hashSize + 1) % GroupSize == 0;
-        return endsChain ? Tsl::NotFound : Resolve(position + 1);
+        return Tsl::EndsHashChain(position, hashSize) ? Tsl::NotFound : Resolve(position + 1);
     }
     int FindPosition(std::uint32_t id) const;
     bool TryPlace(std::uint32_t slot);
