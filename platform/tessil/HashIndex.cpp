@@ -6,8 +6,6 @@ namespace Tsl {
 
 namespace {
 
-constexpr int InitialHashSize = 31;
-
 // The largest prime below each power of two. Walk orders depend on this table.
 constexpr int Primes[] = {3,        7,         13,        31,        61,        127,     251,      509,
                           1021,     2039,      4093,      8191,      16381,     32749,   65521,    131071,
@@ -26,7 +24,7 @@ int UpperPrimeNumber(int value)
 void CHashIndex::Insert(CHashNode& node)
 {
     if (hashSize == 0) {
-        Rehash(InitialHashSize);
+        Rehash(FirstHashSize);
     }
     if (order == WalkOrder::Insertion) {
         ReserveInsertion();

@@ -14,6 +14,8 @@ int UpperPrimeNumber(int value);
 /// groups of this many slots, up to half as many slots again. Whatever keeps its slots so walks them in the same order
 /// after the same insertions and deletions.
 constexpr int HashGroupSize = 4;
+/// The primary slots of the first placement. Walk orders depend on it.
+constexpr int FirstHashSize = 31;
 
 /// The primary slots and all the overflow room of a hash size.
 constexpr int HashSlotLimit(int hashSize)

@@ -22,7 +22,7 @@ bool CFSPartnerSet::Add(std::uint32_t id)
         return true;
     }
     if (hashSize == 0) {
-        Rehash(FirstHashSize);
+        Rehash(Tsl::FirstHashSize);
     }
     bool isPlaced = TryPlace(slot);
     if (!isPlaced && count + 1 < hashSize / 4) {

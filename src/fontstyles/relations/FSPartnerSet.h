@@ -65,9 +65,8 @@ public:
     CIterator end() const { return {slots.end(), slots.end()}; }
 
 private:
-    // The slots are chained as the hash table's index chains them; the first hash size is the index's first too.
-    static constexpr int FirstHashSize = 31;
-    static constexpr int FirstSlotCount = Tsl::HashSlotLimit(FirstHashSize);
+    // The slots are chained as the hash table's index chains them.
+    static constexpr int FirstSlotCount = Tsl::HashSlotLimit(Tsl::FirstHashSize);
 
     // A slot is free (0), a link to the overflow group at a position (odd), or an id (even).
     static constexpr std::uint32_t FreeSlot = 0;

@@ -2,6 +2,7 @@
 
 #include "fontstyles/relations/FSPartnerSet.h"
 #include "tessil/Array.h"
+#include "tessil/FlatMap.h"
 #include "tessil/Map.h"
 #include "tessil/Rational.h"
 
@@ -99,7 +100,7 @@ public:
     bool IsEnabled() const { return enabled; }
     int Size() const { return weights.Size(); }
     bool IsEmpty() const { return weights.IsEmpty(); }
-    const Tsl::CMap<CPair, Tsl::rational>& Weights() const { return weights; }
+    const Tsl::CFlatMap<CPair, Tsl::rational>& Weights() const { return weights; }
     /// The second ids of a first id; null when it has none.
     const CPartners* FindForward(std::uint32_t firstId) const { return forward.Find(firstId); }
     /// The first ids of a second id; null when it has none.
@@ -139,7 +140,7 @@ public:
 
 private:
     int kind = FSRelationKindCount;
-    Tsl::CMap<CPair, Tsl::rational> weights;
+    Tsl::CFlatMap<CPair, Tsl::rational> weights;
     Tsl::CMap<std::uint32_t, CPartners> forward;
     Tsl::CMap<std::uint32_t, CPartners> backward;
     bool enabled = false;
