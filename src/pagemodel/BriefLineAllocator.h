@@ -60,6 +60,8 @@ public:
     CBriefPage& CreateBriefPage(TextLayout::IDocumentPage& hostPage);
     /// The brief page of the host page that the host knows by this key, or null.
     CBriefPage* FindBriefPage(int pageKey) const;
+    /// Whether no two pages share a key, so that a key names one page.
+    bool HasDistinctPageKeys() const { return pagesByKey.Size() == pages.Size(); }
 
     /// Set once the pre-font finder has summarised every page; reading it before is an internal error.
     const CPreFontRecord& GetDocumentSummary() const;

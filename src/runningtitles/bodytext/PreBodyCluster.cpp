@@ -5,6 +5,10 @@
 #include "runningtitles/bodytext/ParagraphStatistics.h"
 #include "tessil/Sort.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace Lumora {
 
 namespace {
@@ -65,26 +69,48 @@ const CPreBodyCluster* CPreBodyCluster::GetPageCluster(int pageIndex) const
     return statistics.pageId == owner.GetPage(pageIndex).GetPageValue() ? this : nullptr;
 }
 
-// Each page gets the merge of the members' shares there: a single-page member is a share of its own page.
+// Each page gets the merge of the members' shares there: a single-page member is a share of its own page. The shares
+// are gathered from the members and put in page order, members in their order on each page: a document's cluster
+// has a share on most pages and is merged from as many members, which a look at every member on every page would
+// multiply.
 void CPreBodyCluster::BuildPageParts(std::span<const CPreBodyCluster* const> members)
 {
     const int pageCount = owner.GetPageCount();
+    std::vector<std::pair<int, const CPreBodyCluster*>> shares;
     for (const CPreBodyCluster* member : members) {
         TSL_ASSERT(!member->IsMultiPage() || member->pageParts.Size() == pageCount);
-    }
-    pageParts.SetSize(pageCount);
-    for (int pageIndex = 0; pageIndex < pageCount; ++pageIndex) {
-        Tsl::CArray<const CPreBodyCluster*> shares;
-        for (const CPreBodyCluster* member : members) {
-            if (const CPreBodyCluster* share = member->GetPageCluster(pageIndex)) {
-                TSL_ASSERT(share->statistics.pageId == owner.GetPage(pageIndex).GetPageValue());
-                shares.Add(share);
+        if (member->IsMultiPage()) {
+            for (int pageIndex = 0; pageIndex < pageCount; ++pageIndex) {
+                if (const CPreBodyCluster* share = member->pageParts[pageIndex]) {
+                    shares.emplace_back(pageIndex, share);
+                }
+            }
+        } else if (owner.HasDistinctPageKeys()) {
+            if (const CBriefPage* page = owner.FindBriefPage(member->statistics.pageId)) {
+                shares.emplace_back(page->GetPageIndex(), member);
+            }
+        } else {
+            // Pages that share a key each count the member as theirs.
+            for (int pageIndex = 0; pageIndex < pageCount; ++pageIndex) {
+                if (member->GetPageCluster(pageIndex) != nullptr) {
+                    shares.emplace_back(pageIndex, member);
+                }
             }
         }
-        if (shares.Size() == 1) {
-            pageParts.ReplaceAt(Tsl::MakeOwner<CPreBodyCluster>(*shares[0]), pageIndex);
-        } else if (shares.Size() > 1) {
-            pageParts.ReplaceAt(Tsl::MakeOwner<CPreBodyCluster>(owner, shares.Span()), pageIndex);
+    }
+    std::stable_sort(shares.begin(), shares.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    pageParts.SetSize(pageCount);
+    for (std::size_t first = 0; first < shares.size();) {
+        const int pageIndex = shares[first].first;
+        Tsl::CArray<const CPreBodyCluster*> onPage;
+        for (; first < shares.size() && shares[first].first == pageIndex; ++first) {
+            TSL_ASSERT(shares[first].second->statistics.pageId == owner.GetPage(pageIndex).GetPageValue());
+            onPage.Add(shares[first].second);
+        }
+        if (onPage.Size() == 1) {
+            pageParts.ReplaceAt(Tsl::MakeOwner<CPreBodyCluster>(*onPage[0]), pageIndex);
+        } else {
+            pageParts.ReplaceAt(Tsl::MakeOwner<CPreBodyCluster>(owner, onPage.Span()), pageIndex);
         }
     }
 }

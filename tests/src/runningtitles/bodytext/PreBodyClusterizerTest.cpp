@@ -138,6 +138,23 @@ TEST(BodyTextClustering, MergingASingleTakesACopyOfItAsItsPagePart)
     EXPECT_EQ(third.GetPageCluster(1), nullptr);
 }
 
+TEST(BodyTextClustering, SharesOfOnePageMergeThereInTheOrderOfTheMembers)
+{
+    const ReleasedDocument document(4);
+    const CPreBodyCluster first(document.Batch(), ReleasedDocument::Record(1, 5, 400));
+    const CPreBodyCluster second(document.Batch(), ReleasedDocument::Record(3, 7, 600));
+    const CPreBodyCluster third(document.Batch(), ReleasedDocument::Record(1, 9, 800));
+    const CPreBodyCluster* pair[] = {&first, &second};
+    const CPreBodyCluster multiPage(document.Batch(), pair);
+    const CPreBodyCluster* members[] = {&third, &multiPage};
+    const CPreBodyCluster merged(document.Batch(), members);
+    const CPreBodyClusterStatistics* onPage[] = {&third.GetStatistics(), &first.GetStatistics()};
+    EXPECT_EQ(merged.GetPageCluster(1)->GetStatistics(), CPreBodyClusterStatistics::Merge(onPage));
+    EXPECT_EQ(merged.GetPageCluster(3)->GetStatistics(), second.GetStatistics());
+    EXPECT_EQ(merged.GetPageCluster(0), nullptr);
+    EXPECT_EQ(merged.GetPageCluster(2), nullptr);
+}
+
 // The body text of a released page whose main cluster has `mainLines` lines and another `otherLines`.
 const CPreBodyText& FoundBodyText(const ReleasedDocument& document, int mainLines, int otherLines, int width = 30000)
 {
