@@ -27,6 +27,11 @@ int LowestAnchorOn(const CFootNoteAnchorSeries& series, const CBriefPage* page)
     return page == nullptr ? -1 : series.ValueRangeOnPage(page).first;
 }
 
+bool IsEarlierPage(const CBriefPage* a, const CBriefPage* b)
+{
+    return a->GetPageIndex() < b->GetPageIndex();
+}
+
 bool LiesInParts(const CBriefLine& line, const CFootNoteContentGroup& group)
 {
     for (const CFootNoteContentPart* part : group.parts) {
@@ -329,6 +334,8 @@ void CFootNoteAssembly::ContinueOnLaterPages(const CGroupList& groups, int index
     }
 }
 
+// Only the pages that hold a lost group can take values, so the walks to the first and the last page of the document
+// pass over the others, which change neither the value nor where the walk stops.
 void CFootNoteAssembly::AssignLostBefore(const CGroupList& groups)
 {
     const CFootNoteContentGroup& reference = *groups[0];
@@ -336,9 +343,11 @@ void CFootNoteAssembly::AssignLostBefore(const CGroupList& groups)
     if (value == -1 || value <= series->GetFirstValue()) {
         return;
     }
-    for (const CBriefPage* page = &reference.GetPage(); page != nullptr; page = PageBefore(*page)) {
-        CFootNoteContentGroup* lost = FindLostGroup(*page);
-        const auto [min, max] = series->ValueRangeOnPage(page);
+    const std::vector<const CBriefPage*> pages = PagesWithLostGroups();
+    const auto from = std::upper_bound(pages.begin(), pages.end(), &reference.GetPage(), IsEarlierPage);
+    for (auto page = std::make_reverse_iterator(from); page != pages.rend(); ++page) {
+        CFootNoteContentGroup* lost = FindLostGroup(**page);
+        const auto [min, max] = series->ValueRangeOnPage(*page);
         if (lost != nullptr && min != -1) {
             if (max >= value || lost->parts[0]->LineCount() <= max - min) {
                 return;
@@ -360,8 +369,10 @@ void CFootNoteAssembly::AssignLostAfter(const CGroupList& groups)
     if (value >= series->GetLastValue()) {
         return;
     }
-    for (const CBriefPage* page = &reference.GetPage(); page != nullptr; page = PageAfter(*page)) {
-        if (!AssignLostOnPage(*page, value, -1, false, reference) || value == series->GetLastValue()) {
+    const std::vector<const CBriefPage*> pages = PagesWithLostGroups();
+    for (auto page = std::lower_bound(pages.begin(), pages.end(), &reference.GetPage(), IsEarlierPage);
+         page != pages.end(); ++page) {
+        if (!AssignLostOnPage(**page, value, -1, false, reference) || value == series->GetLastValue()) {
             return;
         }
     }
@@ -369,6 +380,7 @@ void CFootNoteAssembly::AssignLostAfter(const CGroupList& groups)
 
 void CFootNoteAssembly::AssignLostBetween(const CGroupList& groups)
 {
+    const std::vector<const CBriefPage*> pages = PagesWithLostGroups();
     for (std::size_t j = 1; j < groups.size(); ++j) {
         const CFootNoteContentGroup& before = *groups[j - 1];
         const CFootNoteContentGroup& after = *groups[j];
@@ -387,8 +399,9 @@ void CFootNoteAssembly::AssignLostBetween(const CGroupList& groups)
             AssignLostOnPage(*between, low, high, true, before);
             continue;
         }
-        for (const CBriefPage* page = between; page != nullptr && page != &after.GetPage(); page = PageAfter(*page)) {
-            if (!AssignLostOnPage(*page, low, high, false, before)) {
+        for (auto page = std::lower_bound(pages.begin(), pages.end(), between, IsEarlierPage);
+             page != pages.end() && IsEarlierPage(*page, &after.GetPage()); ++page) {
+            if (!AssignLostOnPage(**page, low, high, false, before)) {
                 break;
             }
         }
@@ -549,6 +562,21 @@ void CFootNoteAssembly::AttachAnchors(const CFootNoteContentGroup& group, int va
             candidate.anchors.Add(anchor);
         }
     }
+}
+
+// Pages keep their groups while the walks run, and lose them only when a walk adopts them; a page that has lost all
+// of them in between finds none.
+std::vector<const CBriefPage*> CFootNoteAssembly::PagesWithLostGroups() const
+{
+    std::vector<const CBriefPage*> pages;
+    for (const CEntry& entry : entries) {
+        if (entry.series == nullptr) {
+            pages.push_back(entry.page);
+        }
+    }
+    std::sort(pages.begin(), pages.end(), IsEarlierPage);
+    pages.erase(std::unique(pages.begin(), pages.end()), pages.end());
+    return pages;
 }
 
 CFootNoteContentGroup* CFootNoteAssembly::FindLostGroup(const CBriefPage& page) const

@@ -76,6 +76,8 @@ private:
                        CUsedAnchors& used) const;
 
     CFootNoteContentGroup* FindLostGroup(const CBriefPage& page) const;
+    /// In page order, each once.
+    std::vector<const CBriefPage*> PagesWithLostGroups() const;
     const CBriefPage* PageAfter(const CBriefPage& page) const;
     const CBriefPage* PageBefore(const CBriefPage& page) const;
 };
