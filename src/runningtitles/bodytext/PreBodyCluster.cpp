@@ -6,8 +6,6 @@
 #include "tessil/Sort.h"
 
 #include <algorithm>
-#include <utility>
-#include <vector>
 
 namespace Lumora {
 
@@ -76,27 +74,9 @@ const CPreBodyCluster* CPreBodyCluster::GetPageCluster(int pageIndex) const
 void CPreBodyCluster::BuildPageParts(std::span<const CPreBodyCluster* const> members)
 {
     const int pageCount = owner.GetPageCount();
-    std::vector<std::pair<int, const CPreBodyCluster*>> shares;
+    CPageShares shares;
     for (const CPreBodyCluster* member : members) {
-        TSL_ASSERT(!member->IsMultiPage() || member->pageParts.Size() == pageCount);
-        if (member->IsMultiPage()) {
-            for (int pageIndex = 0; pageIndex < pageCount; ++pageIndex) {
-                if (const CPreBodyCluster* share = member->pageParts[pageIndex]) {
-                    shares.emplace_back(pageIndex, share);
-                }
-            }
-        } else if (owner.HasDistinctPageKeys()) {
-            if (const CBriefPage* page = owner.FindBriefPage(member->statistics.pageId)) {
-                shares.emplace_back(page->GetPageIndex(), member);
-            }
-        } else {
-            // Pages that share a key each count the member as theirs.
-            for (int pageIndex = 0; pageIndex < pageCount; ++pageIndex) {
-                if (member->GetPageCluster(pageIndex) != nullptr) {
-                    shares.emplace_back(pageIndex, member);
-                }
-            }
-        }
+        AddSharesOf(*member, shares);
     }
     std::stable_sort(shares.begin(), shares.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     pageParts.SetSize(pageCount);
@@ -111,6 +91,30 @@ void CPreBodyCluster::BuildPageParts(std::span<const CPreBodyCluster* const> mem
             pageParts.ReplaceAt(Tsl::MakeOwner<CPreBodyCluster>(*onPage[0]), pageIndex);
         } else {
             pageParts.ReplaceAt(Tsl::MakeOwner<CPreBodyCluster>(owner, onPage.Span()), pageIndex);
+        }
+    }
+}
+
+void CPreBodyCluster::AddSharesOf(const CPreBodyCluster& member, CPageShares& shares) const
+{
+    const int pageCount = owner.GetPageCount();
+    TSL_ASSERT(!member.IsMultiPage() || member.pageParts.Size() == pageCount);
+    if (member.IsMultiPage()) {
+        for (int pageIndex = 0; pageIndex < pageCount; ++pageIndex) {
+            if (const CPreBodyCluster* share = member.pageParts[pageIndex]) {
+                shares.emplace_back(pageIndex, share);
+            }
+        }
+    } else if (owner.HasDistinctPageKeys()) {
+        if (const CBriefPage* page = owner.FindBriefPage(member.statistics.pageId)) {
+            shares.emplace_back(page->GetPageIndex(), &member);
+        }
+    } else {
+        // Pages that share a key each count the member as theirs.
+        for (int pageIndex = 0; pageIndex < pageCount; ++pageIndex) {
+            if (member.GetPageCluster(pageIndex) != nullptr) {
+                shares.emplace_back(pageIndex, &member);
+            }
         }
     }
 }

@@ -4,6 +4,9 @@
 #include "tessil/Array.h"
 #include "tessil/PointerArray.h"
 
+#include <utility>
+#include <vector>
+
 namespace Lumora {
 
 class CBriefLineAllocator;
@@ -35,7 +38,11 @@ private:
     Tsl::CArray<const CBriefParagraph*, 1> paragraphs;
     Tsl::CPointerArray<CPreBodyCluster> pageParts;
 
+    /// Shares of clusters, each with the index of its page.
+    using CPageShares = std::vector<std::pair<int, const CPreBodyCluster*>>;
+
     void BuildPageParts(std::span<const CPreBodyCluster* const> members);
+    void AddSharesOf(const CPreBodyCluster& member, CPageShares& shares) const;
 };
 
 using CPreBodyClusterArray = Tsl::CPointerArray<CPreBodyCluster>;
