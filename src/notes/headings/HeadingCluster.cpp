@@ -31,14 +31,17 @@ bool IsIsolatingGap(int gap, int lineHeight)
     return gap == 0 || gap > IsolatingGapLines * lineHeight;
 }
 
+bool IsBeforeInPlace(const Tsl::CPtr<CHeadingHypothesis>& a, const Tsl::CPtr<CHeadingHypothesis>& b)
+{
+    return a->GetPageIndex() != b->GetPageIndex() ? a->GetPageIndex() < b->GetPageIndex()
+                                                  : a->GetFirst() < b->GetFirst();
+}
+
 } // namespace
 
 void SortByPlace(CHeadingHypotheses& headings)
 {
-    Tsl::QuickSort(headings, [](const Tsl::CPtr<CHeadingHypothesis>& a, const Tsl::CPtr<CHeadingHypothesis>& b) {
-        return a->GetPageIndex() != b->GetPageIndex() ? a->GetPageIndex() < b->GetPageIndex()
-                                                      : a->GetFirst() < b->GetFirst();
-    });
+    Tsl::QuickSort(headings, IsBeforeInPlace);
 }
 
 CHeadingCluster::CHeadingCluster(const CBriefLineAllocator& document, Tsl::CPtr<CHeadingHypothesis> heading)
@@ -49,16 +52,43 @@ CHeadingCluster::CHeadingCluster(const CBriefLineAllocator& document, Tsl::CPtr<
     CalcSpread();
 }
 
-CHeadingCluster::CHeadingCluster(const CBriefLineAllocator& document, CHeadingClusters& group) : document(document)
+CHeadingCluster::CHeadingCluster(const CBriefLineAllocator& document, CHeadingClusters& group)
+    : document(document), tally(std::make_unique<CHeadingStatisticsTally>())
 {
     for (const Tsl::CPtr<CHeadingCluster>& member : group) {
-        headings.AddArray(member->headings.Span());
         numerators.AddArray(member->numerators.Span());
+        if (member->tally != nullptr) {
+            tally->Join(*member->tally);
+            continue;
+        }
+        for (const Tsl::CPtr<CHeadingHypothesis>& heading : member->headings) {
+            tally->Add(heading->GetStatistics());
+        }
     }
+    JoinHeadings(group);
     group.DeleteAll();
-    SortByPlace(headings);
     SortByPlace(numerators);
     Recalculate();
+}
+
+// The headings of each member are in place order already, and a large cluster meets many small ones: only the
+// others are sorted, and then merged with the largest. No two headings share a place.
+void CHeadingCluster::JoinHeadings(const CHeadingClusters& group)
+{
+    int largest = 0;
+    for (int m = 1; m < group.Size(); ++m) {
+        largest = group[m]->headings.Size() > group[largest]->headings.Size() ? m : largest;
+    }
+    CHeadingHypotheses others;
+    for (int m = 0; m < group.Size(); ++m) {
+        if (m != largest) {
+            others.AddArray(group[m]->headings.Span());
+        }
+    }
+    SortByPlace(others);
+    const CHeadingHypotheses& most = group[largest]->headings;
+    headings.SetSize(most.Size() + others.Size());
+    std::ranges::merge(most, others, headings.begin(), IsBeforeInPlace);
 }
 
 void CHeadingCluster::MoveMarked(const Tsl::CDynamicBitSet& marked, CHeadingHypotheses& moved)
@@ -66,6 +96,9 @@ void CHeadingCluster::MoveMarked(const Tsl::CDynamicBitSet& marked, CHeadingHypo
     const int movedBefore = moved.Size();
     for (int i = headings.Size() - 1; i >= 0; --i) {
         if (marked.Has(i)) {
+            if (tally != nullptr) {
+                tally->Remove(headings[i]->GetStatistics());
+            }
             moved.Add(headings[i]);
             headings.DeleteAt(i);
         }
@@ -84,11 +117,13 @@ void CHeadingCluster::AddNumerators(const CHeadingHypotheses& lines)
 void CHeadingCluster::Recalculate()
 {
     TSL_ASSERT(!headings.IsEmpty());
-    Tsl::CArray<const CHeadingStatistics*> records;
-    for (const Tsl::CPtr<CHeadingHypothesis>& heading : headings) {
-        records.Add(&heading->GetStatistics());
+    if (tally == nullptr) {
+        tally = std::make_unique<CHeadingStatisticsTally>();
+        for (const Tsl::CPtr<CHeadingHypothesis>& heading : headings) {
+            tally->Add(heading->GetStatistics());
+        }
     }
-    statistics = CHeadingStatistics::CombineCluster(records);
+    statistics = tally->Combine();
     CalcFlags();
     CalcSpread();
 }

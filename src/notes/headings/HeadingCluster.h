@@ -3,9 +3,14 @@
 #include "pagemodel/results/HeadingHypothesis.h"
 #include "tessil/DynamicBitSet.h"
 
+#include <memory>
+
 namespace Lumora {
 
 class CBriefLineAllocator;
+class CHeadingCluster;
+
+using CHeadingClusters = Tsl::CArray<Tsl::CPtr<CHeadingCluster>>;
 
 /// Headings of one kind, such as all chapter titles: their combined measurements, how they are emphasised, how far
 /// they reach through the document, the numbering lines that stand above some of them, and finally their level.
@@ -16,7 +21,7 @@ public:
 
     CHeadingCluster(const CBriefLineAllocator& document, Tsl::CPtr<CHeadingHypothesis> heading);
     /// Takes the headings and numerators of the group, which is left empty.
-    CHeadingCluster(const CBriefLineAllocator& document, Tsl::CArray<Tsl::CPtr<CHeadingCluster>>& group);
+    CHeadingCluster(const CBriefLineAllocator& document, CHeadingClusters& group);
 
     const CHeadingStatistics& GetStatistics() const { return statistics; }
     bool IsBodySized() const { return isBodySized; }
@@ -38,6 +43,8 @@ public:
 private:
     const CBriefLineAllocator& document;
     CHeadingStatistics statistics;
+    // What the statistics are made of; only a cluster that was joined from others, or measured again, has it.
+    std::unique_ptr<CHeadingStatisticsTally> tally;
     bool isBodySized = false;
     bool isEmphasised = false;
     bool isCentredEmphasised = false;
@@ -46,12 +53,11 @@ private:
     CHeadingHypotheses numerators;
     int level = NoLevel;
 
+    void JoinHeadings(const CHeadingClusters& group);
     void Recalculate();
     void CalcFlags();
     void CalcSpread();
 };
-
-using CHeadingClusters = Tsl::CArray<Tsl::CPtr<CHeadingCluster>>;
 
 /// Orders headings by their page and their place on it.
 void SortByPlace(CHeadingHypotheses& headings);

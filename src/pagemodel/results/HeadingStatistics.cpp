@@ -7,7 +7,6 @@
 #include "util/ValueDistribution.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace Lumora {
 
@@ -20,187 +19,311 @@ const Tsl::rational LinesAboveQuantile(4, 5);
 
 using CRecords = std::span<const CHeadingStatistics* const>;
 using CField = std::int32_t CHeadingStatistics::*;
-using CFlag = bool CHeadingStatistics::*;
-using CWeight = std::function<int(const CHeadingStatistics&)>;
 
-int CharWeight(const CHeadingStatistics& record)
+// The weight of a record in a median: its letters, its headings, or one for every record.
+enum class Weight { Chars, Paragraphs, One };
+
+bool IsPositive(const CHeadingStatistics& record, CField field)
 {
-    return record.charCount;
+    return record.*field > 0;
 }
 
-int ParagraphWeight(const CHeadingStatistics& record)
+int WeightOf(const CHeadingStatistics& record, Weight weight)
 {
-    return record.paragraphCount;
-}
-
-// The weighted median of a field over the records that the filter admits; 0 when it admits none.
-template<class Filter>
-int WeightedMedian(CRecords records, CField field, const CWeight& weight, Filter admits)
-{
-    CValueDistribution values;
-    for (const CHeadingStatistics* record : records) {
-        if (admits(*record) && weight(*record) > 0) {
-            values.AddUnsorted(record->*field, weight(*record));
-        }
+    switch (weight) {
+    case Weight::Chars:
+        return record.charCount;
+    case Weight::Paragraphs:
+        return record.paragraphCount;
+    case Weight::One:
+        return 1;
     }
-    if (values.IsEmpty()) {
-        return 0;
-    }
-    values.Normalise();
-    return values.Median();
-}
-
-int WeightedMedian(CRecords records, CField field, const CWeight& weight)
-{
-    return WeightedMedian(records, field, weight, [](const CHeadingStatistics&) { return true; });
-}
-
-// The weight of the records that have the flag set.
-int WeightWith(CRecords records, CFlag flag, const CWeight& weight)
-{
-    int sum = 0;
-    for (const CHeadingStatistics* record : records) {
-        if (record->*flag) {
-            sum += weight(*record);
-        }
-    }
-    return sum;
-}
-
-bool AnyHas(CRecords records, CFlag flag)
-{
-    return std::ranges::any_of(records, [flag](const CHeadingStatistics* record) { return record->*flag; });
-}
-
-int Sum(CRecords records, CField field)
-{
-    int sum = 0;
-    for (const CHeadingStatistics* record : records) {
-        sum += record->*field;
-    }
-    return sum;
-}
-
-int CommonOutlineLevel(CRecords records)
-{
-    int level = CHeadingStatistics::NoOutlineLevel;
-    for (const CHeadingStatistics* record : records) {
-        if (record->HasOutlineLevel()) {
-            TSL_ASSERT(level == CHeadingStatistics::NoOutlineLevel || level == record->outlineLevel);
-            level = record->outlineLevel;
-        }
-    }
-    return level;
+    TSL_FAIL();
 }
 
 // What a cluster and a merged heading both take from their parts, weighed by their letters.
 CHeadingStatistics CombineGeneral(CRecords records)
 {
-    TSL_ASSERT(!records.empty());
+    CHeadingStatisticsTally tally;
     for (const CHeadingStatistics* record : records) {
-        TSL_ASSERT(record->charCount >= 1);
+        tally.Add(*record);
+    }
+    return tally.CombineGeneral();
+}
+
+} // namespace
+
+// Which records a median counts, by which field and with which weight.
+struct CHeadingStatisticsTally::CMedianRule {
+    Median median;
+    CField field;
+    Weight weight;
+    bool (*admits)(const CHeadingStatistics&);
+};
+
+const CHeadingStatisticsTally::CMedianRule CHeadingStatisticsTally::MedianRules[] = {
+    {FontSizeMedian, &CHeadingStatistics::fontSize, Weight::Chars, [](const CHeadingStatistics&) { return true; }},
+    {SecondFontSizeMedian, &CHeadingStatistics::secondFontSize, Weight::Chars,
+     [](const CHeadingStatistics&) { return true; }},
+    {BodyFontSizeMedian, &CHeadingStatistics::bodyFontSize, Weight::Chars,
+     [](const CHeadingStatistics& record) { return record.bodyFontSize > 0; }},
+    {BodySecondFontSizeMedian, &CHeadingStatistics::bodySecondFontSize, Weight::Chars,
+     [](const CHeadingStatistics& record) { return record.bodySecondFontSize >= 1; }},
+    {LinesAboveQuantileMedian, &CHeadingStatistics::linesAbove, Weight::One,
+     [](const CHeadingStatistics&) { return true; }},
+    {PrevFontSizeMedian, &CHeadingStatistics::prevFontSize, Weight::Paragraphs,
+     [](const CHeadingStatistics& record) { return IsPositive(record, &CHeadingStatistics::prevFontSize); }},
+    {NextFontSizeMedian, &CHeadingStatistics::nextFontSize, Weight::Paragraphs,
+     [](const CHeadingStatistics& record) { return IsPositive(record, &CHeadingStatistics::nextFontSize); }},
+    {NextSecondFontSizeMedian, &CHeadingStatistics::nextSecondFontSize, Weight::Paragraphs,
+     [](const CHeadingStatistics& record) { return IsPositive(record, &CHeadingStatistics::nextSecondFontSize); }},
+    {GapBeforeMedian, &CHeadingStatistics::gapBefore, Weight::Paragraphs,
+     [](const CHeadingStatistics& record) { return IsPositive(record, &CHeadingStatistics::gapBefore); }},
+    {GapAfterMedian, &CHeadingStatistics::gapAfter, Weight::Paragraphs,
+     [](const CHeadingStatistics& record) { return IsPositive(record, &CHeadingStatistics::gapAfter); }},
+    {LeftOffsetMedian, &CHeadingStatistics::leftOffset, Weight::Paragraphs,
+     [](const CHeadingStatistics& record) { return record.hasBodyInfo; }},
+    {RightOffsetMedian, &CHeadingStatistics::rightOffset, Weight::Paragraphs,
+     [](const CHeadingStatistics& record) { return record.hasBodyInfo; }},
+    {NumberingDepthMedian, &CHeadingStatistics::numberingDepth, Weight::Paragraphs,
+     [](const CHeadingStatistics&) { return true; }},
+};
+
+void CHeadingStatisticsTally::CWeights::Add(int value, int weight)
+{
+    if (weight == 0) {
+        return;
+    }
+    isSorted = isSorted && (pairs.empty() || pairs.back().value < value);
+    pairs.push_back({value, weight});
+}
+
+void CHeadingStatisticsTally::CWeights::Remove(int value, int weight)
+{
+    if (weight == 0) {
+        return;
+    }
+    Sort();
+    const auto place = std::ranges::lower_bound(pairs, value, {}, &CValueDistribution::CPair::value);
+    TSL_ASSERT(place != pairs.end() && place->value == value && place->count >= weight);
+    place->count -= weight;
+    if (place->count == 0) {
+        pairs.erase(place);
+    }
+}
+
+void CHeadingStatisticsTally::CWeights::Join(const CWeights& other)
+{
+    for (const CValueDistribution::CPair& pair : other.pairs) {
+        Add(pair.value, pair.count);
+    }
+}
+
+void CHeadingStatisticsTally::CWeights::Sort()
+{
+    if (isSorted) {
+        return;
+    }
+    std::ranges::sort(pairs, {}, &CValueDistribution::CPair::value);
+    int size = 0;
+    for (const CValueDistribution::CPair pair : pairs) {
+        if (size > 0 && pairs[size - 1].value == pair.value) {
+            pairs[size - 1].count += pair.count;
+        } else {
+            pairs[size++] = pair;
+        }
+    }
+    pairs.resize(size);
+    isSorted = true;
+}
+
+CValueDistribution CHeadingStatisticsTally::CWeights::Distribution() const
+{
+    TSL_ASSERT(isSorted);
+    CValueDistribution distribution;
+    for (const CValueDistribution::CPair& pair : pairs) {
+        distribution.Add(pair.value, pair.count);
+    }
+    return distribution;
+}
+
+void CHeadingStatisticsTally::Add(const CHeadingStatistics& record)
+{
+    TSL_ASSERT(record.charCount >= 1);
+    Count(record, 1);
+}
+
+void CHeadingStatisticsTally::Remove(const CHeadingStatistics& record)
+{
+    TSL_ASSERT(records > 0);
+    Count(record, -1);
+}
+
+void CHeadingStatisticsTally::Count(const CHeadingStatistics& record, int sign)
+{
+    records += sign;
+    charCount += sign * record.charCount;
+    lineCount += sign * record.lineCount;
+    paragraphCount += sign * record.paragraphCount;
+    longParagraphCount += sign * record.longParagraphCount;
+    heightSum += sign * (std::int64_t{record.lineHeight} * record.lineCount);
+    const int chars = sign * record.charCount;
+    attribute1Chars += record.hasLetterAttribute1 ? chars : 0;
+    attribute20Chars += record.hasLetterAttribute20 ? chars : 0;
+    upperCaseChars += record.isUpperCase ? chars : 0;
+    digitsOnlyChars += record.isDigitsOnly ? chars : 0;
+    consistentRecords += record.isFontSummaryConsistent ? sign : 0;
+    roleMarkedRecords += record.isRoleMarked ? sign : 0;
+    bodyInfoRecords += record.hasBodyInfo ? sign : 0;
+    if (record.hasBodyInfo) {
+        centredParagraphs += record.isCentred ? sign * record.paragraphCount : 0;
+        offCentreParagraphs += record.isOffCentre ? sign * record.paragraphCount : 0;
+    }
+    CountOutlineLevel(record.outlineLevel, sign);
+    CountKeyword(record.keywordIndex, sign, sign * record.paragraphCount);
+    for (const CMedianRule& rule : MedianRules) {
+        const int weight = WeightOf(record, rule.weight);
+        if (!rule.admits(record) || weight <= 0) {
+            continue;
+        }
+        if (sign > 0) {
+            medians[rule.median].Add(record.*rule.field, weight);
+        } else {
+            medians[rule.median].Remove(record.*rule.field, weight);
+        }
+    }
+}
+
+void CHeadingStatisticsTally::CountOutlineLevel(std::int32_t level, int count)
+{
+    if (level == CHeadingStatistics::NoOutlineLevel || count == 0) {
+        return;
+    }
+    if (count > 0) {
+        TSL_ASSERT(outlinedRecords == 0 || outlineLevel == level);
+        outlineLevel = level;
+    }
+    outlinedRecords += count;
+    if (outlinedRecords == 0) {
+        outlineLevel = CHeadingStatistics::NoOutlineLevel;
+    }
+}
+
+void CHeadingStatisticsTally::CountKeyword(std::int32_t index, int recordCount, int weight)
+{
+    const auto place = std::ranges::find(keywords, index, &CKeyword::index);
+    if (place == keywords.end()) {
+        TSL_ASSERT(recordCount > 0);
+        keywords.push_back({index, recordCount, weight});
+        return;
+    }
+    place->records += recordCount;
+    place->weight += weight;
+    if (place->records == 0) {
+        keywords.erase(place);
+    }
+}
+
+void CHeadingStatisticsTally::Join(const CHeadingStatisticsTally& other)
+{
+    records += other.records;
+    charCount += other.charCount;
+    lineCount += other.lineCount;
+    paragraphCount += other.paragraphCount;
+    longParagraphCount += other.longParagraphCount;
+    heightSum += other.heightSum;
+    attribute1Chars += other.attribute1Chars;
+    attribute20Chars += other.attribute20Chars;
+    upperCaseChars += other.upperCaseChars;
+    digitsOnlyChars += other.digitsOnlyChars;
+    consistentRecords += other.consistentRecords;
+    roleMarkedRecords += other.roleMarkedRecords;
+    bodyInfoRecords += other.bodyInfoRecords;
+    centredParagraphs += other.centredParagraphs;
+    offCentreParagraphs += other.offCentreParagraphs;
+    CountOutlineLevel(other.outlineLevel, other.outlinedRecords);
+    for (const CKeyword& keyword : other.keywords) {
+        CountKeyword(keyword.index, keyword.records, keyword.weight);
+    }
+    for (int m = 0; m < MedianCount; ++m) {
+        medians[m].Join(other.medians[m]);
+    }
+}
+
+int CHeadingStatisticsTally::MedianOf(Median median) const
+{
+    return medians[median].IsEmpty() ? 0 : medians[median].Distribution().Median();
+}
+
+CHeadingStatistics CHeadingStatisticsTally::CombineGeneral()
+{
+    TSL_ASSERT(records > 0);
+    for (CWeights& weights : medians) {
+        weights.Sort();
     }
     CHeadingStatistics combined;
-    combined.charCount = Sum(records, &CHeadingStatistics::charCount);
-    combined.lineCount = Sum(records, &CHeadingStatistics::lineCount);
+    combined.charCount = charCount;
+    combined.lineCount = lineCount;
     TSL_ASSERT(combined.charCount >= 1 && combined.lineCount >= 1);
-    combined.fontSize = WeightedMedian(records, &CHeadingStatistics::fontSize, CharWeight);
-    combined.secondFontSize = WeightedMedian(records, &CHeadingStatistics::secondFontSize, CharWeight);
-    const int chars = combined.charCount;
-    combined.hasLetterAttribute1 =
-        2 * WeightWith(records, &CHeadingStatistics::hasLetterAttribute1, CharWeight) > chars;
-    combined.hasLetterAttribute20 =
-        2 * WeightWith(records, &CHeadingStatistics::hasLetterAttribute20, CharWeight) > chars;
-    combined.isUpperCase = 2 * WeightWith(records, &CHeadingStatistics::isUpperCase, CharWeight) > chars;
-    combined.isDigitsOnly = 5 * WeightWith(records, &CHeadingStatistics::isDigitsOnly, CharWeight) > 4 * chars;
-    combined.isFontSummaryConsistent = AnyHas(records, &CHeadingStatistics::isFontSummaryConsistent);
-    combined.isRoleMarked = AnyHas(records, &CHeadingStatistics::isRoleMarked);
-    std::int64_t heightSum = 0;
-    for (const CHeadingStatistics* record : records) {
-        heightSum += std::int64_t{record->lineHeight} * record->lineCount;
-    }
-    combined.lineHeight = RoundDiv(heightSum, combined.lineCount);
-    combined.bodyFontSize = WeightedMedian(records, &CHeadingStatistics::bodyFontSize, CharWeight,
-                                           [](const CHeadingStatistics& record) { return record.bodyFontSize > 0; });
-    combined.bodySecondFontSize =
-        WeightedMedian(records, &CHeadingStatistics::bodySecondFontSize, CharWeight,
-                       [](const CHeadingStatistics& record) { return record.bodySecondFontSize >= 1; });
-    combined.outlineLevel = CommonOutlineLevel(records);
+    combined.fontSize = MedianOf(FontSizeMedian);
+    combined.secondFontSize = MedianOf(SecondFontSizeMedian);
+    combined.hasLetterAttribute1 = 2 * attribute1Chars > charCount;
+    combined.hasLetterAttribute20 = 2 * attribute20Chars > charCount;
+    combined.isUpperCase = 2 * upperCaseChars > charCount;
+    combined.isDigitsOnly = 5 * digitsOnlyChars > 4 * charCount;
+    combined.isFontSummaryConsistent = consistentRecords > 0;
+    combined.isRoleMarked = roleMarkedRecords > 0;
+    combined.lineHeight = RoundDiv(heightSum, lineCount);
+    combined.bodyFontSize = MedianOf(BodyFontSizeMedian);
+    combined.bodySecondFontSize = MedianOf(BodySecondFontSizeMedian);
+    combined.outlineLevel = outlineLevel;
     return combined;
 }
 
-int PositiveMedian(CRecords records, CField field)
-{
-    return WeightedMedian(records, field, ParagraphWeight,
-                          [field](const CHeadingStatistics& record) { return record.*field > 0; });
-}
-
 // The keyword that the most headings carry; on a tie the smaller index, so that no keyword wins over one.
-int PrevailingKeyword(CRecords records)
+int CHeadingStatisticsTally::PrevailingKeyword() const
 {
     int best = CHeadingStatistics::NoKeyword;
     int bestWeight = -1;
-    for (const CHeadingStatistics* candidate : records) {
-        int weight = 0;
-        for (const CHeadingStatistics* record : records) {
-            if (record->keywordIndex == candidate->keywordIndex) {
-                weight += record->paragraphCount;
-            }
-        }
-        if (weight > bestWeight || (weight == bestWeight && candidate->keywordIndex < best)) {
-            best = candidate->keywordIndex;
-            bestWeight = weight;
+    for (const CKeyword& keyword : keywords) {
+        if (keyword.weight > bestWeight || (keyword.weight == bestWeight && keyword.index < best)) {
+            best = keyword.index;
+            bestWeight = keyword.weight;
         }
     }
     return best;
 }
 
-void CombineClusterPlacement(CRecords records, CHeadingStatistics& combined)
+CHeadingStatistics CHeadingStatisticsTally::Combine()
 {
-    const auto hasBody = [](const CHeadingStatistics& record) { return record.hasBodyInfo; };
-    combined.hasBodyInfo = AnyHas(records, &CHeadingStatistics::hasBodyInfo);
-    combined.leftOffset = WeightedMedian(records, &CHeadingStatistics::leftOffset, ParagraphWeight, hasBody);
-    combined.rightOffset = WeightedMedian(records, &CHeadingStatistics::rightOffset, ParagraphWeight, hasBody);
-    int centred = 0;
-    int offCentre = 0;
-    for (const CHeadingStatistics* record : records) {
-        if (record->hasBodyInfo) {
-            centred += record->isCentred ? record->paragraphCount : 0;
-            offCentre += record->isOffCentre ? record->paragraphCount : 0;
-        }
-    }
-    combined.isCentred = 2 * centred > combined.paragraphCount && 3 * offCentre < centred;
-    combined.isOffCentre = 2 * offCentre > combined.paragraphCount && 3 * centred < offCentre;
+    CHeadingStatistics combined = CombineGeneral();
+    combined.paragraphCount = paragraphCount;
+    TSL_ASSERT(combined.paragraphCount >= 1);
+    combined.longParagraphCount = longParagraphCount;
+    combined.linesAbove = medians[LinesAboveQuantileMedian].Distribution().Quantile(LinesAboveQuantile);
+    combined.prevFontSize = MedianOf(PrevFontSizeMedian);
+    combined.nextFontSize = MedianOf(NextFontSizeMedian);
+    combined.nextSecondFontSize = MedianOf(NextSecondFontSizeMedian);
+    combined.gapBefore = MedianOf(GapBeforeMedian);
+    combined.gapAfter = MedianOf(GapAfterMedian);
+    combined.hasBodyInfo = bodyInfoRecords > 0;
+    combined.leftOffset = MedianOf(LeftOffsetMedian);
+    combined.rightOffset = MedianOf(RightOffsetMedian);
+    combined.isCentred = 2 * centredParagraphs > combined.paragraphCount && 3 * offCentreParagraphs < centredParagraphs;
+    combined.isOffCentre =
+        2 * offCentreParagraphs > combined.paragraphCount && 3 * centredParagraphs < offCentreParagraphs;
+    combined.numberingDepth = MedianOf(NumberingDepthMedian);
+    combined.keywordIndex = PrevailingKeyword();
+    return combined;
 }
-
-void CombineClusterNeighbours(CRecords records, CHeadingStatistics& combined)
-{
-    CValueDistribution linesAbove;
-    for (const CHeadingStatistics* record : records) {
-        linesAbove.AddUnsorted(record->linesAbove);
-    }
-    linesAbove.Normalise();
-    combined.linesAbove = linesAbove.Quantile(LinesAboveQuantile);
-    combined.prevFontSize = PositiveMedian(records, &CHeadingStatistics::prevFontSize);
-    combined.nextFontSize = PositiveMedian(records, &CHeadingStatistics::nextFontSize);
-    combined.nextSecondFontSize = PositiveMedian(records, &CHeadingStatistics::nextSecondFontSize);
-    combined.gapBefore = PositiveMedian(records, &CHeadingStatistics::gapBefore);
-    combined.gapAfter = PositiveMedian(records, &CHeadingStatistics::gapAfter);
-}
-
-} // namespace
 
 CHeadingStatistics CHeadingStatistics::CombineCluster(CRecords records)
 {
-    CHeadingStatistics combined = CombineGeneral(records);
-    combined.paragraphCount = Sum(records, &CHeadingStatistics::paragraphCount);
-    TSL_ASSERT(combined.paragraphCount >= 1);
-    combined.longParagraphCount = Sum(records, &CHeadingStatistics::longParagraphCount);
-    CombineClusterNeighbours(records, combined);
-    CombineClusterPlacement(records, combined);
-    combined.numberingDepth = WeightedMedian(records, &CHeadingStatistics::numberingDepth, ParagraphWeight);
-    combined.keywordIndex = PrevailingKeyword(records);
-    return combined;
+    CHeadingStatisticsTally tally;
+    for (const CHeadingStatistics* record : records) {
+        tally.Add(*record);
+    }
+    return tally.Combine();
 }
 
 CHeadingStatistics CHeadingStatistics::CombineMerged(const CHeadingStatistics& first, const CHeadingStatistics& second)

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "util/ValueDistribution.h"
+
+#include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace Tsl {
 class CArchive;
@@ -72,6 +76,92 @@ struct CHeadingStatistics {
     void Serialize(Tsl::CArchive& archive);
 
     friend bool operator==(const CHeadingStatistics&, const CHeadingStatistics&) = default;
+};
+
+/// What the record of a cluster is made of: the sums, the weighted counts and, for each median, the weight of each
+/// value over the cluster's headings. Clusters are joined, and headings taken out of them, without going over every
+/// heading again, which matters where the headings of all earlier batches come back as a few large clusters. The
+/// record made from it is the one that combining all the headings' records makes.
+class CHeadingStatisticsTally {
+public:
+    /// Every record must have letters, and records with an outline level must agree on it.
+    void Add(const CHeadingStatistics& record);
+    /// The record must have been added.
+    void Remove(const CHeadingStatistics& record);
+    void Join(const CHeadingStatisticsTally& other);
+    /// The record of a cluster; at least one record must be in the tally.
+    CHeadingStatistics Combine();
+    /// Only the fields that a heading merged from its parts takes from all of them alike.
+    CHeadingStatistics CombineGeneral();
+
+private:
+    // The weight of each value, sorted by value with none of weight 0 once it is sorted.
+    class CWeights {
+    public:
+        void Add(int value, int weight);
+        void Remove(int value, int weight);
+        void Join(const CWeights& other);
+        void Sort();
+        bool IsEmpty() const { return pairs.empty(); }
+        CValueDistribution Distribution() const;
+
+    private:
+        std::vector<CValueDistribution::CPair> pairs;
+        bool isSorted = true;
+    };
+    struct CKeyword {
+        std::int32_t index = 0;
+        int records = 0;
+        int weight = 0;
+    };
+
+    enum Median {
+        FontSizeMedian,
+        SecondFontSizeMedian,
+        BodyFontSizeMedian,
+        BodySecondFontSizeMedian,
+        LinesAboveQuantileMedian,
+        PrevFontSizeMedian,
+        NextFontSizeMedian,
+        NextSecondFontSizeMedian,
+        GapBeforeMedian,
+        GapAfterMedian,
+        LeftOffsetMedian,
+        RightOffsetMedian,
+        NumberingDepthMedian,
+        MedianCount
+    };
+    struct CMedianRule;
+    static const CMedianRule MedianRules[];
+
+    int records = 0;
+    std::int32_t charCount = 0;
+    std::int32_t lineCount = 0;
+    std::int32_t paragraphCount = 0;
+    std::int32_t longParagraphCount = 0;
+    std::int64_t heightSum = 0;
+    // Letters of the records with each flag.
+    int attribute1Chars = 0;
+    int attribute20Chars = 0;
+    int upperCaseChars = 0;
+    int digitsOnlyChars = 0;
+    // Records with each flag.
+    int consistentRecords = 0;
+    int roleMarkedRecords = 0;
+    int bodyInfoRecords = 0;
+    int outlinedRecords = 0;
+    std::int32_t outlineLevel = CHeadingStatistics::NoOutlineLevel;
+    // Headings, by their paragraph counts, of the records with the page's body bounds that are centred or not.
+    int centredParagraphs = 0;
+    int offCentreParagraphs = 0;
+    std::array<CWeights, MedianCount> medians;
+    std::vector<CKeyword> keywords;
+
+    void Count(const CHeadingStatistics& record, int sign);
+    void CountOutlineLevel(std::int32_t level, int count);
+    void CountKeyword(std::int32_t index, int records, int weight);
+    int MedianOf(Median median) const;
+    int PrevailingKeyword() const;
 };
 
 } // namespace Lumora

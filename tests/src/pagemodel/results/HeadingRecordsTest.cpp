@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Lumora {
 namespace {
@@ -164,6 +165,74 @@ TEST(HeadingRecords, AClusterTakesTheMedianSizeAndTheKeywordOfMostHeadings)
     const CHeadingStatistics third = OneHeading(180, 0, 3);
     const CHeadingStatistics* conflicting[] = {&second, &third};
     EXPECT_THROW(CHeadingStatistics::CombineCluster(conflicting), Tsl::CInternalError);
+}
+
+// Headings that differ, among themselves, in every field that a cluster combines, with weights of 1 and 2.
+CHeadingStatistics VariedHeading(int i)
+{
+    CHeadingStatistics record;
+    record.fontSize = 100 + 10 * (i % 3);
+    record.secondFontSize = 20 + i % 4;
+    record.hasLetterAttribute1 = i % 2 == 0;
+    record.hasLetterAttribute20 = i % 3 == 0;
+    record.isFontSummaryConsistent = i == 4;
+    record.isUpperCase = i % 4 != 0;
+    record.isDigitsOnly = i % 5 == 0;
+    record.paragraphCount = 1 + i % 2;
+    record.lineCount = 1 + i % 3;
+    record.charCount = 5 + i;
+    record.longParagraphCount = i % 3 == 2 ? 1 : 0;
+    record.lineHeight = 300 + 7 * i;
+    record.linesAbove = i % 5;
+    record.prevFontSize = 50 * (i % 3);
+    record.nextFontSize = 40 * (i % 4);
+    record.nextSecondFontSize = 3 * (i % 2);
+    record.bodyFontSize = 100 * (i % 3);
+    record.bodySecondFontSize = i % 4;
+    record.gapBefore = 90 * (i % 3);
+    record.gapAfter = 60 * (i % 5);
+    record.hasBodyInfo = i % 3 != 0;
+    record.leftOffset = 25 * (i % 4) - 30;
+    record.rightOffset = 11 * i;
+    record.isCentred = i % 4 == 0;
+    record.isOffCentre = i % 4 == 1;
+    record.numberingDepth = i % 3;
+    record.keywordIndex = i % 3 == 0 ? 1 : CHeadingStatistics::NoKeyword;
+    record.isRoleMarked = i == 7;
+    return record;
+}
+
+TEST(HeadingRecords, AClusterJoinedFromOthersAndThinnedTakesTheRecordOfTheHeadingsLeft)
+{
+    std::vector<CHeadingStatistics> records;
+    for (int i = 0; i < 12; ++i) {
+        records.push_back(VariedHeading(i));
+    }
+    records[2].outlineLevel = 2;
+    CHeadingStatisticsTally first;
+    CHeadingStatisticsTally second;
+    for (int i = 0; i < 12; ++i) {
+        (i < 6 ? first : second).Add(records[i]);
+    }
+    first.Join(second);
+    for (const int taken : {2, 4, 7, 9}) {
+        first.Remove(records[taken]);
+    }
+    std::vector<const CHeadingStatistics*> left;
+    for (const int kept : {0, 1, 3, 5, 6, 8, 10, 11}) {
+        left.push_back(&records[kept]);
+    }
+    const CHeadingStatistics combined = first.Combine();
+    EXPECT_EQ(combined, CHeadingStatistics::CombineCluster(left));
+    EXPECT_EQ(combined.outlineLevel, CHeadingStatistics::NoOutlineLevel);
+    EXPECT_FALSE(combined.isRoleMarked);
+
+    // With the heading of level 2 gone, one of level 3 may join.
+    CHeadingStatistics third = VariedHeading(12);
+    third.outlineLevel = 3;
+    first.Add(third);
+    left.push_back(&third);
+    EXPECT_EQ(first.Combine(), CHeadingStatistics::CombineCluster(left));
 }
 
 TEST(HeadingRecords, ContentsRecordsKeepOnlyWhatOutlivesTheBatch)
