@@ -25,6 +25,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace Lumora {
@@ -300,35 +301,45 @@ struct CTocFinder::CLinks {
     }
 };
 
-// The areas by the length of their texts: an entry is compared only with the areas whose length one of its texts
-// may match, which in a long document are few of them. An entry of an earlier batch may link only to an area of
-// this one, so it looks only among those.
+// The areas by their texts, and the texts by their lengths: an entry is compared only with the texts whose length
+// one of its texts may match, which in a long document are few of them, and with each text once, however many
+// headings read the same. An entry of an earlier batch may link only to an area of this one, so it looks only among
+// those.
 class CTocFinder::CAreasByLength {
 public:
     explicit CAreasByLength(std::span<const CTocArea> areas)
     {
-        lengths.reserve(areas.size());
-        texts.reserve(areas.size());
+        std::unordered_map<std::u16string_view, int> textIndexes;
         for (int a = 0; a < std::ssize(areas); ++a) {
-            lengths.emplace_back(areas[a].text.Length(), a);
-            if (areas[a].IsCurrent()) {
-                currentLengths.emplace_back(areas[a].text.Length(), a);
+            const std::u16string_view text = areas[a].text.View();
+            const auto [place, isNew] = textIndexes.try_emplace(text, static_cast<int>(texts.size()));
+            if (isNew) {
+                texts.emplace_back(text);
+                areasOfText.emplace_back();
+                currentAreasOfText.emplace_back();
+                lengths.emplace_back(static_cast<int>(text.size()), place->second);
             }
-            texts.emplace_back(areas[a].text);
+            areasOfText[place->second].push_back(a);
+            if (areas[a].IsCurrent()) {
+                if (currentAreasOfText[place->second].empty()) {
+                    currentLengths.emplace_back(static_cast<int>(text.size()), place->second);
+                }
+                currentAreasOfText[place->second].push_back(a);
+            }
         }
         std::ranges::sort(lengths);
         std::ranges::sort(currentLengths);
     }
 
-    const CCountedText& TextOf(int area) const { return texts[area]; }
-
-    /// In the order of the areas; of this batch's areas only, or of all.
-    std::vector<int> FindFitting(std::span<const Tsl::CUnicodeString> texts, bool onlyCurrent) const
+    /// The areas whose texts fit one of the texts by length and pass the test, in the order of the areas; of this
+    /// batch's areas only, or of all.
+    template<class Test>
+    std::vector<int> FindFitting(std::span<const Tsl::CUnicodeString> forms, bool onlyCurrent, Test passes) const
     {
         const std::vector<std::pair<int, int>>& among = onlyCurrent ? currentLengths : lengths;
         std::vector<int> fitting;
-        for (const Tsl::CUnicodeString& text : texts) {
-            const auto [shortest, longest] = MatchingLengths(text.Length());
+        for (const Tsl::CUnicodeString& form : forms) {
+            const auto [shortest, longest] = MatchingLengths(form.Length());
             for (auto entry = std::ranges::lower_bound(among, std::pair(shortest, 0));
                  entry != among.end() && entry->first <= longest; ++entry) {
                 fitting.push_back(entry->second);
@@ -336,14 +347,25 @@ public:
         }
         std::ranges::sort(fitting);
         fitting.erase(std::unique(fitting.begin(), fitting.end()), fitting.end());
-        return fitting;
+        std::vector<int> found;
+        for (const int text : fitting) {
+            if (passes(texts[text])) {
+                const std::vector<int>& areas = onlyCurrent ? currentAreasOfText[text] : areasOfText[text];
+                found.insert(found.end(), areas.begin(), areas.end());
+            }
+        }
+        std::ranges::sort(found);
+        return found;
     }
 
 private:
-    // The length of an area's text, and the area: of all areas, and of those of this batch.
+    // The different texts of the areas, and the areas that read each of them, of all and of this batch's.
+    std::vector<CCountedText> texts;
+    std::vector<std::vector<int>> areasOfText;
+    std::vector<std::vector<int>> currentAreasOfText;
+    // The length of a text, and the text: of all texts, and of those that an area of this batch reads.
     std::vector<std::pair<int, int>> lengths;
     std::vector<std::pair<int, int>> currentLengths;
-    std::vector<CCountedText> texts;
 };
 
 void CTocFinder::Find()
@@ -530,10 +552,10 @@ int CTocFinder::FindTitleTarget(int itemIndex, int previousPage, std::span<const
     const CTitleForms forms(item.title, unlabelled, item.shorterTitles.Span());
     int best = -1;
     int bestDistance = 0;
-    for (const int a : areasByLength.FindFitting(forms.Texts(), !item.IsCurrent())) {
+    const auto matches = [&forms](const CCountedText& text) { return forms.Match(text); };
+    for (const int a : areasByLength.FindFitting(forms.Texts(), !item.IsCurrent(), matches)) {
         const CTocArea& area = areas[a];
-        if (links.itemOfArea[a] >= 0 || (!item.IsCurrent() && !area.IsCurrent()) ||
-            !forms.Match(areasByLength.TextOf(a))) {
+        if (links.itemOfArea[a] >= 0) {
             continue;
         }
         links.candidates[itemIndex].Add(a);
@@ -628,27 +650,34 @@ void CTocFinder::ShareLabels(const CLinks& links)
 
 void CTocFinder::StoreAndHandOver()
 {
+    // The records of each page of the batch, found by the page's id in one pass over those of the whole document.
+    std::unordered_map<int, int> slotOfPage;
     for (const CBriefPage* page : document.GetPages()) {
-        if (!page->IsBuiltFromLoadedPage()) {
-            continue;
+        if (page->IsBuiltFromLoadedPage()) {
+            slotOfPage.try_emplace(page->GetPageValue(), static_cast<int>(slotOfPage.size()));
         }
-        Tsl::CArray<CTocItem> pageItems;
-        for (const CTocItem& item : items) {
-            if (item.pageId == page->GetPageValue()) {
-                pageItems.Add(item);
-                pageItems.Last().ClearTransient();
-            }
+    }
+    std::vector<Tsl::CArray<CTocItem>> pageItems(slotOfPage.size());
+    for (const CTocItem& item : items) {
+        if (const auto slot = slotOfPage.find(item.pageId); slot != slotOfPage.end()) {
+            pageItems[slot->second].Add(item);
+            pageItems[slot->second].Last().ClearTransient();
         }
-        Tsl::CArray<CTocArea> pageAreas;
-        for (const CTocArea& area : areas) {
-            if (area.pageId == page->GetPageValue()) {
-                pageAreas.Add(area);
-                pageAreas.Last().lines.DeleteAll();
-            }
+    }
+    std::vector<Tsl::CArray<CTocArea>> pageAreas(slotOfPage.size());
+    for (const CTocArea& area : areas) {
+        if (const auto slot = slotOfPage.find(area.pageId); slot != slotOfPage.end()) {
+            pageAreas[slot->second].Add(area);
+            pageAreas[slot->second].Last().lines.DeleteAll();
         }
-        CStoredTocRecords& stored = document.GetPageStorage(page->GetPageIndex()).toc;
-        stored.SetItems(pageItems);
-        stored.SetAreas(pageAreas);
+    }
+    for (const CBriefPage* page : document.GetPages()) {
+        if (page->IsBuiltFromLoadedPage()) {
+            const int slot = slotOfPage.at(page->GetPageValue());
+            CStoredTocRecords& stored = document.GetPageStorage(page->GetPageIndex()).toc;
+            stored.SetItems(pageItems[slot]);
+            stored.SetAreas(pageAreas[slot]);
+        }
     }
     // The write-out marks only the entries and targets of this batch's pages; those of other batches stay in their
     // pages' storage.
