@@ -9,6 +9,7 @@
 #include "paragraphs/document/ParagraphSpaceAfterBeforeProcessor.h"
 #include "paragraphs/horizontal/OldParagraphHorizontalParamsProcessor.h"
 #include "paragraphs/horizontal/ParagraphHorizontalParamsProcessor.h"
+#include "paragraphs/stream/SectionContinuations.h"
 #include "paragraphs/stream/TextStreamItemsCollector.h"
 #include "tabs/positions/TabPosClusters.h"
 #include "tessil/Errors.h"
@@ -28,9 +29,10 @@ void CDocumentParagraphParamsProcessor::Process()
 
 void CDocumentParagraphParamsProcessor::CollectItems()
 {
+    const CSectionContinuations continuations(batch.GetDocumentStructure());
     for (const CBriefPage* page : batch.GetPages()) {
         if (page->IsLoaded()) {
-            CTextStreamItemsCollector(*page, items).Collect();
+            CTextStreamItemsCollector(*page, continuations, items).Collect();
         }
     }
 }

@@ -1,7 +1,5 @@
 #include "paragraphs/stream/TextStreamItemsCollector.h"
 
-#include "hostapi/document/DocumentSection.h"
-#include "hostapi/document/DocumentStructure.h"
 #include "hostapi/image/Region.h"
 #include "hostapi/textlayout/PageStructure.h"
 #include "hostapi/textlayout/Paragraph.h"
@@ -10,6 +8,7 @@
 #include "pagemodel/BriefLineAllocator.h"
 #include "pagemodel/BriefPage.h"
 #include "paragraphs/stream/ParagraphObstaclesProcessor.h"
+#include "paragraphs/stream/SectionContinuations.h"
 #include "tessil/Errors.h"
 #include "util/RectScaling.h"
 
@@ -21,8 +20,13 @@ const TextLayout::CCharParamsMask ColumnMask{.fields = TextLayout::CharField::Co
 
 } // namespace
 
-CTextStreamItemsCollector::CTextStreamItemsCollector(const CBriefPage& page, Tsl::CPointerArray<CTextStreamItem>& items)
-    : page(page), hostPage(page.GetHostPageInfo()), pageRect(hostPage.GetContentRect()), items(items)
+CTextStreamItemsCollector::CTextStreamItemsCollector(const CBriefPage& page, const CSectionContinuations& continuations,
+                                                     Tsl::CPointerArray<CTextStreamItem>& items)
+    : page(page),
+      continuations(continuations),
+      hostPage(page.GetHostPageInfo()),
+      pageRect(hostPage.GetContentRect()),
+      items(items)
 {
 }
 
@@ -165,16 +169,7 @@ bool CTextStreamItemsCollector::IsSpaceBeforeFromTop(const TextLayout::IPageSect
         !section.GetFrameGroups().empty()) {
         return false;
     }
-    const int pageIndex = page.GetPageIndex();
-    for (const Tsl::CPtr<TextLayout::IDocumentSection>& documentSection :
-         page.GetOwner().GetDocumentStructure().GetSections()) {
-        const int first = documentSection->GetFirstPageIndex();
-        const int last = documentSection->GetLastPageIndex();
-        if (first >= 0 && last >= 0 && first < pageIndex && pageIndex <= last) {
-            return false;
-        }
-    }
-    return true;
+    return !continuations.IsContinued(page.GetPageIndex());
 }
 
 Tsl::CRect CTextStreamItemsCollector::GetColumnRect(const TextLayout::IPageSection& section, int column) const

@@ -17,6 +17,7 @@ class ITextTable;
 namespace Lumora {
 
 class CBriefPage;
+class CSectionContinuations;
 
 /// Turns the structure that the output wrote into a loaded page into the page's text stream: an item for each
 /// column of every section, each frame, each footnote and each page container, with items for the cells of the
@@ -24,12 +25,15 @@ class CBriefPage;
 /// caller owns the items.
 class CTextStreamItemsCollector {
 public:
-    CTextStreamItemsCollector(const CBriefPage& page, Tsl::CPointerArray<CTextStreamItem>& items);
+    /// `continuations` are those of the host document's sections as the output wrote them for the chunk.
+    CTextStreamItemsCollector(const CBriefPage& page, const CSectionContinuations& continuations,
+                              Tsl::CPointerArray<CTextStreamItem>& items);
 
     void Collect();
 
 private:
     const CBriefPage& page;
+    const CSectionContinuations& continuations;
     const TextLayout::IPageStructure& hostPage;
     /// The page's content, whose corner is the origin of the items' frames; in 1/7200 inch on the image.
     Tsl::CRect pageRect;
