@@ -18,14 +18,19 @@ namespace Runner {
 
 namespace {
 
-// A page on its way through the runner.
+// A page on its way through the runner. A long document has tens of thousands, so what they keep is small.
 struct CDocumentPage {
-    // What an error message calls it.
-    std::string name;
     CPageFile* file = nullptr;
     int indexInFile = 0;
+    bool isAloneInFile = true;
     // How the reader levelled the page, so that the boxes of the output are put back where they are on the image.
     Host::CPageTurn turn;
+
+    // What an error message calls it.
+    std::string Name() const
+    {
+        return isAloneInFile ? file->Path() : file->Path() + ": page " + std::to_string(indexInFile + 1);
+    }
 };
 
 // The error that comes out is the runner's own, so it can outlive the library.
@@ -59,14 +64,18 @@ std::vector<CDocumentPage> ListPages(std::vector<std::unique_ptr<CPageFile>>& fi
         });
     });
 
+    std::size_t pageCount = 0;
+    for (const CFileSurvey& survey : surveys) {
+        pageCount += survey.pageCount;
+    }
     std::vector<CDocumentPage> pages;
+    pages.reserve(pageCount);
     for (std::size_t i = 0; i < files.size(); ++i) {
-        const std::string& path = files[i]->Path();
         const int count = surveys[i].pageCount;
         for (int index = 0; index < count; ++index) {
-            pages.push_back({count > 1 ? path + ": page " + std::to_string(index + 1) : path, files[i].get(), index});
+            pages.push_back({files[i].get(), index, count == 1});
             for (const std::string& reason : surveys[i].shortcomings[index]) {
-                warnings.Report(pages.back().name, reason);
+                warnings.Report(pages.back().Name(), reason);
             }
         }
     }
@@ -76,7 +85,7 @@ std::vector<CDocumentPage> ListPages(std::vector<std::unique_ptr<CPageFile>>& fi
 void ForEachPage(std::vector<CDocumentPage>& pages, int jobCount, const std::function<void(CDocumentPage&, int)>& work)
 {
     ParallelFor(static_cast<int>(pages.size()), jobCount,
-                [&](int index) { BlameErrorsOn(pages[index].name, [&] { work(pages[index], index); }); });
+                [&](int index) { BlameErrorsOn(pages[index].Name(), [&] { work(pages[index], index); }); });
 }
 
 constexpr int PageIndent = 2;
@@ -91,7 +100,7 @@ void WritePages(Host::CDocument& document, const std::vector<CDocumentPage>& pag
             Host::MoveBoxes(json, [&turn = pages[index].turn](const Tsl::CRect& box) { return turn.ToImage(box); });
             output << (index == 0 ? "\n" : ",\n") << std::string(PageIndent, ' ') << Host::FormatJson(json, PageIndent);
         },
-        [&pages](int index, const std::function<void()>& work) { BlameErrorsOn(pages[index].name, work); });
+        [&pages](int index, const std::function<void()>& work) { BlameErrorsOn(pages[index].Name(), work); });
     output << "\n]}\n";
 }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <utility>
 
 namespace Runner {
 
@@ -77,9 +78,10 @@ void Analyse(const COptions& options, const CConsole& console)
 
 } // namespace
 
-ExitStatus Run(const std::vector<std::string>& arguments, const CConsole& console)
+ExitStatus Run(std::vector<std::string> arguments, const CConsole& console)
 {
-    const std::variant<COptions, ExitStatus> parsed = ParseCommandLine(arguments, console);
+    // The parse uses the arguments up, so that the names of thousands of pages are not held twice for the whole run.
+    const std::variant<COptions, ExitStatus> parsed = ParseCommandLine(std::move(arguments), console);
     if (const auto* status = std::get_if<ExitStatus>(&parsed)) {
         return *status;
     }

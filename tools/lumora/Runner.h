@@ -16,6 +16,6 @@ struct CConsole {
 };
 
 /// The whole program. The arguments do not include its name.
-ExitStatus Run(const std::vector<std::string>& arguments, const CConsole& console);
+ExitStatus Run(std::vector<std::string> arguments, const CConsole& console);
 
 } // namespace Runner
