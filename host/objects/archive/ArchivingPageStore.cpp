@@ -7,7 +7,9 @@
 #include "host/objects/elements/TextTable.h"
 #include "tessil/FileSystem.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <utility>
 
 namespace Host {
 
@@ -53,8 +55,8 @@ Tsl::CPtr<CArchivingPageStore> CArchivingPageStore::InTemporaryFolder()
 
 CArchivingPageStore::~CArchivingPageStore()
 {
-    while (!entries.empty()) {
-        Forget(entries.begin()->first);
+    while (!entries.IsEmpty()) {
+        Forget(entries.Last().id);
     }
     if (ownsFolder) {
         std::error_code ignored;
@@ -65,25 +67,28 @@ CArchivingPageStore::~CArchivingPageStore()
 void CArchivingPageStore::Keep(PageId id, Tsl::CPtr<CPage> page)
 {
     TSL_ASSERT(page != nullptr);
-    Forget(id);
     Tsl::CMemoryFile archive;
     Tsl::CArchive storing = Tsl::CArchive::ForStoring(archive);
     CPageArchiver archiver(storing, &documentObjects);
     archiver.StoreContentOnly();
     archiver.StorePage(*page);
-    Release(entries[id], std::move(page));
-    Save(id, std::move(archive));
+    // The entry of a page kept before takes the new archive in its place, which the file's write replaces too.
+    CEntry& entry = FindOrAdd(id);
+    entry.isRestored = false;
+    entry.shells.FreeBuffer();
+    Release(entry, std::move(page));
+    Save(entry, std::move(archive));
 }
 
 void CArchivingPageStore::KeepUnchanged(PageId id, Tsl::CPtr<CPage> page)
 {
-    const auto found = entries.find(id);
-    if (found == entries.end() || !found->second.isRestored) {
+    CEntry* found = Find(id);
+    if (found == nullptr || !found->isRestored) {
         Keep(id, std::move(page));
         return;
     }
-    found->second.isRestored = false;
-    Release(found->second, std::move(page));
+    found->isRestored = false;
+    Release(*found, std::move(page));
 }
 
 void CArchivingPageStore::Release(CEntry& entry, Tsl::CPtr<CPage> page)
@@ -104,27 +109,32 @@ void CArchivingPageStore::Release(CEntry& entry, Tsl::CPtr<CPage> page)
 
 Tsl::CPtr<CPage> CArchivingPageStore::Restore(PageId id)
 {
-    const auto found = entries.find(id);
-    TSL_ASSERT(found != entries.end() && !found->second.isRestored);
-    const Tsl::CMemoryFile archive = folder.IsEmpty() ? found->second.archive : Tsl::ReadFile(FileOf(id));
+    CEntry* found = Find(id);
+    TSL_ASSERT(found != nullptr && !found->isRestored);
+    const Tsl::CMemoryFile archive = folder.IsEmpty() ? Tsl::CMemoryFile{found->archive} : Tsl::ReadFile(FileOf(id));
     Tsl::CArchive loading = Tsl::CArchive::ForLoading(archive);
     CPageArchiver archiver(loading, &documentObjects);
     CPageArchiver::CElements shells;
-    for (const Tsl::CPtr<IPageElement>& shell : found->second.shells) {
+    for (const Tsl::CPtr<IPageElement>& shell : found->shells) {
         shells.emplace(shell->GetBlockId(), shell);
     }
     archiver.ReuseElements(shells);
     Tsl::CPtr<CPage> page = archiver.LoadPage();
     loading.Check(loading.BytesLeft() == 0);
     // The shells are the page's own elements again, and the page decides what it keeps of them.
-    found->second.shells.FreeBuffer();
-    found->second.isRestored = true;
+    found->shells.FreeBuffer();
+    found->isRestored = true;
     return page;
 }
 
 void CArchivingPageStore::Forget(PageId id)
 {
-    if (entries.erase(id) > 0 && !folder.IsEmpty()) {
+    const CEntry* found = Find(id);
+    if (found == nullptr) {
+        return;
+    }
+    entries.DeleteAt(static_cast<int>(found - entries.begin()));
+    if (!folder.IsEmpty()) {
         std::error_code ignored;
         std::filesystem::remove(Tsl::ToUtf8(FileOf(id)), ignored);
     }
@@ -132,18 +142,43 @@ void CArchivingPageStore::Forget(PageId id)
 
 std::optional<Tsl::CMemoryFile> CArchivingPageStore::GetArchive(PageId id) const
 {
-    const auto found = entries.find(id);
-    if (found == entries.end()) {
+    const CEntry* found = Find(id);
+    if (found == nullptr) {
         return std::nullopt;
     }
-    return folder.IsEmpty() ? found->second.archive : Tsl::ReadFile(FileOf(id));
+    return folder.IsEmpty() ? Tsl::CMemoryFile{found->archive} : Tsl::ReadFile(FileOf(id));
 }
 
 void CArchivingPageStore::PutArchive(PageId id, const Tsl::CMemoryFile& archive)
 {
     Forget(id);
-    entries[id];
-    Save(id, archive);
+    Save(FindOrAdd(id), archive);
+}
+
+CArchivingPageStore::CEntry* CArchivingPageStore::Find(PageId id)
+{
+    return const_cast<CEntry*>(std::as_const(*this).Find(id));
+}
+
+const CArchivingPageStore::CEntry* CArchivingPageStore::Find(PageId id) const
+{
+    const auto found = std::ranges::lower_bound(entries, id, {}, &CEntry::id);
+    return found != entries.end() && found->id == id ? found : nullptr;
+}
+
+CArchivingPageStore::CEntry& CArchivingPageStore::FindOrAdd(PageId id)
+{
+    // Pages mostly come in the order of their identities, so a new entry mostly goes at the end.
+    if (entries.IsEmpty() || entries.Last().id < id) {
+        return entries.AddNew(CEntry{.id = id});
+    }
+    const auto found = std::ranges::lower_bound(entries, id, {}, &CEntry::id);
+    if (found != entries.end() && found->id == id) {
+        return *found;
+    }
+    const int index = static_cast<int>(found - entries.begin());
+    entries.InsertAt(CEntry{.id = id}, index);
+    return entries[index];
 }
 
 Tsl::CUnicodeString CArchivingPageStore::FileOf(PageId id) const
@@ -151,12 +186,12 @@ Tsl::CUnicodeString CArchivingPageStore::FileOf(PageId id) const
     return Tsl::FileSystem::Merge(folder, Tsl::CUnicodeString(u"page-") + Tsl::IntToString(id) + u".lumora-page");
 }
 
-void CArchivingPageStore::Save(PageId id, Tsl::CMemoryFile archive)
+void CArchivingPageStore::Save(CEntry& entry, Tsl::CMemoryFile archive)
 {
     if (folder.IsEmpty()) {
-        entries[id].archive = std::move(archive);
+        entry.archive = std::move(archive.bytes);
     } else {
-        Tsl::WriteFile(FileOf(id), archive.bytes.Span());
+        Tsl::WriteFile(FileOf(entry.id), archive.bytes.Span());
     }
 }
 

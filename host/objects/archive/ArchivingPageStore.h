@@ -5,7 +5,6 @@
 #include "hostapi/textlayout/PageElement.h"
 #include "tessil/MemoryFile.h"
 
-#include <map>
 #include <optional>
 
 namespace Host {
@@ -42,23 +41,31 @@ public:
 
 private:
     struct CEntry {
+        DocumentProcessing::PageId id = DocumentProcessing::NoPageId;
+        /// The page is out, restored from the archive.
+        bool isRestored = false;
         /// Empty when the archive is in its file.
-        Tsl::CMemoryFile archive;
+        Tsl::CArray<std::uint8_t> archive;
         /// The elements that someone besides the page held when it was kept. A long document keeps thousands of
         /// them, and they are looked up only while the page is restored.
         Tsl::CObjectArray<TextLayout::IPageElement> shells;
-        /// The page is out, restored from the archive.
-        bool isRestored = false;
     };
 
     /// Frees the page's objects, leaving the shells of the elements that others hold in the entry.
     static void Release(CEntry& entry, Tsl::CPtr<CPage> page);
+    /// Null when the page is not kept.
+    CEntry* Find(DocumentProcessing::PageId id);
+    const CEntry* Find(DocumentProcessing::PageId id) const;
+    /// A new entry holds nothing yet.
+    CEntry& FindOrAdd(DocumentProcessing::PageId id);
     Tsl::CUnicodeString FileOf(DocumentProcessing::PageId id) const;
-    void Save(DocumentProcessing::PageId id, Tsl::CMemoryFile archive);
+    void Save(CEntry& entry, Tsl::CMemoryFile archive);
 
     Tsl::CUnicodeString folder;
     bool ownsFolder = false;
-    std::map<DocumentProcessing::PageId, CEntry> entries;
+    /// In the order of the pages' identities, which is mostly the order in which the pages come. A long document keeps
+    /// one entry for each of its pages, so an entry holds no more than it needs.
+    Tsl::CArray<CEntry> entries;
     CDocumentObjects documentObjects;
 };
 
