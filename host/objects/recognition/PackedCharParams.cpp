@@ -61,6 +61,11 @@ CRecognizedCharParams CPackedCharParams::Unpack() const
     return params;
 }
 
+void CPackedCharParams::UnpackInto(std::optional<CRecognizedCharParams>& params) const
+{
+    own.CopyTo(params.emplace(*rest));
+}
+
 CPackedCharParamsList::CPackedCharParamsList(const CPackedCharParamsList& other)
     : items(other.Size() == 0 ? nullptr : std::make_unique<std::deque<CPackedCharParams>>(*other.items))
 {

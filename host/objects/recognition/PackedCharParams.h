@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 
 namespace Host {
 
@@ -37,6 +38,8 @@ public:
     /// Shares what it can with the neighbour, which may be null.
     void Pack(const TextLayout::CRecognizedCharParams& params, const CPackedCharParams* neighbour);
     TextLayout::CRecognizedCharParams Unpack() const;
+    /// The same, made in the optional's own room, which need not be empty.
+    void UnpackInto(std::optional<TextLayout::CRecognizedCharParams>& params) const;
 
     const Tsl::CRect& Rect() const { return own.rect; }
 

@@ -26,6 +26,12 @@ TextLayout::CRecognizedCharParams CRecognizedText::GetParams(int index) const
     return charParams[index].Unpack();
 }
 
+void CRecognizedText::GetParamsInto(int index, std::optional<CRecognizedCharParams>& params) const
+{
+    TSL_ASSERT(IsValidIndex(index));
+    charParams[index].UnpackInto(params);
+}
+
 void CRecognizedText::SetParams(int index, const CRecognizedCharParams& params)
 {
     TSL_ASSERT(IsValidIndex(index));

@@ -29,6 +29,8 @@ public:
     std::u16string_view GetChars() const override { return chars; }
     char16_t GetChar(int index) const override { return chars[index]; }
     CRecognizedCharParams GetParams(int index) const override;
+    /// The same, into the optional, which need not be empty.
+    void GetParamsInto(int index, std::optional<CRecognizedCharParams>& params) const;
     void SetParams(int index, const CRecognizedCharParams& params) override;
 
     void InsertChar(int index, char16_t code, const CRecognizedCharParams& params) override;

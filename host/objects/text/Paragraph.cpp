@@ -1,5 +1,6 @@
 #include "host/objects/text/Paragraph.h"
 
+#include "host/objects/recognition/RecognizedText.h"
 #include "host/objects/text/Text.h"
 #include "hostapi/textlayout/RecognizedText.h"
 
@@ -220,8 +221,12 @@ void CParagraph::SetRecognizedIndex(int position, int index)
 
 std::optional<CRecognizedCharParams> CParagraph::GetRecognizedParams(int position) const
 {
-    const int index = GetRecognizedIndex(position);
-    return index == NoRecognizedIndex ? std::nullopt : std::optional(GetRecognizedText().GetParams(index));
+    // Many analyses read these for every character, so they are made where they are returned.
+    std::optional<CRecognizedCharParams> params;
+    if (const int index = GetRecognizedIndex(position); index != NoRecognizedIndex) {
+        GetOwner().GetHostRecognizedText().GetParamsInto(index, params);
+    }
+    return params;
 }
 
 void CParagraph::SetTabOffset(int position, int tabOffset)

@@ -26,6 +26,11 @@ CText::~CText()
 
 IRecognizedText& CText::GetRecognizedText() const
 {
+    return GetHostRecognizedText();
+}
+
+CRecognizedText& CText::GetHostRecognizedText() const
+{
     // Only the element of an unloaded page, which holds nothing until the page comes back, has none.
     TSL_ASSERT(recognizedText != nullptr);
     // A text whose recognised text was given to it from outside, as a loaded page's are, joins it here.

@@ -16,6 +16,8 @@ public:
     ~CText() override;
 
     TextLayout::IRecognizedText& GetRecognizedText() const override;
+    /// The same, as the host's own kind.
+    CRecognizedText& GetHostRecognizedText() const;
 
     int GetParagraphCount() const override { return paragraphs.Size(); }
     TextLayout::IParagraph& GetParagraph(int index) const override;
