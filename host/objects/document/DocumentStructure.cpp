@@ -7,6 +7,8 @@
 #include "hostapi/textlayout/Text.h"
 #include "tessil/Errors.h"
 
+#include <algorithm>
+
 namespace Host {
 
 using namespace TextLayout;
@@ -108,24 +110,76 @@ IFootnoteGroup* CDocumentStructure::ResolveFootnoteGroup(const Tsl::CGuid& footn
     if (footnoteId.IsNull()) {
         return nullptr;
     }
-    // The output asks for the footnotes of every earlier page in every chunk, so the pages are walked only once
-    // between changes.
     if (groupsOfFootnotesChangeCount != FootnoteChangeCount()) {
-        groupsOfFootnotes.clear();
         groupsOfFootnotesChangeCount = FootnoteChangeCount();
-        // Each page keeps its footnotes with their groups, also while it is unloaded.
-        for (int i = 0; i < owner.GetPageCount(); ++i) {
-            for (const auto& section : owner.GetPage(i).GetStructure().GetSections()) {
-                for (const auto& footnote : section->GetFootnotes()) {
-                    if (footnote->GetGroup() != nullptr) {
-                        groupsOfFootnotes.try_emplace(footnote->GetPlacement().id, footnote->GetGroup());
-                    }
-                }
+        UpdateFootnoteGroups();
+    }
+    const auto found = groupsOfFootnotes.find(footnoteId);
+    return found != groupsOfFootnotes.end() ? found->second.front().group : nullptr;
+}
+
+// Pages that were added, removed or moved stand at an index with another structure, and are read again like pages
+// whose footnotes changed.
+void CDocumentStructure::UpdateFootnoteGroups() const
+{
+    const int pageCount = owner.GetPageCount();
+    for (int i = pageCount; i < static_cast<int>(footnoteIdsOfPages.size()); ++i) {
+        ForgetFootnoteGroups(i);
+    }
+    footnoteIdsOfPages.resize(pageCount);
+    for (int i = 0; i < pageCount; ++i) {
+        const CPageFootnoteIds& known = footnoteIdsOfPages[i];
+        const IPageStructure& structure = owner.GetPage(i).GetStructure();
+        const bool isSame = known.structure == &structure && known.versioned != nullptr &&
+                            known.version == known.versioned->GetFootnoteVersion();
+        if (!isSame) {
+            ForgetFootnoteGroups(i);
+            ReadFootnoteGroups(i);
+        }
+    }
+}
+
+// Each page keeps its footnotes with their groups, also while it is unloaded.
+void CDocumentStructure::ReadFootnoteGroups(int pageIndex) const
+{
+    CPageFootnoteIds& known = footnoteIdsOfPages[pageIndex];
+    const IPageStructure& structure = owner.GetPage(pageIndex).GetStructure();
+    known.structure = &structure;
+    known.versioned = dynamic_cast<const CPageStructure*>(&structure);
+    // Read before the footnotes, so that a change while they are read shows next time.
+    known.version = known.versioned != nullptr ? known.versioned->GetFootnoteVersion() : 0;
+    for (const auto& section : structure.GetSections()) {
+        for (const auto& footnote : section->GetFootnotes()) {
+            if (footnote->GetGroup() == nullptr) {
+                continue;
+            }
+            const Tsl::CGuid& id = footnote->GetPlacement().id;
+            std::vector<CFootnoteSource>& sources = groupsOfFootnotes[id];
+            const auto place =
+                std::lower_bound(sources.begin(), sources.end(), pageIndex,
+                                 [](const CFootnoteSource& source, int index) { return source.pageIndex < index; });
+            // The first footnote of the identifier on the page gives its group.
+            if (place == sources.end() || place->pageIndex != pageIndex) {
+                sources.insert(place, {pageIndex, footnote->GetGroup()});
+                known.ids.push_back(id);
             }
         }
     }
-    const auto found = groupsOfFootnotes.find(footnoteId);
-    return found != groupsOfFootnotes.end() ? found->second : nullptr;
+}
+
+void CDocumentStructure::ForgetFootnoteGroups(int pageIndex) const
+{
+    CPageFootnoteIds& known = footnoteIdsOfPages[pageIndex];
+    for (const Tsl::CGuid& id : known.ids) {
+        const auto found = groupsOfFootnotes.find(id);
+        TSL_ASSERT(found != groupsOfFootnotes.end());
+        std::vector<CFootnoteSource>& sources = found->second;
+        std::erase_if(sources, [&](const CFootnoteSource& source) { return source.pageIndex == pageIndex; });
+        if (sources.empty()) {
+            groupsOfFootnotes.erase(found);
+        }
+    }
+    known = {};
 }
 
 void CDocumentStructure::Complete()

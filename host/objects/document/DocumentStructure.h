@@ -13,10 +13,16 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
+
+namespace TextLayout {
+class IPageStructure;
+}
 
 namespace Host {
 
 class CDocument;
+class CPageStructure;
 
 /// The structure of an in-memory document, which the document owns. It loads and unloads the document's pages, keeps
 /// what lasts between calls, and holds the sections that the output writes.
@@ -105,9 +111,27 @@ private:
     /// The place of each name in referenceNames: a long document has a name for every footnote, and the output looks
     /// each one up in every chunk.
     std::unordered_map<std::u16string, int> referenceNameIndex;
-    /// The group of each footnote identifier, as the first footnote of that identifier with a group gives it in page
-    /// order; built when first asked for, and again after any footnote of any page changed.
-    mutable std::unordered_map<Tsl::CGuid, TextLayout::IFootnoteGroup*, CGuidHash> groupsOfFootnotes;
+    /// What a page gave the footnote groups below when it was last read, and the state of its structure then.
+    struct CPageFootnoteIds {
+        const TextLayout::IPageStructure* structure = nullptr;
+        /// Null for a structure of another kind, which tells no state and is read every time.
+        const CPageStructure* versioned = nullptr;
+        std::uint64_t version = 0;
+        /// Each identifier of the page's footnotes with a group once.
+        std::vector<Tsl::CGuid> ids;
+    };
+    /// A page that has a footnote of an identifier with a group, and the group of the first such footnote there.
+    struct CFootnoteSource {
+        int pageIndex = 0;
+        TextLayout::IFootnoteGroup* group = nullptr;
+    };
+
+    /// The pages of each footnote identifier, in page order: the first one gives the group. After any footnote of any
+    /// page changed, only the pages whose structures changed are read again, since the output asks in every chunk
+    /// and a chunk changes the footnotes of its own pages.
+    mutable std::unordered_map<Tsl::CGuid, std::vector<CFootnoteSource>, CGuidHash> groupsOfFootnotes;
+    /// By page index.
+    mutable std::vector<CPageFootnoteIds> footnoteIdsOfPages;
     mutable std::optional<std::uint64_t> groupsOfFootnotesChangeCount;
     /// Every paragraph of a loaded page asks for its join each time that a flow shows it, and a long document has
     /// one at nearly every page break.
@@ -115,6 +139,9 @@ private:
     int completionCount = 0;
     /// The place of the name in referenceNames, or NotFound.
     int FindName(std::u16string_view name) const;
+    void UpdateFootnoteGroups() const;
+    void ReadFootnoteGroups(int pageIndex) const;
+    void ForgetFootnoteGroups(int pageIndex) const;
 };
 
 /// Registered as "Text.DocumentStructureCreator": gives the structure of a CDocument, whose pages it unloads first,

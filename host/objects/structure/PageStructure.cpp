@@ -94,15 +94,18 @@ private:
 
 class CPageFootnote final : public IPageFootnote {
 public:
-    CPageFootnote() { NoteFootnoteChange(); }
-    ~CPageFootnote() override { NoteFootnoteChange(); }
+    explicit CPageFootnote(std::shared_ptr<CFootnoteVersion> structureVersion) : version(std::move(structureVersion))
+    {
+        NoteFootnoteChange(*version);
+    }
+    ~CPageFootnote() override { NoteFootnoteChange(*version); }
 
     IElementStream& GetStream() const override { return *stream; }
     const CFootnotePlacement& GetPlacement() const override { return placement; }
     void SetPlacement(const CFootnotePlacement& newPlacement) override
     {
         placement = newPlacement;
-        NoteFootnoteChange();
+        NoteFootnoteChange(*version);
     }
     int GetNumber() const override { return number; }
     IFootnoteGroup* GetGroup() const override { return group.Get(); }
@@ -110,7 +113,7 @@ public:
     {
         number = newNumber;
         group = newGroup;
-        NoteFootnoteChange();
+        NoteFootnoteChange(*version);
     }
 
     void DropSpareRoom() { stream->DropSpareRoom(); }
@@ -120,11 +123,15 @@ private:
     CFootnotePlacement placement;
     int number = -1;
     Tsl::CPtr<IFootnoteGroup> group;
+    std::shared_ptr<CFootnoteVersion> version;
 };
 
 class CPageSection final : public IPageSection {
 public:
-    explicit CPageSection(const Tsl::CRect& sectionRect) : rect(sectionRect) {}
+    CPageSection(const Tsl::CRect& sectionRect, std::shared_ptr<CFootnoteVersion> structureVersion)
+        : rect(sectionRect), footnoteVersion(std::move(structureVersion))
+    {
+    }
 
     Tsl::CRect GetRect() const override { return rect; }
     void SetRect(const Tsl::CRect& newRect) override { rect = newRect; }
@@ -140,7 +147,7 @@ public:
     std::span<const Tsl::CPtr<IPageFrameGroup>> GetFrameGroups() const override { return frameGroups.Span(); }
     IPageFrameGroup& AddFrameGroup() override { return *frameGroups.AddNew(Tsl::MakeObject<CPageFrameGroup>()); }
     std::span<const Tsl::CPtr<IPageFootnote>> GetFootnotes() const override { return footnotes.Span(); }
-    IPageFootnote& AddFootnote() override { return *footnotes.AddNew(Tsl::MakeObject<CPageFootnote>()); }
+    IPageFootnote& AddFootnote() override { return *footnotes.AddNew(Tsl::MakeObject<CPageFootnote>(footnoteVersion)); }
 
     void DropSpareRoom()
     {
@@ -160,6 +167,7 @@ private:
     Tsl::CPtr<CElementStream> columnStream = Tsl::MakeObject<CElementStream>();
     Tsl::CObjectArray<IPageFrameGroup> frameGroups;
     Tsl::CObjectArray<IPageFootnote> footnotes;
+    std::shared_ptr<CFootnoteVersion> footnoteVersion;
 };
 
 class CPageContainer final : public IPageContainer {
@@ -198,10 +206,17 @@ void NoteFootnoteChange()
     footnoteChanges.fetch_add(1, std::memory_order_relaxed);
 }
 
+void NoteFootnoteChange(CFootnoteVersion& version)
+{
+    version.store(footnoteChanges.fetch_add(1, std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+}
+
+// A new structure takes a value of its own, which one that has gone at the same address cannot have had.
 CPageStructure::CPageStructure(Tsl::CPtr<Tsl::IPropertySet> pageNamedObjects)
     : namedObjects(std::move(pageNamedObjects))
 {
     TSL_ASSERT(namedObjects != nullptr);
+    NoteFootnoteChange(*footnoteVersion);
 }
 
 CPageStructure::~CPageStructure() = default;
@@ -214,7 +229,7 @@ void CPageStructure::SetPageRect(const Tsl::CRect& rect, CPageFormat format)
 
 IPageSection& CPageStructure::AddSection(const Tsl::CRect& rect)
 {
-    return *layout.sections.AddNew(Tsl::MakeObject<CPageSection>(rect));
+    return *layout.sections.AddNew(Tsl::MakeObject<CPageSection>(rect, footnoteVersion));
 }
 
 IPageContainer& CPageStructure::AddContainer(PageContainerKind kind)

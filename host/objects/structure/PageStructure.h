@@ -6,6 +6,7 @@
 #include "tessil/Array.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,6 +18,11 @@ namespace Host {
 /// indexes the footnotes of pages is sound as long as the count stays where it was when the index was built.
 std::uint64_t FootnoteChangeCount();
 void NoteFootnoteChange();
+
+/// The state of the footnotes of one page structure: it takes a new value of the count above with every change to
+/// them, so that no two states of any structure of the process share a value.
+using CFootnoteVersion = std::atomic<std::uint64_t>;
+void NoteFootnoteChange(CFootnoteVersion& version);
 
 /// The structure of a page in memory. It shares the page's named objects, and owns all the rest. While its page is
 /// unloaded, the parts that are read only with the page, the outline entries, the reading order and the items of the
@@ -32,7 +38,7 @@ public:
     void Reset() override
     {
         layout = {};
-        NoteFootnoteChange();
+        NoteFootnoteChange(*footnoteVersion);
     }
 
     Tsl::CRect GetPageRect() const override { return layout.pageRect; }
@@ -67,6 +73,9 @@ public:
     void BindFootnoteName(std::u16string_view name, TextLayout::IPageFootnote& footnote) override;
     TextLayout::IPageFootnote* FindFootnote(std::u16string_view name) const override;
     Tsl::CArray<Tsl::CUnicodeString> GetFootnoteNames() const override;
+
+    /// Changes whenever a footnote of the structure is made, placed, numbered or let go, or the structure is emptied.
+    std::uint64_t GetFootnoteVersion() const { return footnoteVersion->load(std::memory_order_relaxed); }
 
     TextLayout::IRunningTitleContainer* GetRunningTitle(RunningTitleSide side) const override;
     TextLayout::IRunningTitleContainer& EditRunningTitle(RunningTitleSide side) override;
@@ -120,6 +129,8 @@ private:
     };
 
     CLayout layout;
+    // Shared with the footnotes of the sections, which may outlive the structure.
+    std::shared_ptr<CFootnoteVersion> footnoteVersion = std::make_shared<CFootnoteVersion>();
     std::u16string pageLabel;
     // Asking for the entries or the order brings both back, which a reader may do.
     mutable Tsl::CArray<CBlockId> readingOrder;
