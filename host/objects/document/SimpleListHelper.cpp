@@ -208,7 +208,7 @@ CListItemIndex::CListItemIndex(const IListCollection& lists)
 void CListItemIndex::Add(const ISimpleList& list, int level)
 {
     for (const auto& item : list.GetItems()) {
-        items.emplace(std::u16string(item->GetName()), CSimpleListHelper::CFoundItem{item.Get(), &list, level});
+        items.emplace(item->GetName(), CSimpleListHelper::CFoundItem{item.Get(), &list, level});
         if (const ISimpleList* subList = item->GetSubList(); subList != nullptr) {
             Add(*subList, level + 1);
         }

@@ -3,10 +3,11 @@
 #include "hostapi/document/Lists.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace Host {
 
@@ -49,8 +50,8 @@ private:
     std::optional<CFoundItem> Find(std::u16string_view itemName) const;
 };
 
-/// The items of a document's lists by name, for finding many of them while the lists stay as they are. It finds
-/// what FindItem finds.
+/// The items of a document's lists by name, for finding many of them while the lists stay as they are: the names are
+/// the items' own. It finds what FindItem finds.
 class CListItemIndex {
 public:
     explicit CListItemIndex(const TextLayout::IListCollection& lists);
@@ -58,7 +59,7 @@ public:
     std::optional<CSimpleListHelper::CFoundItem> Find(std::u16string_view itemName) const;
 
 private:
-    std::map<std::u16string, CSimpleListHelper::CFoundItem, std::less<>> items;
+    std::unordered_map<std::u16string_view, CSimpleListHelper::CFoundItem> items;
 
     void Add(const TextLayout::ISimpleList& list, int level);
 };
