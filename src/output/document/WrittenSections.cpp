@@ -8,6 +8,8 @@
 #include "pagemodel/BriefPage.h"
 #include "tessil/Errors.h"
 
+#include <algorithm>
+
 namespace Lumora {
 
 using namespace TextLayout;
@@ -97,10 +99,17 @@ bool CWrittenSections::IsUnchanged(const CEntry& entry, const CBriefLineAllocato
 void CWrittenSections::BindFootnoteNames(int count, IDocumentStructure& structure) const
 {
     TSL_ASSERT(count <= entries.Size());
-    for (int i = 0; i < count; ++i) {
+    for (int i = count; i < entries.Size(); ++i) {
         for (const Tsl::CPtr<IDocumentFootnote>& footnote : entries[i]->hostSection->GetFootnotes()) {
             for (const Tsl::CUnicodeString& name : footnote->GetReferenceNames()) {
-                structure.BindReferenceName(name, *footnote);
+                const auto found = bearers.find(std::u16string(name.View()));
+                TSL_ASSERT(found != bearers.end());
+                const std::span<const CNameBearer> named = found->second.Span();
+                const auto last = std::find_if(named.rbegin(), named.rend(),
+                                               [count](const CNameBearer& bearer) { return bearer.entry < count; });
+                if (last != named.rend()) {
+                    structure.BindReferenceName(name, *last->footnote);
+                }
             }
         }
     }
@@ -110,6 +119,22 @@ void CWrittenSections::RemoveFrom(int index)
 {
     TSL_ASSERT(index >= 0);
     while (entries.Size() > index) {
+        for (const Tsl::CPtr<IDocumentFootnote>& footnote : entries.Last()->hostSection->GetFootnotes()) {
+            for (const Tsl::CUnicodeString& name : footnote->GetReferenceNames()) {
+                // Two footnotes of the section may bear one name, whose bearers the first let go.
+                const auto found = bearers.find(std::u16string(name.View()));
+                if (found == bearers.end()) {
+                    continue;
+                }
+                Tsl::CArray<CNameBearer>& named = found->second;
+                while (!named.IsEmpty() && named.Last().entry >= index) {
+                    named.DeleteLast();
+                }
+                if (named.IsEmpty()) {
+                    bearers.erase(found);
+                }
+            }
+        }
         entries.DeleteLast();
     }
 }
@@ -128,6 +153,11 @@ void CWrittenSections::Add(const COutDocumentSection& section, IDocumentSection&
     }
     for (const COutFootnoteDocumentStream* footnote : section.Footnotes()) {
         entry.footnoteIds.Add(footnote->GetFirstPart().GetPlacement().id);
+    }
+    for (const Tsl::CPtr<IDocumentFootnote>& footnote : hostSection.GetFootnotes()) {
+        for (const Tsl::CUnicodeString& name : footnote->GetReferenceNames()) {
+            bearers[std::u16string(name.View())].Add({entries.Size() - 1, footnote.Get()});
+        }
     }
 }
 

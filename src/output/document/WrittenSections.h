@@ -8,8 +8,11 @@
 #include "tessil/Ptr.h"
 
 #include <span>
+#include <string>
+#include <unordered_map>
 
 namespace TextLayout {
+class IDocumentFootnote;
 class IDocumentSection;
 class IDocumentStructure;
 class IPageSection;
@@ -33,7 +36,8 @@ public:
     int CountUnchanged(const CBriefLineAllocator& document, std::span<CDocumentPrimarySection* const> primarySections,
                        int lastPage, int& firstPrimary) const;
     /// Binds the reference names of the footnotes of the first sections again, as writing them would, so that a name
-    /// that a later section binds too ends with the same footnote.
+    /// that a later section binds too ends with the same footnote. Only the names that the sections after them bound
+    /// can be bound elsewhere; each goes back to the last of the first sections' footnotes that bears it.
     void BindFootnoteNames(int count, TextLayout::IDocumentStructure& structure) const;
     /// Forgets the sections from that index on, which the host removes.
     void RemoveFrom(int index);
@@ -53,7 +57,15 @@ private:
         bool isSettled = false;
     };
 
+    /// A footnote of a section that bears a reference name.
+    struct CNameBearer {
+        int entry = 0;
+        TextLayout::IDocumentFootnote* footnote = nullptr;
+    };
+
     Tsl::CPointerArray<CEntry> entries;
+    /// For each reference name, the footnotes of the sections that bear it, in the order of the sections.
+    std::unordered_map<std::u16string, Tsl::CArray<CNameBearer>> bearers;
 
     static bool IsUnchanged(const CEntry& entry, const CBriefLineAllocator& document,
                             const CDocumentPrimarySection& primary, int takenCount);
