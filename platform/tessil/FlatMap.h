@@ -5,6 +5,7 @@
 #include "tessil/KeyTraits.h"
 
 #include <iterator>
+#include <utility>
 
 namespace Tsl {
 
@@ -78,6 +79,26 @@ public:
             }
         }
     };
+
+    CFlatMap() = default;
+    CFlatMap(const CFlatMap&) = default;
+    CFlatMap& operator=(const CFlatMap&) = default;
+    /// The map moved from is left empty, as a `CMap` is, rather than with a size and no slots.
+    CFlatMap(CFlatMap&& other) noexcept
+        : slots(std::move(other.slots)),
+          hashSize(std::exchange(other.hashSize, 0)),
+          count(std::exchange(other.count, 0))
+    {
+    }
+    CFlatMap& operator=(CFlatMap&& other) noexcept
+    {
+        CFlatMap taken(std::move(other));
+        slots = std::move(taken.slots);
+        hashSize = taken.hashSize;
+        count = taken.count;
+        return *this;
+    }
+    ~CFlatMap() = default;
 
     int Size() const { return count; }
     bool IsEmpty() const { return count == 0; }

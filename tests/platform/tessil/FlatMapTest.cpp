@@ -68,5 +68,30 @@ TEST(FlatMap, WalksAsAMapOfTheSameKeys)
     }
 }
 
+// A map moved from is left as a new one, which holds nothing and takes keys again, as a map moved from does.
+TEST(FlatMap, AMapMovedFromIsEmptyAndTakesKeysAgain)
+{
+    CFlatMap<CPairKey, int> map;
+    for (std::uint32_t i = 0; i < 50; ++i) {
+        map.Add({i, 1}, static_cast<int>(i));
+    }
+    CFlatMap<CPairKey, int> taken(std::move(map));
+    EXPECT_EQ(taken.Size(), 50);
+    EXPECT_EQ(taken.GetOr({3, 1}, -1), 3);
+    EXPECT_TRUE(map.IsEmpty());
+    EXPECT_FALSE(map.Has({3, 1}));
+    EXPECT_TRUE(Walk(map).empty());
+    map.Add({3, 1}, 7);
+    EXPECT_EQ(map.GetOr({3, 1}, -1), 7);
+
+    CFlatMap<CPairKey, int> assigned;
+    assigned.Add({1, 2}, 3);
+    assigned = std::move(taken);
+    EXPECT_EQ(assigned.Size(), 50);
+    EXPECT_FALSE(assigned.Has({1, 2}));
+    EXPECT_TRUE(taken.IsEmpty());
+    EXPECT_FALSE(taken.Has({3, 1}));
+}
+
 } // namespace
 } // namespace Tsl
