@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <new>
 #include <span>
 #include <type_traits>
@@ -129,8 +130,10 @@ public:
         TSL_ASSERT(count >= 0);
         Truncate(count);
         Grow(count);
-        for (; elementCount < count; ++elementCount) {
-            new (buffer + elementCount) T();
+        if (count > elementCount) {
+            // One call, which fills trivial elements as one block, rather than a store of the count after each.
+            std::uninitialized_value_construct(buffer + elementCount, buffer + count);
+            elementCount = count;
         }
     }
 

@@ -99,13 +99,13 @@ void CFSClustersPairFeaturesCalculator::Calculate()
     CFSPairFeaturesCache& cache = storage.PairFeatures();
     if (const CFSPairFeatures* cached = cache.Find(first.id, second.id)) {
         // What the clusters alone give stays; their relations change with every merge around them.
-        const CFSPairFeatures defaults = MakeDefaultPairFeatures();
+        const CFSPairFeatures& defaults = DefaultPairFeatures();
         std::copy(cached->begin(), cached->begin() + RelationsStart, features.begin());
         std::copy(defaults.begin() + RelationsStart, defaults.end(), features.begin() + RelationsStart);
         CalcRelationFeatures();
         return;
     }
-    features = MakeDefaultPairFeatures();
+    features = DefaultPairFeatures();
     CollectCommonCodes();
     CalcStatistics();
     CalcAttributes();

@@ -148,13 +148,16 @@ const CFSPairFeatureInfo& GetPairFeatureInfo(int index)
     return PairFeatures[index];
 }
 
-CFSPairFeatures MakeDefaultPairFeatures()
+const CFSPairFeatures& DefaultPairFeatures()
 {
-    CFSPairFeatures features{};
-    for (int index = 0; index < FSPairFeatureCount; ++index) {
-        features[index] = PairFeatures[index].defaultValue;
-    }
-    return features;
+    static constexpr CFSPairFeatures Defaults = [] {
+        CFSPairFeatures features{};
+        for (int index = 0; index < FSPairFeatureCount; ++index) {
+            features[index] = PairFeatures[index].defaultValue;
+        }
+        return features;
+    }();
+    return Defaults;
 }
 
 } // namespace Lumora

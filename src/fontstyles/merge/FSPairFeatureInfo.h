@@ -27,6 +27,6 @@ struct CFSPairFeatureInfo {
 const CFSPairFeatureInfo& GetPairFeatureInfo(int index);
 
 /// Every feature at its default.
-CFSPairFeatures MakeDefaultPairFeatures();
+const CFSPairFeatures& DefaultPairFeatures();
 
 } // namespace Lumora

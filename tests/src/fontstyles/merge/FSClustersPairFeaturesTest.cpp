@@ -83,7 +83,7 @@ TEST_F(FSClustersPairFeatures, ClustersWithoutACommonLetterKeepTheDefaultsOfTheC
     const CFSCluster& first = Add(Letters(0, 10));
     const CFSCluster& second = Add(Letters(30, 10));
     const CFSPairFeatures features = Calculate(first, second);
-    const CFSPairFeatures defaults = MakeDefaultPairFeatures();
+    const CFSPairFeatures& defaults = DefaultPairFeatures();
     EXPECT_THAT(Slice(features, 35, 53), ElementsAreArray(Slice(defaults, 35, 53)));
     EXPECT_THAT(Slice(features, 66, 71), ElementsAreArray(Slice(defaults, 66, 71)));
     EXPECT_EQ(Feature(features, u"FSCPF_CommonSymbols_MeanBlackAreaDiff_N"), -1);
@@ -201,7 +201,7 @@ TEST_F(FSClustersPairFeatures, ACachedPairLosesTheRelationsThatHaveGoneSinceItWa
 TEST(FSPairFeaturesCache, KeepsEntriesApartByTheirPairAndReusesThoseOfRemovedClusters)
 {
     CFSPairFeaturesCache cache;
-    CFSPairFeatures features = MakeDefaultPairFeatures();
+    CFSPairFeatures features = DefaultPairFeatures();
     for (std::uint32_t id = 0; id < 100; ++id) {
         features[0] = static_cast<float>(id);
         cache.Put(id, id + 1, features);
@@ -234,7 +234,7 @@ TEST(FSPairFeaturesCache, KeepsEntriesApartByTheirPairAndReusesThoseOfRemovedClu
 TEST(FSPairFeaturesCache, KeepsNoNewPairPastItsBudgetUntilARemovedClusterFreesItsPairs)
 {
     CFSPairFeaturesCache cache(2 * CFSPairFeaturesCache::EntryBytes);
-    CFSPairFeatures features = MakeDefaultPairFeatures();
+    CFSPairFeatures features = DefaultPairFeatures();
     EXPECT_TRUE(cache.Put(1, 2, features));
     EXPECT_TRUE(cache.Put(1, 3, features));
     EXPECT_FALSE(cache.Put(2, 3, features));
