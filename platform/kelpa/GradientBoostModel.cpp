@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace Kelpa {
@@ -197,6 +199,50 @@ int CGradientBoostModel::PreferredClass(std::span<const float> features) const
     TSL_ASSERT(std::ssize(features) >= featureCount);
     // A settled class comes back as an infinity of its sign, which gives the probability 0 or 1.
     return CClassificationResult(1 / (1 + std::exp(-SumAllTrees(features.data(), true)))).PreferredClass();
+}
+
+int CGradientBoostModel::TreeGroupCount() const
+{
+    return TreeCount() / TreesAtOnce + TreeCount() % TreesAtOnce;
+}
+
+void CGradientBoostModel::SumTreeGroups(std::span<const float> features, std::span<float> sums) const
+{
+    TSL_ASSERT(std::ssize(features) >= featureCount && std::ssize(sums) == TreeGroupCount());
+    // The groups of `SumAllTrees`: the trees by eight, then the rest one by one.
+    int group = 0;
+    int tree = 0;
+    for (; tree + TreesAtOnce <= TreeCount(); tree += TreesAtOnce) {
+        sums[group++] = SumTrees<TreesAtOnce>(tree, features.data());
+    }
+    for (; tree < TreeCount(); ++tree) {
+        sums[group++] = SumTrees<1>(tree, features.data());
+    }
+}
+
+int CGradientBoostModel::PreferredClassOfSums(std::span<const float> sums) const
+{
+    TSL_ASSERT(std::ssize(sums) == TreeGroupCount());
+    double logOdds = bias;
+    for (const float sum : sums) {
+        logOdds += sum;
+    }
+    return CClassificationResult(1 / (1 + std::exp(-logOdds))).PreferredClass();
+}
+
+bool CGradientBoostModel::HasSameTrees(const CGradientBoostModel& other) const
+{
+    // Leaves hold a threshold that is not a number, so the nodes are compared bit by bit.
+    const auto sameNode = [](const CFlatNode& a, const CFlatNode& b) {
+        return a.feature == b.feature &&
+               std::bit_cast<std::uint32_t>(a.threshold) == std::bit_cast<std::uint32_t>(b.threshold) &&
+               a.left == b.left &&
+               std::bit_cast<std::uint32_t>(a.leafValue) == std::bit_cast<std::uint32_t>(b.leafValue);
+    };
+    const auto sameTree = [](const CFlatTree& a, const CFlatTree& b) {
+        return a.root == b.root && a.nodeCount == b.nodeCount && a.depth == b.depth;
+    };
+    return std::ranges::equal(nodes, other.nodes, sameNode) && std::ranges::equal(trees, other.trees, sameTree);
 }
 
 std::vector<CTreeNode> CGradientBoostModel::Describe(const CFlatTree& tree) const

@@ -36,6 +36,16 @@ public:
     int PreferredClass(std::span<const float> features) const override;
     void Serialize(Tsl::CArchive& archive) override;
 
+    /// The trees are added up in groups, each summed in floats, and the group sums then in doubles after the bias.
+    /// The group sums do not depend on the bias, so models that differ in it alone answer from the same sums.
+    int TreeGroupCount() const;
+    /// All the group sums of a feature vector, in the order of the groups.
+    void SumTreeGroups(std::span<const float> features, std::span<float> sums) const;
+    /// The class that `Classify` prefers for a vector whose group sums these are.
+    int PreferredClassOfSums(std::span<const float> sums) const;
+    /// The same trees: their sums are the same for every vector.
+    bool HasSameTrees(const CGradientBoostModel& other) const;
+
 private:
     /// The right child follows the left one. A leaf is its own left child and has a threshold that nothing reaches.
     struct CFlatNode {

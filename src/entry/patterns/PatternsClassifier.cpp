@@ -107,6 +107,14 @@ Kelpa::CClassificationResult CPatternsClassifier::ClassifyByModel(std::span<cons
     });
 }
 
+Kelpa::CFloatVector CPatternsClassifier::ModelInputs(std::span<const float> features) const
+{
+    TSL_ASSERT(features.size() == featureNames.size());
+    return AskModel(features, [](const Kelpa::IGradientBoostModel&, std::span<const float> inputs) {
+        return Kelpa::CFloatVector(inputs);
+    });
+}
+
 Kelpa::CFloatVector CPatternsClassifier::ValuesOf(const CFeaturesVector& features) const
 {
     Kelpa::CFloatVector values;

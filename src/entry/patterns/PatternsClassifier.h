@@ -42,6 +42,11 @@ public:
     /// The class that `Classify` prefers, which the model often tells without walking all its trees.
     int PreferredClass(std::span<const float> features, const IClassifiedParts& parts) const;
 
+    /// The model itself, for a caller that asks it for more than an answer; null when there is none.
+    const Kelpa::IModel* Model() const { return patterns != nullptr ? patterns->GetModel() : nullptr; }
+    /// The values as the model is handed them, in its own order of inputs.
+    Kelpa::CFloatVector ModelInputs(std::span<const float> features) const;
+
 private:
     Tsl::CUnicodeString modelName;
     Tsl::CArray<Tsl::CUnicodeString> featureNames;

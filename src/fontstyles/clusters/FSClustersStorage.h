@@ -2,6 +2,7 @@
 
 #include "fontstyles/clusters/FSClustersPlacement.h"
 #include "fontstyles/merge/FSPairFeaturesCache.h"
+#include "fontstyles/merge/FSTreeSumsCache.h"
 #include "fontstyles/relations/FSRelationTable.h"
 #include "pagemodel/results/FSTextRanges.h"
 #include "tessil/Map.h"
@@ -49,6 +50,7 @@ public:
     /// The features of the pairs of clusters that have been compared.
     CFSPairFeaturesCache& PairFeatures() { return pairFeatures; }
     const CFSPairFeaturesCache& PairFeatures() const { return pairFeatures; }
+    CFSTreeSumsCache& TreeSums() { return treeSums; }
 
     /// Inserts a cluster after every cluster of at least as many symbols. The caller enters it in the placement.
     CFSCluster& AddCluster(Tsl::CPtrOwner<CFSCluster> cluster);
@@ -83,6 +85,7 @@ private:
     std::array<CFSRelationTable, FSRelationKindCount> relations;
     CFSClustersPlacement placement;
     CFSPairFeaturesCache pairFeatures;
+    CFSTreeSumsCache treeSums;
 };
 
 } // namespace Lumora

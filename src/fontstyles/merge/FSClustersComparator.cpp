@@ -50,7 +50,7 @@ bool CFSClustersComparatorByClassifier::Compare(const CFSCluster& first, const C
     CFSClustersPairFeaturesCalculator calculator(storage, first, second);
     calculator.Calculate();
     const CFSClusterPairParts pair(calculator.First(), calculator.Second());
-    return CFSClustersPairPatternsManager::Get().Classify(level, calculator.Features(), pair);
+    return CFSClustersPairPatternsManager::Get().Classify(level, calculator.Features(), pair, storage.TreeSums());
 }
 
 } // namespace Lumora

@@ -1,9 +1,13 @@
 #include "fontstyles/merge/FSClustersPairPatternsManager.h"
 
+#include "entry/patterns/ClassifierInterceptor.h"
 #include "entry/patterns/PatternsFolder.h"
+#include "kelpa/GradientBoostModel.h"
 #include "lumora/PatternsCollection.h"
 #include "tessil/Errors.h"
 #include "tessil/MemoryManager.h"
+
+#include <algorithm>
 
 namespace Lumora {
 
@@ -56,13 +60,30 @@ void CFSClustersPairPatternsManager::LoadModels()
         TSL_ASSERT(collection->FindModelPatterns(name) != nullptr);
         models[level].Load(*collection, name, names);
     }
+    const auto* first = dynamic_cast<const Kelpa::CGradientBoostModel*>(models[0].Model());
+    haveSameTrees = first != nullptr && std::all_of(models.begin(), models.end(), [first](const auto& model) {
+                        const auto* trees = dynamic_cast<const Kelpa::CGradientBoostModel*>(model.Model());
+                        return trees != nullptr && trees->HasSameTrees(*first);
+                    });
 }
 
 bool CFSClustersPairPatternsManager::Classify(std::uint32_t level, const CFSPairFeatures& features,
-                                              const IClassifiedParts& parts) const
+                                              const IClassifiedParts& parts, CFSTreeSumsCache& treeSums) const
 {
     TSL_ASSERT(level < LevelCount);
-    return models[level].PreferredClass(features, parts) == PositiveClass;
+    const CPatternsClassifier& classifier = models[level];
+    if (!haveSameTrees || CClassifierInterceptor::Current() != nullptr) {
+        return classifier.PreferredClass(features, parts) == PositiveClass;
+    }
+    const auto& trees = dynamic_cast<const Kelpa::CGradientBoostModel&>(*classifier.Model());
+    const Kelpa::CFloatVector inputs = classifier.ModelInputs(features);
+    const Tsl::CArray<float>* sums = treeSums.Find(inputs.Span());
+    if (sums == nullptr) {
+        Tsl::CArray<float> groupSums(trees.TreeGroupCount());
+        trees.SumTreeGroups(inputs.Span(), groupSums.Span());
+        sums = &treeSums.Put(inputs.Span(), std::move(groupSums));
+    }
+    return trees.PreferredClassOfSums(sums->Span()) == PositiveClass;
 }
 
 } // namespace Lumora

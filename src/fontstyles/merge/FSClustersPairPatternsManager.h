@@ -2,6 +2,7 @@
 
 #include "entry/patterns/PatternsClassifier.h"
 #include "fontstyles/merge/FSPairFeatureInfo.h"
+#include "fontstyles/merge/FSTreeSumsCache.h"
 
 #include <array>
 #include <cstdint>
@@ -19,11 +20,14 @@ public:
     static const CFSClustersPairPatternsManager& Get();
 
     /// The model of the level takes the pair for one formatting. The parts are the two clusters, which only a
-    /// classifier interceptor reads.
-    bool Classify(std::uint32_t level, const CFSPairFeatures& features, const IClassifiedParts& parts) const;
+    /// classifier interceptor reads. The sums of trees that the models share are kept in and taken from the cache.
+    bool Classify(std::uint32_t level, const CFSPairFeatures& features, const IClassifiedParts& parts,
+                  CFSTreeSumsCache& treeSums) const;
 
 private:
     std::array<CPatternsClassifier, LevelCount> models;
+    /// Every model has the trees of the first, so their group sums serve them all.
+    bool haveSameTrees = false;
 
     CFSClustersPairPatternsManager();
     void LoadModels();

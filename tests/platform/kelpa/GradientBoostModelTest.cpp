@@ -99,6 +99,44 @@ TEST(GradientBoostModel, ThePreferredClassIsTheClassifiedOneWhereverTheWalkStops
     }
 }
 
+// Models that differ only in their bias answer from the group sums of one of them as each would answer alone, with
+// trees by eight and the rest one by one; a tree that differs in one leaf makes the trees differ.
+TEST(GradientBoostModel, ModelsWithTheSameTreesAnswerFromTheSameGroupSums)
+{
+    constexpr int FeatureCount = 9;
+    CRandom random(5);
+    const auto first = Tsl::MakeObject<CGradientBoostModel>(0.1F);
+    const auto second = Tsl::MakeObject<CGradientBoostModel>(-0.7F);
+    const auto other = Tsl::MakeObject<CGradientBoostModel>(0.1F);
+    for (int i = 0; i < 43; ++i) {
+        std::vector<CTreeNode> tree = RandomTree(random, 1 + i % 5, FeatureCount);
+        first->AddTree(tree);
+        second->AddTree(tree);
+        if (i == 42) {
+            tree.back().value += 0.5F;
+        }
+        other->AddTree(tree);
+    }
+    const Tsl::CPtr<IModel> loaded = Load(Store(second));
+    const auto& loadedTrees = dynamic_cast<const CGradientBoostModel&>(*loaded);
+    EXPECT_TRUE(second->HasSameTrees(*first));
+    EXPECT_TRUE(loadedTrees.HasSameTrees(*first));
+    EXPECT_FALSE(other->HasSameTrees(*first));
+    ASSERT_EQ(first->TreeGroupCount(), 5 + 3);
+
+    std::vector<float> sums(first->TreeGroupCount());
+    for (int i = 0; i < 500; ++i) {
+        const std::vector<float> features = RandomFeatures(random, FeatureCount);
+        first->SumTreeGroups(features, sums);
+        for (const CGradientBoostModel* model :
+             std::initializer_list<const CGradientBoostModel*>{first.Get(), second.Get(), &loadedTrees}) {
+            EXPECT_EQ(model->PreferredClassOfSums(sums), model->Classify(features).PreferredClass());
+            EXPECT_EQ(model->PreferredClassOfSums(sums), model->PreferredClass(features));
+        }
+    }
+    EXPECT_THROW(first->SumTreeGroups(std::vector<float>(FeatureCount - 1), sums), Tsl::CInternalError);
+}
+
 TEST(GradientBoostModel, TheLastTreesDecideWhenTheyOutweighTheFirstOnes)
 {
     const auto constant = [](float value) { return std::vector<CTreeNode>{{.value = value}}; };
