@@ -66,6 +66,17 @@ bool IsNamedByItem(const CHeadingHypothesis& heading, const CPdfOutlineItemList&
                                [&heading](const CPdfOutlineItem& item) { return item.order == heading.GetFirst(); });
 }
 
+// The headings of the page among those of a kind, which are in page order: every page of a batch asks, and a long
+// document's kind holds the headings of all its pages.
+std::span<const Tsl::CPtr<CHeadingHypothesis>> OnPage(std::span<const Tsl::CPtr<CHeadingHypothesis>> headings,
+                                                      const CBriefPage& page)
+{
+    const auto [first, last] =
+        std::ranges::equal_range(headings, page.GetPageIndex(), {},
+                                 [](const Tsl::CPtr<CHeadingHypothesis>& heading) { return heading->GetPageIndex(); });
+    return {first, last};
+}
+
 } // namespace
 
 COutlineResult OutlineResultFromItem(const CPdfOutlineItem& item)
@@ -120,13 +131,13 @@ void BuildOutlineResults(const CBriefPage& page, const CPdfOutlineItemList& outl
     }
     Tsl::CArray<COutlineResult> results;
     for (const CHeadingKind& kind : kinds) {
-        for (const Tsl::CPtr<CHeadingHypothesis>& heading : kind.headings) {
-            if (heading->GetPageIndex() != page.GetPageIndex() || !heading->IsSet() ||
-                IsNamedByItem(*heading, outlineList)) {
+        const std::span<const Tsl::CPtr<CHeadingHypothesis>> numerators = OnPage(kind.numerators, page);
+        for (const Tsl::CPtr<CHeadingHypothesis>& heading : OnPage(kind.headings, page)) {
+            if (!heading->IsSet() || IsNamedByItem(*heading, outlineList)) {
                 continue;
             }
             Tsl::CArray<const CHeadingHypothesis*> parts;
-            for (const Tsl::CPtr<CHeadingHypothesis>& numerator : kind.numerators) {
+            for (const Tsl::CPtr<CHeadingHypothesis>& numerator : numerators) {
                 if (heading->IsDirectlyAfter(*numerator)) {
                     parts.Add(numerator.Get());
                     break;
