@@ -1,11 +1,11 @@
 #include "paragraphs/overflow/OverflowedParagraphFinder.h"
 #include "paragraphs/reextraction/MultypageParagraphsReextractor.h"
 
-#include "hostapi/document/DocumentSection.h"
 #include "hostapi/textlayout/Paragraph.h"
 #include "tessil/Errors.h"
 #include "tests/support/BriefDocument.h"
 #include "tests/support/StandInModelFolder.h"
+#include "tests/support/StandInSection.h"
 #include "tests/support/WrittenText.h"
 #include "tools/typeset/PageBuilder.h"
 
@@ -30,7 +30,7 @@ private:
 };
 
 // A flow of given paragraphs, one item each, in a section that has nothing else.
-class CParagraphsSection final : public IDocumentSection, public IDocumentFlow {
+class CParagraphsSection final : public CStandInSection, public IDocumentFlow {
 public:
     void Add(IParagraph& paragraph, int pageIndex) { items.push_back(Tsl::MakeObject<CItem>(paragraph, pageIndex)); }
 
@@ -59,23 +59,9 @@ public:
     {
         return items.empty() ? -1 : std::ranges::max(items, {}, &CItem::GetPageIndex)->GetPageIndex();
     }
-    const CSectionProperties& GetProperties() const override { Unused(); }
-    void SetProperties(const CSectionProperties& /*properties*/) override { Unused(); }
-    const TextLayout::CSectionPaper& GetPaper() const override { Unused(); }
-    void SetPaper(const TextLayout::CSectionPaper& /*paper*/) override { Unused(); }
-    bool IsRightToLeft() const override { Unused(); }
-    void SetRightToLeft(bool /*isRightToLeft*/) override { Unused(); }
-    IDocumentFlow& EditMainFlow() override { Unused(); }
-    const CDocumentColumns& GetColumns() const override { Unused(); }
-    void SetColumns(const CDocumentColumns& /*columns*/) override { Unused(); }
-    IDocumentFrameGroup& AddFrameGroup() override { Unused(); }
-    std::span<const Tsl::CPtr<IDocumentFootnote>> GetFootnotes() const override { Unused(); }
-    IDocumentFootnote& AddFootnote() override { Unused(); }
 
 private:
     std::vector<Tsl::CPtr<CItem>> items;
-
-    [[noreturn]] static void Unused() { TSL_ASSERT(false); }
 };
 
 // Two paragraphs that a flow puts one after the other. Their pages never joined a host document, so the batch finds no

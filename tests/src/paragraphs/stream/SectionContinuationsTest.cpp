@@ -1,9 +1,9 @@
 #include "paragraphs/stream/SectionContinuations.h"
 
-#include "hostapi/document/DocumentSection.h"
 #include "pagemodel/BriefLineAllocator.h"
 #include "tessil/Errors.h"
 #include "tests/support/BriefDocument.h"
+#include "tests/support/StandInSection.h"
 
 #include <gmock/gmock.h>
 
@@ -13,34 +13,16 @@ namespace {
 using namespace TextLayout;
 
 // A section that tells only the pages that it spans.
-class CSpanSection final : public IDocumentSection {
+class CSpanSection final : public CStandInSection {
 public:
     CSpanSection(int first, int last) : first(first), last(last) {}
 
     int GetFirstPageIndex() const override { return first; }
     int GetLastPageIndex() const override { return last; }
 
-    IDocumentFlow* GetMainFlow() const override { Unused(); }
-    Tsl::CArray<IDocumentFlow*> GetFurtherFlows() const override { Unused(); }
-    std::span<const Tsl::CPtr<IDocumentFrameGroup>> GetFrameGroups() const override { Unused(); }
-    const CSectionProperties& GetProperties() const override { Unused(); }
-    void SetProperties(const CSectionProperties& /*properties*/) override { Unused(); }
-    const TextLayout::CSectionPaper& GetPaper() const override { Unused(); }
-    void SetPaper(const TextLayout::CSectionPaper& /*paper*/) override { Unused(); }
-    bool IsRightToLeft() const override { Unused(); }
-    void SetRightToLeft(bool /*isRightToLeft*/) override { Unused(); }
-    IDocumentFlow& EditMainFlow() override { Unused(); }
-    const CDocumentColumns& GetColumns() const override { Unused(); }
-    void SetColumns(const CDocumentColumns& /*columns*/) override { Unused(); }
-    IDocumentFrameGroup& AddFrameGroup() override { Unused(); }
-    std::span<const Tsl::CPtr<IDocumentFootnote>> GetFootnotes() const override { Unused(); }
-    IDocumentFootnote& AddFootnote() override { Unused(); }
-
 private:
     int first;
     int last;
-
-    [[noreturn]] static void Unused() { TSL_ASSERT(false); }
 };
 
 // A page is continued where a section began on an earlier page and reaches it, whatever the other sections do.
