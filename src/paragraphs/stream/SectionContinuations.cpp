@@ -8,33 +8,36 @@
 namespace Lumora {
 
 // The ranges are counted in: each section adds one from the page after its first and takes it away after its last,
-// so that a page is continued where the running count stays above zero.
+// so that a page is continued where the count of the changes up to it stays above zero.
 CSectionContinuations::CSectionContinuations(const TextLayout::IDocumentStructure& structure)
 {
-    Tsl::CArray<int> changes;
+    Tsl::CArray<std::pair<std::int64_t, int>> changes;
     for (const Tsl::CPtr<TextLayout::IDocumentSection>& section : structure.GetSections()) {
         const int first = section->GetFirstPageIndex();
         const int last = section->GetLastPageIndex();
         if (first < 0 || last <= first) {
             continue;
         }
-        if (changes.Size() < last + 2) {
-            changes.SetSize(last + 2);
-        }
-        ++changes[first + 1];
-        --changes[last + 1];
+        changes.Add({std::int64_t{first} + 1, 1});
+        changes.Add({std::int64_t{last} + 1, -1});
     }
-    isContinued.SetSize(std::max(changes.Size() - 1, 0));
-    int running = 0;
-    for (int index = 0; index < isContinued.Size(); ++index) {
-        running += changes[index];
-        isContinued[index] = running > 0;
+    std::ranges::sort(changes);
+    int count = 0;
+    for (const auto& [page, change] : changes) {
+        count += change;
+        if (!changePages.IsEmpty() && changePages.Last() == page) {
+            counts.Last() = count;
+        } else {
+            changePages.Add(page);
+            counts.Add(count);
+        }
     }
 }
 
 bool CSectionContinuations::IsContinued(int pageIndex) const
 {
-    return pageIndex >= 0 && pageIndex < isContinued.Size() && isContinued[pageIndex];
+    const auto after = std::ranges::upper_bound(changePages, std::int64_t{pageIndex});
+    return after != changePages.begin() && counts[static_cast<int>(after - changePages.begin()) - 1] > 0;
 }
 
 } // namespace Lumora

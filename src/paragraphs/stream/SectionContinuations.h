@@ -2,6 +2,8 @@
 
 #include "tessil/Array.h"
 
+#include <cstdint>
+
 namespace TextLayout {
 class IDocumentStructure;
 }
@@ -19,8 +21,10 @@ public:
     bool IsContinued(int pageIndex) const;
 
 private:
-    /// By page index.
-    Tsl::CArray<bool> isContinued;
+    /// The pages at which the count of sections that go on changes, ascending, and the count from each of them on.
+    /// They are held by change rather than by page, since a host may give a section any last page.
+    Tsl::CArray<std::int64_t> changePages;
+    Tsl::CArray<int> counts;
 };
 
 } // namespace Lumora

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <climits>
+
 namespace Lumora {
 namespace {
 
@@ -40,6 +42,8 @@ TEST(SectionContinuations, MarkThePagesThatASectionReachesFromAnEarlierOne)
         {{{0, 2}, {1, 2}}, {false, true, true, false}},
         // A section whose pages are not known, or that comes back to an earlier page, spans none.
         {{{-1, 3}, {3, -1}, {4, 2}}, {false, false, false, false, false}},
+        // A host may give a section any last page.
+        {{{1, INT_MAX}, {0, 1}}, {false, true, true, true}},
     };
     for (const auto& [spans, continued] : cases) {
         CBriefDocumentOfPages document({});
@@ -56,6 +60,17 @@ TEST(SectionContinuations, MarkThePagesThatASectionReachesFromAnEarlierOne)
         EXPECT_EQ(found, continued) << testing::PrintToString(spans);
         EXPECT_FALSE(continuations.IsContinued(-1));
     }
+}
+
+// The last page that an index can hold is reached too, although nothing comes after it.
+TEST(SectionContinuations, ASectionToTheLastIndexReachesIt)
+{
+    CBriefDocumentOfPages document({});
+    document.SetSections({Tsl::MakeObject<CSpanSection>(1, INT_MAX)});
+    const CSectionContinuations continuations(document.Batch().GetDocumentStructure());
+    EXPECT_FALSE(continuations.IsContinued(1));
+    EXPECT_TRUE(continuations.IsContinued(2));
+    EXPECT_TRUE(continuations.IsContinued(INT_MAX));
 }
 
 } // namespace
