@@ -351,7 +351,9 @@ void CPageArchiver::SerializeRecognizedText(CRecognizedText& text)
         if (archive.IsStoring()) {
             StoreRecognizedParams(packed[i], i > 0 && packed[i].HasSameRestAs(packed[i - 1]));
         } else {
-            LoadRecognizedParams(packed.Append(), i > 0 ? &packed[i - 1] : nullptr);
+            // The entry before is found after the new one is added, so that neither moves while they are read.
+            CPackedCharParams& loaded = packed.Append();
+            LoadRecognizedParams(loaded, i > 0 ? &packed[i - 1] : nullptr);
         }
     }
 

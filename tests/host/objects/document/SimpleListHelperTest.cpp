@@ -91,6 +91,7 @@ TEST(SimpleListHelper, FindsTheItemsAsTheListsStandAfterEveryEdit)
     lists->GetLists().back()->GetItems().back()->SetNumberPath(std::array{4});
     EXPECT_EQ(helper.GetLabel(u"SimpleListBookmarkSecond"), u"IV");
 }
+
 TEST(SimpleListHelper, FindsItemsOfSubListsAndRendersThemInTheirOwnListsNumbering)
 {
     const auto lists = Tsl::MakeObject<Host::CListCollection>();
