@@ -1,7 +1,6 @@
 #include "paragraphs/stream/SectionContinuations.h"
 
 #include "pagemodel/BriefLineAllocator.h"
-#include "tessil/Errors.h"
 #include "tests/support/BriefDocument.h"
 #include "tests/support/StandInSection.h"
 
