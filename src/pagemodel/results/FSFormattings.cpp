@@ -85,7 +85,7 @@ CFSFormatting CFSFormatting::ReadFromHost(const TextLayout::IFontFormatting& fon
 
 int CFSFormatting::BoundedSize(std::int64_t size)
 {
-    return static_cast<int>(std::clamp(size, std::int64_t{-MaxSize}, std::int64_t{MaxSize}));
+    return static_cast<int>(std::clamp(size, std::int64_t{0}, std::int64_t{MaxSize}));
 }
 
 std::uint32_t CFSFormatting::GetHash() const
@@ -112,7 +112,7 @@ void CFSFormatting::Serialize(Tsl::CArchive& archive)
     }
     archive.Serialize(formattingSize);
     // Every size is held within the bound where it is made, so a size beyond it is damage to the record.
-    archive.Check(formattingSize >= -MaxSize && formattingSize <= MaxSize);
+    archive.Check(formattingSize >= 0 && formattingSize <= MaxSize);
     archive.SerializeVersion(0);
     archive.Serialize(ascent);
     archive.Serialize(descent);

@@ -57,8 +57,8 @@ struct CFSFormatting {
     static constexpr int FamilyCount = 3;
     /// Half of a family's size: a formatting of 10 points has 500.
     static constexpr int DefaultSize = 500;
-    /// The largest size either way, 20,000 points: the letter values made from a size are products of it that
-    /// must stay within an int, and no font comes near it.
+    /// The largest size, 20,000 points: the letter values made from a size are products of it that must stay within
+    /// an int, and no font comes near it.
     static constexpr int MaxSize = 1'000'000;
 
     FSFormattingFlags formatFlags;
@@ -75,7 +75,8 @@ struct CFSFormatting {
 
     /// From the font of some letters of a host text.
     static CFSFormatting ReadFromHost(const TextLayout::IFontFormatting& font);
-    /// A size for `formattingSize`, held within `MaxSize` either way.
+    /// A size for `formattingSize`, held within 0 and `MaxSize`, since the letters' thicknesses made from it must not
+    /// be negative either.
     static int BoundedSize(std::int64_t size);
 
     /// The class and second value of the families are left out.

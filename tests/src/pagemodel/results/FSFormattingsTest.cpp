@@ -61,7 +61,7 @@ TEST(FSFormatting, HoldsAHostSizeTooLargeForFiveTimesItAtTheLimit)
     font->SetSize(500000000, FontSlot::All);
     EXPECT_EQ(CFSFormatting::ReadFromHost(*font).families[0].size, INT_MAX);
     font->SetSize(-500000000, FontSlot::All);
-    EXPECT_EQ(CFSFormatting::ReadFromHost(*font).formattingSize, -CFSFormatting::MaxSize);
+    EXPECT_EQ(CFSFormatting::ReadFromHost(*font).formattingSize, 0);
     font->SetSize(400000, FontSlot::All);
     EXPECT_EQ(CFSFormatting::ReadFromHost(*font).formattingSize, CFSFormatting::MaxSize);
 }
@@ -157,7 +157,7 @@ TEST(FSFormatting, ArchiveKeepsEveryFieldAndVersionZeroKeepsTheExtraAttribute)
 // is held within is refused rather than analysed.
 TEST(FSFormatting, AStoredSizeBeyondTheBoundIsRefused)
 {
-    for (const int size : {CFSFormatting::MaxSize + 1, 536'871'412, -CFSFormatting::MaxSize - 1, INT_MIN}) {
+    for (const int size : {CFSFormatting::MaxSize + 1, 536'871'412, -1, INT_MIN}) {
         CFSFormatting formatting = BoldTimes();
         formatting.formattingSize = size;
         CFSFormatting loaded;
@@ -165,7 +165,7 @@ TEST(FSFormatting, AStoredSizeBeyondTheBoundIsRefused)
                     TestSupport::Raises(Tsl::ERR_BAD_ARCHIVE))
             << size;
     }
-    for (const int size : {CFSFormatting::MaxSize, -CFSFormatting::MaxSize}) {
+    for (const int size : {CFSFormatting::MaxSize, 0}) {
         CFSFormatting formatting = BoldTimes();
         formatting.formattingSize = size;
         CFSFormatting loaded;
