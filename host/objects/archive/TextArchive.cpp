@@ -452,6 +452,8 @@ void CPageArchiver::LoadRecognizedParams(CPackedCharParams& params, const CPacke
     CRecognizedFontRecord& font = own.font;
     font.inkArea = ownRecord.ReadCompact<int>();
     font.stemThickness = ownRecord.ReadCompact<std::int16_t>();
+    // A stroke is never thinner than nothing, and the font styles compare two letters' strokes as shares of their sum.
+    ownRecord.Check(font.stemThickness >= 0);
     font.horizontalSpread = ownRecord.ReadCompact<std::int16_t>();
     font.verticalSpread = ownRecord.ReadCompact<std::int16_t>();
     font.sharpness = ownRecord.Read<std::uint8_t>();
