@@ -230,6 +230,22 @@ TEST_F(PageArchive, RefusesANegativeSizeOrResolution)
     }
 }
 
+// A letter's stroke that is thinner than nothing, as a damaged saved document gave it: the font styles compare two
+// strokes as shares of their sum.
+TEST_F(PageArchive, RefusesACharacterOfANegativeStroke)
+{
+    for (const IBlock* block : page->ListBlocks()) {
+        if (IText* text = page->GetElementStore().FindText(block->GetId()); text != nullptr) {
+            auto& recognized = const_cast<IRecognizedText&>(text->GetRecognizedText());
+            CRecognizedCharParams params = recognized.GetParams(1);
+            params.font.stemThickness = -1;
+            recognized.SetParams(1, params);
+            break;
+        }
+    }
+    EXPECT_THAT([&] { Reload(*page); }, TestSupport::Raises(Tsl::ERR_BAD_ARCHIVE));
+}
+
 // A table that names itself in one of its cells, as the objects fuzzer wrote it: loaded, it would own itself.
 TEST_F(PageArchive, RefusesATableThatHoldsItselfInACell)
 {
