@@ -77,6 +77,8 @@ void ReadStrokes(CRecordReader& record, CStrokeMeasures& strokes)
         const std::int64_t newInk = before.inkArea + inkArea;
         record.Check(Compact::Holds<std::int16_t>(newThreshold) && Compact::Holds<std::int16_t>(newStem) &&
                      Compact::Holds<std::int32_t>(newInk));
+        // A level's stroke and ink are measured, never below nothing, and the letters' measures are read so.
+        record.Check(newStem >= 0 && newInk >= 0);
         level = {static_cast<std::int16_t>(newThreshold), static_cast<std::int16_t>(newStem),
                  static_cast<std::int32_t>(newInk)};
         before = level;
@@ -85,6 +87,7 @@ void ReadStrokes(CRecordReader& record, CStrokeMeasures& strokes)
     strokes.imageThreshold = record.ReadCompact<std::int16_t>();
     strokes.exactInkArea = record.ReadCompact<std::int32_t>();
     strokes.exactStemThickness = record.ReadCompact<std::int16_t>();
+    record.Check(strokes.exactStemThickness >= 0);
     strokes.horizontalSpread = record.ReadCompact<std::int16_t>();
     strokes.verticalSpread = record.ReadCompact<std::int16_t>();
     strokes.serifMeasure = record.Read<std::uint8_t>();

@@ -2,6 +2,7 @@
 
 #include "host/objects/text/CharParams.h"
 #include "host/objects/text/Hyperlink.h"
+#include "hostapi/blocks/TextBlock.h"
 #include "hostapi/textlayout/ElementStore.h"
 #include "hostapi/textlayout/PageStructure.h"
 #include "hostapi/textlayout/Paragraph.h"
@@ -20,6 +21,7 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <functional>
 
 namespace Host {
 namespace {
@@ -244,6 +246,30 @@ TEST_F(PageArchive, RefusesACharacterOfANegativeStroke)
         }
     }
     EXPECT_THAT([&] { Reload(*page); }, TestSupport::Raises(Tsl::ERR_BAD_ARCHIVE));
+}
+
+// The same of a recognised letter's stroke levels or its exact stroke, which become a character's stroke when the
+// page is written, and of a level's ink.
+TEST_F(PageArchive, RefusesARecognisedLetterOfANegativeStrokeOrInk)
+{
+    const std::function<void(CStrokeMeasures&)> damages[] = {
+        [](CStrokeMeasures& strokes) { strokes.levels[0].stemThickness = -1; },
+        [](CStrokeMeasures& strokes) { strokes.levels[2].inkArea = -1; },
+        [](CStrokeMeasures& strokes) { strokes.exactStemThickness = -1; },
+    };
+    for (const auto& damage : damages) {
+        const Tsl::CPtr<CPage> damaged = MakePage();
+        for (const IBlock* block : damaged->ListBlocks()) {
+            if (auto* text = dynamic_cast<ITextBlock*>(const_cast<IBlock*>(block)); text != nullptr) {
+                CRecognizedLine& line = text->GetRecognitionResult().lines[0];
+                const auto word = Tsl::MakeObject<CRecognizedWord>(*line.words[0]);
+                damage(word->variants[0].chars[0].strokes);
+                line.words[0] = word;
+                break;
+            }
+        }
+        EXPECT_THAT([&] { Reload(*damaged); }, TestSupport::Raises(Tsl::ERR_BAD_ARCHIVE));
+    }
 }
 
 // A table that names itself in one of its cells, as the objects fuzzer wrote it: loaded, it would own itself.
