@@ -125,16 +125,8 @@ public:
         if (hashSize == 0) {
             Rehash(FirstHashSize);
         }
-        bool isPlaced = TryPlace(slot);
-        if (!isPlaced && count + 1 < hashSize / 4) {
-            // Deletions have left the overflow groups mostly empty: rebuilding frees them.
-            Rehash(hashSize);
-            isPlaced = TryPlace(slot);
-        }
-        while (!isPlaced) {
-            Rehash(UpperPrimeNumber(hashSize));
-            isPlaced = TryPlace(slot);
-        }
+        PlaceOrGrow(
+            count, hashSize, [&] { return TryPlace(slot); }, [this](int minHashSize) { Rehash(minHashSize); });
         ++count;
     }
     /// Returns the number of entries deleted, 0 or 1. The other entries stay where they are, so a walk can go on.

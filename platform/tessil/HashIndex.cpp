@@ -29,16 +29,8 @@ void CHashIndex::Insert(CHashNode& node)
     if (order == WalkOrder::Insertion) {
         ReserveInsertion();
     }
-    bool isPlaced = TryPlace(node);
-    if (!isPlaced && count + 1 < hashSize / 4) {
-        // Deletions have left the overflow groups mostly empty: rebuilding frees them.
-        Rehash(hashSize);
-        isPlaced = TryPlace(node);
-    }
-    while (!isPlaced) {
-        Rehash(UpperPrimeNumber(hashSize));
-        isPlaced = TryPlace(node);
-    }
+    PlaceOrGrow(
+        count, hashSize, [&] { return TryPlace(node); }, [this](int minHashSize) { Rehash(minHashSize); });
     ++count;
     if (order == WalkOrder::Insertion) {
         node.insertionIndex = insertions.Size();

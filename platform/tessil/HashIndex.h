@@ -30,6 +30,24 @@ constexpr bool EndsHashChain(int position, int hashSize)
     return position < hashSize || (position - hashSize + 1) % HashGroupSize == 0;
 }
 
+/// Places an entry by `tryPlace` in a table of `hashSize` slots that holds `count` entries: where the chains are full,
+/// the table is rebuilt at its own size once if deletions have left its overflow groups mostly empty, then grown by
+/// `rehash` to the next prime size until the entry fits. Every hash table of the library grows by these steps, which
+/// decide where its entries lie and so the order of a walk. `hashSize` is read again after each rebuild.
+template<class TryPlace, class Rehash>
+void PlaceOrGrow(int count, const int& hashSize, TryPlace tryPlace, Rehash rehash)
+{
+    bool isPlaced = tryPlace();
+    if (!isPlaced && count + 1 < hashSize / 4) {
+        rehash(hashSize);
+        isPlaced = tryPlace();
+    }
+    while (!isPlaced) {
+        rehash(UpperPrimeNumber(hashSize));
+        isPlaced = tryPlace();
+    }
+}
+
 /// Puts `entry` into the first slot of its chain that `isFree` accepts, the chain's positions being `first` and then
 /// `next` of each until `NotFound`. A full chain gets a new overflow group: the chain's last entry moves to the group's
 /// first slot, `entry` goes to its second, and the old place becomes `linkTo(group)`. False, and nothing changes, when

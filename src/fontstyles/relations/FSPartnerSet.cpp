@@ -24,16 +24,8 @@ bool CFSPartnerSet::Add(std::uint32_t id)
     if (hashSize == 0) {
         Rehash(Tsl::FirstHashSize);
     }
-    bool isPlaced = TryPlace(slot);
-    if (!isPlaced && count + 1 < hashSize / 4) {
-        // Deletions have left the overflow groups mostly empty: rebuilding frees them.
-        Rehash(hashSize);
-        isPlaced = TryPlace(slot);
-    }
-    while (!isPlaced) {
-        Rehash(Tsl::UpperPrimeNumber(hashSize));
-        isPlaced = TryPlace(slot);
-    }
+    Tsl::PlaceOrGrow(
+        count, hashSize, [&] { return TryPlace(slot); }, [this](int minHashSize) { Rehash(minHashSize); });
     ++count;
     return true;
 }
